@@ -1,0 +1,7 @@
+#include "common/LanguageGlobals.h"
+
+LanguageGlobals& Language()
+{
+    static LanguageGlobals globals;
+    return globals;
+}
