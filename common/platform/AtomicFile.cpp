@@ -1,0 +1,183 @@
+#include "common/platform/AtomicFile.h"
+
+#include "common/platform/FileOps.h"
+
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Quoted(const fs::path& p)
+{
+    return "\"" + p.string() + "\"";
+}
+
+std::string ErrnoText(int err)
+{
+    return std::error_code(err, std::generic_category()).message();
+}
+
+// A symbolic link to the file is followed, so that the link stays and its target is replaced.
+fs::path ResolveTarget(const fs::path& target)
+{
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(target, ec))) {
+        const fs::path resolved = fs::weakly_canonical(target, ec);
+        if (!ec)
+            return resolved;
+    }
+    return target;
+}
+
+} // namespace
+
+AtomicFile::AtomicFile(fs::path target)
+    : AtomicFile(std::move(target), FileOps::System())
+{
+}
+
+AtomicFile::AtomicFile(fs::path target, FileOps& ops)
+    : m_target(ResolveTarget(target)), m_ops(ops)
+{
+}
+
+AtomicFile::~AtomicFile()
+{
+    Discard();
+}
+
+bool AtomicFile::Fail(std::string* error, const std::string& what, int err)
+{
+    if (error) {
+        *error = what + " " + Quoted(m_target);
+        if (err != 0)
+            *error += ": " + ErrnoText(err);
+    }
+    Discard();
+    return false;
+}
+
+bool AtomicFile::Open(std::string* error)
+{
+    Discard();
+    struct stat st;
+    if (::stat(m_target.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode))
+            return Fail(error, "Cannot write a folder as a file:", 0);
+        // A file marked read-only is not overwritten, as the owner of the file intended.
+        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+            return Fail(error, "Cannot write the read-only file", 0);
+        if (!m_hasMode) {
+            m_hasMode = true;
+            m_mode = st.st_mode & 07777;
+        }
+    } else if (errno != ENOENT) {
+        return Fail(error, "Cannot access", errno);
+    }
+
+    static std::atomic<unsigned> counter{0};
+    fs::path folder = m_target.parent_path();
+    if (folder.empty())
+        folder = ".";
+    const std::string base = "." + m_target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string candidate = (folder / (base + std::to_string(counter++))).string();
+        const int fd = m_ops.CreateNew(candidate, 0666);
+        if (fd >= 0) {
+            m_fd = fd;
+            m_tempPath = candidate;
+            return true;
+        }
+        if (errno != EEXIST)
+            return Fail(error, "Cannot create a temporary file in " + Quoted(folder) + " to write", errno);
+    }
+    return Fail(error, "Cannot find a free temporary name to write", EEXIST);
+}
+
+bool AtomicFile::Write(std::string_view data, std::string* error)
+{
+    if (m_fd < 0)
+        return Fail(error, "Cannot write (file not open)", 0);
+    while (!data.empty()) {
+        const ssize_t n = m_ops.Write(m_fd, data.data(), data.size());
+        if (n < 0)
+            return Fail(error, "Cannot write", errno);
+        if (n == 0)
+            return Fail(error, "Short write to", ENOSPC);
+        data.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+void AtomicFile::SetMode(mode_t mode)
+{
+    m_hasMode = true;
+    m_mode = mode & 07777;
+}
+
+void AtomicFile::SetModificationTime(const timespec& mtime)
+{
+    m_hasMtime = true;
+    m_mtime = mtime;
+}
+
+bool AtomicFile::Commit(std::string* error)
+{
+    return Finish(true, error);
+}
+
+bool AtomicFile::CommitNoReplace(std::string* error)
+{
+    return Finish(false, error);
+}
+
+bool AtomicFile::Finish(bool replace, std::string* error)
+{
+    if (m_fd < 0)
+        return Fail(error, "Cannot commit (file not open)", 0);
+    // Permission bits are a courtesy (some shares ignore them); the content is what counts.
+    if (m_hasMode)
+        (void)::fchmod(m_fd, m_mode);
+    if (m_hasMtime) {
+        const timespec times[2] = {{0, UTIME_NOW}, m_mtime};
+        if (::futimens(m_fd, times) != 0)
+            return Fail(error, "Cannot set the modification time of", errno);
+    }
+    if (m_ops.Sync(m_fd) != 0)
+        return Fail(error, "Cannot flush", errno);
+    const int fd = m_fd;
+    m_fd = -1;
+    if (m_ops.Close(fd) != 0)
+        return Fail(error, "Cannot close", errno);
+    const int rc = replace ? m_ops.Rename(m_tempPath, m_target.string())
+                           : m_ops.RenameNoReplace(m_tempPath, m_target.string());
+    if (rc != 0) {
+        const int err = errno;
+        return Fail(error, err == EEXIST ? "File exists:" : "Cannot replace", err == EEXIST ? 0 : err);
+    }
+    m_tempPath.clear();
+    fs::path folder = m_target.parent_path();
+    if (folder.empty())
+        folder = ".";
+    if (m_ops.SyncFolder(folder.string()) != 0)
+        return Fail(error, "Written, but the folder could not be flushed for", errno);
+    return true;
+}
+
+void AtomicFile::Discard()
+{
+    if (m_fd >= 0) {
+        m_ops.Close(m_fd);
+        m_fd = -1;
+    }
+    if (!m_tempPath.empty()) {
+        m_ops.Remove(m_tempPath);
+        m_tempPath.clear();
+    }
+}

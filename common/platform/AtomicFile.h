@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+#include <time.h>
+
+class FileOps;
+
+// One whole-file write that either replaces the target completely or leaves it untouched:
+// the bytes go to a temporary file in the target's folder, which is synced and renamed over
+// the target; the folder is synced after the rename. Not committed means removed.
+class AtomicFile
+{
+public:
+    explicit AtomicFile(std::filesystem::path target);
+    AtomicFile(std::filesystem::path target, FileOps& ops);
+    ~AtomicFile();
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    // Creates the temporary file. Refuses a target that is read-only or a folder.
+    bool Open(std::string* error = nullptr);
+    bool Write(std::string_view data, std::string* error = nullptr);
+    // Permission bits of the result; by default an existing target keeps its own.
+    void SetMode(mode_t mode);
+    void SetModificationTime(const timespec& mtime);
+    // Replaces the target. After a failure before the rename the target is as it was and
+    // the temporary file is gone; a failed folder sync is reported with the new content
+    // already in place.
+    bool Commit(std::string* error = nullptr);
+    // As Commit, but fails when the target exists (it is then left alone).
+    bool CommitNoReplace(std::string* error = nullptr);
+    void Discard();
+
+    const std::filesystem::path& Target() const { return m_target; }
+
+private:
+    bool Finish(bool replace, std::string* error);
+    bool Fail(std::string* error, const std::string& what, int err);
+
+    std::filesystem::path m_target;
+    std::string m_tempPath;
+    FileOps& m_ops;
+    int m_fd = -1;
+    bool m_hasMode = false;
+    mode_t m_mode = 0;
+    bool m_hasMtime = false;
+    timespec m_mtime{};
+};

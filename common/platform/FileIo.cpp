@@ -1,0 +1,108 @@
+#include "common/platform/FileIo.h"
+
+#include "common/platform/AtomicFile.h"
+#include "common/platform/Cp1252.h"
+#include "common/platform/FileOps.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace {
+
+bool ReportRead(std::string* error, const std::filesystem::path& path, int err)
+{
+    if (error)
+        *error = "Cannot read \"" + path.string() + "\": " + std::error_code(err, std::generic_category()).message();
+    return false;
+}
+
+} // namespace
+
+bool FileIo::ReadAll(const std::filesystem::path& path, std::string& bytes, std::string* error, bool* notFound)
+{
+    bytes.clear();
+    if (notFound)
+        *notFound = false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (notFound)
+            *notFound = (errno == ENOENT);
+        return ReportRead(error, path, errno);
+    }
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            const int err = errno;
+            ::close(fd);
+            bytes.clear();
+            return ReportRead(error, path, err);
+        }
+        if (n == 0)
+            break;
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return true;
+}
+
+bool FileIo::WriteAll(const std::filesystem::path& path, std::string_view bytes, std::string* error)
+{
+    return WriteAll(path, bytes, error, FileOps::System());
+}
+
+bool FileIo::WriteAll(const std::filesystem::path& path, std::string_view bytes, std::string* error, FileOps& ops)
+{
+    AtomicFile file(path, ops);
+    return file.Open(error) && file.Write(bytes, error) && file.Commit(error);
+}
+
+std::vector<std::string> FileIo::SplitLines(std::string_view bytes)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t end = bytes.find('\n', start);
+        const bool hasEnd = end != std::string_view::npos;
+        if (!hasEnd)
+            end = bytes.size();
+        size_t stop = end;
+        if (hasEnd && stop > start && bytes[stop - 1] == '\r')
+            --stop;
+        lines.emplace_back(bytes.substr(start, stop - start));
+        start = hasEnd ? end + 1 : end;
+    }
+    return lines;
+}
+
+bool FileIo::ReadTextLines(const std::filesystem::path& path, std::vector<std::string>& lines, std::string* error)
+{
+    lines.clear();
+    std::string bytes;
+    if (!ReadAll(path, bytes, error))
+        return false;
+    lines = SplitLines(bytes);
+    for (std::string& line : lines)
+        line = Cp1252::ToUtf8(line);
+    return true;
+}
+
+bool FileIo::WriteTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines, std::string* error)
+{
+    return WriteTextLines(path, lines, error, FileOps::System());
+}
+
+bool FileIo::WriteTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines,
+                            std::string* error, FileOps& ops)
+{
+    std::string bytes;
+    for (const std::string& line : lines) {
+        bytes += Cp1252::FromUtf8(line);
+        bytes += "\r\n";
+    }
+    return WriteAll(path, bytes, error, ops);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class FileOps;
+
+// Whole-file reading and atomic whole-file writing, and the text form of the data files:
+// cp1252 with CRLF on disk, UTF-8 lines in the programs.
+class FileIo
+{
+public:
+    // notFound, when given, tells a missing file apart from other failures.
+    static bool ReadAll(const std::filesystem::path& path, std::string& bytes,
+                        std::string* error = nullptr, bool* notFound = nullptr);
+    // Replaces the file completely or not at all (see AtomicFile).
+    static bool WriteAll(const std::filesystem::path& path, std::string_view bytes,
+                         std::string* error = nullptr);
+    static bool WriteAll(const std::filesystem::path& path, std::string_view bytes,
+                         std::string* error, FileOps& ops);
+
+    // Lines without their ends; CRLF and LF both end a line, a last line without an end is
+    // kept, and a file ending in a line end has no empty line after it.
+    static std::vector<std::string> SplitLines(std::string_view bytes);
+
+    static bool ReadTextLines(const std::filesystem::path& path, std::vector<std::string>& lines,
+                              std::string* error = nullptr);
+    static bool WriteTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines,
+                               std::string* error = nullptr);
+    static bool WriteTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines,
+                               std::string* error, FileOps& ops);
+};

@@ -1,0 +1,218 @@
+#include "common/platform/ProfileFile.h"
+
+#include "common/platform/Cp1252.h"
+#include "common/platform/FileIo.h"
+#include "common/platform/FileLock.h"
+#include "common/platform/IniDocument.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <sys/stat.h>
+#include <time.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Parsed files, valid while the file's identity (inode, size, both time stamps) is unchanged.
+// Our own writes replace the inode and clear the cache as well. File time stamps are coarse
+// (a clock tick, or a second on some shares), so a file changed within the last seconds is
+// not cached: a same-size change in the same tick would otherwise go unseen.
+constexpr time_t kSettledSeconds = 2;
+struct CacheEntry
+{
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    timespec mtime{};
+    timespec ctime{};
+    std::shared_ptr<const IniDocument> doc;
+};
+
+std::mutex g_cacheMutex;
+std::map<std::string, CacheEntry> g_cache;
+
+bool SameTime(const timespec& a, const timespec& b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+std::shared_ptr<const IniDocument> Load(const fs::path& path)
+{
+    static const auto empty = std::make_shared<const IniDocument>();
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return empty;
+    const std::string key = path.string();
+    {
+        std::lock_guard<std::mutex> guard(g_cacheMutex);
+        const auto it = g_cache.find(key);
+        if (it != g_cache.end() && it->second.dev == st.st_dev && it->second.ino == st.st_ino
+            && it->second.size == st.st_size && SameTime(it->second.mtime, st.st_mtim)
+            && SameTime(it->second.ctime, st.st_ctim))
+            return it->second.doc;
+    }
+    std::string bytes;
+    if (!FileIo::ReadAll(path, bytes))
+        return empty;
+    auto doc = std::make_shared<const IniDocument>(IniDocument::Parse(bytes));
+    // Only cache what was read from the file we looked at, and only once it has settled.
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const time_t changed = std::max(st.st_mtim.tv_sec, st.st_ctim.tv_sec);
+    struct stat after;
+    if (now.tv_sec - changed >= kSettledSeconds && ::stat(path.c_str(), &after) == 0 && after.st_ino == st.st_ino
+        && after.st_size == st.st_size && SameTime(after.st_mtim, st.st_mtim) && SameTime(after.st_ctim, st.st_ctim)
+        && static_cast<off_t>(bytes.size()) == st.st_size) {
+        std::lock_guard<std::mutex> guard(g_cacheMutex);
+        g_cache[key] = CacheEntry{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim, doc};
+    }
+    return doc;
+}
+
+void ForgetAll()
+{
+    std::lock_guard<std::mutex> guard(g_cacheMutex);
+    g_cache.clear();
+}
+
+bool Fail(std::string* error, const std::string& text)
+{
+    if (error)
+        *error = text;
+    return false;
+}
+
+// Read, change and replace the file under its lock. change returns false when it left the
+// document as it was; the file is then not rewritten.
+bool Modify(const fs::path& path, const std::function<bool(IniDocument&)>& change, std::string* error)
+{
+    fs::path folder = path.parent_path();
+    if (folder.empty())
+        folder = ".";
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec))
+        return Fail(error, "Cannot write \"" + path.string() + "\": the folder \"" + folder.string()
+                               + "\" does not exist or cannot be reached");
+
+    FileLock lock;
+    if (!lock.Lock(path.string() + ".lock", ProfileFile::kLockTimeoutMs, error))
+        return false;
+
+    std::string bytes;
+    bool notFound = false;
+    if (!FileIo::ReadAll(path, bytes, error, &notFound) && !notFound)
+        return false;  // never rewrite a file we could not read: its keys would be lost
+    IniDocument doc = IniDocument::Parse(bytes);
+    if (!change(doc))
+        return true;
+    const bool ok = FileIo::WriteAll(path, doc.Serialize(), error);
+    ForgetAll();
+    return ok;
+}
+
+} // namespace
+
+std::string ProfileFile::GetString(const fs::path& path, const std::string& section, const std::string& key,
+                                   const std::string& defaultValue)
+{
+    std::string value;
+    if (!Load(path)->Get(Cp1252::FromUtf8(section), Cp1252::FromUtf8(key), value))
+        return defaultValue;
+    return Cp1252::ToUtf8(value);
+}
+
+int ProfileFile::GetInt(const fs::path& path, const std::string& section, const std::string& key, int defaultValue)
+{
+    std::string value;
+    if (!Load(path)->Get(Cp1252::FromUtf8(section), Cp1252::FromUtf8(key), value))
+        return defaultValue;
+    return ParseInt(value);
+}
+
+bool ProfileFile::HasKey(const fs::path& path, const std::string& section, const std::string& key)
+{
+    std::string value;
+    return Load(path)->Get(Cp1252::FromUtf8(section), Cp1252::FromUtf8(key), value);
+}
+
+std::vector<std::string> ProfileFile::GetKeys(const fs::path& path, const std::string& section)
+{
+    std::vector<std::string> keys = Load(path)->Keys(Cp1252::FromUtf8(section));
+    for (std::string& k : keys)
+        k = Cp1252::ToUtf8(k);
+    return keys;
+}
+
+std::vector<std::string> ProfileFile::GetSections(const fs::path& path)
+{
+    std::vector<std::string> sections = Load(path)->Sections();
+    for (std::string& s : sections)
+        s = Cp1252::ToUtf8(s);
+    return sections;
+}
+
+int ProfileFile::ParseInt(const std::string& text)
+{
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > static_cast<long long>(INT_MAX) + 1)
+            value = static_cast<long long>(INT_MAX) + 1;  // clamp; keeps the product in range
+    }
+    if (negative)
+        return static_cast<int>(-value < INT_MIN ? INT_MIN : -value);
+    return static_cast<int>(value > INT_MAX ? INT_MAX : value);
+}
+
+bool ProfileFile::WriteString(const fs::path& path, const std::string& section, const std::string& key,
+                              const std::string& value, std::string* error)
+{
+    const std::string s = Cp1252::FromUtf8(section);
+    const std::string k = Cp1252::FromUtf8(key);
+    const std::string v = Cp1252::FromUtf8(value);
+    if (!IniDocument::IsWritable(s, k, v, error)) {
+        if (error)
+            *error = "Cannot write \"" + path.string() + "\": " + *error;
+        return false;
+    }
+    return Modify(path, [&](IniDocument& doc) { return doc.Set(s, k, v); }, error);
+}
+
+bool ProfileFile::WriteInt(const fs::path& path, const std::string& section, const std::string& key, int value,
+                           std::string* error)
+{
+    return WriteString(path, section, key, std::to_string(value), error);
+}
+
+bool ProfileFile::DeleteKey(const fs::path& path, const std::string& section, const std::string& key,
+                            std::string* error)
+{
+    const std::string s = Cp1252::FromUtf8(section);
+    const std::string k = Cp1252::FromUtf8(key);
+    if (!HasKey(path, section, key))
+        return true;
+    return Modify(path, [&](IniDocument& doc) { return doc.Remove(s, k); }, error);
+}
+
+bool ProfileFile::DeleteSection(const fs::path& path, const std::string& section, std::string* error)
+{
+    const std::string s = Cp1252::FromUtf8(section);
+    bool present = false;
+    for (const std::string& name : Load(path)->Sections())
+        present = present || IniDocument::EqualNoCase(name, s);
+    if (!present)
+        return true;
+    return Modify(path, [&](IniDocument& doc) { return doc.RemoveSection(s); }, error);
+}

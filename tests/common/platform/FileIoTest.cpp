@@ -1,0 +1,206 @@
+#include "common/platform/AtomicFile.h"
+#include "common/platform/FileIo.h"
+#include "common/platform/FileOps.h"
+#include "PlatformTestFolder.h"
+
+#include <cerrno>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+enum class Step { CreateTemp, Write, ShortWrite, WriteNothing, Sync, Close, Rename, SyncFolder };
+
+// Makes exactly one step of an atomic write fail, as a full disk or a lost share would.
+class FailingOps : public FileOps
+{
+public:
+    explicit FailingOps(Step step) : m_step(step) {}
+
+    int CreateNew(const std::string& path, mode_t mode) override
+    {
+        return m_step == Step::CreateTemp ? Fail(EACCES) : FileOps::CreateNew(path, mode);
+    }
+    ssize_t Write(int fd, const void* data, size_t size) override
+    {
+        if (m_step == Step::Write)
+            return Fail(EIO);
+        if (m_step == Step::WriteNothing)
+            return 0;
+        if (m_step == Step::ShortWrite) {
+            // Some bytes reach the disk, then it is full.
+            if (m_written >= 3)
+                return Fail(ENOSPC);
+            const ssize_t n = FileOps::Write(fd, data, std::min<size_t>(size, 3 - m_written));
+            m_written += static_cast<size_t>(n);
+            return n;
+        }
+        return FileOps::Write(fd, data, size);
+    }
+    int Sync(int fd) override { return m_step == Step::Sync ? Fail(EIO) : FileOps::Sync(fd); }
+    int Close(int fd) override
+    {
+        const int rc = FileOps::Close(fd);
+        return m_step == Step::Close ? Fail(EIO) : rc;
+    }
+    int Rename(const std::string& from, const std::string& to) override
+    {
+        return m_step == Step::Rename ? Fail(EXDEV) : FileOps::Rename(from, to);
+    }
+    int SyncFolder(const std::string& folder) override
+    {
+        return m_step == Step::SyncFolder ? Fail(EIO) : FileOps::SyncFolder(folder);
+    }
+
+private:
+    static int Fail(int err)
+    {
+        errno = err;
+        return -1;
+    }
+    Step m_step;
+    size_t m_written = 0;
+};
+
+} // namespace
+
+TEST(FileIo, FailureBeforeTheRenameLeavesTheOldFileAndNoTemporaryFile)
+{
+    const struct
+    {
+        const char* name;
+        Step step;
+    } cases[] = {
+        {"create temporary", Step::CreateTemp}, {"write", Step::Write},   {"short write", Step::ShortWrite},
+        {"write of nothing", Step::WriteNothing}, {"sync", Step::Sync},   {"close", Step::Close},
+        {"rename", Step::Rename},
+    };
+    for (const auto& c : cases) {
+        PlatformTestFolder dir;
+        const auto target = dir / "qalo.ini";
+        PlatformTestFolder::Put(target, "old content\r\n");
+        FailingOps ops(c.step);
+        std::string error;
+        EXPECT_FALSE(FileIo::WriteAll(target, "new content that is longer\r\n", &error, ops)) << c.name;
+        EXPECT_NE(error.find(target.string()), std::string::npos) << c.name << ": " << error;
+        EXPECT_EQ(PlatformTestFolder::Get(target), "old content\r\n") << c.name;
+        EXPECT_EQ(dir.EntryCount(), 1u) << c.name;
+    }
+}
+
+TEST(FileIo, FailedFolderSyncIsReportedWithTheNewContentComplete)
+{
+    PlatformTestFolder dir;
+    const auto target = dir / "data.txt";
+    PlatformTestFolder::Put(target, "old");
+    FailingOps ops(Step::SyncFolder);
+    std::string error;
+    EXPECT_FALSE(FileIo::WriteAll(target, "new", &error, ops));
+    EXPECT_NE(error.find(target.string()), std::string::npos) << error;
+    EXPECT_EQ(PlatformTestFolder::Get(target), "new");
+    EXPECT_EQ(dir.EntryCount(), 1u);
+}
+
+TEST(FileIo, WriteReplacesContentAndKeepsPermissions)
+{
+    PlatformTestFolder dir;
+    const auto target = dir / "data.txt";
+    PlatformTestFolder::Put(target, "a much longer old content");
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    std::string error;
+    ASSERT_TRUE(FileIo::WriteAll(target, "short", &error)) << error;
+    EXPECT_EQ(PlatformTestFolder::Get(target), "short");
+    struct stat st;
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(dir.EntryCount(), 1u);
+}
+
+TEST(FileIo, RefusesReadOnlyFileMissingFolderAndFolderTarget)
+{
+    PlatformTestFolder dir;
+    const auto readOnly = dir / "ro.txt";
+    PlatformTestFolder::Put(readOnly, "keep");
+    ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
+    std::filesystem::create_directory(dir / "sub");
+
+    for (const auto& target : {readOnly, dir / "missing" / "x.txt", dir / "sub"}) {
+        std::string error;
+        EXPECT_FALSE(FileIo::WriteAll(target, "new", &error)) << target;
+        EXPECT_NE(error.find(target.string()), std::string::npos) << error;
+    }
+    EXPECT_EQ(PlatformTestFolder::Get(readOnly), "keep");
+    EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+    EXPECT_EQ(dir.EntryCount(), 2u);
+}
+
+TEST(FileIo, WriteThroughSymlinkReplacesTheLinkedFile)
+{
+    PlatformTestFolder dir;
+    PlatformTestFolder::Put(dir / "real.ini", "old");
+    std::filesystem::create_symlink(dir / "real.ini", dir / "link.ini");
+    ASSERT_TRUE(FileIo::WriteAll(dir / "link.ini", "new"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.ini"));
+    EXPECT_EQ(PlatformTestFolder::Get(dir / "real.ini"), "new");
+}
+
+TEST(FileIo, ReadReportsMissingFileApartFromContent)
+{
+    PlatformTestFolder dir;
+    std::string bytes = "stale";
+    std::string error;
+    bool notFound = false;
+    EXPECT_FALSE(FileIo::ReadAll(dir / "none", bytes, &error, &notFound));
+    EXPECT_TRUE(notFound);
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_NE(error.find("none"), std::string::npos);
+
+    PlatformTestFolder::Put(dir / "bin", std::string("a\0\r\nb", 5));
+    EXPECT_TRUE(FileIo::ReadAll(dir / "bin", bytes, &error, &notFound));
+    EXPECT_EQ(bytes, std::string("a\0\r\nb", 5));
+}
+
+TEST(FileIo, SplitsCrlfAndLfLines)
+{
+    const struct
+    {
+        std::string bytes;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"", {}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\r\nlast without end", {"a", "last without end"}},
+        {"\r\n", {""}},
+        {"a\r\n\r\n\nb", {"a", "", "", "b"}},
+        {"lone\rcarriage\r\n", {"lone\rcarriage"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FileIo::SplitLines(c.bytes), c.lines) << c.bytes;
+}
+
+TEST(FileIo, TextLinesAreCp1252WithCrlfOnDisk)
+{
+    PlatformTestFolder dir;
+    const auto file = dir / "text.txt";
+    std::string error;
+    ASSERT_TRUE(FileIo::WriteTextLines(file, {"Ma\xC3\x9F", "\xE2\x82\xAC 12", ""}, &error)) << error;
+    EXPECT_EQ(PlatformTestFolder::Get(file), "Ma\xDF\r\n\x80 12\r\n\r\n");
+
+    PlatformTestFolder::Put(file, "Pr\xFC" "fung\nZeile 2\r\nohne Ende");
+    std::vector<std::string> lines;
+    ASSERT_TRUE(FileIo::ReadTextLines(file, lines, &error)) << error;
+    EXPECT_EQ(lines, (std::vector<std::string>{"Pr\xC3\xBC" "fung", "Zeile 2", "ohne Ende"}));
+}
+
+TEST(FileIo, WriteTextLinesFailureKeepsOldFile)
+{
+    PlatformTestFolder dir;
+    const auto file = dir / "text.txt";
+    PlatformTestFolder::Put(file, "old\r\n");
+    FailingOps ops(Step::Rename);
+    std::string error;
+    EXPECT_FALSE(FileIo::WriteTextLines(file, {"new"}, &error, ops));
+    EXPECT_EQ(PlatformTestFolder::Get(file), "old\r\n");
+    EXPECT_EQ(dir.EntryCount(), 1u);
+}
