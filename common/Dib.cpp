@@ -1,5 +1,7 @@
 #include "common/Dib.h"
 
+#include "common/platform/ErrorText.h"
+
 #include "common/platform/DeviceContext.h"
 #include "common/platform/FileIo.h"
 
@@ -88,13 +90,6 @@ private:
     int m_shift = 0;
     std::uint64_t m_max = 0;
 };
-
-bool Fail(std::string* error, const char* why)
-{
-    if (error)
-        *error = why;
-    return false;
-}
 
 }  // namespace
 

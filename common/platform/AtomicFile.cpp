@@ -1,5 +1,7 @@
 #include "common/platform/AtomicFile.h"
 
+#include "common/platform/ErrorText.h"
+
 #include "common/platform/FileOps.h"
 
 #include <atomic>
@@ -16,11 +18,6 @@ namespace {
 std::string Quoted(const fs::path& p)
 {
     return "\"" + p.string() + "\"";
-}
-
-std::string ErrnoText(int err)
-{
-    return std::error_code(err, std::generic_category()).message();
 }
 
 // A symbolic link to the file is followed, so that the link stays and its target is replaced.

@@ -1,5 +1,7 @@
 #include "common/platform/FileLock.h"
 
+#include "common/platform/ErrorText.h"
+
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
@@ -7,15 +9,6 @@
 #include <system_error>
 #include <thread>
 #include <unistd.h>
-
-namespace {
-
-std::string ErrnoText(int err)
-{
-    return std::error_code(err, std::generic_category()).message();
-}
-
-} // namespace
 
 FileLock::~FileLock()
 {

@@ -1,5 +1,7 @@
 #include "common/platform/FileSystem.h"
 
+#include "common/platform/ErrorText.h"
+
 #include "common/platform/AtomicFile.h"
 
 #include <cerrno>
@@ -11,18 +13,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ErrnoText(int err)
-{
-    return std::error_code(err, std::generic_category()).message();
-}
-
-bool Fail(std::string* error, const std::string& text)
-{
-    if (error)
-        *error = text;
-    return false;
-}
 
 std::string Quoted(const fs::path& p)
 {

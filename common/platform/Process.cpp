@@ -1,5 +1,7 @@
 #include "common/platform/Process.h"
 
+#include "common/platform/ErrorText.h"
+
 #include "common/platform/SystemInfo.h"
 
 #include <cerrno>
@@ -19,18 +21,6 @@ extern char** environ;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ErrnoText(int err)
-{
-    return std::error_code(err, std::generic_category()).message();
-}
-
-bool Fail(std::string* error, const std::string& text)
-{
-    if (error)
-        *error = text;
-    return false;
-}
 
 bool IsExecutableFile(const fs::path& path)
 {

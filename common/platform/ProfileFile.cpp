@@ -1,5 +1,7 @@
 #include "common/platform/ProfileFile.h"
 
+#include "common/platform/ErrorText.h"
+
 #include "common/platform/Cp1252.h"
 #include "common/platform/FileIo.h"
 #include "common/platform/FileLock.h"
@@ -79,13 +81,6 @@ void ForgetAll()
 {
     std::lock_guard<std::mutex> guard(g_cacheMutex);
     g_cache.clear();
-}
-
-bool Fail(std::string* error, const std::string& text)
-{
-    if (error)
-        *error = text;
-    return false;
 }
 
 // Read, change and replace the file under its lock. change returns false when it left the

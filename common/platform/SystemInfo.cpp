@@ -1,5 +1,7 @@
 #include "common/platform/SystemInfo.h"
 
+#include "common/platform/ErrorText.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <limits.h>
@@ -10,22 +12,6 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-
-namespace {
-
-bool Fail(std::string* error, const std::string& text)
-{
-    if (error)
-        *error = text;
-    return false;
-}
-
-std::string ErrnoText(int err)
-{
-    return std::error_code(err, std::generic_category()).message();
-}
-
-} // namespace
 
 bool SystemInfo::ComputerName(std::string& name)
 {
