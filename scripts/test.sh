@@ -7,4 +7,4 @@ build_dir="${QALO_BUILD_DIR:-build}"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --test-dir "$build_dir" --output-on-failure -j "${QALO_JOBS:-$(nproc)}" "$@"
+ctest --test-dir "$build_dir" --output-on-failure --no-tests=error -j "${QALO_JOBS:-$(nproc)}" "$@"
