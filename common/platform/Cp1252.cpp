@@ -1,5 +1,7 @@
 #include "common/platform/Cp1252.h"
 
+#include "common/platform/Utf8Text.h"
+
 #include <array>
 #include <cstdint>
 
@@ -22,57 +24,6 @@ constexpr std::array<char32_t, 256> MakeTable()
 }
 
 constexpr std::array<char32_t, 256> kTable = MakeTable();
-
-void AppendUtf8(std::string& out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-// Decodes one well-formed UTF-8 sequence at pos; returns its length, or 0 when the bytes
-// there are malformed (stray continuation, overlong form, surrogate, beyond U+10FFFF, cut off).
-size_t DecodeUtf8(std::string_view s, size_t pos, char32_t& cp)
-{
-    const unsigned char lead = static_cast<unsigned char>(s[pos]);
-    size_t len = 0;
-    char32_t min = 0;
-    if (lead < 0x80) {
-        cp = lead;
-        return 1;
-    } else if ((lead & 0xE0) == 0xC0) {
-        len = 2; cp = lead & 0x1F; min = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        len = 3; cp = lead & 0x0F; min = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        len = 4; cp = lead & 0x07; min = 0x10000;
-    } else {
-        return 0;
-    }
-    if (pos + len > s.size())
-        return 0;
-    for (size_t i = 1; i < len; ++i) {
-        const unsigned char c = static_cast<unsigned char>(s[pos + i]);
-        if ((c & 0xC0) != 0x80)
-            return 0;
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return 0;
-    return len;
-}
 
 } // namespace
 
@@ -101,7 +52,7 @@ std::string Cp1252::ToUtf8(std::string_view bytes)
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
     for (char c : bytes)
-        AppendUtf8(out, kTable[static_cast<unsigned char>(c)]);
+        Utf8Text::Append(out, kTable[static_cast<unsigned char>(c)]);
     return out;
 }
 
@@ -112,7 +63,7 @@ std::string Cp1252::FromUtf8(std::string_view utf8)
     size_t pos = 0;
     while (pos < utf8.size()) {
         char32_t cp = 0;
-        const size_t len = DecodeUtf8(utf8, pos, cp);
+        const size_t len = Utf8Text::Decode(utf8, pos, cp);
         if (len == 0) {
             out += '?';
             ++pos;

@@ -1,0 +1,167 @@
+#include "common/kurve/RequirementToken.h"
+
+#include "common/NumberText.h"
+#include "common/Numbers.h"
+#include "common/StringTool.h"
+#include "common/platform/MessageBoxHandler.h"
+
+namespace {
+
+// Shown once per evaluation of an inverted range; the literal is not translated.
+const char* const kInvertedRangeMessage = "Error 5137";
+
+// "_Z" is only a marker for the editors; "," is the decimal mark of many tokens.
+std::string NormalisedToken(const std::string& token)
+{
+    std::string t(token);
+    CStringTool::FindReplace(t, "_Z", "", true);
+    for (char& c : t) {
+        if (c == ',')
+            c = '.';
+    }
+    return t;
+}
+
+// A number at the start of text; false when there is none.
+bool ReadNumber(const std::string& text, double& value)
+{
+    const qnum::ScanResult scan = qnum::ScanDouble(text);
+    value = scan.value;
+    return scan.used > 0;
+}
+
+// Position of the '-' that makes a range, or -1. A leading '-' is a sign.
+int RangeDash(const std::string& limit)
+{
+    return CStringTool::FindChar(limit, '-', 1);
+}
+
+} // namespace
+
+int EvaluateRequirement(const std::string& token, const std::string& measured)
+{
+    if (token.empty() || measured.empty())
+        return RequirementNone;
+    double value = 0.0;
+    // A text without a number (a "-" or a remark) is no measured value: judging
+    // it as 0 would pass every upper limit.
+    if (!ReadNumber(measured, value))
+        return RequirementNone;
+
+    const std::string t = NormalisedToken(token);
+    const std::string limit = CStringTool::GetField(t, '_', 0);
+
+    const int dash = RangeDash(limit);
+    if (dash >= 0) {
+        double lo = 0.0;
+        double hi = 0.0;
+        if (!ReadNumber(limit.substr(0, dash), lo) || !ReadNumber(limit.substr(dash + 1), hi))
+            return RequirementNone;
+        if (lo > hi)
+            ShowMessage(kInvertedRangeMessage, std::string(), MsgOk);
+        return lo <= value && value <= hi ? RequirementMet : RequirementNotMet;
+    }
+
+    // "_EQ" means all passing: the number in front of it is not compared.
+    if (t.find("_LE") == std::string::npos && t.find("_LT") == std::string::npos
+        && t.find("_GE") == std::string::npos && t.find("_GT") == std::string::npos) {
+        if (t.find("_EQ") == std::string::npos)
+            return RequirementNone;
+        return value > 99.99999 ? RequirementMet : RequirementNotMet;
+    }
+
+    double v = 0.0;
+    if (!ReadNumber(limit, v))
+        return RequirementNone;
+    bool met = false;
+    if (t.find("_LE") != std::string::npos)
+        met = value <= v;
+    else if (t.find("_LT") != std::string::npos)
+        met = value < v;
+    else if (t.find("_GE") != std::string::npos)
+        met = value >= v;
+    else
+        met = value > v;
+    return met ? RequirementMet : RequirementNotMet;
+}
+
+bool IsRequirementMet(const std::string& token, const std::string& measured)
+{
+    return EvaluateRequirement(token, measured) == RequirementMet;
+}
+
+std::string FindSecondaryTestEntry(const std::string& materialLine, const std::string& key)
+{
+    if (key.empty())
+        return std::string();
+    const std::string group = CStringTool::GetDelimitedField(materialLine, "{", "}", 5);
+    for (int i = 0;; ++i) {
+        const std::string entry = CStringTool::GetDelimitedField(group, "[", "]", i);
+        if (entry.empty())
+            return std::string();
+        if (entry.compare(0, key.size(), key) == 0)
+            return entry;
+    }
+}
+
+std::string SortNumberListDescending(const std::string& list)
+{
+    return SortFieldListDescending(list, ";");
+}
+
+std::string SortNumberListAscending(const std::string& list)
+{
+    return SortNumberList(list, ";");
+}
+
+std::string FormatRequirementNumber(const std::string& text)
+{
+    if (text.empty() || text.find('#') != std::string::npos)
+        return text;
+    if (text.find('-') != std::string::npos)
+        return CStringTool::GetField(text, '_', 0);
+    std::string number = qnum::FormatFixed(ParseDouble(text), 1);
+    for (char& c : number) {
+        if (c == '.')
+            c = ',';
+    }
+    return number;
+}
+
+std::vector<RequirementMarker> ComputeRequirementMarkers(double sieveSize,
+                                                         const std::string& token)
+{
+    std::vector<RequirementMarker> markers;
+    if (token.find('#') != std::string::npos)
+        return markers;
+    const std::string t = NormalisedToken(token);
+    const std::string value = CStringTool::GetField(t, '_', 0);
+
+    const int dash = RangeDash(value);
+    if (dash >= 0) {
+        double lo = 0.0;
+        double hi = 0.0;
+        if (!ReadNumber(value.substr(0, dash), lo) || !ReadNumber(value.substr(dash + 1), hi))
+            return markers;
+        if (CStringTool::GetField(t, '_', 1) == "R") {
+            markers.push_back({sieveSize, 100.0 - lo, false});
+            markers.push_back({sieveSize, 100.0 - hi, true});
+        } else {
+            markers.push_back({sieveSize, lo, true});
+            markers.push_back({sieveSize, hi, false});
+        }
+        return markers;
+    }
+
+    double y = 0.0;
+    if (!ReadNumber(value, y))
+        return markers;
+    const std::string op = CStringTool::GetField(t, '_', 1);
+    bool lower = op == "GE" || op == "GT";
+    if (CStringTool::GetField(t, '_', 2) == "R") {
+        y = 100.0 - y;
+        lower = !lower;
+    }
+    markers.push_back({sieveSize, y, lower});
+    return markers;
+}
