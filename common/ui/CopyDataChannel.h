@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <string>
+
+// The wire of the window-to-window "copy data" message: where the window of a title
+// listens, and how one message travels (a 4-byte big-endian length, then the bytes). The
+// receiver answers every message it has handled with one acknowledgement byte.
+class CopyDataChannel
+{
+public:
+    // Longer messages are refused; the real ones are a few words.
+    static constexpr std::uint32_t kMaxMessage = 64 * 1024;
+    static constexpr char kAck = 0x06;
+
+    // Local socket of the window with exactly this title, for the current user: in the
+    // user's private runtime folder, named by a hash of the user and the title, so any
+    // title (blanks, brackets, umlauts) gives a valid and short name.
+    static QString ServerName(const std::string& title);
+
+    static QByteArray Frame(const std::string& message);
+
+    enum class Take { Message, NeedMore, Bad };
+    // Takes one whole message from the front of what has arrived so far; NeedMore leaves the
+    // buffer as it is; Bad when the length is more than kMaxMessage.
+    static Take TakeMessage(QByteArray& buffer, std::string& message);
+};

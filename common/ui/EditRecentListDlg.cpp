@@ -1,0 +1,54 @@
+#include "common/ui/EditRecentListDlg.h"
+
+#include "common/StringTool.h"
+#include "common/ui/ControlIds.h"
+#include "common/ui/DialogTools.h"
+
+#include <QDialogButtonBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CEditRecentListDlg::CEditRecentListDlg(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Auswahlliste bearbeiten"));
+    m_edit = new QPlainTextEdit(this);
+    ControlIds::Set(m_edit, kEditId);
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* cancel = buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
+    ControlIds::Set(ok, IDOK);
+    ControlIds::Set(cancel, IDCANCEL);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_edit, 1);
+    layout->addWidget(buttons);
+}
+
+void CEditRecentListDlg::SetList(const std::string& list)
+{
+    std::string lines = list;
+    CStringTool::FindReplace(lines, "|", "\n", true);
+    m_edit->setPlainText(ToQ(lines));
+}
+
+std::string CEditRecentListDlg::NormalizeListText(const std::string& text)
+{
+    std::string list = text;
+    CStringTool::FindReplace(list, "\r\n", "|", true);
+    CStringTool::FindReplace(list, "\n", "|", true);
+    while (CStringTool::FindReplace(list, " |", "|", true) > 0 || CStringTool::FindReplace(list, "||", "|", true) > 0) {
+    }
+    const size_t first = list.find_first_not_of('|');
+    if (first == std::string::npos)
+        return std::string();
+    const size_t last = list.find_last_not_of('|');
+    return list.substr(first, last - first + 1);
+}
+
+void CEditRecentListDlg::accept()
+{
+    m_list = NormalizeListText(FromQ(m_edit->toPlainText()));
+    QDialog::accept();
+}

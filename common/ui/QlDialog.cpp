@@ -1,0 +1,173 @@
+#include "common/ui/QlDialog.h"
+
+#include "common/ui/ControlIds.h"
+#include "common/ui/DialogTools.h"
+#include "common/ui/TextHelpersUi.h"
+#include "common/ui/TranslateUi.h"
+#include "common/ui/UiContext.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+CqlDialog::CqlDialog(int templateId, QWidget* parent)
+    : QDialog(parent), m_templateId(templateId), m_colors(this)
+{
+}
+
+CqlDialog::~CqlDialog() = default;
+
+void CqlDialog::setVisible(bool visible)
+{
+    if (visible && !m_initialised) {
+        m_initialised = true;
+        OnInitDialog();
+    }
+    QDialog::setVisible(visible);
+}
+
+bool CqlDialog::OnInitDialog()
+{
+    TranslateDialog(this, m_templateId, m_subId);
+    const UiContext& app = UiContext::Current();
+    if (!m_alwaysEditable) {
+        if (!app.TestPartEditable())
+            EnableItem(IDOK, false);
+        if (!app.EditGranted())
+            ApplyViewOnlyMode(this);
+    }
+    if (m_iconId != 0) {
+        const QIcon icon = app.GetCommandIcon(m_iconId);
+        if (!icon.isNull())
+            setWindowIcon(icon);
+    }
+    return true;
+}
+
+int CqlDialog::DoModal()
+{
+    const int result = exec();
+    if (result == QDialog::Accepted)
+        return IDOK;
+    if (result == QDialog::Rejected)
+        return IDCANCEL;
+    return result;
+}
+
+void CqlDialog::EndDialog(int result)
+{
+    if (result == IDOK)
+        done(QDialog::Accepted);
+    else if (result == IDCANCEL)
+        done(QDialog::Rejected);
+    else
+        done(result);
+}
+
+void CqlDialog::OnOK()
+{
+    EndDialog(IDOK);
+}
+
+void CqlDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
+
+void CqlDialog::reject()
+{
+    OnCancel();
+}
+
+QWidget* CqlDialog::GetDlgItem(int id) const
+{
+    return ::GetDlgItem(this, id);
+}
+
+void CqlDialog::EnableItem(int id, bool enable)
+{
+    EnableDlgItem(this, id, enable);
+}
+
+void CqlDialog::ShowItem(int id, bool show)
+{
+    ShowDlgItem(this, id, show);
+}
+
+void CqlDialog::SetItemDisabled(int id, bool disabled)
+{
+    SetDlgItemDisabled(this, id, disabled);
+}
+
+void CqlDialog::SetFixedFont(int id)
+{
+    QWidget* control = GetDlgItem(id);
+    if (!control)
+        return;
+    if (!m_hasFixedFont) {
+        m_fixedFont = MakeFixedFont(font());
+        m_hasFixedFont = true;
+    }
+    control->setFont(m_fixedFont);
+}
+
+void CqlDialog::SetControlColor(int id, COLORREF colour)
+{
+    m_colors.SetControlColor(id, colour);
+}
+
+void CqlDialog::ClearControlColor(int id)
+{
+    m_colors.ClearControlColor(id);
+}
+
+void CqlDialog::EnableControlColor(int id, COLORREF colour, bool enable)
+{
+    if (enable)
+        SetControlColor(id, colour);
+    else
+        ClearControlColor(id);
+}
+
+void CqlDialog::ColorWhenChecked(int id, COLORREF colour)
+{
+    auto* button = qobject_cast<QAbstractButton*>(GetDlgItem(id));
+    EnableControlColor(id, colour, button && button->isChecked());
+}
+
+void CqlDialog::SetOrClearControlColor(int id, COLORREF colour)
+{
+    EnableControlColor(id, colour, colour != kNoColor);
+}
+
+bool CqlDialog::CopyToClipboard(const std::string& text)
+{
+    return CopyTextToClipboard(this, text);
+}
+
+std::string CqlDialog::PasteFromClipboard()
+{
+    return PasteTextFromClipboard(this);
+}
+
+QPushButton* CqlDialog::MakeButton(int id, const QString& text)
+{
+    auto* button = new QPushButton(text, this);
+    ControlIds::Set(button, id);
+    if (id == IDOK) {
+        button->setDefault(true);
+        connect(button, &QPushButton::clicked, this, [this] { OnOK(); });
+    } else if (id == IDCANCEL) {
+        connect(button, &QPushButton::clicked, this, [this] { OnCancel(); });
+    }
+    return button;
+}
+
+QBoxLayout* CqlDialog::MakeOkCancelRow(const QString& okText, const QString& cancelText)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(MakeButton(IDOK, okText));
+    row->addWidget(MakeButton(IDCANCEL, cancelText));
+    return row;
+}
