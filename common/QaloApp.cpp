@@ -219,6 +219,7 @@ bool CQaloApp::ResolveDataFolder(AppSettings& settings)
     }
 
     settings.ProgramFolder = PathText(programFolder);
+    Language().ProgramFolder = programFolder; // the language files lie beside the programs
     std::error_code ec;
     std::filesystem::current_path(programFolder, ec);
     settings.SettingsFile = settings.DataFolder.empty() ? std::string()
@@ -255,6 +256,13 @@ void CQaloApp::LoadSettings(AppSettings& settings)
     Language().LanguageCode = GetProfileString("General", "LangCode").substr(0, 2);
     const std::string printGerman = GetProfileString("General", "PrintGerman");
     Language().PrintGerman = !printGerman.empty() && printGerman.front() == '1';
+    // The machine translation of missing texts is an installation's choice: off unless the
+    // settings name it, with the translation program's path when it is not on the search path.
+    const std::string autoTranslate = GetProfileString("General", "AutoTranslate");
+    Language().AutoTranslate = !autoTranslate.empty() && autoTranslate.front() == '1';
+    const std::string translator = GetProfileString("General", "Translator");
+    if (!translator.empty())
+        Language().Translator = translator;
     settings.NoDatasaveInfo = GetProfileInt("General", "NoDatasaveInfo", 0);
     settings.PrintLogo = m_logoSwitchInSettings ? GetProfileInt("General", "PrintLogo", 1) : 1;
 

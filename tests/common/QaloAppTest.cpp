@@ -24,7 +24,11 @@ protected:
         setenv("XDG_CONFIG_HOME", (m_folder / "config").c_str(), 1);
         m_previousDir = std::filesystem::current_path();
     }
-    void TearDown() override { std::filesystem::current_path(m_previousDir); }
+    void TearDown() override
+    {
+        std::filesystem::current_path(m_previousDir);
+        Language() = LanguageGlobals{}; // the settings load fills these process-wide switches
+    }
 
     std::filesystem::path Bin() const { return m_folder / "bin"; }
     std::filesystem::path Data() const { return m_folder / "data"; }
@@ -75,8 +79,12 @@ TEST_F(AppFixture, LineLayoutsLoadAsStoredWithPresetsForMissingNumbers)
 
 TEST_F(AppFixture, SwitchesAndLanguageComeFromTheGeneralSection)
 {
-    PutIni("[General]\r\nLangCode=enx\r\nPrintGerman=1abc\r\nPrintLogo=0\r\n");
+    PutIni("[General]\r\nLangCode=enx\r\nPrintGerman=1abc\r\nPrintLogo=0\r\nAutoTranslate=1\r\n"
+           "Translator=/opt/tr/translate\r\n");
     const auto app = Started();
+    EXPECT_TRUE(Language().AutoTranslate);
+    EXPECT_EQ(Language().Translator, "/opt/tr/translate");
+    EXPECT_EQ(Language().ProgramFolder, Bin());
     EXPECT_EQ(app->Settings.NoDatasaveInfo, 0) << "missing key gives 0, not the constructed 1";
     EXPECT_EQ(app->Settings.PrintLogo, 0);
     EXPECT_EQ(Language().LanguageCode, "en");
@@ -84,6 +92,7 @@ TEST_F(AppFixture, SwitchesAndLanguageComeFromTheGeneralSection)
 
     PutIni("[General]\r\nPrintGerman=01\r\n");
     app->LoadSettings(app->Settings);
+    EXPECT_FALSE(Language().AutoTranslate);
     EXPECT_FALSE(Language().PrintGerman);
     EXPECT_EQ(Language().LanguageCode, "");
     EXPECT_EQ(app->Settings.PrintLogo, 1);
