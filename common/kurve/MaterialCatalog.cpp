@@ -1,0 +1,86 @@
+#include "common/kurve/MaterialCatalog.h"
+
+#include "common/QaloApp.h"
+#include "common/Translate.h"
+#include "common/kurve/BuiltInMaterials.h"
+#include "common/platform/Cp1252.h"
+#include "common/platform/FileIo.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool BeginsWith(const std::string& line, const char* mark)
+{
+    return line.compare(0, std::char_traits<char>::length(mark), mark) == 0;
+}
+
+std::string Trimmed(const std::string& line)
+{
+    static const char* const kWhite = " \t\r\n\v\f";
+    const std::size_t first = line.find_first_not_of(kWhite);
+    if (first == std::string::npos)
+        return std::string();
+    const std::size_t last = line.find_last_not_of(kWhite);
+    return line.substr(first, last - first + 1);
+}
+
+} // namespace
+
+fs::path MaterialCatalogPath(const fs::path& dataFolder)
+{
+    return dataFolder / "pordex" / "material_def.dat";
+}
+
+bool LoadMaterialDefinitions(std::vector<std::string>& lines, std::string& error, bool withOlder)
+{
+    const CQaloApp* app = CQaloApp::Instance();
+    // Without a data folder there is no catalogue to find.
+    const fs::path folder = app ? fs::path(app->Settings.DataFolder) : fs::path();
+    return LoadMaterialDefinitions(folder, lines, error, withOlder);
+}
+
+bool LoadMaterialDefinitions(const fs::path& dataFolder, std::vector<std::string>& lines,
+                             std::string& error, bool withOlder)
+{
+    lines.clear();
+    error.clear();
+    const fs::path path = MaterialCatalogPath(dataFolder);
+
+    std::string bytes;
+    std::string reason;
+    bool notFound = false;
+    if (dataFolder.empty() || !FileIo::ReadAll(path, bytes, &reason, &notFound)) {
+        error = TranslatedText(5286, "Keine Datei mit selbstdef. Materialien vorhanden!");
+        // A file that is there but unreadable is told apart from a missing one.
+        if (!dataFolder.empty() && !notFound && !reason.empty())
+            error += "\n" + reason;
+        return false;
+    }
+
+    bool started = false;
+    bool stopped = false;
+    for (const std::string& raw : FileIo::SplitLines(bytes)) {
+        if (!started) {
+            started = BeginsWith(raw, "DATA_START");
+            continue;
+        }
+        if (BeginsWith(raw, "DATA_STOP")) {
+            stopped = true;
+            break;
+        }
+        lines.push_back(Trimmed(Cp1252ToUtf8(raw)));
+    }
+    if (!started) {
+        error = TranslatedText(5287, "Datei mit selbstdef. Materialien fehlerhaft!\nStart-Markierung fehlt!");
+        return false;
+    }
+    if (!stopped) {
+        error = TranslatedText(5288, "Datei mit selbstdef. Materialien fehlerhaft!\nStopp-Markierung fehlt!");
+        return false;
+    }
+
+    const std::vector<std::string> builtIn = BuiltInMaterialLines(withOlder);
+    lines.insert(lines.end(), builtIn.begin(), builtIn.end());
+    return true;
+}

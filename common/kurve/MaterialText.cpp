@@ -1,0 +1,415 @@
+#include "common/kurve/MaterialText.h"
+
+#include "common/NumberText.h"
+#include "common/StringTool.h"
+#include "common/Translate.h"
+#include "common/kurve/MaterialRecord.h"
+
+#include <map>
+#include <vector>
+
+namespace {
+
+// Line breaks inside a secondary-test cell are first marked with this character (U+00BF);
+// texts that already hold it (fraction lists) break there too.
+const char* const kBreakMark = "\xC2\xBF";
+
+const char* const kCrLf = "\r\n";
+
+std::vector<std::string> SplitNonEmpty(const std::string& text, char separator)
+{
+    std::vector<std::string> parts;
+    if (text.empty())
+        return parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return parts;
+}
+
+// Number of characters of a UTF-8 text.
+std::size_t CharCount(const std::string& text)
+{
+    std::size_t count = 0;
+    for (unsigned char c : text) {
+        if ((c & 0xC0) != 0x80)
+            ++count;
+    }
+    return count;
+}
+
+std::string PadRight(const std::string& text, std::size_t width)
+{
+    const std::size_t count = CharCount(text);
+    return count >= width ? text : text + std::string(width - count, ' ');
+}
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to)
+{
+    CStringTool::FindReplace(text, from, to, true);
+    return text;
+}
+
+// A value typed by a user, made safe to stand in an HTML cell.
+std::string EscapeHtml(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        default: out += c; break;
+        }
+    }
+    return out;
+}
+
+// Replaces every open+name+close of the template by its value in one pass, so that a value
+// holding a placeholder is never expanded again.
+std::string FillTemplate(const std::string& text, char open, char close,
+                         const std::map<std::string, std::string>& values)
+{
+    std::string out;
+    out.reserve(text.size());
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t start = text.find(open, pos);
+        if (start == std::string::npos) {
+            out.append(text, pos, std::string::npos);
+            break;
+        }
+        out.append(text, pos, start - pos);
+        const std::size_t end = text.find(close, start + 1);
+        if (end != std::string::npos) {
+            const auto it = values.find(text.substr(start + 1, end - start - 1));
+            if (it != values.end()) {
+                out += it->second;
+                pos = end + 1;
+                continue;
+            }
+        }
+        out += open;
+        pos = start + 1;
+    }
+    return out;
+}
+
+std::string Display(const std::string& token)
+{
+    return FormatRequirementValue(token, 1);
+}
+
+// A long fractions text gets one break near its middle.
+std::string BreakWhenLong(std::string text)
+{
+    if (text.size() < 31)
+        return text;
+    const long start = static_cast<long>(text.size()) / 2 - 10;
+    if (start < 1)
+        return text;
+    const std::size_t blank = text.find(' ', static_cast<std::size_t>(start));
+    if (blank != std::string::npos)
+        text.replace(blank, 1, kBreakMark);
+    return text;
+}
+
+std::string MarksToBreaks(const std::string& text)
+{
+    return ReplaceAll(text, kBreakMark, "{BR}");
+}
+
+std::string FractionsText()
+{
+    return TranslatedText(5020, "Fraktionen: ");
+}
+
+std::string KornformCell(const std::string& element)
+{
+    std::string cell;
+    const std::string limit = CStringTool::GetField(element, '|', 1);
+    if (!limit.empty())
+        cell += "<= " + limit + kBreakMark;
+    if (CStringTool::GetField(element, '|', 2) == "1") {
+        std::string fractions = CStringTool::GetField(element, '|', 3);
+        for (char& c : fractions) {
+            if (c == '-')
+                c = '/';
+            else if (c == '_')
+                c = ' ';
+        }
+        cell += FractionsText() + BreakWhenLong(fractions) + kBreakMark;
+    }
+    return cell;
+}
+
+std::string BruchCell(const std::string& element)
+{
+    std::string fractions = CStringTool::GetField(element, '|', 4);
+    for (const char* lineBreak : {"#CRLF#", "\r\n", "\r", "\n", kBreakMark})
+        CStringTool::FindReplace(fractions, lineBreak, " ", true);
+    return ">50%: {BLUEFONT_ON}" + Display(CStringTool::GetField(element, '|', 1))
+           + "%{BLUEFONT_OFF}; <10%: {BLUEFONT_ON}" + Display(CStringTool::GetField(element, '|', 2))
+           + "%{BLUEFONT_OFF}{BR}" + FractionsText() + BreakWhenLong(fractions);
+}
+
+std::string RczusCell(const std::string& element)
+{
+    const std::string names = CStringTool::GetField(element, '|', 1);
+    const std::string values = CStringTool::GetField(element, '|', 2);
+    std::string cell;
+    for (int i = 0; i < 10; ++i) {
+        const std::string name = CStringTool::GetField(names, '@', i);
+        if (!name.empty())
+            cell += name + " {BLUEFONT_ON}" + Display(CStringTool::GetField(values, '@', i))
+                    + "%{BLUEFONT_OFF}" + kBreakMark;
+    }
+    return cell + kBreakMark;
+}
+
+} // namespace
+
+std::string FormatMaterialDatasheet(const MaterialRecord& record)
+{
+    static const char* const kLines[] = {
+        "",
+        "=== DATENBLATT ===========================================",
+        " ",
+        "Bezeichnung:          %BEZEICHNUNG% ",
+        " ",
+        "ID:                   %ID% ",
+        "Angelegt:             %CTIME% ",
+        "zuletzt geändert:     %MTIME% ",
+        " ",
+        "Siebturm:             %SIEBTURM% ",
+        "Werkstyp. Sieblinie:  %WTS% ",
+        " ",
+        "Materialart:          %SPEZ_1% ",
+        "Vorschrift:           %SPEZ_2% ",
+        "Prüfart:              %SPEZ_3% ",
+        " ",
+        "--- Siebanforderungen ------------------------------------",
+        " ",
+        "1. Sieb   2. Sieb   Anforderung   Bezeichnung ",
+        "%SIEBANFORDERUNGEN% ",
+        " ",
+        "--- Nebenprüfungen ---------------------------------------",
+        "%NEBENPRUEFUNGEN% ",
+        "  (Anm: Eine detailierte Darstellung der Nebenprüfungen",
+        "  erfolgt in einer späteren Version) ",
+        " ",
+        "==========================================================",
+        "Datenblatt generiert: %DATUM% ",
+        "qalo pordex - Materialdefinitionen",
+    };
+    std::string text;
+    for (const char* line : kLines) {
+        text += line;
+        text += kCrLf;
+    }
+
+    std::map<std::string, std::string> values;
+    for (const char* key : {"ID", "BEZEICHNUNG", "SIEBTURM", "CTIME", "MTIME", "SPEZ_1", "SPEZ_2",
+                            "SPEZ_3", "GRUNDPR", "GRUNDPRDAT"})
+        values[key] = record.GetValue(key);
+
+    std::string wts = record.GetValue("WTS");
+    for (char& c : wts) {
+        if (c == ' ')
+            c = '/';
+        else if (c == '@')
+            c = ' ';
+    }
+    values["WTS"] = wts;
+
+    std::string rows;
+    for (const std::string& row : SplitNonEmpty(record.GetValue("SIEBANFORDERUNGEN"), '@')) {
+        rows += kCrLf;
+        rows += PadRight(CStringTool::GetField(row, '|', 0), 9) + " "
+                + PadRight(CStringTool::GetField(row, '|', 7), 9) + " "
+                + PadRight(Display(CStringTool::GetField(row, '|', 1)), 13) + " "
+                + CStringTool::GetField(row, '|', 2);
+    }
+    values["SIEBANFORDERUNGEN"] = rows;
+
+    std::string tests;
+    const std::string& entries = record.GetValue("NEBENPRUEFUNGEN");
+    for (int i = 0;; ++i) {
+        const std::string entry = CStringTool::GetDelimitedField(entries, "[", "]", i);
+        if (entry.empty())
+            break;
+        tests += kCrLf + TestKindDisplayName(CStringTool::GetField(entry, '|', 0));
+    }
+    values["NEBENPRUEFUNGEN"] = tests;
+    values["DATUM"] = FormatNowTimestamp();
+
+    return FillTemplate(text, '%', '%', values);
+}
+
+std::string FormatMaterialHtml(const MaterialRecord& record, const std::string& htmlTemplate)
+{
+    std::map<std::string, std::string> values;
+    for (const char* key : {"ID", "BEZEICHNUNG", "SIEBTURM", "CTIME", "MTIME", "SPEZ_1", "SPEZ_2",
+                            "SPEZ_3", "WTS", "SIEBANFORDERUNGEN", "GRUNDPR", "GRUNDPRDAT"})
+        values[key] = ReplaceAll(FormatMaterialHtmlField(key, record.GetValue(key)), "{{BR}}", "<br />");
+
+    // The first entry of a key fills its placeholder.
+    const std::string& entries = record.GetValue("NEBENPRUEFUNGEN");
+    for (int i = 0;; ++i) {
+        const std::string entry = CStringTool::GetDelimitedField(entries, "[", "]", i);
+        if (entry.empty())
+            break;
+        values.emplace(CStringTool::GetField(entry, '|', 0), FormatSecondaryTestHtml(entry));
+    }
+
+    for (const char* key : {"VA_KORNF", "VA_ORGAN", "VA_BRUCH", "VA_PETRO", "VA_RCZUS", "VA_UWERT",
+                            "VA_WASSERG", "VA_PLATT", "VA_FLIESSK", "VA_ALKALI", "VA_WBS", "VA_100MM",
+                            "VA_ROHDI", "VA_SANDEQ"})
+        values.emplace(key, std::string());
+
+    return FillTemplate(htmlTemplate, '{', '}', values);
+}
+
+std::string FormatMaterialHtmlField(const std::string& key, const std::string& value)
+{
+    if (key == "SIEBANFORDERUNGEN") {
+        std::string text;
+        int index = 0;
+        for (const std::string& row : SplitNonEmpty(value, '@')) {
+            const std::string cell = FormatSieveRowHtml(row);
+            text += (index++ % 2 == 1) ? "<span class=\"bluefont\">" + cell + "</span>" : cell;
+            text += '\n';
+        }
+        const std::size_t last = text.find_last_not_of(" \t\r\n");
+        text.erase(last == std::string::npos ? 0 : last + 1);
+        return ReplaceAll(text, "\n", "{{BR}}");
+    }
+    std::string text = EscapeHtml(value);
+    if (key == "WTS") {
+        for (char& c : text) {
+            if (c == ' ')
+                c = '/';
+            else if (c == '@')
+                c = ' ';
+        }
+    }
+    return text;
+}
+
+std::string FormatSieveRowHtml(const std::string& row)
+{
+    const std::string name = CStringTool::GetField(row, '|', 2);
+    const std::string sieve2 = CStringTool::GetField(row, '|', 7);
+    const std::string text = CStringTool::GetField(row, '|', 6);
+
+    std::string cell;
+    if (!name.empty())
+        cell += EscapeHtml(name) + "{{BR}}";
+    cell += EscapeHtml(CStringTool::GetField(row, '|', 0));
+    if (!sieve2.empty())
+        cell += "-" + EscapeHtml(sieve2);
+    cell += "mm / " + ReplaceAll(Display(CStringTool::GetField(row, '|', 1)), "<", "&lt;") + "%";
+
+    if (!text.empty()) {
+        // Style marks: "<k>" a decimal comma, "<t>" ... "<n>" a lowered (index) part.
+        cell += " / ";
+        bool lowered = false;
+        for (std::size_t i = 0; i < text.size();) {
+            if (text.compare(i, 3, "<k>") == 0) {
+                cell += ',';
+            } else if (text.compare(i, 3, "<t>") == 0) {
+                cell += "<sub>";
+                lowered = true;
+            } else if (text.compare(i, 3, "<n>") == 0) {
+                cell += "</sub>";
+                lowered = false;
+            } else {
+                cell += EscapeHtml(text.substr(i, 1));
+                ++i;
+                continue;
+            }
+            i += 3;
+        }
+        if (lowered)
+            cell += "</sub>";
+    }
+    return cell;
+}
+
+std::string FormatSecondaryTestHtml(const std::string& element)
+{
+    const std::string key = CStringTool::GetField(element, '|', 0);
+    std::string cell = TranslatedText(6000, "ja");
+    if (key == "VA_KORNF") {
+        const std::string text = MarksToBreaks(KornformCell(element));
+        if (!text.empty())
+            cell = text;
+    } else if (key == "VA_BRUCH") {
+        cell = MarksToBreaks(BruchCell(element));
+    } else if (key == "VA_RCZUS") {
+        cell = MarksToBreaks(RczusCell(element));
+    } else if (key == "VA_UWERT" || key == "VA_WASSERG" || key == "VA_PLATT" || key == "VA_100MM"
+               || key == "VA_FLIESSK") {
+        const std::string limit = CStringTool::GetField(element, '|', 1);
+        if (!limit.empty())
+            cell = Display(limit);
+    }
+
+    // Texts from the definition may hold '&' and '<'; the cell's own markup is added after.
+    cell = ReplaceAll(cell, "&", "&amp;");
+    cell = ReplaceAll(cell, "<", "&lt;");
+    cell = ReplaceAll(cell, "{BR}", "<br />");
+    cell = ReplaceAll(cell, "{BLUEFONT_ON}", "<span class=\"bluefont\">");
+    return ReplaceAll(cell, "{BLUEFONT_OFF}", "</span>");
+}
+
+std::string TestKindDisplayName(const std::string& key)
+{
+    static const struct {
+        const char* key;
+        int id;
+        const char* german;
+    } kNames[] = {
+        {"VA_KORNF", 5003, "Kornform"},         {"VA_PLATT", 5004, "Plattigkeit"},
+        {"VA_ORGAN", 5005, "Stoffe org. Urspr."}, {"VA_BRUCH", 5006, "Bruchflächigkeit"},
+        {"VA_PETRO", 5007, "Petrographie"},     {"VA_RCZUS", 5008, "stoffl. Zusammens."},
+        {"VA_WASSERG", 5009, "Wassergehalt"},   {"VA_FLIESSK", 5010, "Fließkoeffizient"},
+        {"VA_ALKALI", 5011, "Alkali"},          {"VA_ROHDI", 5012, "Rohdichte"},
+        {"VA_WBS", 5013, "Wasserbausteine"},    {"VA_100MM", 5014, "Länge > 100 mm"},
+        {"VA_UWERT", 7245, "U-Wert"},           {"VA_SANDEQ", 7502, "Sandäquivalent"},
+        {"VA_GRUND", 5001, "Grunddaten"},       {"VA_SIEBL", 5002, "Sieblinie"},
+    };
+    for (const auto& name : kNames) {
+        if (key == name.key)
+            return TranslatedText(name.id, name.german);
+    }
+    return key;
+}
+
+std::string RequirementRelationText(const std::string& token)
+{
+    static const std::pair<const char*, const char*> kRelations[] = {
+        {"_LE", "<="}, {"_LT", "<"}, {"_GE", ">="}, {"_GT", ">"}};
+    for (const auto& [op, sign] : kRelations) {
+        if (token.find(op) != std::string::npos)
+            return sign;
+    }
+    return std::string();
+}
+
+std::string RelationTextToOperator(const std::string& text)
+{
+    static const std::pair<const char*, const char*> kRelations[] = {
+        {"<=", "_LE"}, {"<", "_LT"}, {">=", "_GE"}, {">", "_GT"}};
+    for (const auto& [sign, op] : kRelations) {
+        if (text.find(sign) != std::string::npos)
+            return op;
+    }
+    return std::string();
+}

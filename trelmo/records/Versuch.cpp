@@ -1,0 +1,517 @@
+#include "trelmo/records/Versuch.h"
+
+#include "common/Dib.h"
+#include "common/NumberText.h"
+#include "common/Numbers.h"
+#include "common/StringTool.h"
+#include "common/kurve/MaterialRecord.h"
+#include "common/kurve/PunktArray.h"
+#include "common/kurve/RequirementToken.h"
+#include "common/platform/FileSystem.h"
+
+#include <ctime>
+#include <string_view>
+
+namespace {
+
+const std::string kEmpty;
+constexpr std::size_t npos = std::string::npos;
+
+// Part n of a text split at separator; empty when missing.
+std::string_view Part(std::string_view text, char separator, int n)
+{
+    if (n < 0)
+        return {};
+    std::size_t start = 0;
+    for (int i = 0; i < n; ++i) {
+        const std::size_t p = text.find(separator, start);
+        if (p == npos)
+            return {};
+        start = p + 1;
+    }
+    const std::size_t end = text.find(separator, start);
+    return text.substr(start, end == npos ? npos : end - start);
+}
+
+// Group n: the text between the n-th '{' and the '}' after it.
+std::string_view Group(std::string_view text, int n)
+{
+    if (n < 0)
+        return {};
+    std::size_t from = 0;
+    for (int i = 0;; ++i) {
+        const std::size_t open = text.find('{', from);
+        if (open == npos)
+            return {};
+        const std::size_t close = text.find('}', open + 1);
+        if (close == npos)
+            return {};
+        if (i == n)
+            return text.substr(open + 1, close - open - 1);
+        from = open + 1;
+    }
+}
+
+// Replaces part n of text (split at separator), padding with empty parts.
+void SetPart(std::string& text, char separator, int n, std::string_view value)
+{
+    std::size_t start = 0;
+    for (int i = 0; i < n; ++i) {
+        const std::size_t p = text.find(separator, start);
+        if (p == npos) {
+            text.append(static_cast<std::size_t>(n - i), separator);
+            text.append(value);
+            return;
+        }
+        start = p + 1;
+    }
+    const std::size_t end = text.find(separator, start);
+    text.replace(start, (end == npos ? text.size() : end) - start, value);
+}
+
+// What a part may not hold: the store and customer files separate with "~" and "$".
+std::string PartValue(std::string value)
+{
+    for (char& c : value) {
+        if (c == '~' || c == '|' || c == '$')
+            c = '#';
+    }
+    return value;
+}
+
+// A line break inside a value is stored as "#CRLF#", never raw.
+void EncodeLineBreaks(std::string& text)
+{
+    if (text.find_first_of("\r\n") == npos)
+        return;
+    std::string out;
+    out.reserve(text.size() + 16);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            out += "#CRLF#";
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            out += c;
+        }
+    }
+    text.swap(out);
+}
+
+bool Contains(std::string_view text, std::string_view part)
+{
+    return text.find(part) != npos;
+}
+
+std::string MaterialIdOfKey(const std::string& key)
+{
+    const std::size_t open = key.find('[');
+    if (open == npos)
+        return std::string();
+    const std::size_t close = key.find(']', open + 1);
+    return key.substr(open + 1, close == npos ? npos : close - open - 1);
+}
+
+std::string LocalTimeText(const char* format)
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[64];
+    return std::strftime(text, sizeof text, format, &local) ? std::string(text) : std::string();
+}
+
+// The default target curves of the railway grain classes, by class number modulo 100.
+struct DefaultCurves {
+    int numbers[2];
+    const char* curves;
+    const char* secondPair;
+};
+const DefaultCurves kDefaultCurves[] = {
+    {{1, 2},
+     "{0.02;3;-1}{0.063;7;-1}{0.125;17;-1}{0.25;32;-1}{0.5;43;-1}{1;53;-1}{2;60;-1}{4;71;-1}"
+     "{8;82;-1}{10;85;-1}{16;92;-1}{31.5;99;-1}{45;100;-1}|1|O|"
+     "{0.063;0;-1}{0.125;7;-1}{0.25;14;-1}{0.5;23;-1}{1;32;-1}{2;40;-1}{4;50;-1}{8;62;-1}"
+     "{16;73;-1}{31.5;85;-1}{45;100;-1}|1|U",
+     ""},
+    {{5, 6},
+     "{0.063;5;-1}{0.5;35;-1}{1;40;-1}{2;47;-1}{4;60;-1}{8;68;-1}{16;85;-1}{31.5;99;-1}{45;100;-1}|1|O|"
+     "{0.063;0;-1}{0.5;5;-1}{1;9;-1}{2;16;-1}{4;22;-1}{8;35;-1}{16;55;-1}{31.5;90;-1}{45;100;-1}|1|U|",
+     "{0.063;5;-1}{0.5;30;-1}{1;35;-1}{2;40;-1}{4;52;-1}{8;60;-1}{16;77;-1}{31.5;99;-1}{45;100;-1}|1|O|"
+     "{0.063;0;-1}{0.5;10;-1}{1;14;-1}{2;23;-1}{4;30;-1}{8;43;-1}{16;63;-1}{31.5;90;-1}{45;100;-1}|1|U|"},
+    {{9, 10},
+     "{0.063;5;-1}{0.5;35;-1}{1;40;-1}{2;47;-1}{5.6;60;-1}{11.2;68;-1}{22.4;85;-1}{45;99;-1}{63;100;-1}|1|O|"
+     "{0.063;0;-1}{0.5;5;-1}{1;9;-1}{2;16;-1}{5.6;22;-1}{11.2;35;-1}{22.4;55;-1}{45;90;-1}{63;100;-1}|1|U|",
+     "{0.063;5;-1}{0.5;30;-1}{1;35;-1}{2;40;-1}{5.6;52;-1}{11.2;60;-1}{22.4;77;-1}{45;99;-1}{63;100;-1}|1|O|"
+     "{0.063;0;-1}{0.5;10;-1}{1;14;-1}{2;23;-1}{5.6;30;-1}{11.2;43;-1}{22.4;63;-1}{45;90;-1}{63;100;-1}|1|U|"},
+    {{13, 14},
+     "{0.063;5;-1}{1;35;-1}{2;40;-1}{4;47;-1}{8;60;-1}{16;68;-1}{31.5;85;-1}{56;99;-1}{80;100;-1}|1|O|"
+     "{0.063;0;-1}{1;5;-1}{2;9;-1}{4;16;-1}{8;22;-1}{16;35;-1}{31.5;55;-1}{56;90;-1}{80;100;-1}|1|U|",
+     "{0.063;5;-1}{1;30;-1}{2;35;-1}{4;40;-1}{8;52;-1}{16;60;-1}{31.5;77;-1}{56;99;-1}{80;100;-1}|1|O|"
+     "{0.063;0;-1}{1;10;-1}{2;14;-1}{4;23;-1}{8;30;-1}{16;43;-1}{31.5;63;-1}{56;90;-1}{80;100;-1}|1|U|"},
+};
+
+} // namespace
+
+// --- Fields, parts and groups --------------------------------------------------------------
+
+const std::string& CVersuch::GetField(int i) const
+{
+    if (i < 0 || i >= FieldCount)
+        return kEmpty;
+    return m_fields[static_cast<std::size_t>(i)];
+}
+
+bool CVersuch::SetFieldRaw(int i, std::string text)
+{
+    if (i < 0 || i >= FieldCount)
+        return false;
+    EncodeLineBreaks(text);
+    std::string& field = m_fields[static_cast<std::size_t>(i)];
+    if (field != text)
+        field.swap(text);
+    return true;
+}
+
+bool CVersuch::SetField(int i, std::string text)
+{
+    if (i == 18) {
+        const std::size_t semicolon = text.find(';');
+        if (semicolon != npos && semicolon >= 1)
+            text.erase(semicolon, 1);
+    }
+    return SetFieldRaw(i, std::move(text));
+}
+
+std::string CVersuch::GetFieldPart(int i, int n) const
+{
+    return std::string(Part(GetField(i), '|', n));
+}
+
+bool CVersuch::SetFieldPart(int i, int n, const std::string& value)
+{
+    if (i < 0 || i >= FieldCount || n < 0)
+        return false;
+    std::string field = GetField(i);
+    SetPart(field, '|', n, PartValue(value));
+    return SetFieldRaw(i, std::move(field));
+}
+
+std::string CVersuch::GetFieldGroup(int i, int n) const
+{
+    return std::string(Group(GetField(i), n));
+}
+
+std::string CVersuch::GetFieldGroupPart(int i, int n, int k) const
+{
+    return std::string(Part(Group(GetField(i), n), '|', k));
+}
+
+int CVersuch::GetSubFieldInt(int i, int n) const
+{
+    return qnum::ToInt(Part(GetField(i), '|', n));
+}
+
+// --- Material and railway classification -----------------------------------------------------
+
+std::string CVersuch::GetMaterialKey() const
+{
+    return std::string(Part(GetField(5), ';', 8));
+}
+
+bool CVersuch::IsRailwayMaterial() const
+{
+    return Contains(Part(GetField(5), ';', 8), "-DBDBDB-");
+}
+
+bool CVersuch::IsGleisschotter() const
+{
+    const std::string_view key = Part(GetField(5), ';', 8);
+    return Contains(key, "DBDBDB-GS-") || Contains(key, "DBDBDB-GSRC-");
+}
+
+bool CVersuch::IsGleisschotterNeu() const
+{
+    return Contains(Part(GetField(5), ';', 8), "DBDBDB-GS-");
+}
+
+bool CVersuch::IsGleisschotterRC() const
+{
+    return Contains(Part(GetField(5), ';', 8), "DBDBDB-GSRC-");
+}
+
+bool CVersuch::ParseRailwayMaterialId(std::string& classText, int& number) const
+{
+    classText.clear();
+    number = 0;
+    const std::string_view key = Part(GetField(5), ';', 8);
+    static constexpr std::string_view kPrefix = "[SDM-DBDBDB-";
+    if (key.substr(0, kPrefix.size()) != kPrefix)
+        return false;
+    const std::size_t dash = key.find('-', kPrefix.size());
+    if (dash == npos)
+        return false;
+    classText = std::string(key.substr(kPrefix.size(), dash - kPrefix.size()));
+    number = qnum::ToInt(key.substr(dash + 1));
+    return true;
+}
+
+bool CVersuch::GetRailwayGrainClass(int& number) const
+{
+    std::string classText;
+    if (!ParseRailwayMaterialId(classText, number))
+        return false;
+    return classText == "BK" || classText == "RK" || classText == "RC";
+}
+
+bool CVersuch::IsRailwayGrainMaterial() const
+{
+    int number = 0;
+    return GetRailwayGrainClass(number);
+}
+
+bool CVersuch::IsNormDBS918061() const
+{
+    return IsGleisschotter() && Contains(GetFieldPart(18, 1), "DBS 918 061");
+}
+
+bool CVersuch::IsNormEN13450() const
+{
+    return IsGleisschotter() && Contains(GetFieldPart(18, 1), "DIN EN 13450 / DBS 918061");
+}
+
+int CVersuch::GetMixCurveFlag() const
+{
+    if (IsGleisschotter())
+        return 1;
+    return Part(GetField(7), '|', 6) == "1" ? 1 : 0;
+}
+
+// --- Sieving, signature, dates ---------------------------------------------------------------
+
+void CVersuch::SetDrySieving(bool dry)
+{
+    SetFieldPart(7, 2, dry ? "1" : "0");
+}
+
+int CVersuch::GetSievingMode() const
+{
+    if (!HasTestPart("VA_SIEBL"))
+        return 0;
+    const std::string_view mode = Part(GetField(7), '|', 2);
+    if (mode == "1")
+        return 2;
+    if (mode == "0")
+        return 1;
+    return 0;
+}
+
+void CVersuch::LoadSignatureBitmap()
+{
+    m_signature.reset();
+    const std::string stored = GetSignatureFile();
+    std::filesystem::path path;
+    if (stored.empty() || !FileSystem::ConvertStoredPath(stored, path))
+        return;
+    auto dib = std::make_shared<CDib>();
+    if (dib->Read(path) == 0)
+        return;
+    m_signature = std::move(dib);
+}
+
+const CDib& CVersuch::GetSignatureBitmap() const
+{
+    static const CDib kNoBitmap;
+    return m_signature ? *m_signature : kNoBitmap;
+}
+
+std::string CVersuch::FormatDisplayDate(const std::string& stored)
+{
+    if (stored.size() < 8)
+        return stored;
+    std::string text = stored.substr(0, 4) + "-" + stored.substr(4, 2) + "-" + stored.substr(6, 2);
+    if (stored.size() >= 14)
+        text += " " + stored.substr(8, 2) + ":" + stored.substr(10, 2) + ":" + stored.substr(12, 2);
+    return text;
+}
+
+std::string FormatTodayYmd()
+{
+    return LocalTimeText("%Y%m%d");
+}
+
+bool IsSingleChar(const std::string& text, char ch)
+{
+    return text.size() == 1 && text[0] == ch;
+}
+
+// --- Material copy, target curves, list texts ------------------------------------------------
+
+std::string CVersuch::FindSecondaryTestEntry(const std::string& prefix) const
+{
+    const std::string tests = GetSecondaryTests();
+    for (int i = 0;; ++i) {
+        std::string entry = CStringTool::GetDelimitedField(tests, "[", "]", i);
+        if (entry.empty())
+            return std::string();
+        if (entry.compare(0, prefix.size(), prefix) == 0)
+            return entry;
+    }
+}
+
+std::string CVersuch::GetSollkurven(bool withSecondPair) const
+{
+    int number = 0;
+    if (GetRailwayGrainClass(number) && number >= 101 && number <= 399) {
+        for (const DefaultCurves& set : kDefaultCurves) {
+            if (number % 100 == set.numbers[0] || number % 100 == set.numbers[1])
+                return std::string(set.curves) + (withSecondPair ? set.secondPair : "");
+        }
+    }
+    return GetField(11);
+}
+
+void CVersuch::FillPointArray(CPunktArray& points) const
+{
+    points.RemoveAll();
+    const std::string sieves = SortNumberListDescending(GetFieldPart(6, 0));
+    const std::string passings = GetFieldPart(3, 1);
+    for (int i = 0;; ++i) {
+        const std::string_view sieve = Part(sieves, ';', i);
+        if (sieve.empty())
+            break;
+        const std::string_view passing = Part(passings, ';', i);
+        const double y = ParseDouble(std::string(passing));
+        if (y > 100)
+            continue;
+        // Of a run of 100 % at the coarse end only the finest sieve is kept; "100.0x" marks a
+        // point that stays in.
+        if (passing != "100.0x" && Part(passings, ';', i + 1) == "100.0")
+            continue;
+        points.Add(ParseDouble(std::string(sieve)), y);
+    }
+}
+
+void CVersuch::UpdateListTexts()
+{
+    MaterialRecord material;
+    ParseMaterialRecord(material, GetField(25));
+
+    const std::string& line = GetField(5);
+    std::string designation = std::string(Part(line, ';', 2)) + " " + std::string(Part(line, ';', 6))
+                              + " " + std::string(Part(line, ';', 7));
+    CStringTool::FindReplace(designation, "  ", " ", true);
+    designation.erase(designation.find_last_not_of(' ') + 1);
+
+    const std::string basic = GetField(1);
+    const auto basicPart = [&basic](int n) { return std::string(Part(basic, '|', n)); };
+    const std::string parts[16] = {
+        basicPart(0),
+        std::string(),
+        material.GetValue("SPEZ_3"),
+        material.GetValue("SPEZ_1"),
+        designation,
+        material.GetValue("SPEZ_2"),
+        basicPart(20),
+        basicPart(7),
+        basicPart(8),
+        FormatDisplayDate(basicPart(9)),
+        FormatDisplayDate(basicPart(11)),
+        basicPart(12),
+        basicPart(17),
+        basicPart(18),
+        FormatDisplayDate(basicPart(5)),
+        FormatDisplayDate(basicPart(6)),
+    };
+    std::string texts;
+    for (int k = 0; k < 16; ++k) {
+        if (k > 0)
+            texts += '|';
+        texts += PartValue(parts[k]);
+    }
+    SetFieldRaw(30, std::move(texts));
+    SetFieldPart(18, 0, designation);
+    SetFieldPart(18, 1, material.GetValue("SPEZ_2"));
+}
+
+void CVersuch::UpgradeLoadedRecord()
+{
+    const std::string id = MaterialIdOfKey(GetMaterialKey());
+    std::string ctime; // the derived creation time has no place in a record
+
+    // The cached list texts.
+    const std::string list = GetField(30);
+    std::string spez3(Part(list, '|', 2));
+    std::string spez1(Part(list, '|', 3));
+    std::string name(Part(list, '|', 4));
+    std::string spez2(Part(list, '|', 5));
+    if (DeriveMaterialSpecifications(id, name, spez1, spez2, spez3, ctime)) {
+        std::string texts = std::string(Part(list, '|', 0)) + "|" + std::string(Part(list, '|', 1));
+        for (const std::string& value : {spez3, spez1, name, spez2})
+            texts += "|" + PartValue(value);
+        for (int k = 6; k <= 15; ++k)
+            texts += "|" + std::string(Part(list, '|', k));
+        SetFieldRaw(30, std::move(texts));
+    }
+
+    // The material texts of field 18.
+    const std::string marks = GetField(18);
+    std::string designation(Part(marks, '|', 0));
+    std::string standard(Part(marks, '|', 1));
+    if (DeriveMaterialSpecifications(id, designation, spez1, standard, spez3, ctime)) {
+        std::size_t rest = marks.find('|');
+        rest = rest == npos ? npos : marks.find('|', rest + 1);
+        std::string field = PartValue(designation) + "|" + PartValue(standard);
+        if (rest != npos)
+            field.append(marks, rest, npos);
+        SetFieldRaw(18, std::move(field));
+    }
+
+    // The designation of the material line.
+    std::string line = GetField(5);
+    std::string lineName(Part(line, ';', 2));
+    if (DeriveMaterialSpecifications(id, lineName, spez1, standard, spez3, ctime)) {
+        SetPart(line, ';', 2, lineName);
+        SetFieldRaw(5, std::move(line));
+    }
+
+    // Records from before the sieving mode was stored carry "x".
+    if (IsSingleChar(GetFieldPart(7, 2), 'x')) {
+        const std::size_t dry = std::string(Part(GetField(5), ';', 2)).find("Trockensiebung");
+        SetDrySieving(dry != npos && dry >= 1);
+    }
+}
+
+// --- Helpers of the statistics and the report ------------------------------------------------
+
+std::string CVersuch::GetPartMarkedByStatus(int i, int n, const std::string& listText,
+                                            const std::string& key) const
+{
+    std::string value = GetFieldPart(i, n);
+    CStringTool::FindReplace(value, "_*", "", true);
+    const std::size_t p = listText.find(key);
+    if (key.empty() || p == npos || p < 1)
+        return std::string();
+    const std::size_t status = p + key.size() + 1;
+    if (status < listText.size() && listText[status] == '9')
+        value += "_*";
+    return value;
+}
+
+std::string CVersuch::GetBlankText(int /*number*/, const std::string& /*text*/) const
+{
+    return std::string();
+}
+
+std::string CVersuch::GetBaustelleLabel() const
+{
+    const std::string label = GetFieldPart(1, 23);
+    return label.empty() ? "Baustelle" : label;
+}
+
+std::string CVersuch::GetSchichtLabel() const
+{
+    const std::string label = GetFieldPart(1, 24);
+    return label.empty() ? "Schicht" : label;
+}

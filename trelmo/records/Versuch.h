@@ -1,0 +1,138 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+class CDib;
+class CPunktArray;
+
+// The test record: everything known about one test number, held in 33 text fields. Fields
+// hold "|" parts, groups in braces and ";" parts; the record store, archives, transfer files
+// and the duplicate command move a record as its 33 fields and nothing else. A plain value,
+// cheap to construct, copy and fill: beyond the field texts it allocates only when its
+// signature bitmap is loaded for printing.
+class CVersuch
+{
+public:
+    static constexpr int FieldCount = 33;
+
+    CVersuch() = default;
+
+    // --- Fields, parts and groups ----------------------------------------------------------
+    // Field i; "" for an index outside 0..32.
+    const std::string& GetField(int i) const;
+    // Stores the text in field i; false (and nothing changed) for an index outside 0..32.
+    // A line break is stored as "#CRLF#", so that no line-based file can be split by a value.
+    bool SetFieldRaw(int i, std::string text);
+    // As SetFieldRaw, but for field 18 the first ';' is removed when it stands at position 1
+    // or later (how older stores were read back).
+    bool SetField(int i, std::string text);
+    // Part n ("|"-separated, from 0) of field i; "" when missing.
+    std::string GetFieldPart(int i, int n) const;
+    // Replaces part n of field i, padding the field with empty parts. "~", "|" and "$" in the
+    // value become "#": the store and customer files use them as separators.
+    bool SetFieldPart(int i, int n, const std::string& value);
+    // Group n (between the n-th "{" and the following "}") of field i; "" when missing.
+    std::string GetFieldGroup(int i, int n) const;
+    std::string GetFieldGroupPart(int i, int n, int k) const;
+    // Part n of field i as a decimal integer; 0 when empty or no number.
+    int GetSubFieldInt(int i, int n) const;
+
+    // --- Material and railway classification -----------------------------------------------
+    // Field 5, ";"-part 8: the material ID in square brackets.
+    std::string GetMaterialKey() const;
+    bool IsRailwayMaterial() const;
+    bool IsGleisschotter() const;
+    bool IsGleisschotterTest() const { return IsGleisschotter(); }
+    bool IsGleisschotterNeu() const;
+    bool IsGleisschotterRC() const;
+    // Class text and number of a key "[SDM-DBDBDB-<class>-<number>...]"; false with "" and 0.
+    bool ParseRailwayMaterialId(std::string& classText, int& number) const;
+    // True for the railway grain classes BK, RK and RC.
+    bool GetRailwayGrainClass(int& number) const;
+    bool IsRailwayGrainMaterial() const;
+    bool IsNormDBS918061() const;
+    bool IsNormEN13450() const;
+    // 1 for railway ballast, else 1 when field 7 part 6 is "1", else 0.
+    int GetMixCurveFlag() const;
+
+    // --- Sieving, signature, dates ---------------------------------------------------------
+    void SetDrySieving(bool dry);
+    // 0 without a grading test part; 2 dry, 1 wet, 0 when not set.
+    int GetSievingMode() const;
+    std::string GetSievingMethod() const { return GetFieldPart(27, 4); }
+    std::string GetSignatureFile() const { return GetFieldPart(1, 25); }
+    // Reads the bitmap named by basic-data part 25; an empty bitmap when there is none or it
+    // cannot be read. Nothing is reported.
+    void LoadSignatureBitmap();
+    // The bitmap last loaded (empty until LoadSignatureBitmap found one).
+    const CDib& GetSignatureBitmap() const;
+    // "yyyymmdd" -> "yyyy-mm-dd", "yyyymmddhhmmss" -> "yyyy-mm-dd hh:mm:ss"; a text of fewer
+    // than 8 characters is returned unchanged.
+    static std::string FormatDisplayDate(const std::string& stored);
+    // The first 8 characters of the sampling date (basic-data part 11).
+    std::string GetSamplingDay() const { return GetFieldPart(1, 11).substr(0, 8); }
+
+    // --- Material copy, target curves, list texts ------------------------------------------
+    // Group 5 of field 25: the material's secondary-test entries.
+    std::string GetSecondaryTests() const { return GetFieldGroup(25, 5); }
+    // The first "[...]" entry of the secondary tests that begins with prefix, without the
+    // brackets; the scan stops at the first empty entry.
+    std::string FindSecondaryTestEntry(const std::string& prefix) const;
+    // Field 11, or for railway grain classes 101..399 the default curves of their class;
+    // withSecondPair adds the second pair of those defaults.
+    std::string GetSollkurven(bool withSecondPair) const;
+    // The record's measured grading as points (sieve in mm, passing in %), largest sieve
+    // first, with the coarse run of 100 % passings reduced to its finest sieve.
+    void FillPointArray(CPunktArray& points) const;
+    // Rebuilds the cached list texts (field 30) and field 18 parts 0 and 1.
+    void UpdateListTexts();
+    // Completes old records once when they are loaded (derived material texts, "x" sieving).
+    void UpgradeLoadedRecord();
+
+    // --- Helpers of the statistics and the report ------------------------------------------
+    std::string GetPartMarkedByStatus(int i, int n, const std::string& listText,
+                                      const std::string& key) const;
+    std::string GetBlankText(int number, const std::string& text) const;
+    bool SetSandEqData(const std::string& text) { return SetFieldRaw(31, text); }
+    bool SetMaterialRecord(const std::string& line) { return SetFieldRaw(25, line); }
+    bool SetStatValue(int n, const std::string& text) { return SetFieldPart(10, n, text); }
+    const std::string& GetAlkaliData() const { return GetField(24); }
+    std::string GetBaustelleLabel() const;
+    std::string GetSchichtLabel() const;
+
+    // --- Test parts (field 29 part 0) -------------------------------------------------------
+    // Whether the test part applies to this record (from its material copy and basic data).
+    bool HasTestPart(const std::string& key) const;
+    bool HasTestPartKey(const std::string& key) const { return HasTestPart(key); }
+    // A new list: every applicable key of the fixed order with status "0".
+    void InitTestList();
+    void SetTestList(const std::string& list) { SetFieldPart(29, 0, list); }
+    std::string GetTestList() const { return GetFieldPart(29, 0); }
+    // Sets the status of key's entry (appended when missing; later duplicates removed).
+    void SetTestStatus(const std::string& key, const std::string& status);
+    // SetTestStatus, then the last-access date (basic-data part 6) = today.
+    void SetTestResult(const std::string& key, const std::string& status);
+    // An entry for key is present and not in status "0".
+    bool IsTestPartDone(const std::string& key) const;
+
+    // --- Report pages ----------------------------------------------------------------------
+    // Whether the page kind "SEITE_A".."SEITE_F", "SEITE_X", "SEITE_Y" applies.
+    bool IsReportPageUsed(const std::string& page) const;
+    int CountReportPages() const;
+
+    // The record-list view marks the record of its one selected row; never stored.
+    bool m_currentRow = false;
+
+private:
+    std::array<std::string, FieldCount> m_fields;
+    // Loaded only for printing, and shared by copies: the bitmap is never changed once read.
+    std::shared_ptr<const CDib> m_signature;
+};
+
+// Today's local date as "yyyymmdd".
+std::string FormatTodayYmd();
+
+// True when the text is exactly the one character.
+bool IsSingleChar(const std::string& text, char ch);
