@@ -1,5 +1,7 @@
 #include "common/ui/PersListCtrl.h"
 
+#include "common/ui/HeaderWidths.h"
+
 #include "common/Numbers.h"
 #include "common/StringTool.h"
 #include "common/ui/UiContext.h"
@@ -30,28 +32,12 @@ void CPersListCtrl::LoadColumnWidths(const std::string& section, const std::stri
 
 void CPersListCtrl::ApplyColumnWidthsText(const std::string& text)
 {
-    QHeaderView* h = header();
-    for (int i = 0; i < h->count(); ++i) {
-        const std::string field = CStringTool::GetField(text, ';', i);
-        if (field.empty())
-            break;
-        const int width = qnum::ToInt(field);
-        if (width <= 0) {
-            h->hideSection(i);
-        } else {
-            h->showSection(i);
-            h->resizeSection(i, width);
-        }
-    }
+    HeaderWidths::Apply(header(), text);
 }
 
 std::string CPersListCtrl::ColumnWidthsText() const
 {
-    std::string text;
-    const QHeaderView* h = header();
-    for (int i = 0; i < h->count(); ++i)
-        text += qnum::FormatInt(h->isSectionHidden(i) ? 0 : h->sectionSize(i)) + ";";
-    return text;
+    return HeaderWidths::ToText(header());
 }
 
 bool CPersListCtrl::SaveColumnWidths()

@@ -1,5 +1,7 @@
 #include "common/kurve/ui/MaterialListCtrl.h"
 
+#include "common/ui/HeaderWidths.h"
+
 #include "common/Numbers.h"
 #include "common/StringTool.h"
 #include "common/kurve/MaterialRecord.h"
@@ -136,31 +138,14 @@ void CMaterialListCtrl::LoadColumnWidths(const std::string& section, const std::
 {
     m_widthSection = section;
     m_widthKey = key;
-    const std::string text = UiContext::Current().GetProfileString(section, key, defaultText);
-    QHeaderView* h = header();
-    for (int i = 0; i < h->count(); ++i) {
-        const std::string field = CStringTool::GetField(text, ';', i);
-        if (field.empty())
-            break;
-        const int width = qnum::ToInt(field);
-        if (width <= 0) {
-            h->hideSection(i);
-        } else {
-            h->showSection(i);
-            h->resizeSection(i, width);
-        }
-    }
+    HeaderWidths::Apply(header(), UiContext::Current().GetProfileString(section, key, defaultText));
 }
 
 bool CMaterialListCtrl::SaveColumnWidths()
 {
     if (m_widthSection.empty() || m_widthKey.empty())
         return false;
-    std::string text;
-    const QHeaderView* h = header();
-    for (int i = 0; i < h->count(); ++i)
-        text += qnum::FormatInt(h->isSectionHidden(i) ? 0 : h->sectionSize(i)) + ";";
-    return UiContext::Current().WriteProfileString(m_widthSection, m_widthKey, text);
+    return UiContext::Current().WriteProfileString(m_widthSection, m_widthKey, HeaderWidths::ToText(header()));
 }
 
 int CMaterialListCtrl::RowCount() const
