@@ -1,0 +1,160 @@
+#include "trelmo/records/CustomerFile.h"
+#include "trelmo/records/CustomerListModel.h"
+#include "trelmo/records/CustomerMap.h"
+#include "trelmo/records/Versuch.h"
+
+#include "common/platform/RecordingMessageBox.h"
+#include "tests/trelmo/records/RecordsTestFolder.h"
+
+#include <gtest/gtest.h>
+#include <regex>
+
+namespace {
+
+CVersuch RecordOf(const std::string& customerId, const std::string& customerName)
+{
+    CVersuch record;
+    record.SetFieldPart(1, 19, customerId);
+    record.SetFieldPart(1, 20, customerName);
+    return record;
+}
+
+TEST(Customers, StartUpWritesTheFileBackOnlyWhenItWasReadWhole)
+{
+    const std::string whole = "VERSION=001\r\nDATA_START\r\n~K2$~Alt$\r\n~K1$~M\xFCller$\r\nDATA_STOP\r\n";
+    struct Case
+    {
+        const char* meaning;
+        bool hasFile;
+        std::string file;
+        std::string expectedFile; // "" = as before
+        bool reported;
+    };
+    const Case cases[] = {
+        {"whole file: record customers added, the file's names win, sorted by ID", true, whole,
+         "VERSION=001\r\nDATA_START\r\n~K1$~M\xFCller$\r\n~K2$~Alt$\r\n~K3$~Nur im Datensatz$\r\nDATA_STOP\r\n", false},
+        {"missing file: created from the records", false, "",
+         "VERSION=001\r\nDATA_START\r\n~K2$~Neu$\r\n~K3$~Nur im Datensatz$\r\nDATA_STOP\r\n", false},
+        {"no DATA_STOP: left as it is", true, "VERSION=001\r\nDATA_START\r\n~K1$~M\xFCller$\r\n", "", true},
+        {"no DATA_START: left as it is", true, "VERSION=001\r\n~K1$~M\xFCller$\r\nDATA_STOP\r\n", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meaning);
+        RecordsTestFolder folder;
+        const auto file = CCustomerFile::PathIn(folder.Path());
+        if (c.hasFile)
+            RecordsTestFolder::Put(file, c.file);
+        CustomerMapType map;
+        RegisterRecordCustomer(map, RecordOf("K2", "Neu"));
+        RegisterRecordCustomer(map, RecordOf("K3", "Nur im Datensatz"));
+        RegisterRecordCustomer(map, RecordOf("", ""));
+        RecordingMessageBox boxes;
+        EXPECT_EQ(RefreshCustomerFile(map, folder.Path()), !c.reported);
+        EXPECT_EQ(RecordsTestFolder::Get(file), c.expectedFile.empty() ? c.file : c.expectedFile);
+        EXPECT_EQ(boxes.Calls().size(), c.reported ? 1u : 0u);
+        EXPECT_EQ(map["K3"], "Nur im Datensatz") << "the records' customers are shown anyway";
+        EXPECT_EQ(map.count(""), 1u) << "an empty ID is in the map, never in the file";
+    }
+}
+
+TEST(Customers, UnreadableFileIsLeftAlone)
+{
+    RecordsTestFolder folder;
+    std::filesystem::create_directory(CCustomerFile::PathIn(folder.Path())); // cannot be read as a file
+    CustomerMapType map;
+    RegisterRecordCustomer(map, RecordOf("K3", "Nur im Datensatz"));
+    RecordingMessageBox boxes;
+    EXPECT_FALSE(RefreshCustomerFile(map, folder.Path()));
+    EXPECT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_directory(CCustomerFile::PathIn(folder.Path())));
+}
+
+TEST(Customers, LinesAreReadAsTheyStand)
+{
+    struct Case
+    {
+        const char* line;
+        const char* id;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"~K1$~Name$", "K1", "Name"},
+        {"~K1$~Name ohne Ende", "K1", "Name ohne Ende"},
+        {"~K1$", "K1", ""},
+        {"", "", ""},
+        {"~$~leer$", "", "leer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::vector<CCustomerFile::Entry> entries;
+        EXPECT_EQ(CCustomerFile::Parse("VERSION=001\r\nDATA_START\r\n" + std::string(c.line) + "\r\nDATA_STOP\r\n", entries),
+                  CCustomerFile::State::Whole);
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].id, c.id);
+        EXPECT_EQ(entries[0].name, c.name);
+    }
+}
+
+TEST(Customers, SeparatorsInNamesDoNotCutThem)
+{
+    RecordsTestFolder folder;
+    CustomerMapType map;
+    map["K1"] = "Erd~ & Tief$bau | Nord";
+    map["K2"] = "Zwei\r\nZeilen";
+    map["K3"] = "DATA_STOP Abbruch GmbH";
+    map["K4"] = "der nach ihm";
+    ASSERT_TRUE(SaveCustomerMap(map, folder.Path()));
+    CustomerMapType read;
+    ASSERT_TRUE(LoadCustomerMap(read, folder.Path()));
+    EXPECT_EQ(read["K1"], "Erd# & Tief#bau # Nord");
+    EXPECT_EQ(read["K2"], "Zwei Zeilen");
+    EXPECT_EQ(read["K3"], "DATA_STOP Abbruch GmbH");
+    EXPECT_EQ(read["K4"], "der nach ihm") << "a name does not end the list";
+    EXPECT_EQ(read.size(), 4u);
+}
+
+TEST(Customers, ManagementListRules)
+{
+    RecordsTestFolder folder;
+    RecordsTestFolder::Put(CCustomerFile::PathIn(folder.Path()),
+                           "VERSION=001\r\nDATA_START\r\n~K1$~zeta$\r\n~$~ohne ID$\r\n~K2$~Alpha$\r\nDATA_STOP\r\n");
+    CustomerMapType known;
+    known["K9"] = "elsewhere";
+    CCustomerListModel list(folder.Path(), "12", "3");
+    list.SetKnownCustomers(&known);
+    list.Load();
+    ASSERT_EQ(list.RowCount(), 2) << "rows without ID are not listed";
+    EXPECT_EQ(list.Row(0).name, "Alpha");
+    EXPECT_EQ(list.Row(1).name, "zeta");
+    EXPECT_FALSE(list.Changed());
+
+    EXPECT_EQ(list.AddNew("   "), -1) << "a name of blanks adds nothing";
+    EXPECT_FALSE(list.Changed());
+    const int first = list.AddNew("  Mitte KG  ");
+    ASSERT_EQ(first, 1);
+    EXPECT_EQ(list.Row(first).name, "Mitte KG") << "a new name is trimmed";
+    const int second = list.AddNew("Mitte AG");
+    ASSERT_EQ(second, 1);
+    const std::regex idForm("[0-9]{12}-12-3");
+    EXPECT_TRUE(std::regex_match(list.Row(1).id, idForm)) << list.Row(1).id;
+    EXPECT_TRUE(std::regex_match(list.Row(2).id, idForm)) << list.Row(2).id;
+    EXPECT_NE(list.Row(1).id, list.Row(2).id) << "two new customers in one second get two IDs";
+    EXPECT_TRUE(list.Changed());
+
+    ASSERT_TRUE(list.Save());
+    EXPECT_FALSE(list.Changed());
+    int row = 0;
+    EXPECT_FALSE(list.Rename(row, "Alpha")) << "the same name changes nothing";
+    EXPECT_FALSE(list.Changed());
+    EXPECT_TRUE(list.Rename(row, "Zulu "));
+    EXPECT_EQ(row, 3) << "the list stays sorted by name";
+    EXPECT_EQ(list.Row(3).name, "Zulu ") << "a new name for an old customer keeps its blanks";
+    ASSERT_EQ(list.Row(0).name, "Mitte AG");
+    list.Remove(0);
+    ASSERT_TRUE(list.Save());
+    const std::string file = RecordsTestFolder::Get(CCustomerFile::PathIn(folder.Path()));
+    EXPECT_EQ(file, "VERSION=001\r\nDATA_START\r\n~" + list.Row(0).id + "$~Mitte KG$\r\n~K1$~zeta$\r\n~K2$~Zulu $\r\nDATA_STOP\r\n")
+        << "written in list order";
+}
+
+} // namespace

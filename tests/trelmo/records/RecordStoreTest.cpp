@@ -1,0 +1,435 @@
+#include "trelmo/records/RecordStore.h"
+
+#include "common/platform/Cp1252.h"
+#include "common/platform/FileOps.h"
+#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/SampleRecords.h"
+#include "tests/trelmo/records/RecordsTestFolder.h"
+#include "trelmo/records/Versuch.h"
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <random>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kFixtures = fs::path(QALO_TEST_DATA) / "records";
+
+std::string Fixture(const std::string& name)
+{
+    return RecordsTestFolder::Get(kFixtures / name);
+}
+
+std::vector<std::string> Fields(const CVersuch& record)
+{
+    std::vector<std::string> fields;
+    for (int i = 0; i < CVersuch::FieldCount; ++i)
+        fields.push_back(record.GetField(i));
+    return fields;
+}
+
+bool SameRecords(const std::vector<CVersuch>& a, const std::vector<CVersuch>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t r = 0; r < a.size(); ++r) {
+        for (int i = 0; i < CVersuch::FieldCount; ++i) {
+            if (a[r].GetField(i) != b[r].GetField(i))
+                return false;
+        }
+    }
+    return true;
+}
+
+TEST(RecordStore, ValidationOfFixtureStores)
+{
+    struct Case
+    {
+        const char* file;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"two_records.db", true},
+        {"empty.db", true},
+        {"no_count.db", true},          // validated without a count
+        {"count_mismatch.db", false},   // [ANZ=3] over two records
+        {"short_not_last.db", false},   // 30 lines, then another record
+        {"short_last.db", true},        // the last record is not measured
+        {"line_digits.db", true},
+        {"version_3002.db", true},      // the version is the reader's business
+        {"no_version.db", true},
+        {"cut_short.db", false},        // no DATA_STOP
+        {"field18.db", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string why;
+        EXPECT_EQ(ValidateTestDatabase(kFixtures / c.file, &why), c.valid);
+        EXPECT_EQ(why.empty(), c.valid);
+    }
+    EXPECT_FALSE(ValidateTestDatabase(kFixtures / "missing.db"));
+}
+
+TEST(RecordStore, LoadingFixtureStores)
+{
+    struct Case
+    {
+        const char* meaning;
+        const char* store;  // data.db, nullptr: none
+        const char* temp;   // data_tmp.db, nullptr: none
+        bool loads;
+        size_t records;
+        const char* message; // part of the one message shown, nullptr: none
+    };
+    const Case cases[] = {
+        {"a complete store", "two_records.db", nullptr, true, 2, nullptr},
+        {"an empty store", "empty.db", nullptr, true, 0, nullptr},
+        {"no count line", "no_count.db", nullptr, true, 2, nullptr},
+        {"a short last record", "short_last.db", nullptr, true, 2, nullptr},
+        {"no version line", "no_version.db", nullptr, true, 1, nullptr},
+        {"another version", "version_3002.db", "two_records.db", false, 0, "neueren Programmversion"},
+        {"a damaged store falls back to the temporary copy", "cut_short.db", "tmp_three.db", true, 3, nullptr},
+        {"a count mismatch falls back too", "count_mismatch.db", "tmp_three.db", true, 3, nullptr},
+        {"a missing store falls back", nullptr, "tmp_three.db", true, 3, nullptr},
+        {"both damaged", "cut_short.db", "short_not_last.db", false, 0, "data_tmp.db"},
+        {"neither there", nullptr, nullptr, false, 0, "data.db"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meaning);
+        RecordsTestFolder folder;
+        if (c.store)
+            RecordsTestFolder::Put(folder / "data.db", Fixture(c.store));
+        if (c.temp)
+            RecordsTestFolder::Put(folder / "data_tmp.db", Fixture(c.temp));
+        RecordingMessageBox boxes;
+        std::vector<CVersuch> records(1); // loading appends
+        std::string why;
+        EXPECT_EQ(LoadTestDatabase(records, folder.Path(), &why), c.loads);
+        EXPECT_EQ(records.size(), 1 + c.records);
+        EXPECT_EQ(why.empty(), c.loads);
+        if (c.message) {
+            ASSERT_EQ(boxes.Calls().size(), 1u);
+            EXPECT_NE(boxes.Calls()[0].text.find(c.message), std::string::npos) << boxes.Calls()[0].text;
+            EXPECT_EQ(boxes.Calls()[0].flags & MsgIconMask, MsgIconError);
+        } else {
+            EXPECT_TRUE(boxes.Calls().empty());
+        }
+        // Loading never writes.
+        EXPECT_EQ(c.store ? RecordsTestFolder::Get(folder / "data.db") : "", c.store ? Fixture(c.store) : "");
+    }
+}
+
+TEST(RecordStore, RecordLinesFillFieldsInOrder)
+{
+    RecordsTestFolder folder;
+    RecordsTestFolder::Put(folder / "data.db", Fixture("line_digits.db"));
+    std::vector<CVersuch> records;
+    ASSERT_TRUE(LoadTestDatabase(records, folder.Path()));
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].GetField(0), "1-2-240517093004");
+    // "07~third" stands in slot 3: its digits are not read; the one-digit line is skipped.
+    EXPECT_EQ(records[0].GetField(3), "third");
+    EXPECT_EQ(records[0].GetField(29), "[VA_SIEBL:1]");
+
+    RecordsTestFolder::Put(folder / "data.db", Fixture("short_last.db"));
+    records.clear();
+    ASSERT_TRUE(LoadTestDatabase(records, folder.Path()));
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[1].GetField(0), "1-2-240517093002");
+    EXPECT_EQ(records[1].GetField(29), "[VA_SIEBL:1]");
+    EXPECT_EQ(records[1].GetField(30), "");
+
+    // cp1252 on disk, UTF-8 inside.
+    RecordsTestFolder::Put(folder / "data.db", Fixture("two_records.db"));
+    records.clear();
+    ASSERT_TRUE(LoadTestDatabase(records, folder.Path()));
+    EXPECT_EQ(records[0].GetField(2), "Größe 5 €");
+    EXPECT_EQ(records[0].GetFieldPart(1, 12), "Halde Süd");
+}
+
+TEST(RecordStore, FirstSemicolonOfField18IsDroppedOnEveryLoad)
+{
+    RecordsTestFolder folder;
+    RecordsTestFolder::Put(folder / "data.db", Fixture("field18.db"));
+    std::vector<CVersuch> records;
+    ASSERT_TRUE(LoadTestDatabase(records, folder.Path()));
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].GetField(18), "abcdef;ghi");
+    EXPECT_EQ(records[0].GetField(17), "a;b") << "other fields keep their ';'";
+    EXPECT_EQ(records[1].GetField(18), ";abc;def") << "a ';' at position 0 stays";
+
+    ASSERT_TRUE(SaveTestDatabase(records, folder.Path()));
+    records.clear();
+    ASSERT_TRUE(LoadTestDatabase(records, folder.Path()));
+    EXPECT_EQ(records[0].GetField(18), "abcdefghi");
+}
+
+TEST(RecordStore, WrittenStoreReadsBackByteForByte)
+{
+    RecordsTestFolder folder;
+    // A fixture in the canonical form, loaded and written again.
+    std::vector<CVersuch> records;
+    RecordsTestFolder::Put(folder / "data.db", Fixture("two_records.db"));
+    ASSERT_TRUE(LoadTestDatabase(records, folder.Path()));
+    ASSERT_TRUE(WriteTestDatabase(records, folder / "again.db"));
+    EXPECT_EQ(RecordsTestFolder::Get(folder / "again.db"), Fixture("two_records.db"));
+
+    // Records of every kind of content, written, read and written again.
+    std::vector<CVersuch> sample = sample_records::MakeRecords(200, 7);
+    CVersuch everyByte;
+    std::string bytes;
+    for (int b = 0x20; b < 0x100; ++b)
+        bytes += static_cast<char>(b);
+    everyByte.SetFieldRaw(0, "X-1");
+    everyByte.SetFieldRaw(9, Cp1252::ToUtf8(bytes));
+    everyByte.SetFieldRaw(32, "   blanks kept   ");
+    sample.push_back(everyByte);
+    ASSERT_TRUE(SaveTestDatabase(sample, folder.Path()));
+    const std::string first = RecordsTestFolder::Get(folder / "data.db");
+    std::vector<CVersuch> loaded;
+    ASSERT_TRUE(LoadTestDatabase(loaded, folder.Path()));
+    EXPECT_TRUE(SameRecords(loaded, sample));
+    ASSERT_TRUE(SaveTestDatabase(loaded, folder.Path()));
+    EXPECT_EQ(RecordsTestFolder::Get(folder / "data.db"), first);
+    EXPECT_EQ(RecordsTestFolder::Get(folder / "data_tmp.db"), first) << "the temporary copy stays";
+}
+
+TEST(RecordStore, EmptyStoreAndLineBreaks)
+{
+    RecordsTestFolder folder;
+    ASSERT_TRUE(WriteTestDatabase({}, folder / "empty.db"));
+    EXPECT_EQ(RecordsTestFolder::Get(folder / "empty.db"), "\r\n[VERSION=3001]\r\n[ANZ=0]\r\nDATA_START\r\nDATA_STOP\r\n");
+    EXPECT_TRUE(ValidateTestDatabase(folder / "empty.db"));
+
+    CVersuch record;
+    record.SetFieldRaw(0, "1-2-240517093001");
+    record.SetFieldRaw(21, "erste Zeile\r\nzweite\ndritte\r");
+    const std::vector<CVersuch> records = {record, record};
+    ASSERT_TRUE(SaveTestDatabase(records, folder.Path()));
+    const std::string bytes = RecordsTestFolder::Get(folder / "data.db");
+    EXPECT_NE(bytes.find("\r\n21~erste Zeile#CRLF#zweite#CRLF#dritte#CRLF#\r\n22~"), std::string::npos);
+    std::vector<CVersuch> loaded;
+    ASSERT_TRUE(LoadTestDatabase(loaded, folder.Path()));
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_EQ(Fields(loaded[1]), Fields(record));
+}
+
+// Makes one step of writing one of the two files fail, `times` times in a row.
+enum class Step { Create, Write, Sync, Rename, SyncFolder };
+
+class FailingOps : public FileOps
+{
+public:
+    FailingOps(Step step, std::string file, int times) : m_step(step), m_file(std::move(file)), m_left(times) {}
+
+    int CreateNew(const std::string& path, mode_t mode) override
+    {
+        const bool mine = path.find("/." + m_file + ".tmp-") != std::string::npos;
+        if (mine && m_step == Step::Create && Take())
+            return Fail(ENOSPC);
+        const int fd = FileOps::CreateNew(path, mode);
+        if (mine)
+            m_fd = fd;
+        return fd;
+    }
+    ssize_t Write(int fd, const void* data, size_t size) override
+    {
+        if (fd == m_fd && m_step == Step::Write && Take()) {
+            // Half of it reaches the disk, then the disk is full.
+            FileOps::Write(fd, data, size / 2);
+            return Fail(ENOSPC);
+        }
+        return FileOps::Write(fd, data, size);
+    }
+    int Sync(int fd) override { return fd == m_fd && m_step == Step::Sync && Take() ? Fail(EIO) : FileOps::Sync(fd); }
+    int Close(int fd) override
+    {
+        if (fd == m_fd)
+            m_fd = -1;
+        return FileOps::Close(fd);
+    }
+    int Rename(const std::string& from, const std::string& to) override
+    {
+        if (IsTarget(to) && m_step == Step::Rename && Take())
+            return Fail(EIO);
+        m_renamed = m_renamed || IsTarget(to);
+        return FileOps::Rename(from, to);
+    }
+    int SyncFolder(const std::string& folder) override
+    {
+        if (m_renamed && m_step == Step::SyncFolder && Take()) {
+            m_renamed = false;
+            return Fail(EIO);
+        }
+        m_renamed = false;
+        return FileOps::SyncFolder(folder);
+    }
+
+private:
+    bool IsTarget(const std::string& path) const { return fs::path(path).filename() == m_file; }
+    bool Take() { return m_left-- > 0; }
+    static int Fail(int err)
+    {
+        errno = err;
+        return -1;
+    }
+
+    Step m_step;
+    std::string m_file;
+    int m_left;
+    int m_fd = -1;
+    bool m_renamed = false;
+};
+
+TEST(RecordStore, FailedSaveKeepsAWholeStoreAndSaysWhy)
+{
+    const std::vector<CVersuch> oldRecords = sample_records::MakeRecords(20, 1);
+    const std::vector<CVersuch> newRecords = sample_records::MakeRecords(25, 2);
+    struct Case
+    {
+        const char* meaning;
+        Step step;
+        const char* file;
+        int times;
+        bool saved;
+        bool storeIsNew; // else data.db holds the old records
+    };
+    const Case cases[] = {
+        {"temporary copy cannot be created", Step::Create, "data_tmp.db", 3, false, false},
+        {"disk full writing the temporary copy", Step::Write, "data_tmp.db", 3, false, false},
+        {"temporary copy cannot be flushed", Step::Sync, "data_tmp.db", 3, false, false},
+        {"temporary copy cannot be renamed", Step::Rename, "data_tmp.db", 3, false, false},
+        {"disk full replacing the store", Step::Write, "data.db", 3, false, false},
+        {"store cannot be flushed", Step::Sync, "data.db", 3, false, false},
+        {"store cannot be replaced", Step::Rename, "data.db", 3, false, false},
+        {"folder not flushed after the replace", Step::SyncFolder, "data.db", 3, false, true},
+        {"one failure is retried", Step::Write, "data.db", 1, true, true},
+        {"two failures are retried", Step::Rename, "data_tmp.db", 2, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meaning);
+        RecordsTestFolder folder;
+        ASSERT_TRUE(SaveTestDatabase(oldRecords, folder.Path()));
+        FailingOps ops(c.step, c.file, c.times);
+        CRecordStore store;
+        store.SetFileOps(ops);
+        store.SetRetryWaitMs(0);
+        std::string why;
+        EXPECT_EQ(store.Save(CRecordStore::Refs(newRecords), folder.Path(), &why), c.saved);
+        EXPECT_EQ(why.empty(), c.saved) << why;
+        if (!c.saved) {
+            EXPECT_NE(why.find(c.file), std::string::npos) << "names the file: " << why;
+        }
+        EXPECT_TRUE(ValidateTestDatabase(folder / "data.db"));
+        std::vector<CVersuch> loaded;
+        ASSERT_TRUE(LoadTestDatabase(loaded, folder.Path()));
+        EXPECT_TRUE(SameRecords(loaded, c.storeIsNew ? newRecords : oldRecords));
+        size_t entries = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder.Path()))
+            ++entries;
+        EXPECT_EQ(entries, 2u) << "no temporary file is left behind";
+    }
+}
+
+TEST(RecordStore, FailedSaveIsShownWithRetry)
+{
+    RecordsTestFolder folder;
+    const std::vector<CVersuch> records = sample_records::MakeRecords(3, 5);
+    const RecordRefs refs = CRecordStore::Refs(records);
+    struct Case
+    {
+        const char* meaning;
+        int failures;
+        std::vector<MsgResult> answers;
+        bool saved;
+        size_t boxes;
+    };
+    const Case cases[] = {
+        {"saved at once", 0, {}, true, 0},
+        {"retried after a failed save", 3, {MsgResult::Retry}, true, 1},
+        {"cancelled", 3, {MsgResult::Cancel}, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meaning);
+        FailingOps ops(Step::Sync, "data.db", c.failures);
+        CRecordStore store;
+        store.SetFileOps(ops);
+        store.SetRetryWaitMs(0);
+        RecordingMessageBox boxes;
+        boxes.Script(c.answers);
+        EXPECT_EQ(SaveTestDatabaseOrAsk(refs, folder.Path(), store), c.saved);
+        ASSERT_EQ(boxes.Calls().size(), c.boxes);
+        if (c.boxes > 0) {
+            EXPECT_NE(boxes.Calls()[0].text.find("data.db"), std::string::npos) << boxes.Calls()[0].text;
+            EXPECT_EQ(boxes.Calls()[0].flags, MsgRetryCancel | MsgIconError);
+        }
+    }
+}
+
+// A child saves two record sets in turn as fast as it can and is killed at a random moment;
+// the store it leaves must load as one of the two sets, whole.
+TEST(RecordStore, KilledSaveLeavesOldOrNewRecords)
+{
+    RecordsTestFolder folder;
+    // Thousands of records with their long fields left empty: large enough that a kill
+    // lands in every step of a save, small enough to save and load 200 times under the
+    // sanitizers.
+    auto slim = [](std::vector<CVersuch> records) {
+        for (CVersuch& record : records) {
+            for (const int field : {2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 18, 25, 27, 30})
+                record.SetFieldRaw(field, "");
+        }
+        return records;
+    };
+    const std::vector<CVersuch> setA = slim(sample_records::MakeRecords(2000, 11));
+    const std::vector<CVersuch> setB = slim(sample_records::MakeRecords(2100, 12));
+    ASSERT_TRUE(SaveTestDatabase(setA, folder.Path()));
+
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(SaveTestDatabase(setB, folder.Path()));
+    const auto oneSave = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+    std::mt19937 rng(20240517);
+    // Up to two saves: kills land in every step of a save and after a finished one.
+    std::uniform_int_distribution<long> delay(0, 2 * oneSave.count());
+
+    int sawA = 0;
+    int sawB = 0;
+    for (int kill = 0; kill < 200; ++kill) {
+        SCOPED_TRACE(kill);
+        const pid_t saver = ::fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            for (int round = 0;; ++round)
+                SaveTestDatabase(round % 2 == 0 ? setA : setB, folder.Path());
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(delay(rng)));
+        ::kill(saver, SIGKILL);
+        int status = 0;
+        ::waitpid(saver, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        std::vector<CVersuch> loaded;
+        ASSERT_TRUE(LoadTestDatabase(loaded, folder.Path()));
+        const bool isA = SameRecords(loaded, setA);
+        const bool isB = !isA && SameRecords(loaded, setB);
+        ASSERT_TRUE(isA || isB) << "loaded " << loaded.size() << " records, neither set";
+        sawA += isA ? 1 : 0;
+        sawB += isB ? 1 : 0;
+        // A killed write leaves its hidden temporary file behind; cleared so the folder stays small.
+        for (const auto& entry : fs::directory_iterator(folder.Path())) {
+            if (entry.path().filename().string().front() == '.')
+                fs::remove(entry.path());
+        }
+    }
+    EXPECT_GT(sawA, 0);
+    EXPECT_GT(sawB, 0);
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+#include "trelmo/records/CustomerFile.h"
+
+#include "common/platform/Cp1252.h"
+#include "common/platform/ErrorText.h"
+#include "common/platform/FileIo.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Text from after the mark at `from` to the next "$", or to the end of the line without one.
+std::string UpToDollar(std::string_view line, size_t from)
+{
+    if (from == std::string_view::npos)
+        return std::string();
+    const size_t end = line.find('$', from + 1);
+    return std::string(line.substr(from + 1, end == std::string_view::npos ? std::string_view::npos : end - from - 1));
+}
+
+} // namespace
+
+fs::path CCustomerFile::PathIn(const fs::path& dataFolder)
+{
+    return dataFolder / "kunden.dat";
+}
+
+CCustomerFile::State CCustomerFile::Parse(std::string_view bytes, std::vector<Entry>& entries)
+{
+    bool started = false;
+    for (const std::string& raw : FileIo::SplitLines(bytes)) {
+        const std::string line = Cp1252::ToUtf8(raw);
+        // A customer line may name anything, "DATA_STOP" included, without ending the list.
+        const bool entry = !line.empty() && line.front() == '~';
+        if (!entry && line.find("DATA_STOP") != std::string::npos)
+            return started ? State::Whole : State::Partial;
+        if (!started) {
+            started = line.find("DATA_START") != std::string::npos;
+            continue;
+        }
+        const size_t first = line.find('~');
+        const size_t second = first == std::string::npos ? first : line.find('~', first + 1);
+        entries.push_back(Entry{UpToDollar(line, first), UpToDollar(line, second)});
+    }
+    return State::Partial;
+}
+
+CCustomerFile::State CCustomerFile::Read(const fs::path& dataFolder, std::vector<Entry>& entries, std::string* error)
+{
+    std::string bytes;
+    bool notFound = false;
+    if (!FileIo::ReadAll(PathIn(dataFolder), bytes, error, &notFound))
+        return notFound ? State::Missing : State::Unreadable;
+    const State state = Parse(bytes, entries);
+    if (state != State::Whole && error)
+        *error = "\"" + PathIn(dataFolder).string() + "\" is incomplete (DATA_START or DATA_STOP missing)";
+    return state;
+}
+
+std::string CCustomerFile::CleanName(const std::string& name)
+{
+    std::string clean;
+    clean.reserve(name.size());
+    for (size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        if (c == '~' || c == '$' || c == '|')
+            clean += '#';
+        else if (c == '\r' || c == '\n')
+            clean += (c == '\r' && i + 1 < name.size() && name[i + 1] == '\n') ? "" : " ";
+        else
+            clean += c;
+    }
+    return clean;
+}
+
+std::string CCustomerFile::Format(const std::vector<Entry>& entries)
+{
+    std::string text = "VERSION=001\r\nDATA_START";
+    for (const Entry& entry : entries) {
+        if (entry.id.empty())
+            continue;
+        text += "\r\n~" + CleanName(entry.id) + "$~" + CleanName(entry.name) + "$";
+    }
+    text += "\r\nDATA_STOP\r\n";
+    return Cp1252::FromUtf8(text);
+}
+
+bool CCustomerFile::Write(const fs::path& dataFolder, const std::vector<Entry>& entries, std::string* error)
+{
+    return FileIo::WriteAll(PathIn(dataFolder), Format(entries), error);
+}

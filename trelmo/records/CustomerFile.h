@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The plant's customer file "kunden.dat": "VERSION=001", "DATA_START", one "~ID$~name$" line
+// per customer, "DATA_STOP" (cp1252, CRLF).
+class CCustomerFile
+{
+public:
+    struct Entry
+    {
+        std::string id;
+        std::string name;
+    };
+    // How far a file could be read: Whole only with both DATA_START and DATA_STOP.
+    enum class State { Missing, Unreadable, Partial, Whole };
+
+    static std::filesystem::path PathIn(const std::filesystem::path& dataFolder);
+
+    // The lines between DATA_START and DATA_STOP in file order, empty IDs included.
+    static State Read(const std::filesystem::path& dataFolder, std::vector<Entry>& entries,
+                      std::string* error = nullptr);
+    static State Parse(std::string_view bytes, std::vector<Entry>& entries);
+
+    // Entries with an empty ID are left out. Replaces the file completely or not at all.
+    static bool Write(const std::filesystem::path& dataFolder, const std::vector<Entry>& entries,
+                      std::string* error = nullptr);
+    static std::string Format(const std::vector<Entry>& entries);
+
+    // A name as the file can hold it: its separators "~" and "$" (and "|", as in records)
+    // become "#", line breaks blanks, so that no name is cut on the next read.
+    static std::string CleanName(const std::string& name);
+};

@@ -1,0 +1,75 @@
+#include "trelmo/records/CustomerMap.h"
+
+#include "common/Translate.h"
+#include "common/platform/MessageBoxHandler.h"
+#include "trelmo/records/CustomerFile.h"
+#include "trelmo/records/TimestampId.h"
+#include "trelmo/records/Versuch.h"
+
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kTextCustomerFileKept = 9965;
+constexpr int kTextCustomerFileNotWritten = 9966;
+
+} // namespace
+
+CustomerMapType& CustomerMap()
+{
+    static CustomerMapType map;
+    return map;
+}
+
+void RegisterRecordCustomer(CustomerMapType& map, const CVersuch& record)
+{
+    map[record.GetFieldPart(1, 19)] = record.GetFieldPart(1, 20);
+}
+
+bool LoadCustomerMap(CustomerMapType& map, const fs::path& dataFolder, std::string* error)
+{
+    std::vector<CCustomerFile::Entry> entries;
+    const CCustomerFile::State state = CCustomerFile::Read(dataFolder, entries, error);
+    for (const CCustomerFile::Entry& entry : entries)
+        map[entry.id] = entry.name;
+    return state == CCustomerFile::State::Whole || state == CCustomerFile::State::Missing;
+}
+
+bool SaveCustomerMap(const CustomerMapType& map, const fs::path& dataFolder, std::string* error)
+{
+    std::vector<CCustomerFile::Entry> entries;
+    entries.reserve(map.size());
+    for (const auto& [id, name] : map)
+        entries.push_back(CCustomerFile::Entry{id, name});
+    return CCustomerFile::Write(dataFolder, entries, error);
+}
+
+bool RefreshCustomerFile(CustomerMapType& map, const fs::path& dataFolder)
+{
+    std::string why;
+    if (!LoadCustomerMap(map, dataFolder, &why)) {
+        // Rewriting it would drop the customers that could not be read.
+        ShowMessage(TranslatedText(kTextCustomerFileKept,
+                                   "Die Kundendatei kann nicht vollständig gelesen werden und bleibt unverändert:")
+                        + "\n" + why,
+                    "qalo", MsgOk | MsgIconWarning);
+        return false;
+    }
+    if (!SaveCustomerMap(map, dataFolder, &why)) {
+        ShowMessage(TranslatedText(kTextCustomerFileNotWritten, "Die Kundendatei kann nicht geschrieben werden:") + "\n"
+                        + why,
+                    "qalo", MsgOk | MsgIconWarning);
+        return false;
+    }
+    return true;
+}
+
+std::string MakeCustomerId(const std::string& operatorNumber, const std::string& plantNumber,
+                           const CustomerMapType& map, const std::function<bool(const std::string&)>& alsoTaken)
+{
+    return MakeUniqueTimestampId("", "-" + operatorNumber + "-" + plantNumber, [&](const std::string& id) {
+        return map.count(id) > 0 || (alsoTaken && alsoTaken(id));
+    });
+}

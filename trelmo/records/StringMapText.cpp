@@ -1,0 +1,59 @@
+#include "trelmo/records/StringMapText.h"
+
+#include "common/StringTool.h"
+
+namespace {
+
+const std::string kDegree = "\xC2\xB0"; // U+00B0
+const std::string kEuro = "\xE2\x82\xAC"; // U+20AC
+
+std::string Trim(const std::string& text)
+{
+    const char* const blanks = " \t\r\n";
+    const size_t first = text.find_first_not_of(blanks);
+    if (first == std::string::npos)
+        return std::string();
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+} // namespace
+
+std::string JoinStringMap(const StringMap& map)
+{
+    // Separators inside a key or value become blanks, then the entries are joined. (Joining
+    // through placeholder texts first would turn a literal "{euro}" in a value into a
+    // separator and split the entry.)
+    std::string text;
+    for (const auto& [key, value] : map) {
+        std::string cleanKey = key;
+        std::string cleanValue = value;
+        for (std::string* part : {&cleanKey, &cleanValue}) {
+            CStringTool::FindReplace(*part, kDegree, " ", true);
+            CStringTool::FindReplace(*part, kEuro, " ", true);
+        }
+        if (!text.empty())
+            text += kEuro;
+        text += cleanKey + kDegree + cleanValue;
+    }
+    return text;
+}
+
+void SplitStringMap(const std::string& text, StringMap& map)
+{
+    const std::string trimmed = Trim(text);
+    size_t start = 0;
+    while (start <= trimmed.size()) {
+        size_t end = trimmed.find(kEuro, start);
+        if (end == std::string::npos)
+            end = trimmed.size();
+        const std::string piece = trimmed.substr(start, end - start);
+        if (!piece.empty()) {
+            const size_t mark = piece.find(kDegree);
+            if (mark == std::string::npos)
+                map[piece] = std::string();
+            else
+                map[piece.substr(0, mark)] = piece.substr(mark + kDegree.size());
+        }
+        start = end + kEuro.size();
+    }
+}
