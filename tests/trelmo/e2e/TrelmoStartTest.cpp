@@ -1,0 +1,216 @@
+// The main program as a user starts it: start-up, the list, closing, the lock, a second
+// start, an unreadable store, the daily backup and the saved layout.
+#include "common/platform/Cp1252.h"
+#include "common/platform/ProfileFile.h"
+#include "trelmo/records/RecordStore.h"
+#include "trelmo/records/Versuch.h"
+#include "TrelmoRun.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <sys/stat.h>
+#include <utime.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class TrelmoStartTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        static int counter = 0;
+        m_root = fs::temp_directory_path() / ("qalo-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        fs::remove_all(m_root);
+        fs::create_directories(m_root);
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::remove_all(m_root, ec);
+    }
+
+    static std::string Read(const fs::path& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    static std::vector<std::string> TestNumbers(const fs::path& data)
+    {
+        std::vector<CVersuch> records;
+        EXPECT_TRUE(LoadTestDatabase(records, data));
+        std::vector<std::string> numbers;
+        for (const CVersuch& record : records)
+            numbers.push_back(record.GetFieldPart(1, 0));
+        return numbers;
+    }
+
+    // Runs the program until it closes itself after a short while; its exit code.
+    int RunOnce(const TrelmoInstallation& inst, const std::string& name, std::string* errors = nullptr)
+    {
+        TrelmoProcess run(inst.Program(), m_root / "session", m_root / (name + ".err"),
+                          {{"QALO_AUTOCLOSE_MS", "300"}});
+        EXPECT_TRUE(run.Started());
+        const int code = run.WaitForExit();
+        if (errors)
+            *errors = run.ErrorOutput();
+        return code;
+    }
+
+    fs::path m_root;
+};
+
+void SetModified(const fs::path& file, std::time_t time)
+{
+    struct utimbuf times {time, time};
+    ::utime(file.c_str(), &times);
+}
+
+} // namespace
+
+TEST_F(TrelmoStartTest, StartsWithEveryRecordAndClosesCleanly)
+{
+    TrelmoInstallation inst(m_root / "inst");
+    const std::vector<std::string> stored = TestNumbers(inst.Data());
+    ASSERT_EQ(stored.size(), 40u);
+    // Ten generations from earlier days, the store last changed yesterday.
+    const fs::path store = inst.Data() / "data.db";
+    for (int n = 1; n <= 10; ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "data.db.%02d", n);
+        std::ofstream(inst.Data() / name) << "G" << n;
+    }
+    SetModified(store, std::time(nullptr) - 36 * 3600);
+    fs::create_directories(inst.Data() / "stat");
+    std::ofstream(inst.Data() / "stat" / "M20250101-101010.sta") << "x";
+    fs::permissions(inst.Data() / "stat" / "M20250101-101010.sta", fs::perms::owner_read);
+
+    TrelmoProcess run(inst.Program(), m_root / "session", m_root / "run.err");
+    ASSERT_TRUE(run.Started());
+    ASSERT_TRUE(WaitUntil([&] { return fs::exists(inst.Lock()) || !run.Running(); })) << run.ErrorOutput();
+    ASSERT_TRUE(run.Running()) << run.ErrorOutput();
+    // The lock names this computer, user and program.
+    const std::string lock = Cp1252::ToUtf8(Read(inst.Lock()));
+    EXPECT_NE(lock.find("][" + fs::canonical(inst.Program()).string() + "]"), std::string::npos) << lock;
+    // The daily backup is taken once the records are in the list.
+    ASSERT_TRUE(WaitUntil([&] { return Read(inst.Data() / "data.db.10") == "G9"; })) << run.ErrorOutput();
+    EXPECT_EQ(Read(inst.Data() / "data.db.02"), "G1");
+    EXPECT_EQ(Read(inst.Data() / "data.db.01"), Read(store));
+    for (const char* sub : {"stat", "zelk", "archiv", "tmp", "ausgabe"})
+        EXPECT_TRUE(fs::is_directory(inst.Data() / sub)) << sub;
+    EXPECT_TRUE((fs::status(inst.Data() / "stat" / "M20250101-101010.sta").permissions() & fs::perms::owner_write)
+                != fs::perms::none);
+
+    run.Terminate();
+    EXPECT_EQ(run.WaitForExit(), 0) << run.ErrorOutput();
+    EXPECT_FALSE(fs::exists(inst.Lock()));
+    // Closing saved the list: every record, now in the list's order (test date, newest first).
+    std::vector<CVersuch> records;
+    ASSERT_TRUE(LoadTestDatabase(records, inst.Data()));
+    std::vector<std::string> saved;
+    for (size_t i = 0; i < records.size(); ++i) {
+        saved.push_back(records[i].GetFieldPart(1, 0));
+        if (i > 0) {
+            EXPECT_GE(records[i - 1].GetFieldPart(30, 9), records[i].GetFieldPart(30, 9)) << i;
+        }
+    }
+    EXPECT_NE(saved, stored);
+    std::sort(saved.begin(), saved.end());
+    EXPECT_EQ(saved, stored);
+    EXPECT_TRUE(fs::exists(inst.Data() / "data_tmp.db"));
+    EXPECT_EQ(ProfileFile::GetString(inst.Data() / "qalo.ini", "Allgemeines", "letzterAufruf"), "heute");
+}
+
+TEST_F(TrelmoStartTest, SecondStartIsRefused)
+{
+    TrelmoInstallation first(m_root / "first");
+    TrelmoInstallation second(m_root / "second");
+    TrelmoProcess running(first.Program(), m_root / "session", m_root / "first.err");
+    ASSERT_TRUE(WaitUntil([&] { return fs::exists(first.Lock()) || !running.Running(); }));
+    ASSERT_TRUE(running.Running()) << running.ErrorOutput();
+    const std::string firstLock = Read(first.Lock());
+
+    // Another installation on the same desktop: refused by the single-instance check.
+    std::string errors;
+    EXPECT_NE(RunOnce(second, "second", &errors), 0);
+    EXPECT_NE(errors.find("Der qalo Reader läuft bereits!"), std::string::npos) << errors;
+    EXPECT_FALSE(fs::exists(second.Lock()));
+
+    // The same data folder from another program path: refused by the lock, which stays.
+    TrelmoInstallation third(m_root / "third");
+    fs::remove_all(third.Data());
+    {
+        std::ofstream(third.Program().parent_path() / "datapfad.dat") << first.Data().string() << "\r\n";
+    }
+    EXPECT_NE(RunOnce(third, "third", &errors), 0);
+    EXPECT_NE(errors.find("Zugriff verweigert"), std::string::npos) << errors;
+    EXPECT_EQ(Read(first.Lock()), firstLock);
+
+    EXPECT_TRUE(running.Running());
+    running.Terminate();
+    EXPECT_EQ(running.WaitForExit(), 0) << running.ErrorOutput();
+    EXPECT_FALSE(fs::exists(first.Lock()));
+}
+
+TEST_F(TrelmoStartTest, UnreadableStoreEndsTheProgramWithoutALock)
+{
+    TrelmoInstallation inst(m_root / "inst");
+    const std::string damaged = "\r\n[VERSION=3001]\r\n[ANZ=3]\r\nDATA_START\r\n00~x\r\nDATA_STOP\r\n";
+    std::ofstream(inst.Data() / "data.db", std::ios::binary) << damaged;
+    std::ofstream(inst.Data() / "data_tmp.db", std::ios::binary) << damaged;
+    std::string errors;
+    const int code = RunOnce(inst, "damaged", &errors);
+    EXPECT_NE(code, 0);
+    EXPECT_NE(code, -1) << "did not end";
+    EXPECT_NE(errors.find((inst.Data() / "data.db").string()), std::string::npos) << errors;
+    EXPECT_NE(errors.find((inst.Data() / "data_tmp.db").string()), std::string::npos) << errors;
+    EXPECT_FALSE(fs::exists(inst.Lock()));
+    EXPECT_EQ(Read(inst.Data() / "data.db"), damaged);
+}
+
+TEST_F(TrelmoStartTest, MissingStoreEndsTheStart)
+{
+    TrelmoInstallation inst(m_root / "inst");
+    fs::remove(inst.Data() / "data.db");
+    std::string errors;
+    EXPECT_NE(RunOnce(inst, "missing", &errors), 0);
+    EXPECT_NE(errors.find("Der Zugriff auf die Datei: '" + (inst.Data() / "data.db").string() + "'"),
+              std::string::npos)
+        << errors;
+    EXPECT_FALSE(fs::exists(inst.Lock()));
+}
+
+TEST_F(TrelmoStartTest, ColumnLayoutAndSortKeysSurviveRestarts)
+{
+    TrelmoInstallation inst(m_root / "inst");
+    const fs::path ini = inst.Data() / "qalo.ini";
+    const std::string widths = "90;180;60;70;260;100;210;77;74;100;69;81;68;75;75;75;64;";
+    const std::string order = "4;0;1;3;2;5;6;7;8;9;10;11;12;13;14;15;16";
+    ASSERT_TRUE(ProfileFile::WriteString(ini, "Layout", "Spaltenbreiten", widths));
+    ASSERT_TRUE(ProfileFile::WriteString(ini, "Layout", "columnorder", order));
+    ASSERT_TRUE(ProfileFile::WriteString(ini, "Layout", "SortOrder", "1;104;1;0"));
+
+    for (int start = 0; start < 2; ++start) {
+        std::string errors;
+        ASSERT_EQ(RunOnce(inst, "layout" + std::to_string(start), &errors), 0) << errors;
+        EXPECT_EQ(ProfileFile::GetString(ini, "Layout", "Spaltenbreiten"), widths);
+        EXPECT_EQ(ProfileFile::GetString(ini, "Layout", "columnorder"), order);
+        EXPECT_EQ(ProfileFile::GetString(ini, "Layout", "SortOrder"), "1;104;1;0");
+        // The list was sorted by those keys: material descending, ties by test number.
+        std::vector<CVersuch> records;
+        ASSERT_TRUE(LoadTestDatabase(records, inst.Data()));
+        for (size_t i = 1; i < records.size(); ++i) {
+            const std::string a = records[i - 1].GetFieldPart(30, 4);
+            const std::string b = records[i].GetFieldPart(30, 4);
+            EXPECT_GE(a, b) << i;
+            if (a == b) {
+                EXPECT_LT(records[i - 1].GetFieldPart(1, 0), records[i].GetFieldPart(1, 0)) << i;
+            }
+        }
+        EXPECT_FALSE(fs::exists(inst.Lock()));
+    }
+}

@@ -1,0 +1,209 @@
+#include "common/platform/FileSystem.h"
+#include "common/platform/RecordingMessageBox.h"
+#include "trelmo/shell/DataFolderCheck.h"
+#include "trelmo/shell/DatabaseBackup.h"
+#include "ShellTestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <utime.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::time_t kDay = 24 * 3600;
+
+void SetModified(const fs::path& file, std::time_t time)
+{
+    struct utimbuf times {time, time};
+    ASSERT_EQ(::utime(file.c_str(), &times), 0);
+}
+
+std::time_t Modified(const fs::path& file)
+{
+    struct stat st {};
+    ::stat(file.c_str(), &st);
+    return st.st_mtime;
+}
+
+// Noon of a fixed day, so that "a day later" is another local date in every time zone.
+std::time_t Noon()
+{
+    std::tm day{};
+    day.tm_year = 2025 - 1900;
+    day.tm_mon = 5;
+    day.tm_mday = 12;
+    day.tm_hour = 12;
+    day.tm_isdst = -1;
+    return std::mktime(&day);
+}
+
+} // namespace
+
+TEST(DatabaseBackup, ShiftsTenGenerationsOnTheFirstStartOfADay)
+{
+    ShellTestFolder folder;
+    const fs::path store = folder / "data.db";
+    ShellTestFolder::Put(store, "store");
+    SetModified(store, Noon() - kDay);
+    for (int n = 1; n <= 10; ++n) {
+        ShellTestFolder::Put(CDatabaseBackup::GenerationPath(store, n), "G" + std::to_string(n));
+        SetModified(CDatabaseBackup::GenerationPath(store, n), Noon() - (n + 1) * kDay);
+    }
+
+    EXPECT_TRUE(CDatabaseBackup::BackupDatabase(store, Noon()));
+
+    EXPECT_EQ(ShellTestFolder::Get(folder / "data.db.01"), "store");
+    EXPECT_EQ(Modified(folder / "data.db.01"), Noon() - kDay);
+    for (int n = 2; n <= 10; ++n) {
+        const fs::path generation = CDatabaseBackup::GenerationPath(store, n);
+        EXPECT_EQ(ShellTestFolder::Get(generation), "G" + std::to_string(n - 1)) << n;
+        EXPECT_EQ(Modified(generation), Noon() - n * kDay) << n;
+    }
+    EXPECT_FALSE(fs::exists(folder / "data.db.11"));
+}
+
+TEST(DatabaseBackup, TakesNoSecondBackupOnTheDayTheStoreChanged)
+{
+    ShellTestFolder folder;
+    const fs::path store = folder / "data.db";
+    ShellTestFolder::Put(store, "changed today");
+    ShellTestFolder::Put(folder / "data.db.01", "morning");
+    SetModified(store, Noon());
+
+    EXPECT_FALSE(CDatabaseBackup::BackupDatabase(store, Noon() + 3600));
+    EXPECT_EQ(ShellTestFolder::Get(folder / "data.db.01"), "morning");
+    EXPECT_FALSE(fs::exists(folder / "data.db.02"));
+}
+
+TEST(DatabaseBackup, FirstBackupsMakeOnlyTheGenerationsThereAreSourcesFor)
+{
+    ShellTestFolder folder;
+    const fs::path store = folder / "data.db";
+    ShellTestFolder::Put(store, "one");
+    SetModified(store, Noon());
+    // Changed today, but without a first generation a backup is still taken.
+    EXPECT_TRUE(CDatabaseBackup::BackupDatabase(store, Noon()));
+    EXPECT_EQ(ShellTestFolder::Get(folder / "data.db.01"), "one");
+    for (int n = 2; n <= 10; ++n)
+        EXPECT_FALSE(fs::exists(CDatabaseBackup::GenerationPath(store, n))) << n;
+
+    ShellTestFolder::Put(store, "two");
+    SetModified(store, Noon());
+    EXPECT_TRUE(CDatabaseBackup::BackupDatabase(store, Noon() + kDay));
+    EXPECT_EQ(ShellTestFolder::Get(folder / "data.db.01"), "two");
+    EXPECT_EQ(ShellTestFolder::Get(folder / "data.db.02"), "one");
+    EXPECT_FALSE(fs::exists(folder / "data.db.03"));
+}
+
+TEST(DataFolderCheck, MissingFolderOrStoreEndsTheStartWithItsMessage)
+{
+    ShellTestFolder folder;
+    RecordingMessageBox boxes;
+    const fs::path missing = folder / "nirgends";
+    EXPECT_FALSE(CDataFolderCheck::CheckDataFolder(missing));
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].text,
+              "Der Zugriff auf den Daten-Ordner \nist nicht möglich! Das Programm wird beendet.\n  " + missing.string());
+    EXPECT_EQ(boxes.Calls()[0].caption, "Kein Zugriff auf Daten-Ordner");
+    EXPECT_EQ(boxes.Calls()[0].flags & MsgIconMask, unsigned(MsgIconError));
+
+    boxes.Clear();
+    EXPECT_FALSE(CDataFolderCheck::CheckDataFolder(folder.Path()));
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].text, "Der Zugriff auf die Datei: '" + (folder / "data.db").string()
+                                         + "' ist nicht möglich! Das Programm wird beendet.\n");
+    EXPECT_EQ(boxes.Calls()[0].caption, "Kein Zugriff auf Daten-Datei");
+    // Nothing was created in a folder that failed the check.
+    EXPECT_FALSE(fs::exists(folder / "stat"));
+}
+
+TEST(DataFolderCheck, CreatesSubFoldersAndMakesFilesWritableExceptInTmpAndAusgabe)
+{
+    ShellTestFolder folder;
+    RecordingMessageBox boxes;
+    ShellTestFolder::Put(folder / "data.db", "x");
+    const char* files[] = {"kunden.dat", "stat/M20250101-101010.sta", "zelk/tmp.qlm", "archiv/arch_2025-01.xml",
+                           "tmp/alt.tmp", "ausgabe/liste.html", "stat/unter/tief.sta"};
+    for (const char* file : files) {
+        ShellTestFolder::Put(folder / file, "x");
+        ASSERT_TRUE(FileSystem::SetReadOnly(folder / file, true));
+    }
+
+    EXPECT_TRUE(CDataFolderCheck::CheckDataFolder(folder.Path()));
+    EXPECT_TRUE(boxes.Calls().empty());
+    for (const char* sub : {"stat", "zelk", "archiv", "tmp", "ausgabe"})
+        EXPECT_TRUE(fs::is_directory(folder / sub)) << sub;
+
+    struct Expect
+    {
+        const char* file;
+        bool readOnly;
+    };
+    const Expect expected[] = {
+        {"kunden.dat", false},      {"stat/M20250101-101010.sta", false}, {"zelk/tmp.qlm", false},
+        {"archiv/arch_2025-01.xml", false}, {"tmp/alt.tmp", true},       {"ausgabe/liste.html", true},
+        {"stat/unter/tief.sta", true}, // only the folder's own files, not those of its sub-folders
+    };
+    for (const Expect& e : expected)
+        EXPECT_EQ(FileSystem::IsReadOnly(folder / e.file), e.readOnly) << e.file;
+}
+
+TEST(DataFolderCheck, CategoryListIsOfferedWhenTheShippedOneIsLarger)
+{
+    struct Case
+    {
+        const char* name;
+        const char* shipped;  // nullptr: none shipped
+        const char* own;      // nullptr: the data folder has none
+        MsgResult answer;
+        CDataFolderCheck::Offer offer;
+        const char* ownAfter;
+    };
+    using Offer = CDataFolderCheck::Offer;
+    const Case cases[] = {
+        {"larger, yes", "neue Liste", "alt", MsgResult::Yes, Offer::Copied, "neue Liste"},
+        {"larger, no", "neue Liste", "alt", MsgResult::No, Offer::Declined, "alt"},
+        {"larger, cancel", "neue Liste", "alt", MsgResult::Cancel, Offer::Declined, "alt"},
+        {"same size", "abc", "xyz", MsgResult::Yes, Offer::NotOffered, "xyz"},
+        {"smaller", "a", "xyz", MsgResult::Yes, Offer::NotOffered, "xyz"},
+        {"none in the data folder", "liste", nullptr, MsgResult::Yes, Offer::Copied, "liste"},
+        {"none shipped", nullptr, "xyz", MsgResult::Yes, Offer::NotOffered, "xyz"},
+    };
+    for (const Case& c : cases) {
+        ShellTestFolder folder;
+        RecordingMessageBox boxes;
+        boxes.Script({c.answer});
+        const fs::path program = folder / "bin";
+        const fs::path data = folder / "daten";
+        fs::create_directories(program / "data");
+        fs::create_directories(data);
+        if (c.shipped)
+            ShellTestFolder::Put(program / "data" / "Kategorien.db", c.shipped);
+        if (c.own)
+            ShellTestFolder::Put(data / "Kategorien.db", c.own);
+
+        EXPECT_EQ(CDataFolderCheck::OfferCategoryList(program, data), c.offer) << c.name;
+        const bool asked = c.offer != Offer::NotOffered;
+        ASSERT_EQ(boxes.Calls().size(), asked ? 1u : 0u) << c.name;
+        if (asked) {
+            EXPECT_EQ(boxes.Calls()[0].text, "Neue Kategorie Datenbank übernehmen ?");
+            EXPECT_EQ(boxes.Calls()[0].flags & MsgButtonMask, unsigned(MsgYesNoCancel));
+        }
+        EXPECT_EQ(ShellTestFolder::Get(data / "Kategorien.db"), c.ownAfter) << c.name;
+    }
+}
+
+TEST(DataFolderCheck, CategoryListOfTheProgramsOwnDataFolderIsNotOffered)
+{
+    ShellTestFolder folder;
+    RecordingMessageBox boxes;
+    ShellTestFolder::Put(folder / "data" / "Kategorien.db", "liste");
+    EXPECT_EQ(CDataFolderCheck::OfferCategoryList(folder.Path(), folder / "data"), CDataFolderCheck::Offer::NotOffered);
+    // Also when the same folder is named another way.
+    EXPECT_EQ(CDataFolderCheck::OfferCategoryList(folder.Path(), folder / "data" / ".." / "data"),
+              CDataFolderCheck::Offer::NotOffered);
+    EXPECT_TRUE(boxes.Calls().empty());
+}

@@ -1,0 +1,191 @@
+#include "common/platform/RecordingDeviceContext.h"
+#include "common/platform/RecordingMessageBox.h"
+#include "trelmo/shell/MainProgramState.h"
+#include "trelmo/shell/PlantIdentity.h"
+#include "trelmo/shell/SelectionUpdate.h"
+#include "trelmo/shell/TestPartStates.h"
+#include "trelmo/shell/TestStatusMark.h"
+#include "trelmo/shell/WindowPlacement.h"
+#include "ShellRecords.h"
+#include "ShellTestFolder.h"
+
+#include <gtest/gtest.h>
+
+using shell_records::Make;
+
+TEST(TestPartStates, StateOfEachKeyOfTheStrip)
+{
+    const std::string list = "[VA_SIEBL:8][VA_KORNF:0][VA_PLATT:9][VA_ORGAN:7][VA_BRUCH:1][VA_PETRO:x]";
+    const std::vector<std::string>& keys = CTestPartStates::Keys(false);
+    ASSERT_EQ(keys.size(), 15u);
+    const int expected[15] = {-1, 8, 0, 9, 7, 1, CTestPartStates::kOther, -1, -1, -1, -1, -1, -1, -1, -1};
+    for (size_t j = 0; j < keys.size(); ++j)
+        EXPECT_EQ(CTestPartStates::StateOf(list, keys[j]), expected[j]) << keys[j];
+
+    // An unknown status is drawn black, not in the state of the key before it.
+    EXPECT_EQ(CTestPartStates::StripColour(CTestPartStates::kOther), 0x000000u);
+    EXPECT_EQ(CTestPartStates::StripColour(-1), 0xBFBFBFu);
+    EXPECT_EQ(CTestPartStates::StripColour(8), 0x00BF00u);
+    EXPECT_EQ(CTestPartStates::StripColour(7), 0x0080FFu);
+    EXPECT_EQ(CTestPartStates::StripColour(9), 0x0000FFu);
+
+    // Railway keys do not match the ordinary ones they contain parts of.
+    const std::string ballast = "[VA_GRUND:1][VA_GS_KORNFORM:8][VA_GS_PLATTIGKEIT:0]";
+    EXPECT_EQ(CTestPartStates::StateOf(ballast, "VA_KORNF"), -1);
+    EXPECT_EQ(CTestPartStates::StateOf(ballast, "VA_PLATT"), -1);
+    EXPECT_EQ(CTestPartStates::StateOf(ballast, "VA_GS_KORNFORM"), 8);
+    ASSERT_EQ(CTestPartStates::Keys(true).size(), 9u);
+}
+
+TEST(TestPartStates, ListItemsCarryKeyAndName)
+{
+    const std::vector<std::string> normal = CTestPartStates::ListItems(false);
+    ASSERT_EQ(normal.size(), 15u);
+    EXPECT_EQ(normal[0], "VA_GRUND|Grunddaten");
+    EXPECT_EQ(normal[9], "VA_SANDEQ|Sandäquivalent");
+    EXPECT_EQ(normal[14], "VA_100MM|Länge > 100 mm");
+    const std::vector<std::string> ballast = CTestPartStates::ListItems(true);
+    ASSERT_EQ(ballast.size(), 9u);
+    EXPECT_EQ(ballast[4], "VA_GS_WASSER|Wasseraufnahme");
+    EXPECT_EQ(ballast[8], "VA_GS_UMWELT|Umweltverträglichkeit");
+}
+
+TEST(TestStatusMark, ColourAndFace)
+{
+    RecordingDeviceContext dc(DeviceCapsTable::A4Printer600(), MapMode::Text);
+    const Rect square{10, 20, 22, 30};
+    struct Case
+    {
+        int status;
+        COLORREF colour;
+        bool face;
+    };
+    const Case cases[] = {{0, 0xFFFFFF, false}, {1, 0x000000, false}, {-1, 0xFF00FF, false}, {4, 0xFF00FF, false},
+                          {7, 0x0080FF, true},  {8, 0x00BF00, true},  {9, 0x0000FF, true},   {12, 0xFF00FF, false}};
+    for (const Case& c : cases) {
+        dc.ClearRecords();
+        dc.MarkState();
+        DrawTestStatusMark(dc, square, c.status);
+        const auto fills = dc.Find(DcRecordKind::FillSolidRect);
+        ASSERT_EQ(fills.size(), 1u) << c.status;
+        EXPECT_EQ(fills[0]->color, c.colour) << c.status;
+        EXPECT_EQ(fills[0]->rect.left, 10);
+        EXPECT_EQ(dc.Find(DcRecordKind::LineTo).size(), c.face ? 7u : 0u) << c.status;
+        EXPECT_TRUE(dc.StateIsAsMarked()) << dc.StateChangesSinceMark();
+    }
+    // The smile: mouth from (x-3, y+1) via (x-1, y+2) and (x+1, y+2) to (x+4, y), centre (16, 25).
+    dc.ClearRecords();
+    DrawTestStatusMark(dc, square, 8);
+    const auto lines = dc.Find(DcRecordKind::LineTo);
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[4]->points[0].x, 13);
+    EXPECT_EQ(lines[4]->points[0].y, 26);
+    EXPECT_EQ(lines[6]->points[1].x, 20);
+    EXPECT_EQ(lines[6]->points[1].y, 25);
+}
+
+TEST(SelectionUpdate, PanelRulesFollowTheSelection)
+{
+    CVersuch a = Make("A-1-0001");
+    CVersuch b = Make("A-1-0002");
+    CVersuch c = Make("A-1-0003");
+    for (CVersuch* r : {&a, &b, &c}) {
+        r->SetFieldPart(6, 0, "0.063;2;8;16");
+        r->SetFieldPart(1, 15, "3");
+        r->SetFieldPart(1, 16, "12");
+    }
+    c.SetFieldPart(6, 0, "0.5;22.4;31.5");
+    a.SetFieldPart(18, 0, "Kies 0/32");
+    a.SetFieldPart(18, 1, "DIN EN 12620");
+
+    const SelectionUpdate none = SelectionUpdate::Compute({});
+    EXPECT_TRUE(none.materialStatistics);
+    EXPECT_FALSE(none.mixModule);
+    EXPECT_FALSE(none.deleteRecords);
+    EXPECT_EQ(none.statusText, "Markiert: 0     ");
+
+    const SelectionUpdate one = SelectionUpdate::Compute({&a});
+    EXPECT_EQ(one.single, &a);
+    EXPECT_EQ(one.statusText, "Markiert: 1     A-1-0001        Kies 0/32 (DIN EN 12620)");
+    EXPECT_TRUE(one.periodStatistics && one.materialStatistics && one.mixModule && one.deleteRecords);
+
+    EXPECT_TRUE(SelectionUpdate::Compute({&a, &b}).materialStatistics);
+    EXPECT_FALSE(SelectionUpdate::Compute({&a, &c}).materialStatistics);
+    b.SetFieldPart(1, 15, "4");  // another plant, same tower
+    EXPECT_FALSE(SelectionUpdate::Compute({&a, &b}).materialStatistics);
+    EXPECT_FALSE(SelectionUpdate::Compute({&a, &b}).periodStatistics);
+
+    std::vector<const CVersuch*> many(20, &a);
+    EXPECT_TRUE(SelectionUpdate::Compute(many).mixModule);
+    many.push_back(&a);
+    EXPECT_FALSE(SelectionUpdate::Compute(many).mixModule);
+}
+
+TEST(SelectionUpdate, WorkingRow)
+{
+    EXPECT_EQ(SelectionUpdate::WorkingRow(-1, {1, 2}), -1);
+    EXPECT_EQ(SelectionUpdate::WorkingRow(4, {}), 4);
+    EXPECT_EQ(SelectionUpdate::WorkingRow(4, {4}), 4);
+    EXPECT_EQ(SelectionUpdate::WorkingRow(5, {2, 7}), 2);  // focus on an unselected third row
+    EXPECT_EQ(SelectionUpdate::WorkingRow(7, {2, 7}), 7);
+}
+
+TEST(MainProgramState, GranoGuard)
+{
+    RecordingMessageBox boxes;
+    MainState().GranoRunning = false;
+    EXPECT_FALSE(WarnIfGranoRunning());
+    EXPECT_TRUE(boxes.Calls().empty());
+    MainState().GranoRunning = true;
+    EXPECT_TRUE(WarnIfGranoRunning());
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].text, "Beenden Sie bitte zuerst das Kornsummenlinienprogramm!");
+    EXPECT_EQ(boxes.Calls()[0].flags & MsgIconMask, unsigned(MsgIconWarning));
+    MainState().GranoRunning = false;
+}
+
+TEST(PlantIdentity, TitleAndFile)
+{
+    PlantIdentity plant;
+    EXPECT_EQ(FormatMainTitle(plant), "qalo 3.6.67 - READER");
+
+    ShellTestFolder folder;
+    // cp1252 on disk: "Kieswerk Süd" with the byte 0xFC.
+    ShellTestFolder::Put(PlantIdentity::FileIn(folder.Path()), "12\r\nMustermann Baustoffe GmbH\r\n3 \r\nKieswerk S\xFC" "d\r\n");
+    ASSERT_TRUE(plant.Read(PlantIdentity::FileIn(folder.Path())));
+    EXPECT_EQ(plant.PlantNumber, "3");
+    EXPECT_EQ(plant.PlantName, "Kieswerk Süd");
+    EXPECT_EQ(FormatMainTitle(plant), "qalo 3.6.67 - WERKVERSION      Werk: Kieswerk Süd (3)      Betreiber: "
+                                      "Mustermann Baustoffe GmbH (12)");
+
+    PlantIdentity missing;
+    std::string error;
+    EXPECT_FALSE(missing.Read(folder / "fehlt.dat", &error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(WindowPlacement, RestoreRules)
+{
+    WindowPlacement placement;
+    const int offRight[6] = {0, 1, 5000, 100, 5800, 700};
+    ASSERT_TRUE(WindowPlacement::Restore(offRight, 1920, 1080, 32, 32, placement));
+    EXPECT_EQ(placement.x1, 1888);
+    EXPECT_EQ(placement.y1, 100);
+    EXPECT_EQ(placement.x2, 5800);
+
+    const int missing[6] = {0, 1, -1, 100, 800, 700};
+    EXPECT_FALSE(WindowPlacement::Restore(missing, 1920, 1080, 32, 32, placement));
+
+    const int offLeftMinimised[6] = {0, 2, -900, -50, -200, 500};
+    ASSERT_TRUE(WindowPlacement::Restore(offLeftMinimised, 1920, 1080, 32, 32, placement));
+    EXPECT_EQ(placement.showCmd, WindowPlacement::kShowNormal);
+    EXPECT_EQ(placement.x2, 32);
+    EXPECT_EQ(placement.x2 - placement.x1, 700);
+    EXPECT_EQ(placement.y1, 0);
+    EXPECT_EQ(placement.y2, 550);
+
+    const int maximised[6] = {2, 3, 10, 20, 1000, 800};
+    ASSERT_TRUE(WindowPlacement::Restore(maximised, 1920, 1080, 32, 32, placement));
+    EXPECT_EQ(placement.showCmd, WindowPlacement::kShowMaximized);
+    EXPECT_EQ(placement.x1, 10);
+}

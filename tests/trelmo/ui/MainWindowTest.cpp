@@ -1,0 +1,537 @@
+// The main window on a copy of the sample data folder: list, panel, frame commands, layout
+// that survives a restart, closing that saves, the copy-data channel, and a picture of it.
+#include "common/LanguageGlobals.h"
+#include "common/platform/RecordingMessageBox.h"
+#include "common/ui/CommandIds.h"
+#include "common/ui/ControlIds.h"
+#include "common/ui/CopyDataSender.h"
+#include "tests/common/LanguageTestFolder.h"
+#include "tests/common/ui/UiTestApp.h"
+#include "trelmo/records/CustomerMap.h"
+#include "trelmo/records/RecordStore.h"
+#include "trelmo/records/Versuch.h"
+#include "trelmo/shell/MainProgramState.h"
+#include "trelmo/shell/QaloDoc.h"
+#include "trelmo/ui/AboutDlg.h"
+#include "trelmo/ui/AnzeigeBermerkungDlg.h"
+#include "trelmo/ui/ButtonListbox.h"
+#include "trelmo/ui/CommandRegistry.h"
+#include "trelmo/ui/ExListCtrl.h"
+#include "trelmo/ui/Form1View.h"
+#include "trelmo/ui/MainFrame.h"
+#include "trelmo/ui/RecordTableModel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path SampleData()
+{
+    return fs::path(QALO_TEST_DATA).parent_path().parent_path() / "data";
+}
+
+void Settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    }
+}
+
+// The main window of the program on a fresh copy of the sample data folder.
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MainState() = MainProgramState();
+        CustomerMap().clear();
+        m_data = m_app.Folder() / "data";
+        fs::copy(SampleData(), m_data, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        setenv("XDG_RUNTIME_DIR", (m_app.Folder() / "run").c_str(), 1);
+        fs::create_directories(m_app.Folder() / "run");
+        fs::permissions(m_app.Folder() / "run", fs::perms::owner_all);
+        m_app.SetPermission(false, true);
+    }
+
+    void TearDown() override
+    {
+        m_frame.reset();
+        m_doc.reset();
+    }
+
+    CMainFrame& Open()
+    {
+        m_frame.reset();
+        m_doc = std::make_unique<CQaloDoc>();
+        EXPECT_TRUE(m_doc->OnNewDocument(m_data, MainState()));
+        m_frame = std::make_unique<CMainFrame>(*m_doc, m_data);
+        EXPECT_TRUE(m_frame->Create());
+        m_frame->ActivateFrame();
+        m_frame->resize(1400, 860);
+        m_frame->show();
+        Settle();
+        return *m_frame;
+    }
+
+    // Closes as the user does; true when the window accepted.
+    bool Close()
+    {
+        const bool closed = m_frame->close();
+        Settle();
+        return closed;
+    }
+
+    CForm1View& View() { return *m_frame->View(); }
+    CRecordTableModel& Model() { return *View().Model(); }
+
+    std::vector<std::string> ColumnTexts(int column)
+    {
+        std::vector<std::string> texts;
+        for (int row = 0; row < Model().rowCount(); ++row)
+            texts.push_back(Model().index(row, column).data().toString().toStdString());
+        return texts;
+    }
+
+    int RowOfNumber(const std::string& number)
+    {
+        for (int row = 0; row < Model().rowCount(); ++row) {
+            if (Model().Record(row)->GetFieldPart(1, 0) == number)
+                return row;
+        }
+        return -1;
+    }
+
+    void Select(const std::vector<int>& rows)
+    {
+        QItemSelectionModel* selection = View().List()->selectionModel();
+        selection->clearSelection();
+        for (int row : rows)
+            selection->select(Model().index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        if (!rows.empty())
+            selection->setCurrentIndex(Model().index(rows.back(), 0), QItemSelectionModel::NoUpdate);
+        Settle();
+    }
+
+    std::vector<CVersuch> StoredRecords()
+    {
+        std::vector<CVersuch> records;
+        EXPECT_TRUE(LoadTestDatabase(records, m_data));
+        return records;
+    }
+
+    UiTestApp m_app;
+    fs::path m_data;
+    std::unique_ptr<CQaloDoc> m_doc;
+    std::unique_ptr<CMainFrame> m_frame;
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, ListHoldsEveryRecordInTheSavedOrder)
+{
+    CMainFrame& frame = Open();
+    ASSERT_EQ(Model().rowCount(), 40);
+    EXPECT_TRUE(m_doc->Records().empty()); // the list owns them now
+    EXPECT_EQ(MainState().KnownTestNumbers.size(), 40u);
+    EXPECT_EQ(frame.windowTitle(), "qalo 3.6.67 - READER");
+
+    // Saved sort "1;109;1;0": test date descending, ties by test number.
+    const std::vector<std::string> dates = ColumnTexts(9);
+    for (size_t i = 1; i < dates.size(); ++i)
+        EXPECT_GE(dates[i - 1], dates[i]) << i;
+    EXPECT_EQ(View().SortKeys().Format(), "1;109;1;0");
+    // Saved order: material designation third.
+    EXPECT_EQ(View().List()->horizontalHeader()->logicalIndex(2), 4);
+    EXPECT_EQ(View().List()->horizontalHeader()->sectionSize(4), 290);
+    EXPECT_EQ(Model().headerData(16, Qt::Horizontal, Qt::DisplayRole).toString(), "Siebung");
+
+    // Every customer named in a record is in the map and in kunden.dat.
+    EXPECT_EQ(CustomerMap().count("240902151230-12-3"), 1u);
+    EXPECT_EQ(CustomerMap().count(""), 1u);
+}
+
+TEST_F(MainWindowTest, MenuAndToolbarOfferOnlyCommandsThatExist)
+{
+    CMainFrame& frame = Open();
+    const QList<QAction*> popups = frame.menuBar()->actions();
+    ASSERT_EQ(popups.size(), 4);
+    EXPECT_EQ(popups[0]->text(), "&Datei");
+    EXPECT_EQ(popups[3]->text(), "&?");
+    int buttons = 0;
+    for (QAction* action : frame.ToolBar()->actions())
+        buttons += action->isSeparator() ? 0 : 1;
+    EXPECT_EQ(buttons, 17);
+
+    struct Expect
+    {
+        int id;
+        bool enabled;
+    };
+    const Expect expected[] = {{57665, true}, {32818, true},  {40003, true},  {40004, true}, {10004, true},
+                               {9101, false}, {57607, false}, {9001, false},  {9011, false}, {10005, false},
+                               {9213, false}, {10007, false}, {9002, false}};
+    frame.Commands().UpdateAll();
+    for (const Expect& e : expected) {
+        QAction* action = frame.Commands().Find(e.id);
+        ASSERT_NE(action, nullptr) << e.id;
+        EXPECT_EQ(action->isEnabled(), e.enabled) << e.id;
+        EXPECT_FALSE(action->icon().isNull() && CommandIds::Find(frame.ToolBar(), e.id)) << e.id;
+    }
+    EXPECT_TRUE(frame.Commands().Find(40003)->isChecked()); // LangCode "de"
+    EXPECT_FALSE(frame.Commands().Find(40004)->isChecked());
+    EXPECT_EQ(frame.Commands().Find(57607)->statusTip(), "Drucken");
+
+    // The layout reset for the next start.
+    frame.Commands().Run(10004);
+    EXPECT_EQ(m_app.App().GetProfileInt("Allgemeines", "ResetLayout", 0), 1);
+    EXPECT_EQ(CAboutDlg::ProductLine("07.01.2025"), "qalo 3.6.67  ( 07.01.2025 )");
+}
+
+TEST_F(MainWindowTest, SelectionUpdatesPanelStatusBarAndTestParts)
+{
+    CMainFrame& frame = Open();
+    CForm1View& view = View();
+    // Commands the later parts install; until then the buttons stay disabled.
+    for (int id : {CForm1View::IdDelete, CForm1View::IdMaterialStatistics, CForm1View::IdMixModule})
+        EXPECT_FALSE(view.PanelButton(id)->isEnabled()) << id;
+    int deletes = 0;
+    for (int id : {CForm1View::IdDelete, CForm1View::IdMaterialStatistics, CForm1View::IdMixModule})
+        view.SetPanelCommand(id, [&deletes] { ++deletes; });
+
+    const int ballast = RowOfNumber("12-3-25026");
+    const int sand = RowOfNumber("12-3-25004");
+    const int gravel = RowOfNumber("12-3-25005");
+    ASSERT_GE(ballast, 0);
+    const int updatesBefore = view.SelectionUpdates();
+    Select({ballast});
+    // Several changes in one turn of the loop give one update.
+    EXPECT_EQ(view.SelectionUpdates(), updatesBefore + 1);
+    EXPECT_TRUE(Model().Record(ballast)->m_currentRow);
+    EXPECT_EQ(frame.StatusText().toStdString(),
+              "Markiert: 1     12-3-25026        31,5/63 Gleisschotter (neu) - Nasssiebung (DIN EN 13450 / DBS 918061)");
+    CButtonListbox& parts = *view.TestParts();
+    EXPECT_TRUE(parts.RailwayMode());
+    EXPECT_EQ(parts.count(), 9);
+    EXPECT_EQ(parts.height(), 9 * 28 + 2);
+    EXPECT_TRUE(parts.IsAvailable(0));
+    EXPECT_EQ(parts.GetKey(2), "VA_GS_KORNFORM");
+    EXPECT_EQ(parts.StatusOf("VA_GRUND"), 1);
+    EXPECT_EQ(parts.StatusOf("VA_SIEBL"), 8);
+    EXPECT_TRUE(view.PanelButton(CForm1View::IdDelete)->isEnabled());
+
+    Select({sand});
+    EXPECT_FALSE(parts.RailwayMode());
+    EXPECT_EQ(parts.count(), 15);
+    EXPECT_EQ(parts.height(), 15 * 28 + 2);
+    EXPECT_FALSE(Model().Record(ballast)->m_currentRow);
+    EXPECT_TRUE(view.SelectedRecordHasTestPart("VA_SANDEQ"));
+    const int refills = parts.RefillCount();
+    Select({gravel});
+    EXPECT_EQ(parts.RefillCount(), refills); // same mode: the list is not rebuilt
+
+    // Two records with different sieve towers.
+    Select({sand, gravel});
+    EXPECT_FALSE(view.PanelButton(CForm1View::IdMaterialStatistics)->isEnabled());
+    EXPECT_TRUE(view.PanelButton(CForm1View::IdMixModule)->isEnabled());
+    EXPECT_FALSE(Model().Record(sand)->m_currentRow);
+    EXPECT_EQ(frame.StatusText().toStdString(), "Markiert: 2     ");
+    Select({sand, RowOfNumber("12-3-25015")});
+    EXPECT_TRUE(view.PanelButton(CForm1View::IdMaterialStatistics)->isEnabled());
+
+    std::vector<int> many;
+    for (int row = 0; row < 21; ++row)
+        many.push_back(row);
+    Select(many);
+    EXPECT_FALSE(view.PanelButton(CForm1View::IdMixModule)->isEnabled());
+    many.pop_back();
+    Select(many);
+    EXPECT_TRUE(view.PanelButton(CForm1View::IdMixModule)->isEnabled());
+    Select({});
+    EXPECT_FALSE(view.PanelButton(CForm1View::IdDelete)->isEnabled());
+    EXPECT_TRUE(view.PanelButton(CForm1View::IdMaterialStatistics)->isEnabled());
+    // The view-only program offers no new test number.
+    EXPECT_FALSE(view.PanelButton(CForm1View::IdNew)->isEnabled());
+    view.SetPanelCommand(CForm1View::IdNew, [] {});
+    EXPECT_FALSE(view.PanelButton(CForm1View::IdNew)->isEnabled());
+
+    // With two rows selected and the focus on a third, commands work on the first selected.
+    Select({3, 7});
+    View().List()->selectionModel()->setCurrentIndex(Model().index(5, 0), QItemSelectionModel::NoUpdate);
+    int row = -1;
+    EXPECT_EQ(view.GetSelectedRecord(&row), Model().Record(3));
+    EXPECT_EQ(row, 3);
+    RecordingMessageBox boxes;
+    MainState().GranoRunning = true;
+    EXPECT_EQ(view.GetSelectedRecord(&row), nullptr);
+    EXPECT_EQ(boxes.Calls().size(), 1u);
+    MainState().GranoRunning = false;
+    EXPECT_EQ(deletes, 0);
+}
+
+TEST_F(MainWindowTest, ColumnClicksSortByTwoKeysAndSurviveARestart)
+{
+    Open();
+    CForm1View& view = View();
+    // The direction flips with every click, whichever column; start from ascending.
+    view.OnColumnClick(3);
+    if (view.SortKeys().Primary.parameter != 3)
+        view.OnColumnClick(3);
+    EXPECT_EQ(view.SortKeys().Primary.parameter, 3);
+    view.OnColumnClick(4); // descending now
+    EXPECT_EQ(view.SortKeys().Format(), "1;104;1;3");
+    const std::vector<std::string> kinds = ColumnTexts(3);
+    const std::vector<std::string> names = ColumnTexts(4);
+    for (size_t i = 1; i < names.size(); ++i) {
+        ASSERT_GE(names[i - 1], names[i]) << i;
+        if (names[i - 1] == names[i]) {
+            EXPECT_LE(kinds[i - 1], kinds[i]) << i; // ties by the secondary key
+        }
+    }
+    // The status column opens the status sort; a cancelled dialog changes nothing.
+    const std::vector<std::string> before = ColumnTexts(0);
+    view.ApplyStatusSortChoice(-1);
+    EXPECT_EQ(ColumnTexts(0), before);
+    view.ApplyStatusSortChoice(3);
+    EXPECT_EQ(view.SortKeys().Format(), "2;3;1;104");
+    EXPECT_FALSE(Model().Record(0)->GetFieldPart(1, 21).empty()); // records with a remark first
+
+    // A selected record stays selected while the rows move.
+    const int ballast = RowOfNumber("12-3-25026");
+    Select({ballast});
+    const CVersuch* selected = Model().Record(ballast);
+    view.OnColumnClick(0);
+    ASSERT_EQ(view.SelectedRows().size(), 1u);
+    EXPECT_EQ(Model().Record(view.SelectedRows()[0]), selected);
+
+    // Layout changes, then a restart.
+    QHeaderView* header = view.List()->horizontalHeader();
+    header->resizeSection(6, 123);
+    header->moveSection(header->visualIndex(16), 0);
+    const std::string sortKeys = view.SortKeys().Format();
+    const std::vector<std::string> order = ColumnTexts(0);
+    ASSERT_TRUE(Close());
+    EXPECT_EQ(m_app.App().GetProfileString("Layout", "SortOrder", ""), sortKeys);
+
+    Open();
+    header = View().List()->horizontalHeader();
+    EXPECT_EQ(header->sectionSize(6), 123);
+    EXPECT_EQ(header->logicalIndex(0), 16);
+    EXPECT_EQ(View().SortKeys().Format(), sortKeys);
+    EXPECT_EQ(ColumnTexts(0), order);
+}
+
+TEST_F(MainWindowTest, ClosingSavesMarksAndAFailedSaveKeepsTheWindowOpen)
+{
+    CMainFrame& frame = Open();
+    const int row = RowOfNumber("12-3-25027");
+    Select({row});
+    View().SetMarks(2);
+    View().ToggleMark();
+    // F12 and Alt+5 in the list.
+    QKeyEvent f12(QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier);
+    QApplication::sendEvent(View().List(), &f12);
+    QKeyEvent alt5(QEvent::KeyPress, Qt::Key_5, Qt::AltModifier);
+    QApplication::sendEvent(View().List(), &alt5);
+    const CVersuch* record = Model().Record(row);
+    EXPECT_EQ(record->GetFieldPart(18, 7), "2");
+    EXPECT_EQ(record->GetFieldPart(1, 4), "0");
+    EXPECT_EQ(record->GetFieldPart(18, 3), "1");
+    EXPECT_EQ(record->GetFieldPart(18, 4), "5");
+    // Not saved yet.
+    for (const CVersuch& stored : StoredRecords()) {
+        if (stored.GetFieldPart(1, 0) == "12-3-25027") {
+            EXPECT_EQ(stored.GetFieldPart(18, 7), "");
+        }
+    }
+
+    // The data folder goes away: the save fails, the user cancels, the window stays.
+    const fs::path moved = m_app.Folder() / "weg";
+    fs::rename(m_data, moved);
+    {
+        RecordingMessageBox boxes;
+        boxes.Script({MsgResult::Cancel});
+        EXPECT_FALSE(Close());
+        EXPECT_TRUE(frame.isVisible());
+        ASSERT_FALSE(boxes.Calls().empty());
+        EXPECT_EQ(boxes.Calls().back().flags & MsgButtonMask, unsigned(MsgRetryCancel));
+    }
+    fs::rename(moved, m_data);
+    EXPECT_TRUE(Close());
+    EXPECT_FALSE(frame.isVisible());
+    int found = 0;
+    for (const CVersuch& stored : StoredRecords()) {
+        if (stored.GetFieldPart(1, 0) == "12-3-25027") {
+            ++found;
+            EXPECT_EQ(stored.GetFieldPart(18, 7), "2");
+            EXPECT_EQ(stored.GetFieldPart(18, 4), "5");
+        }
+    }
+    EXPECT_EQ(found, 1);
+    EXPECT_EQ(StoredRecords().size(), 40u);
+}
+
+TEST_F(MainWindowTest, RowsAreDrawnWithTheirStatusStrip)
+{
+    Open();
+    CForm1View& view = View();
+    const int ballast = RowOfNumber("12-3-25026");
+    const int sand = RowOfNumber("12-3-25004");
+    view.List()->scrollTo(Model().index(ballast, 0));
+    Select({ballast});
+    view.List()->viewport()->repaint();
+    const QImage image = view.List()->viewport()->grab().toImage();
+
+    const QRect status = view.List()->visualRect(Model().index(ballast, 1));
+    const int y = status.center().y();
+    auto bar = [&](int j) { return image.pixelColor(status.left() + 3 + 7 * j + 2, y); };
+    EXPECT_EQ(bar(0), QColor(0, 0, 0));      // basic data done
+    EXPECT_EQ(bar(1), QColor(0, 191, 0));    // grading meets the requirements
+    EXPECT_EQ(bar(2), QColor(255, 255, 255)); // particle shape not done (white in a black frame)
+    EXPECT_EQ(image.pixelColor(status.left() + 3 + 14, status.top() + 3), QColor(0, 0, 0));
+    // Nine positions for railway ballast: none at the tenth.
+    EXPECT_EQ(bar(9), QColor(0xC0, 0xC0, 0x50));
+    // The one selected row with its current-row mark.
+    EXPECT_EQ(image.pixelColor(status.left() + 100, status.top() + 1), QColor(0xC0, 0xC0, 0x50));
+
+    // The railway-ballast designation in blue.
+    const QRect name = view.List()->visualRect(Model().index(ballast, 4));
+    bool blue = false;
+    for (int x = name.left(); x < name.right() && !blue; ++x)
+        for (int yy = name.top(); yy < name.bottom() && !blue; ++yy)
+            blue = image.pixelColor(x, yy) == QColor(0, 0, 255);
+    EXPECT_TRUE(blue);
+
+    // An unselected ordinary record: grey where it has no test part.
+    view.List()->scrollTo(Model().index(sand, 0));
+    Select({});
+    view.List()->viewport()->repaint();
+    const QImage plain = view.List()->viewport()->grab().toImage();
+    const QRect sandStatus = view.List()->visualRect(Model().index(sand, 1));
+    const int sy = sandStatus.center().y();
+    EXPECT_EQ(plain.pixelColor(sandStatus.left() + 3 + 7 * 2 + 2, sy), QColor(0xBF, 0xBF, 0xBF)); // no VA_KORNF
+    EXPECT_EQ(plain.pixelColor(sandStatus.left() + 3 + 7 * 1 + 2, sy), QColor(0, 191, 0));
+    EXPECT_EQ(plain.pixelColor(sandStatus.left() + 100, sandStatus.top() + 1), QColor(255, 255, 255));
+}
+
+TEST_F(MainWindowTest, RemarkPopUpFollowsTheMouse)
+{
+    Open();
+    CForm1View& view = View();
+    const int row = RowOfNumber("12-3-25009");
+    ASSERT_GE(row, 0);
+    view.List()->scrollTo(Model().index(row, 0));
+    Settle();
+    CAnzeigeBermerkungDlg* remark = view.RemarkWindow();
+    const QRect status = view.List()->visualRect(Model().index(row, 1));
+    const QPoint onMark(status.left() + CRecordRowDelegate::kRemarkX + 4, status.center().y());
+    view.List()->TrackRemark(onMark, QPoint(300, 300));
+    EXPECT_TRUE(remark->isVisible());
+    EXPECT_EQ(remark->Text(), "Probe bei Frost entnommen\nWassergehalt nachprüfen");
+    EXPECT_EQ(remark->Title(), "12-3-25009  Frostschutzgemisch 0/32");
+    EXPECT_EQ(remark->pos(), QPoint(320, 290));
+
+    view.List()->TrackRemark(onMark + QPoint(15, 0), QPoint(315, 300));
+    EXPECT_FALSE(remark->isVisible());
+
+    const int quiet = RowOfNumber("12-3-25004");
+    const QRect other = view.List()->visualRect(Model().index(quiet, 1));
+    view.List()->TrackRemark(QPoint(other.left() + CRecordRowDelegate::kRemarkX + 4, other.center().y()),
+                             QPoint(300, 300));
+    EXPECT_FALSE(remark->isVisible());
+}
+
+TEST_F(MainWindowTest, LanguageSwitchTranslatesMenuAndTestParts)
+{
+    LanguageTestFolder language;
+    Language().LanguageCode = "de";
+    language.Write(LanguageTestFolder::Header() + "\r\n[MsgString]\r\nIDS-5001=Basic data\r\nIDS-5002=Grading"
+                   + "\r\n[Menu-128]\r\nPOS-0=&File\r\nIDM-57665=E&xit\r\n");
+    CMainFrame& frame = Open();
+    frame.SwitchLanguage("en");
+    EXPECT_EQ(m_app.App().GetProfileString("General", "LangCode", ""), "en");
+    frame.Commands().UpdateAll();
+    EXPECT_TRUE(frame.Commands().Find(40004)->isChecked());
+    EXPECT_FALSE(frame.Commands().Find(40003)->isChecked());
+    EXPECT_EQ(View().TestParts()->item(0)->text(), "Basic data");
+    EXPECT_EQ(View().TestParts()->item(1)->text(), "Grading");
+    EXPECT_EQ(frame.menuBar()->actions()[0]->text(), "&File");
+    EXPECT_EQ(frame.Commands().Find(57665)->text(), "E&xit");
+
+    frame.SwitchLanguage("de");
+    EXPECT_EQ(View().TestParts()->item(0)->text(), "Grunddaten");
+    EXPECT_EQ(frame.Commands().Find(57665)->text(), "&Beenden");
+}
+
+TEST_F(MainWindowTest, CopyDataReportEndsTheSieveAnalysisMark)
+{
+    CMainFrame& frame = Open();
+    for (const char* report : {"GESPEICHERT", "NICHT GESPEICHERT"}) {
+        MainState().GranoRunning = true;
+        frame.setWindowTitle(QString::fromUtf8(kInactiveMainTitle));
+        Settle();
+        std::string error;
+        CopyDataStatus status = CopyDataStatus::Failed;
+        std::thread sender([&] { status = CopyDataSender::Send(kInactiveMainTitle, report, &error, 3000); });
+        for (int i = 0; i < 300 && MainState().GranoRunning; ++i)
+            Settle();
+        sender.join();
+        EXPECT_EQ(status, CopyDataStatus::Delivered) << error;
+        EXPECT_FALSE(MainState().GranoRunning) << report;
+        EXPECT_EQ(frame.windowTitle(), "qalo 3.6.67 - READER") << report;
+    }
+}
+
+TEST_F(MainWindowTest, PlacementIsStoredAndRestored)
+{
+    CMainFrame& frame = Open();
+    frame.setGeometry(40, 50, 900, 640);
+    Settle();
+    ASSERT_TRUE(Close());
+    EXPECT_EQ(m_app.App().GetProfileInt("Layout", "x1", -1), frame.normalGeometry().left());
+    EXPECT_EQ(m_app.App().GetProfileInt("Layout", "x2", -1) - m_app.App().GetProfileInt("Layout", "x1", -1), 900);
+
+    // A corner beyond the screen comes back onto it.
+    m_app.App().WriteProfileInt("Layout", "x1", 5000);
+    m_app.App().WriteProfileInt("Layout", "x2", 5600);
+    m_frame.reset();
+    m_doc = std::make_unique<CQaloDoc>();
+    ASSERT_TRUE(m_doc->OnNewDocument(m_data, MainState()));
+    m_frame = std::make_unique<CMainFrame>(*m_doc, m_data);
+    ASSERT_TRUE(m_frame->Create());
+    m_frame->ActivateFrame();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_LT(m_frame->geometry().left(), screen.width());
+    EXPECT_GE(m_frame->geometry().left(), screen.width() - 64);
+}
+
+// Saves a picture of the main window with a selected record when QALO_SCREENSHOT names a file.
+TEST_F(MainWindowTest, Picture)
+{
+    CMainFrame& frame = Open();
+    frame.resize(1500, 900);
+    Select({RowOfNumber("12-3-25072")});
+    View().List()->scrollTo(Model().index(0, 0));
+    Settle();
+    const QImage image = frame.grab().toImage();
+    EXPECT_EQ(image.width(), 1500);
+    if (const char* file = std::getenv("QALO_SCREENSHOT")) {
+        EXPECT_TRUE(image.save(QString::fromUtf8(file)));
+    }
+}

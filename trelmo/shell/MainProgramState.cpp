@@ -1,0 +1,26 @@
+#include "trelmo/shell/MainProgramState.h"
+
+#include "common/Translate.h"
+#include "common/platform/MessageBoxHandler.h"
+#include "trelmo/records/Versuch.h"
+
+void MainProgramState::RegisterRecord(const CVersuch& record)
+{
+    KnownTestNumbers.insert(record.GetFieldPart(1, 0));
+    KnownRecordIds.insert(record.GetFieldPart(0, 0));
+}
+
+MainProgramState& MainState()
+{
+    static MainProgramState state;
+    return state;
+}
+
+bool WarnIfGranoRunning()
+{
+    if (!MainState().GranoRunning)
+        return false;
+    ShowMessage(TranslatedText(5145, "Beenden Sie bitte zuerst das Kornsummenlinienprogramm!"), "qalo Reader",
+                MsgOk | MsgIconWarning);
+    return true;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "trelmo/shell/PlantIdentity.h"
+
+#include <set>
+#include <string>
+#include <sys/types.h>
+
+class CVersuch;
+
+// What the main program keeps beside its records for its whole run: the plant identity,
+// the mark that the sieve-analysis program works on a record, and the registers of the test
+// numbers and record IDs in the list, which new, duplicated and imported records must avoid.
+// One per process.
+struct MainProgramState
+{
+    PlantIdentity Plant;
+    bool GranoRunning = false;
+    // The sieve-analysis program's process while it runs (-1 when none is known).
+    pid_t GranoProcess = -1;
+    std::set<std::string> KnownTestNumbers;
+    std::set<std::string> KnownRecordIds;
+
+    // Adds the record's test number (basic-data part 0) and record ID (field 0 part 0).
+    void RegisterRecord(const CVersuch& record);
+};
+
+MainProgramState& MainState();
+
+// While the sieve-analysis program works on a record every record command is refused: shows
+// "Beenden Sie bitte zuerst das Kornsummenlinienprogramm!" and returns true then.
+bool WarnIfGranoRunning();

@@ -1,0 +1,39 @@
+#include "trelmo/shell/PlantIdentity.h"
+
+#include "common/Translate.h"
+#include "common/platform/FileIo.h"
+#include "trelmo/shell/ShellHelpers.h"
+
+namespace {
+
+std::string Trimmed(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return std::string();
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+} // namespace
+
+bool PlantIdentity::Read(const std::filesystem::path& file, std::string* error)
+{
+    std::vector<std::string> lines;
+    if (!FileIo::ReadTextLines(file, lines, error))
+        return false;
+    std::string* targets[] = {&OperatorNumber, &OperatorName, &PlantNumber, &PlantName};
+    for (size_t i = 0; i < 4; ++i) {
+        *targets[i] = i < lines.size() ? Trimmed(lines[i]) : std::string();
+    }
+    return true;
+}
+
+std::string FormatMainTitle(const PlantIdentity& plant)
+{
+    if (plant.PlantName.empty())
+        return std::string("qalo ") + kProductVersion + " - READER";
+    return TranslatedText(5260, "qalo") + " " + kProductVersion + " - " + TranslatedText(5262, "WERKVERSION")
+           + "      " + TranslatedText(5263, "Werk") + ": " + plant.PlantName + " (" + plant.PlantNumber + ")"
+           + "      " + TranslatedText(5264, "Betreiber") + ": " + plant.OperatorName + " ("
+           + plant.OperatorNumber + ")";
+}

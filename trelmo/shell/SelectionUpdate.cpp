@@ -1,0 +1,47 @@
+#include "trelmo/shell/SelectionUpdate.h"
+
+#include "common/Translate.h"
+#include "trelmo/records/Versuch.h"
+
+#include <algorithm>
+
+SelectionUpdate SelectionUpdate::Compute(const std::vector<const CVersuch*>& selected)
+{
+    SelectionUpdate update;
+    update.count = static_cast<int>(selected.size());
+    std::string tower;
+    std::string plant;
+    for (const CVersuch* record : selected) {
+        const std::string ownTower = record->GetFieldPart(6, 0);
+        const std::string ownPlant = record->GetFieldPart(1, 16) + record->GetFieldPart(1, 15);
+        if (tower.empty())
+            tower = ownTower;
+        if (plant.empty())
+            plant = ownPlant;
+        if (ownTower != tower || ownPlant != plant)
+            update.sameTower = false;
+    }
+    std::string one;
+    if (update.count == 1) {
+        update.single = selected.front();
+        update.railway = update.single->IsRailwayMaterial();
+        one = update.single->GetFieldPart(1, 0) + "        " + update.single->GetFieldPart(18, 0) + " ("
+              + update.single->GetFieldPart(18, 1) + ")";
+    }
+    update.statusText = TranslatedText(5170, "Markiert") + ": " + std::to_string(update.count) + "     " + one;
+    update.periodStatistics = update.count == 1;
+    update.materialStatistics = update.count == 1 || update.sameTower;
+    update.mixModule = update.count >= 1 && update.count <= 20;
+    update.deleteRecords = update.count > 0;
+    return update;
+}
+
+int SelectionUpdate::WorkingRow(int focusedRow, const std::vector<int>& selectedRows)
+{
+    if (focusedRow < 0)
+        return -1;
+    const bool focusedSelected = std::find(selectedRows.begin(), selectedRows.end(), focusedRow) != selectedRows.end();
+    if (selectedRows.size() > 1 && !focusedSelected)
+        return *std::min_element(selectedRows.begin(), selectedRows.end());
+    return focusedRow;
+}

@@ -1,0 +1,99 @@
+#include "trelmo/shell/ShellHelpers.h"
+
+#include "common/platform/SystemInfo.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Shared by every reader and writer of the target-curve data file.
+constexpr char kScrambleKey[] = "q7m2xk9wz4ha1tp";
+static_assert(sizeof kScrambleKey - 1 == 15, "the scramble key has 15 characters");
+
+bool Contains(const std::string& text, const char* part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+} // namespace
+
+std::string FormatLimitToken(const std::string& token)
+{
+    std::string prefix;
+    if (Contains(token, "LT"))
+        prefix = "< ";
+    else if (Contains(token, "LE"))
+        prefix = "<= ";
+    else if (Contains(token, "GT"))
+        prefix = "> ";
+    else if (Contains(token, "GE"))
+        prefix = ">= ";
+    return prefix + token.substr(0, token.find('_'));
+}
+
+std::string CompactDateToIsoDate(const std::string& date)
+{
+    if (date.size() != 8)
+        return date;
+    return date.substr(0, 4) + "-" + date.substr(4, 2) + "-" + date.substr(6, 2);
+}
+
+std::string GetBuildDateText(const char* compilerDate, int& year)
+{
+    static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const std::string text = compilerDate ? compilerDate : "";
+    int month = 0;
+    for (int i = 0; i < 12; ++i) {
+        if (text.compare(0, 3, months[i]) == 0) {
+            month = i + 1;
+            break;
+        }
+    }
+    const int day = text.size() > 4 ? std::atoi(text.c_str() + 4) : 0;
+    year = text.size() > 7 ? std::atoi(text.c_str() + 7) : 0;
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%02d.%02d.%02d", day, month, year);
+    return buffer;
+}
+
+std::string GetBuildDateText(int& year)
+{
+    return GetBuildDateText(__DATE__, year);
+}
+
+std::string FormatTimeText(std::time_t time, const std::string& pattern)
+{
+    if (pattern.empty())
+        return std::string();
+    std::tm local{};
+    localtime_r(&time, &local);
+    char buffer[128];
+    const std::size_t n = std::strftime(buffer, sizeof buffer, pattern.c_str(), &local);
+    return std::string(buffer, n);
+}
+
+std::string GetComputerNameText()
+{
+    std::string name;
+    return SystemInfo::ComputerName(name) ? name : std::string();
+}
+
+std::string GetUserNameText()
+{
+    std::string name;
+    return SystemInfo::UserName(name) ? name : std::string();
+}
+
+bool GetProgramFolder(std::filesystem::path& folder)
+{
+    return SystemInfo::ProgramFolder(folder);
+}
+
+void DescrambleBuffer(char* buffer, std::size_t length)
+{
+    for (std::size_t i = 0; i < length; ++i)
+        buffer[i] = static_cast<char>(buffer[i] ^ kScrambleKey[i % 15]);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QSocketNotifier;
+class QTimer;
+class QWidget;
+
+// Lets a script or a test run the program without a user; nothing here acts unless asked.
+// SIGTERM closes the main window as the user would (the records are saved, the lock is
+// released); during start-up it cancels the dialog that is open, which ends the start.
+// With QALO_AUTOCLOSE_MS set, every modal dialog and message box is written to standard
+// error and answered as with its default button (dialogs as cancelled), and the main window
+// closes itself that many milliseconds after it was shown.
+class AutomationHooks : public QObject
+{
+    Q_OBJECT
+public:
+    AutomationHooks();
+    ~AutomationHooks() override;
+
+    void MainWindowShown(QWidget* mainWindow);
+
+    // The text a modal window is logged with.
+    static QString Describe(const QWidget* modal);
+
+private:
+    void OnTerminate();
+    void AnswerModal();
+
+    QPointer<QWidget> m_mainWindow;
+    QSocketNotifier* m_signalNotifier = nullptr;
+    QTimer* m_modalTimer = nullptr;
+    int m_autoCloseMs = -1;
+    bool m_terminating = false;
+};

@@ -1,0 +1,230 @@
+#include "trelmo/ui/ExListCtrl.h"
+
+#include "common/LanguageGlobals.h"
+#include "common/Translate.h"
+#include "common/ui/ControlColorList.h"
+#include "common/ui/ControlIds.h"
+#include "common/Numbers.h"
+#include "common/StringTool.h"
+#include "trelmo/records/Versuch.h"
+#include "trelmo/shell/RecordListLayout.h"
+#include "trelmo/shell/TestPartStates.h"
+#include "trelmo/ui/AnzeigeBermerkungDlg.h"
+#include "trelmo/ui/RecordTableModel.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPolygon>
+
+int CExListCtrl::s_hoverRow = -1;
+
+namespace {
+
+constexpr COLORREF kCurrentRow = 0x50C0C0;
+constexpr COLORREF kSelectedRow = 0x7FFFFF;
+constexpr COLORREF kHighlightMark = 0xFFFF00;
+constexpr COLORREF kSeparator = 0xBFBFBF;
+constexpr COLORREF kRailwayText = 0xFF0000;
+
+void DrawCellText(QPainter& painter, const QRect& rect, const QString& text)
+{
+    const QString shown = painter.fontMetrics().elidedText(text, Qt::ElideRight, rect.width());
+    painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+}
+
+// The marks of the status column are cut at the column's edge, not shortened.
+void DrawMarkText(QPainter& painter, int x, const QRect& cell, const QString& text)
+{
+    painter.drawText(QRect(x, cell.top(), painter.fontMetrics().horizontalAdvance(text) + 2, cell.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+}
+
+// The remark mark in the current language; looked up again only when the language changes.
+QString RemarkMarkText()
+{
+    static std::string language = "?";
+    static QString text;
+    if (language != Language().LanguageCode) {
+        language = Language().LanguageCode;
+        text = QString::fromStdString(TranslatedText(5100, "i.B."));
+    }
+    return text;
+}
+
+} // namespace
+
+CRecordRowDelegate::CRecordRowDelegate(const CRecordTableModel& model, QObject* parent)
+    : QStyledItemDelegate(parent), m_model(model)
+{
+}
+
+void CRecordRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const CVersuch* record = m_model.Record(index.row());
+    if (!record)
+        return;
+    painter->save();
+    painter->setFont(option.font);
+    const bool selected = option.state & QStyle::State_Selected;
+    const QRect cell = option.rect;
+    const COLORREF background = selected ? (record->m_currentRow ? kCurrentRow : kSelectedRow) : 0xFFFFFF;
+    painter->fillRect(cell, ToQColor(background));
+
+    const int column = index.column();
+    if (column == 0 && record->GetFieldPart(18, 3) == "1")
+        painter->fillRect(cell.adjusted(1, 1, -1, -1), ToQColor(kHighlightMark));
+    if (column > 0)
+        painter->fillRect(QRect(cell.left(), cell.top(), 1, cell.height()), ToQColor(kSeparator));
+
+    if (column == CRecordListLayout::kStatusColumn) {
+        PaintStatusStrip(*painter, cell, *record);
+    } else {
+        const bool blue = column == CRecordListLayout::kMaterialColumn && record->IsRailwayMaterial();
+        painter->setPen(ToQColor(blue ? kRailwayText : 0x000000));
+        DrawCellText(*painter, cell.adjusted(3, 0, 0, 0), index.data(Qt::DisplayRole).toString());
+    }
+    painter->restore();
+}
+
+void CRecordRowDelegate::PaintStatusStrip(QPainter& painter, const QRect& cell, const CVersuch& record)
+{
+    painter.save();
+    painter.setClipRect(cell, Qt::IntersectClip);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const int top = cell.top();
+    const int bottom = cell.bottom() + 1; // exclusive, as the list's item rectangles are
+    const int left = cell.left();
+    const std::string list = record.GetTestList();
+    const std::vector<std::string>& keys = CTestPartStates::Keys(record.IsRailwayMaterial());
+    for (size_t j = 0; j < keys.size(); ++j) {
+        const int x = left + 3 + 7 * static_cast<int>(j);
+        const QRect bar(x, top + 3, 5, bottom - 3 - (top + 3));
+        const int state = CTestPartStates::StateOf(list, keys[j]);
+        if (state == 0) {
+            painter.fillRect(bar, Qt::black);
+            painter.fillRect(bar.adjusted(1, 1, -1, -1), Qt::white);
+        } else {
+            painter.fillRect(bar, ToQColor(CTestPartStates::StripColour(state)));
+        }
+    }
+
+    const int middle = (top + bottom) / 2;
+    painter.setPen(Qt::black);
+    if (record.GetFieldPart(1, 4) == "0") {
+        const int x = left + kStatX;
+        DrawMarkText(painter, x, cell, QStringLiteral("Stat"));
+        painter.setPen(ToQColor(0x0000FF));
+        painter.drawLine(x, middle, x + 22, middle);
+    }
+
+    const int mark = qnum::ToInt(record.GetFieldPart(18, 7));
+    const int x = left + kColourMarkX;
+    const int m = middle;
+    painter.setPen(Qt::NoPen);
+    if (mark == 1) {
+        painter.setBrush(ToQColor(0x007F00));
+        painter.drawPolygon(QPolygon({QPoint(x, m + 3), QPoint(x, m), QPoint(x + 3, m + 3), QPoint(x + 9, m - 6),
+                                      QPoint(x + 9, m - 3), QPoint(x + 3, m + 6), QPoint(x, m + 3)}));
+    } else if (mark != 0) {
+        painter.setBrush(ToQColor(0x0000BF));
+        painter.drawPolygon(
+            QPolygon({QPoint(x + 3, m - 6), QPoint(x + 4, m + 1), QPoint(x + 6, m + 1), QPoint(x + 7, m - 6)}));
+        painter.drawPolygon(
+            QPolygon({QPoint(x + 4, m + 3), QPoint(x + 4, m + 6), QPoint(x + 6, m + 6), QPoint(x + 6, m + 3)}));
+    }
+
+    if (!record.GetFieldPart(1, 21).empty()) {
+        const int rx = left + kRemarkX;
+        painter.setPen(ToQColor(0xFF3F3F));
+        DrawMarkText(painter, rx, cell, RemarkMarkText());
+    }
+    painter.restore();
+}
+
+CExListCtrl::CExListCtrl(QWidget* parent) : JListCtrl(parent)
+{
+    ControlIds::Set(this, kControlId);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setMouseTracking(true);
+    setSortingEnabled(false);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    horizontalHeader()->setSectionsMovable(true);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setStretchLastSection(false);
+    setAlternatingRowColors(false);
+}
+
+CExListCtrl::~CExListCtrl()
+{
+    if (s_hoverRow >= 0)
+        s_hoverRow = -1;
+}
+
+void CExListCtrl::SetScale(int fontPercent, int rowPercent)
+{
+    JListCtrl::SetScale(fontPercent, rowPercent);
+    horizontalHeader()->setFont(ListFont());
+}
+
+void CExListCtrl::SetRecordModel(CRecordTableModel* model)
+{
+    m_model = model;
+    setModel(model);
+    setItemDelegate(new CRecordRowDelegate(*model, this));
+}
+
+void CExListCtrl::HideRemark()
+{
+    s_hoverRow = -1;
+    if (m_remark)
+        m_remark->hide();
+}
+
+void CExListCtrl::TrackRemark(const QPoint& viewportPoint, const QPoint& screenPoint)
+{
+    if (!m_model || !m_remark)
+        return;
+    const int row = rowAt(viewportPoint.y());
+    if (row < 0) {
+        // Below the last row: nothing to show there.
+        HideRemark();
+        return;
+    }
+    const QRect status = visualRect(m_model->index(row, CRecordListLayout::kStatusColumn));
+    const int zoneLeft = status.left() + CRecordRowDelegate::kRemarkX;
+    if (viewportPoint.x() < zoneLeft || viewportPoint.x() > zoneLeft + CRecordRowDelegate::kRemarkZoneWidth
+        || viewportPoint.x() > status.right()) {
+        HideRemark();
+        return;
+    }
+    if (row == s_hoverRow)
+        return;
+    const CVersuch* record = m_model->Record(row);
+    if (!record)
+        return;
+    std::string text = record->GetFieldPart(1, 21);
+    CStringTool::FindReplace(text, "#CRLF#", "\n", true);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\n' || text.back() == '\r' || text.back() == '\t'))
+        text.pop_back();
+    const std::string title = record->GetFieldPart(1, 0) + "  " + record->GetFieldPart(18, 0);
+    m_remark->SetTexts(title, text);
+    m_remark->ShowNear(screenPoint);
+    s_hoverRow = row;
+}
+
+bool CExListCtrl::viewportEvent(QEvent* event)
+{
+    const bool handled = JListCtrl::viewportEvent(event);
+    if (event->type() == QEvent::MouseMove) {
+        const auto* move = static_cast<QMouseEvent*>(event);
+        TrackRemark(move->position().toPoint(), move->globalPosition().toPoint());
+    } else if (event->type() == QEvent::Leave) {
+        // Leaving the list hides the pop-up, so that it never stays behind.
+        HideRemark();
+    }
+    return handled;
+}

@@ -1,0 +1,556 @@
+#include "trelmo/ui/Form1View.h"
+
+#include "common/Translate.h"
+#include "common/platform/MessageBoxHandler.h"
+#include "common/ui/ControlIds.h"
+#include "common/ui/DialogTools.h"
+#include "common/ui/Label.h"
+#include "common/ui/StatusSortierungDlg.h"
+#include "common/ui/UiContext.h"
+#include "common/QaloApp.h"
+#include "trelmo/records/CustomerMap.h"
+#include "trelmo/records/RecordStore.h"
+#include "trelmo/records/Versuch.h"
+#include "trelmo/shell/MainProgramState.h"
+#include "trelmo/shell/QaloDoc.h"
+#include "trelmo/shell/RecordListLayout.h"
+#include "trelmo/shell/SelectionUpdate.h"
+#include "trelmo/shell/TestPartStates.h"
+#include "trelmo/ui/AnzeigeBermerkungDlg.h"
+#include "trelmo/ui/ButtonListbox.h"
+#include "trelmo/ui/ExListCtrl.h"
+#include "trelmo/ui/RecordTableModel.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <array>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// Flipped by every click on a column header but the status column's, for the whole program.
+int s_sortDescendingToggle = 0;
+
+constexpr int kPanelWidth = 150;
+
+} // namespace
+
+CForm1View::CForm1View(QWidget* parent)
+    : CqlFormView(kFormId, parent),
+      m_testParts(new CButtonListbox(this)),
+      m_list(new CExListCtrl(this)),
+      m_model(new CRecordTableModel(this)),
+      m_remark(nullptr),
+      m_reminderText(new CLabel(this)),
+      m_reminderCheck(new QCheckBox(this)),
+      m_reminderRow(new QWidget(this)),
+      m_selectionTimer(new QTimer(this))
+{
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    // The view's own background: the colour of active window captions, softened.
+    background.setColor(QPalette::Window, palette().color(QPalette::Active, QPalette::Highlight).lighter(175));
+    setPalette(background);
+
+    m_list->SetRecordModel(m_model);
+
+    auto* toggle = AddButton(IdPanelToggle, QStringLiteral("<"));
+    toggle->setFixedWidth(14);
+    auto* newTest = AddButton(IdNew, QStringLiteral("&Neue Prüfnummer"));
+    auto* remove = AddButton(IdDelete, QStringLiteral("L&öschen ..."));
+    auto* period = AddButton(IdPeriodStatistics, QStringLiteral("&Zeitraumstatistik"));
+    auto* material = AddButton(IdMaterialStatistics, QStringLiteral("&Materialstatistik"));
+    auto* sameTower = AddButton(IdSameTower, QStringLiteral("?"));
+    sameTower->setFixedWidth(28);
+    auto* mix = AddButton(IdMixModule, QStringLiteral("Z&elkmodul"));
+
+    auto* panel = new QVBoxLayout;
+    panel->setContentsMargins(0, 0, 0, 0);
+    panel->setSpacing(4);
+    panel->addWidget(newTest);
+    panel->addWidget(remove);
+    panel->addSpacing(8);
+    panel->addWidget(m_testParts);
+    panel->addSpacing(8);
+    panel->addWidget(period);
+    auto* statisticsRow = new QHBoxLayout;
+    statisticsRow->setSpacing(4);
+    statisticsRow->addWidget(material, 1);
+    statisticsRow->addWidget(sameTower);
+    panel->addLayout(statisticsRow);
+    panel->addWidget(mix);
+    panel->addStretch(1);
+    auto* panelBox = new QWidget(this);
+    panelBox->setLayout(panel);
+    panelBox->setFixedWidth(kPanelWidth);
+    m_testParts->setFixedWidth(kPanelWidth);
+
+    auto* toggleColumn = new QVBoxLayout;
+    toggleColumn->setContentsMargins(0, 0, 0, 0);
+    toggleColumn->addWidget(toggle);
+    toggleColumn->addStretch(1);
+
+    ControlIds::Set(m_reminderText, IdReminderText);
+    m_reminderText->setText(QStringLiteral("Regelmäßige Datensicherung nicht vergessen ! ausblenden ? "));
+    m_reminderText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_reminderText->SetTextColor(QColor(255, 0, 0));
+    m_reminderText->SetTransparent(true);
+    ControlIds::Set(m_reminderCheck, IdReminderCheck);
+    auto* reminder = new QHBoxLayout(m_reminderRow);
+    reminder->setContentsMargins(0, 0, 10, 0);
+    reminder->setSpacing(7);
+    reminder->addStretch(1);
+    reminder->addWidget(m_reminderText);
+    reminder->addWidget(m_reminderCheck);
+    connect(m_reminderCheck, &QCheckBox::toggled, this, &CForm1View::OnReminderCheck);
+
+    auto* right = new QVBoxLayout;
+    right->setContentsMargins(0, 0, 0, 0);
+    right->setSpacing(2);
+    right->addWidget(m_reminderRow);
+    right->addWidget(m_list, 1);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 5, 5, 5);
+    layout->setSpacing(5);
+    layout->addLayout(toggleColumn);
+    layout->addWidget(panelBox);
+    layout->addLayout(right, 1);
+
+    m_selectionTimer->setSingleShot(true);
+    m_selectionTimer->setInterval(1);
+    connect(m_selectionTimer, &QTimer::timeout, this, &CForm1View::OnSelectionTimer);
+
+    connect(m_list->horizontalHeader(), &QHeaderView::sectionClicked, this, &CForm1View::OnColumnClick);
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CForm1View::ScheduleSelectionUpdate);
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &CForm1View::ScheduleSelectionUpdate);
+    connect(m_list, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { emit RecordDoubleClicked(index.row()); });
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_list, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        if (m_list->indexAt(pos).isValid())
+            emit ContextMenuRequested(m_list->viewport()->mapToGlobal(pos));
+    });
+    connect(m_testParts, &CButtonListbox::TestPartClicked, this, &CForm1View::TestPartActivated);
+    m_list->installEventFilter(this);
+    installEventFilter(this);
+
+    const struct
+    {
+        QKeySequence keys;
+        std::function<void()> run;
+    } shortcuts[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_1), [this] { SetMarks(1); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_2), [this] { SetMarks(2); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_3), [this] { SetMarks(0); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), [this] { ToggleMark(); }},
+    };
+    for (const auto& shortcut : shortcuts) {
+        auto* key = new QShortcut(shortcut.keys, this);
+        key->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(key, &QShortcut::activated, this, shortcut.run);
+    }
+}
+
+CForm1View::~CForm1View()
+{
+    delete m_remark;
+}
+
+QPushButton* CForm1View::AddButton(int id, const QString& text)
+{
+    auto* button = new QPushButton(text, this);
+    ControlIds::Set(button, id);
+    button->setEnabled(false);
+    button->setFocusPolicy(Qt::NoFocus);
+    m_buttons[id] = button;
+    connect(button, &QPushButton::clicked, this, [this, id] {
+        const auto it = m_panelCommands.find(id);
+        if (it != m_panelCommands.end() && it->second)
+            it->second();
+    });
+    return button;
+}
+
+QPushButton* CForm1View::PanelButton(int id) const
+{
+    const auto it = m_buttons.find(id);
+    return it == m_buttons.end() ? nullptr : it->second;
+}
+
+void CForm1View::SetPanelCommand(int id, std::function<void()> run)
+{
+    m_panelCommands[id] = std::move(run);
+    const auto rule = m_panelRules.find(id);
+    ApplyPanelRule(id, rule == m_panelRules.end() ? true : rule->second);
+}
+
+void CForm1View::ApplyPanelRule(int id, bool allowed)
+{
+    m_panelRules[id] = allowed;
+    if (QPushButton* button = PanelButton(id))
+        button->setEnabled(allowed && m_panelCommands.count(id) > 0);
+}
+
+void CForm1View::SetDocument(CQaloDoc* doc, const std::filesystem::path& dataFolder)
+{
+    m_doc = doc;
+    m_dataFolder = dataFolder;
+}
+
+void CForm1View::OnInitialUpdate()
+{
+    CqlFormView::OnInitialUpdate();
+    m_testParts->InitList();
+    m_list->SetScale(130, 130);
+    m_model->Retranslate();
+    UiContext& profile = UiContext::Current();
+    const std::string widths = profile.GetProfileString("Layout", "Spaltenbreiten", CRecordListLayout::kDefaultWidths);
+    const std::string order = profile.GetProfileString("Layout", "columnorder", CRecordListLayout::kDefaultOrder);
+    m_sort = CRecordListSort::Parse(profile.GetProfileString("Layout", "SortOrder", "0;0;0;0"));
+    ApplyColumnLayout(widths, order, false);
+    FillRecordList();
+    DoDataExchange(true);
+    if (!profile.EditGranted())
+        ApplyPanelRule(IdNew, false);
+    m_remark = new CAnzeigeBermerkungDlg(nullptr);
+    m_list->SetRemarkWindow(m_remark);
+    m_buttons[IdSameTower]->setToolTip(
+        QString::fromStdString(TranslatedText(1039, "Material mit gleichem Siebturm suchen")));
+    LayoutControls();
+    OnSelectionTimer();
+}
+
+void CForm1View::DoDataExchange(bool toControls)
+{
+    if (toControls) {
+        m_noDatasaveInfo = UiContext::Current().GetProfileInt("General", "NoDatasaveInfo", 0);
+        const QSignalBlocker quiet(m_reminderCheck);
+        m_reminderCheck->setChecked(m_noDatasaveInfo != 0);
+    } else {
+        m_noDatasaveInfo = m_reminderCheck->isChecked() ? 1 : 0;
+    }
+}
+
+void CForm1View::OnReminderCheck(bool)
+{
+    DoDataExchange(false);
+    UiContext::Current().WriteProfileInt("General", "NoDatasaveInfo", m_noDatasaveInfo);
+    if (CQaloApp* app = CQaloApp::Instance())
+        app->Settings.NoDatasaveInfo = m_noDatasaveInfo;
+    LayoutControls();
+}
+
+void CForm1View::LayoutControls()
+{
+    m_reminderRow->setVisible(m_noDatasaveInfo == 0);
+}
+
+void CForm1View::ApplyColumnLayout(const std::string& widths, const std::string& order, bool reset)
+{
+    const CRecordListLayout::Parsed parsed = CRecordListLayout::Parse(widths, order, reset);
+    QHeaderView* header = m_list->horizontalHeader();
+    for (size_t i = 0; i < parsed.widths.size(); ++i)
+        header->resizeSection(static_cast<int>(i), parsed.widths[i]);
+    if (parsed.order) {
+        for (int visual = 0; visual < CRecordListLayout::kColumnCount; ++visual) {
+            const int logical = (*parsed.order)[static_cast<size_t>(visual)];
+            header->moveSection(header->visualIndex(logical), visual);
+        }
+    }
+}
+
+void CForm1View::FillRecordList()
+{
+    std::vector<CVersuch> records;
+    if (m_doc)
+        records = m_doc->TakeRecords();
+    // Each record was put in at the top, so the list starts in reverse store order; the
+    // stable sort below keeps that order among equal test numbers.
+    std::reverse(records.begin(), records.end());
+    MainProgramState& state = MainState();
+    for (const CVersuch& record : records) {
+        state.RegisterRecord(record);
+        RegisterRecordCustomer(CustomerMap(), record);
+    }
+    m_model->SetRecords(std::move(records));
+    if (!m_dataFolder.empty())
+        RefreshCustomerFile(CustomerMap(), m_dataFolder);
+    m_model->SortForFill(m_sort);
+}
+
+CVersuch* CForm1View::GetSelectedRecord(int* row)
+{
+    if (row)
+        *row = -1;
+    if (WarnIfGranoRunning())
+        return nullptr;
+    const QModelIndex current = m_list->currentIndex();
+    const int working = SelectionUpdate::WorkingRow(current.isValid() ? current.row() : -1, SelectedRows());
+    if (working < 0)
+        return nullptr;
+    if (row)
+        *row = working;
+    return m_model->Record(working);
+}
+
+std::vector<int> CForm1View::SelectedRows() const
+{
+    std::vector<int> rows;
+    for (const QModelIndex& index : m_list->selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void CForm1View::RefreshRow(int row)
+{
+    m_model->RefreshRow(row);
+}
+
+bool CForm1View::SaveAllRecords()
+{
+    if (m_dataFolder.empty())
+        return false;
+    const RecordRefs records = m_model->Refs();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool saved = SaveTestDatabase(records, m_dataFolder);
+    QApplication::restoreOverrideCursor();
+    // A failed save is shown with Retry and Cancel; the records stay in the list.
+    return saved || SaveTestDatabaseOrAsk(records, m_dataFolder);
+}
+
+void CForm1View::OnColumnClick(int column)
+{
+    if (column == CRecordListLayout::kStatusColumn) {
+        // The dialog opens after the click has been handled.
+        QTimer::singleShot(1, this, [this] {
+            CStatusSortierungDlg dialog(this);
+            dialog.DoModal();
+            ApplyStatusSortChoice(dialog.Sort());
+        });
+        return;
+    }
+    if (m_pleaseWait)
+        m_pleaseWait(true);
+    s_sortDescendingToggle = s_sortDescendingToggle == 0 ? 100 : 0;
+    SetSortKey(SortKey{SortKey::kColumnKind, column + s_sortDescendingToggle});
+    if (m_pleaseWait)
+        m_pleaseWait(false);
+}
+
+void CForm1View::ApplyStatusSortChoice(int choice)
+{
+    if (choice < 0)
+        return;
+    if (m_pleaseWait)
+        m_pleaseWait(true);
+    SetSortKey(SortKey{SortKey::kStatusKind, choice});
+    if (m_pleaseWait)
+        m_pleaseWait(false);
+}
+
+void CForm1View::SetSortKey(const SortKey& key)
+{
+    m_sort.SetSortKey(key);
+    SortItems(key);
+}
+
+void CForm1View::SortItems(const SortKey& key)
+{
+    m_model->Sort(key);
+}
+
+void CForm1View::ScheduleSelectionUpdate()
+{
+    if (!m_selectionTimer->isActive())
+        m_selectionTimer->start();
+}
+
+bool CForm1View::SelectionUpdatePending() const
+{
+    return m_selectionTimer->isActive();
+}
+
+void CForm1View::OnSelectionTimer()
+{
+    m_selectionTimer->stop();
+    ++m_selectionUpdates;
+    const std::vector<int> rows = SelectedRows();
+    std::vector<const CVersuch*> selected;
+    std::vector<bool> isSelected(static_cast<size_t>(m_model->rowCount()), false);
+    for (int row : rows) {
+        isSelected[static_cast<size_t>(row)] = true;
+        selected.push_back(m_model->Record(row));
+    }
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (!isSelected[static_cast<size_t>(row)])
+            m_model->Record(row)->m_currentRow = false;
+    }
+    const SelectionUpdate update = SelectionUpdate::Compute(selected);
+    if (update.single) {
+        const_cast<CVersuch*>(update.single)->m_currentRow = true;
+        m_testParts->SetRailwayMode(update.railway);
+    }
+    emit StatusTextChanged(QString::fromStdString(update.statusText));
+    UpdateButtons(update.count);
+    ApplyPanelRule(IdMaterialStatistics, update.materialStatistics);
+    if (update.count == 1)
+        ApplyPanelRule(IdPeriodStatistics, true);
+    ApplyPanelRule(IdMixModule, update.mixModule);
+    ApplyPanelRule(IdDelete, update.deleteRecords);
+    ShowTestPartStates();
+    m_list->viewport()->update();
+    if (isVisible())
+        m_list->setFocus();
+}
+
+void CForm1View::UpdateButtons(int selectedCount)
+{
+    const CVersuch* record = selectedCount == 1 ? m_model->Record(SelectedRows().front()) : nullptr;
+    for (const bool railway : {false, true}) {
+        for (const std::string& key : CTestPartStates::Keys(railway))
+            m_testParts->SetAvailable(key, record && record->HasTestPart(key));
+    }
+    if (selectedCount == 1) {
+        ApplyPanelRule(IdPeriodStatistics, true);
+        ApplyPanelRule(IdMaterialStatistics, true);
+    }
+    ApplyPanelRule(IdMixModule, selectedCount >= 1 && selectedCount <= 20);
+    ApplyPanelRule(IdDelete, selectedCount > 0);
+    m_testParts->viewport()->update();
+}
+
+bool CForm1View::SelectedRecordHasTestPart(const std::string& key) const
+{
+    const std::vector<int> rows = SelectedRows();
+    if (rows.size() != 1)
+        return false;
+    const CVersuch* record = m_model->Record(rows.front());
+    return record && record->HasTestPart(key);
+}
+
+void CForm1View::ShowTestPartStates()
+{
+    const QModelIndex current = m_list->currentIndex();
+    const CVersuch* record = current.isValid() ? m_model->Record(current.row()) : nullptr;
+    if (!record)
+        return;
+    m_testParts->ClearStatuses();
+    const std::string list = record->GetTestList();
+    size_t pos = 0;
+    while ((pos = list.find('[', pos)) != std::string::npos) {
+        const size_t end = list.find(']', pos);
+        if (end == std::string::npos)
+            break;
+        m_testParts->SetStatusEntry(list.substr(pos + 1, end - pos - 1));
+        pos = end + 1;
+    }
+    m_testParts->viewport()->update();
+}
+
+void CForm1View::SetMarks(int value)
+{
+    const std::vector<int> rows = SelectedRows();
+    if (MainState().GranoRunning || rows.empty())
+        return;
+    for (int row : rows)
+        m_model->Record(row)->SetFieldPart(18, 7, std::to_string(value));
+    m_model->RowsChanged(rows);
+}
+
+void CForm1View::ToggleMark()
+{
+    const std::vector<int> rows = SelectedRows();
+    if (MainState().GranoRunning || rows.empty())
+        return;
+    for (int row : rows) {
+        CVersuch* record = m_model->Record(row);
+        record->SetFieldPart(1, 4, record->GetFieldPart(1, 4) == "1" ? "0" : "1");
+    }
+    m_model->RowsChanged(rows);
+}
+
+void CForm1View::ToggleHighlight()
+{
+    const std::vector<int> rows = SelectedRows();
+    for (int row : rows) {
+        CVersuch* record = m_model->Record(row);
+        record->SetFieldPart(18, 3, record->GetFieldPart(18, 3) == "1" ? "0" : "1");
+        m_model->RefreshRow(row);
+    }
+}
+
+void CForm1View::SetMaterialDigit(int digit)
+{
+    for (int row : SelectedRows()) {
+        m_model->Record(row)->SetFieldPart(18, 4, std::to_string(digit));
+        m_model->RefreshRow(row);
+    }
+}
+
+bool CForm1View::HandleListKey(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_F12 && event->modifiers() == Qt::NoModifier) {
+        ToggleHighlight();
+        return true;
+    }
+    if ((event->modifiers() & Qt::AltModifier) && key >= Qt::Key_1 && key <= Qt::Key_9) {
+        SetMaterialDigit(key - Qt::Key_0);
+        return true;
+    }
+    return false;
+}
+
+bool CForm1View::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Alt) {
+            m_testParts->SetShowAll(event->type() == QEvent::KeyPress);
+        } else if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_ScrollLock) {
+            m_list->setFocus();
+            return true;
+        } else if (event->type() == QEvent::KeyPress && watched == m_list && HandleListKey(key)) {
+            return true;
+        }
+    }
+    return CqlFormView::eventFilter(watched, event);
+}
+
+void CForm1View::focusOutEvent(QFocusEvent* event)
+{
+    m_testParts->SetShowAll(false);
+    CqlFormView::focusOutEvent(event);
+}
+
+void CForm1View::SaveLayout()
+{
+    QHeaderView* header = m_list->horizontalHeader();
+    std::array<int, CRecordListLayout::kColumnCount> widths{};
+    std::array<int, CRecordListLayout::kColumnCount> order{};
+    for (int i = 0; i < CRecordListLayout::kColumnCount; ++i) {
+        widths[static_cast<size_t>(i)] = header->sectionSize(i);
+        order[static_cast<size_t>(i)] = header->logicalIndex(i);
+    }
+    UiContext& profile = UiContext::Current();
+    profile.WriteProfileString("Layout", "Spaltenbreiten", CRecordListLayout::FormatWidths(widths));
+    profile.WriteProfileString("Layout", "columnorder", CRecordListLayout::FormatOrder(order));
+    profile.WriteProfileString("Layout", "SortOrder", m_sort.Format());
+}
+
+void CForm1View::RetranslateTestParts()
+{
+    m_testParts->BuildKeyLists();
+    m_testParts->Refill();
+}

@@ -1,0 +1,179 @@
+#include "trelmo/ui/QaloWinApp.h"
+
+#include "common/Translate.h"
+#include "common/platform/MessageBoxHandler.h"
+#include "common/ui/MomentBitteDlg.h"
+#include "common/ui/SingleInstance.h"
+#include "common/ui/Splash.h"
+#include "trelmo/shell/DataFolderCheck.h"
+#include "trelmo/shell/DatabaseBackup.h"
+#include "trelmo/shell/MainProgramState.h"
+#include "trelmo/shell/PlantIdentity.h"
+#include "trelmo/ui/AboutDlg.h"
+#include "trelmo/ui/AutomationHooks.h"
+#include "trelmo/ui/CommandRegistry.h"
+#include "trelmo/ui/LockHinweisDlg.h"
+#include "trelmo/ui/MainFrame.h"
+#include "trelmo/ui/WerkauswahlDlg.h"
+
+#include <QAction>
+#include <QPageSetupDialog>
+#include <QPrinter>
+
+CQaloWinApp::CQaloWinApp(int& argc, char** argv, bool editGranted) : CQaloQtApp(argc, argv)
+{
+    Permission.EditGranted = editGranted;
+    // The caption of the start-up's message boxes.
+    setApplicationName(QStringLiteral("qalo Reader"));
+    setQuitOnLastWindowClosed(false);
+    m_hooks = std::make_unique<AutomationHooks>();
+}
+
+CQaloWinApp::~CQaloWinApp()
+{
+    m_frame.reset();
+    m_splash.reset();
+}
+
+CQaloWinApp* CQaloWinApp::Instance()
+{
+    return qobject_cast<CQaloWinApp*>(QCoreApplication::instance());
+}
+
+bool CQaloWinApp::InitInstance()
+{
+    if (!InitAppBase())
+        return false;
+
+    std::filesystem::path programFolder;
+    GetExeFolder(programFolder);
+    CDataFolderCheck::OfferCategoryList(programFolder, Settings.DataFolder);
+
+    switch (CWerkauswahlDlg::Run(*this)) {
+    case CWerkauswahlDlg::Choice::Opened:
+    case CWerkauswahlDlg::Choice::NoPlantList:
+        break;
+    default:
+        return false;
+    }
+
+    if (!CheckDataFolder())
+        return false;
+
+    if (!m_lock.Lock(Settings.DataFolder)) {
+        CLockHinweisDlg::ShowRefusal(m_lock);
+        return false;
+    }
+
+    const bool editing = Permission.EditGranted;
+    if (IsOtherInstanceRunning(editing ? kInstanceNameEditing : kInstanceNameReader, InstanceByDesktop)) {
+        ShowMessage(editing ? TranslatedText(5130, "Das qalo Hauptprogramm läuft bereits!")
+                            : TranslatedText(5131, "Der qalo Reader läuft bereits!"),
+                    "qalo Reader", MsgOk | MsgIconWarning);
+        return false;
+    }
+
+    MainProgramState& state = MainState();
+    if (editing) {
+        std::string error;
+        if (!state.Plant.Read(PlantIdentity::FileIn(programFolder), &error))
+            state.Plant = PlantIdentity();
+    }
+
+    m_splash = std::make_unique<CSplash>();
+    m_splash->Create();
+    processEvents();
+
+    if (!m_doc.OnNewDocument(Settings.DataFolder, state))
+        return false; // the store has said which files it could not read
+
+    m_frame = std::make_unique<CMainFrame>(m_doc, Settings.DataFolder);
+    if (!m_frame->Create()) {
+        const QStringList args = arguments();
+        ShowMessage("\na= " + (args.size() > 1 ? args.at(1).toStdString() : std::string()) + "\nb= \nc= \nd= ",
+                    "qalo Reader", MsgOk);
+        return false;
+    }
+    InstallAppCommands();
+    connect(m_frame.get(), &CMainFrame::Closed, this, &QCoreApplication::quit, Qt::QueuedConnection);
+    m_splash->SetMayClose(true);
+
+    BackupDatabase(std::filesystem::path(Settings.DataFolder) / "data.db");
+
+    m_frame->ActivateFrame();
+    m_frame->show();
+    m_frame->repaint();
+    m_hooks->MainWindowShown(m_frame.get());
+    return true;
+}
+
+int CQaloWinApp::ExitInstance()
+{
+    m_lock.Unlock();
+    WriteProfileString("Allgemeines", "letzterAufruf", "heute");
+    m_frame.reset();
+    m_splash.reset();
+    return CQaloQtApp::ExitInstance();
+}
+
+bool CQaloWinApp::CheckDataFolder()
+{
+    return CDataFolderCheck::CheckDataFolder(Settings.DataFolder);
+}
+
+void CQaloWinApp::BackupDatabase(const std::filesystem::path& store)
+{
+    CDatabaseBackup::BackupDatabase(store);
+}
+
+void CQaloWinApp::ShowPleaseWait(bool show)
+{
+    CMomentBitteDlg* wait = m_frame ? m_frame->PleaseWait() : nullptr;
+    if (!wait)
+        return;
+    if (show) {
+        wait->show();
+        wait->repaint();
+    } else {
+        wait->hide();
+    }
+}
+
+QPrinter& CQaloWinApp::Printer()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
+
+void CQaloWinApp::SetPrinterPortrait()
+{
+    Printer().setPageOrientation(QPageLayout::Portrait);
+}
+
+QIcon CQaloWinApp::GetCommandIcon(int commandId) const
+{
+    if (!m_frame)
+        return QIcon();
+    const QAction* action = m_frame->Commands().Find(commandId);
+    return action ? action->icon() : QIcon();
+}
+
+void CQaloWinApp::InstallAppCommands()
+{
+    CCommandRegistry& commands = m_frame->Commands();
+    commands.SetHandler(57664, [this] { OnAbout(); });
+    commands.SetHandler(57606, [this] { OnPrintSetup(); });
+}
+
+void CQaloWinApp::OnAbout()
+{
+    CAboutDlg dialog(m_frame.get());
+    dialog.DoModal();
+}
+
+void CQaloWinApp::OnPrintSetup()
+{
+    QPageSetupDialog dialog(&Printer(), m_frame.get());
+    dialog.exec();
+}
