@@ -51,8 +51,18 @@ std::string Cp1252::ToUtf8(std::string_view bytes)
 {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
-    for (char c : bytes)
-        Utf8Text::Append(out, kTable[static_cast<unsigned char>(c)]);
+    size_t pos = 0;
+    while (pos < bytes.size()) {
+        // Data files are mostly ASCII, which UTF-8 keeps as it is: copy such runs whole.
+        size_t run = pos;
+        while (run < bytes.size() && static_cast<unsigned char>(bytes[run]) < 0x80)
+            ++run;
+        out.append(bytes.data() + pos, run - pos);
+        if (run == bytes.size())
+            break;
+        Utf8Text::Append(out, kTable[static_cast<unsigned char>(bytes[run])]);
+        pos = run + 1;
+    }
     return out;
 }
 
