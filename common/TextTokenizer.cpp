@@ -1,10 +1,18 @@
 #include "common/TextTokenizer.h"
 
+#include "common/Translate.h"
+
 #include <utility>
 
 CTextTokenizer::CTextTokenizer(std::string text, char separator)
     : m_text(std::move(text)), m_separator(separator)
 {
+}
+
+CTextTokenizer::CTextTokenizer(int textId, std::string german, char separator)
+    : m_text(std::move(german)), m_separator(separator)
+{
+    TranslateString(textId, m_text, false);
 }
 
 std::string CTextTokenizer::NextToken()

@@ -7,6 +7,9 @@
 class CTextTokenizer {
 public:
     CTextTokenizer(std::string text, char separator);
+    // A text of the program with its id: the tokens are those of its translation into the
+    // language chosen (the German text itself without one).
+    CTextTokenizer(int textId, std::string german, char separator);
 
     // The text up to the next separator, or the rest of the text when there is
     // none; "" at the end and for an empty token.

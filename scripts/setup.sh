@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev libpugixml-dev fonts-liberation2 clang libclang-rt-14-dev)
+          qt6-base-dev libpugixml-dev fonts-liberation2 clang libclang-rt-14-dev
+          locales)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,6 +1,7 @@
 #include "common/kurve/MaterialText.h"
 
 #include "common/NumberText.h"
+#include "common/ProductVersion.h"
 #include "common/StringTool.h"
 #include "common/Translate.h"
 #include "common/kurve/MaterialRecord.h"
@@ -206,13 +207,13 @@ std::string FormatMaterialDatasheet(const MaterialRecord& record)
         " ",
         "==========================================================",
         "Datenblatt generiert: %DATUM% ",
-        "qalo pordex - Materialdefinitionen",
     };
     std::string text;
     for (const char* line : kLines) {
         text += line;
         text += kCrLf;
     }
+    text += std::string("qalo pordex ") + kProductVersion + " - Materialdefinitionen" + kCrLf;
 
     std::map<std::string, std::string> values;
     for (const char* key : {"ID", "BEZEICHNUNG", "SIEBTURM", "CTIME", "MTIME", "SPEZ_1", "SPEZ_2",

@@ -1,5 +1,7 @@
 #include "common/ui/TextHelpersUi.h"
 
+#include "common/Numbers.h"
+#include "common/TextTokenizer.h"
 #include "common/platform/Cp1252.h"
 #include "common/ui/ControlIds.h"
 
@@ -45,6 +47,34 @@ void FillComboFromList(QWidget* dialog, int controlId, const std::string& list)
 {
     if (dialog != nullptr)
         SetComboList(qobject_cast<QComboBox*>(ControlIds::Find(dialog, controlId)), list);
+}
+
+void FillCombo(CTextTokenizer& tokens, QWidget* dialog, int controlId, bool withData)
+{
+    auto* combo = dialog ? qobject_cast<QComboBox*>(ControlIds::Find(dialog, controlId)) : nullptr;
+    if (combo == nullptr)
+        return;
+    tokens.Reset();
+    for (std::string text = tokens.NextToken(); !text.empty(); text = tokens.NextToken()) {
+        combo->addItem(QString::fromStdString(text));
+        if (withData)
+            combo->setItemData(combo->count() - 1, qnum::ToInt(tokens.NextToken()));
+    }
+}
+
+void FillComboRange(CTextTokenizer& tokens, QWidget* dialog, int controlId, int first, int last)
+{
+    auto* combo = dialog ? qobject_cast<QComboBox*>(ControlIds::Find(dialog, controlId)) : nullptr;
+    if (combo == nullptr)
+        return;
+    tokens.Reset();
+    for (int index = 0; index <= last; ++index) {
+        const std::string text = tokens.NextToken();
+        if (text.empty())
+            break;
+        if (index >= first)
+            combo->addItem(QString::fromStdString(text), index);
+    }
 }
 
 bool CopyTextToClipboard(QWidget* /*owner*/, const std::string& text)

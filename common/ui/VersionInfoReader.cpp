@@ -1,15 +1,12 @@
 #include "common/ui/VersionInfoReader.h"
 
 #include "common/Numbers.h"
+#include "common/ProductVersion.h"
 #include "common/StringTool.h"
 
 #include <algorithm>
 #include <fstream>
 #include <vector>
-
-#ifndef QALO_VERSION
-#define QALO_VERSION "1.0.0"
-#endif
 
 // Linked into every program through its application object; the version dialog of the main
 // program looks for it in the other programs' files.

@@ -2,6 +2,7 @@
 
 #include "common/BraskLangFile.h"
 #include "common/LanguageGlobals.h"
+#include "common/TextTokenizer.h"
 #include "common/platform/FileLock.h"
 #include "tests/common/LanguageTestFolder.h"
 
@@ -283,3 +284,13 @@ TEST(LanguageFile, WhileAnotherProgramHoldsTheFileNothingIsAppended)
 }
 
 } // namespace
+
+TEST(LanguageFile, TokenizerOfATextIdReadsTheTranslatedTokens)
+{
+    LanguageTestFolder folder;
+    folder.Write(LanguageTestFolder::Header() + kMsg + "\r\nIDS-5010=wet|dry");
+    CTextTokenizer tokens(5010, "nass|trocken", '|');
+    EXPECT_EQ(tokens.NextToken(), "wet");
+    EXPECT_EQ(tokens.NextToken(), "dry");
+    EXPECT_EQ(tokens.NextToken(), "");
+}

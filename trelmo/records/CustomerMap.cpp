@@ -1,5 +1,6 @@
 #include "trelmo/records/CustomerMap.h"
 
+#include "common/OwnTextIds.h"
 #include "common/Translate.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "trelmo/records/CustomerFile.h"
@@ -12,8 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kTextCustomerFileKept = 9965;
-constexpr int kTextCustomerFileNotWritten = 9966;
 
 } // namespace
 

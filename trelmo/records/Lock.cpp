@@ -1,5 +1,6 @@
 #include "trelmo/records/Lock.h"
 
+#include "common/OwnTextIds.h"
 #include "common/QaloApp.h"
 #include "common/StringTool.h"
 #include "common/Translate.h"
@@ -20,8 +21,6 @@
 
 namespace {
 
-constexpr int kTextNoLock = 9960;
-constexpr int kTextNoLockAdvice = 9961;
 constexpr const char* kLockFileName = "lock.lck";
 // Rounds of "exists / just vanished / replaced meanwhile" before giving up.
 constexpr int kAttempts = 20;
@@ -113,6 +112,7 @@ bool CLock::Lock(const std::filesystem::path& dataFolder)
     m_holderUser.clear();
     m_holderStartTime.clear();
     m_holderProgramPath.clear();
+    m_heldByOwnRun = false;
     m_lockFilePath = (dataFolder / kLockFileName).string();
 
     LockHolder self;
@@ -175,7 +175,9 @@ bool CLock::TakeOver(const LockHolder& self)
             const int err = errno;
             if (err == EWOULDBLOCK) {
                 ::close(fd);
-                return Refuse(holder);
+                Refuse(holder);
+                m_heldByOwnRun = true;
+                return false;
             }
             // A file system without flock cannot tell; the file is taken over as before.
         } else if (!SameFile(fd, m_lockFilePath)) {

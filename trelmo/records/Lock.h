@@ -36,6 +36,9 @@ public:
                        std::string& programPath, std::string& lockFilePath) const;
 
     bool OwnsLock() const { return m_owns; }
+    // After a refusal: the holder is a live run of this same program by this user on this
+    // computer (a second start rather than another workstation).
+    bool HeldByOwnRun() const { return m_heldByOwnRun; }
     // Why the program runs without a lock; empty when it owns one or was refused.
     const std::string& NoLockReason() const { return m_noLockReason; }
 
@@ -59,6 +62,7 @@ private:
     void CloseFile();
 
     bool m_owns = false;
+    bool m_heldByOwnRun = false;
     std::string m_holderComputer;
     std::string m_holderUser;
     std::string m_lockFilePath;

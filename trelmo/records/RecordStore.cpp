@@ -1,6 +1,7 @@
 #include "trelmo/records/RecordStore.h"
 
 #include "common/Numbers.h"
+#include "common/OwnTextIds.h"
 #include "common/Translate.h"
 #include "common/platform/AtomicFile.h"
 #include "common/platform/Cp1252.h"
@@ -26,9 +27,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kTextNewerVersion = 5060;
-constexpr int kTextCannotLoad = 9963;
-constexpr int kTextCannotLoadEnd = 9964;
-constexpr int kTextCannotSave = 9969;
 
 constexpr const char* kStoreName = "data.db";
 constexpr const char* kTempName = "data_tmp.db";
@@ -516,6 +514,23 @@ bool ReadStoreFile(const fs::path& path, std::vector<CVersuch>& records, bool& n
 
 CRecordStore::CRecordStore() : m_ops(&FileOps::System())
 {
+}
+
+int CRecordStore::RemoveLeftoverTemporaryFiles(const fs::path& dataFolder)
+{
+    // The names the atomic write gives its temporary files: ".<target>.tmp-<pid>-<n>".
+    const std::string prefixes[] = {std::string(".") + kStoreName + ".tmp-", std::string(".") + kTempName + ".tmp-"};
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(dataFolder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        for (const std::string& prefix : prefixes) {
+            std::error_code ignored;
+            if (name.rfind(prefix, 0) == 0 && it->is_regular_file(ignored) && fs::remove(it->path(), ignored))
+                ++removed;
+        }
+    }
+    return removed;
 }
 
 RecordRefs CRecordStore::Refs(const std::vector<CVersuch>& records)

@@ -47,6 +47,11 @@ public:
 
     static RecordRefs Refs(const std::vector<CVersuch>& records);
 
+    // Deletes the temporary files that saves cut off by a crash or a power cut left in the
+    // folder (each as large as the store). Only for the holder of the data-folder lock, the
+    // one program that saves there. Returns how many were deleted.
+    static int RemoveLeftoverTemporaryFiles(const std::filesystem::path& dataFolder);
+
 private:
     // Copies from over to (atomically) and validates the result.
     bool CopyChecked(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error) const;

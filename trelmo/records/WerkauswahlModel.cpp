@@ -1,5 +1,6 @@
 #include "trelmo/records/WerkauswahlModel.h"
 
+#include "common/OwnTextIds.h"
 #include "common/QaloApp.h"
 #include "common/StringTool.h"
 #include "common/Translate.h"
@@ -14,7 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kTextPlantNotTaken = 9962;
 const char* const kOrderKey = "REIHENFOLGE";
 const char* const kLastLaunchKey = "LASTLAUNCH_";
 

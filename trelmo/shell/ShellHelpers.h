@@ -1,14 +1,13 @@
 #pragma once
 
+#include "common/ProductVersion.h"
+
 #include <cstddef>
 #include <ctime>
 #include <filesystem>
 #include <string>
 
 // Small text and system helpers of the main program that other parts of it call.
-
-// The product version shown in the main window's title and the about box.
-inline constexpr const char* kProductVersion = "3.6.67";
 
 // A requirement token as a display text: "< ", "<= ", "> " or ">= " (by the first of "LT",
 // "LE", "GT", "GE" the token contains) and the token's text before its first '_'. A range

@@ -1,5 +1,6 @@
 #include "trelmo/ui/KundenVerwaltungDlg.h"
 
+#include "common/OwnTextIds.h"
 #include "common/Translate.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "common/ui/ControlIds.h"
@@ -23,7 +24,6 @@ constexpr int kTextReallyDelete = 5243;
 constexpr int kTextDeleteCaption = 5244;
 constexpr int kTextRenameCaption = 5245;
 constexpr int kTextNewCaption = 5246;
-constexpr int kTextCannotWrite = 9966;
 
 } // namespace
 
@@ -145,7 +145,7 @@ bool CKundenVerwaltungDlg::OnSaveCustomers()
     if (m_model.Save(&why))
         return true;
     // Reported, and the changes stay in the list to be saved again.
-    ShowMessage(TranslatedText(kTextCannotWrite, "Die Kundendatei kann nicht geschrieben werden:") + "\n" + why, "qalo",
+    ShowMessage(TranslatedText(kTextCustomerFileNotWritten, "Die Kundendatei kann nicht geschrieben werden:") + "\n" + why, "qalo",
                 MsgOk | MsgIconError);
     return false;
 }

@@ -1,10 +1,12 @@
 #include "trelmo/ui/QaloWinApp.h"
 
+#include "common/OwnTextIds.h"
 #include "common/Translate.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "common/ui/MomentBitteDlg.h"
 #include "common/ui/SingleInstance.h"
 #include "common/ui/Splash.h"
+#include "trelmo/records/RecordStore.h"
 #include "trelmo/shell/DataFolderCheck.h"
 #include "trelmo/shell/DatabaseBackup.h"
 #include "trelmo/shell/MainProgramState.h"
@@ -60,25 +62,37 @@ bool CQaloWinApp::InitInstance()
     if (!CheckDataFolder())
         return false;
 
+    const bool editing = Permission.EditGranted;
+    const char* instanceName = editing ? kInstanceNameEditing : kInstanceNameReader;
     if (!m_lock.Lock(Settings.DataFolder)) {
-        CLockHinweisDlg::ShowRefusal(m_lock);
+        // Started twice on this desktop: the running one holds the lock, and the user is
+        // better told that it runs than shown his own name as the holder.
+        if (m_lock.HeldByOwnRun() && IsOtherInstanceRunning(instanceName, InstanceByDesktop))
+            ShowAlreadyRunning(editing);
+        else
+            CLockHinweisDlg::ShowRefusal(m_lock);
         return false;
     }
 
-    const bool editing = Permission.EditGranted;
-    if (IsOtherInstanceRunning(editing ? kInstanceNameEditing : kInstanceNameReader, InstanceByDesktop)) {
-        ShowMessage(editing ? TranslatedText(5130, "Das qalo Hauptprogramm läuft bereits!")
-                            : TranslatedText(5131, "Der qalo Reader läuft bereits!"),
-                    "qalo Reader", MsgOk | MsgIconWarning);
+    if (IsOtherInstanceRunning(instanceName, InstanceByDesktop)) {
+        ShowAlreadyRunning(editing);
         return false;
     }
 
     MainProgramState& state = MainState();
     if (editing) {
         std::string error;
-        if (!state.Plant.Read(PlantIdentity::FileIn(programFolder), &error))
+        if (!state.Plant.Read(PlantIdentity::FileIn(programFolder), &error)) {
             state.Plant = PlantIdentity();
+            // New tests would carry no plant number: the user has to know before making one.
+            ShowMessage(TranslatedText(kTextPlantFileUnread, "Die Werksdaten konnten nicht gelesen werden:") + "\n"
+                            + error,
+                        "qalo", MsgOk | MsgIconWarning);
+        }
     }
+
+    if (m_lock.OwnsLock())
+        CRecordStore::RemoveLeftoverTemporaryFiles(Settings.DataFolder);
 
     m_splash = std::make_unique<CSplash>();
     m_splash->Create();
@@ -114,6 +128,13 @@ int CQaloWinApp::ExitInstance()
     m_frame.reset();
     m_splash.reset();
     return CQaloQtApp::ExitInstance();
+}
+
+void CQaloWinApp::ShowAlreadyRunning(bool editing)
+{
+    ShowMessage(editing ? TranslatedText(5130, "Das qalo Hauptprogramm läuft bereits!")
+                        : TranslatedText(5131, "Der qalo Reader läuft bereits!"),
+                "qalo Reader", MsgOk | MsgIconWarning);
 }
 
 bool CQaloWinApp::CheckDataFolder()

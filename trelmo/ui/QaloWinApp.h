@@ -46,6 +46,7 @@ public:
 
 private:
     void InstallAppCommands();
+    void ShowAlreadyRunning(bool editing);
     void OnAbout();
     void OnPrintSetup();
 

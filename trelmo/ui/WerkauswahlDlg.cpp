@@ -1,5 +1,6 @@
 #include "trelmo/ui/WerkauswahlDlg.h"
 
+#include "common/OwnTextIds.h"
 #include "common/QaloApp.h"
 #include "common/Translate.h"
 #include "common/platform/FileDialogHandler.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr int kTextFolderNotStored = 9967;
-constexpr int kTextPlantNotOpened = 9968;
 const char* const kCaption = "Werkauswahl";
 
 } // namespace

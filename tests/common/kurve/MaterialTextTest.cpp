@@ -1,3 +1,4 @@
+#include "common/ProductVersion.h"
 #include "common/kurve/MaterialRecord.h"
 #include "common/kurve/MaterialText.h"
 
@@ -110,6 +111,7 @@ TEST(MaterialText, Datasheet)
         EXPECT_EQ(lines[index], line) << index;
     EXPECT_EQ(lines[31].substr(0, 22), "Datenblatt generiert: ");
     EXPECT_EQ(lines[31].size(), 22u + 16u + 1u) << lines[31];
+    EXPECT_EQ(lines[32], std::string("qalo pordex ") + kProductVersion + " - Materialdefinitionen");
 }
 
 TEST(MaterialText, NamesAndRelations)

@@ -1,3 +1,4 @@
+#include "common/TextTokenizer.h"
 #include "common/platform/Cp1252.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/QtFileDialogHandler.h"
@@ -228,6 +229,48 @@ TEST(TextHelpersUi, ComboListsEndAtTheFirstEmptyEntry)
     SetComboList(nullptr, "a|b");
     ASSERT_EQ(combo->count(), 1);
     EXPECT_EQ(combo->itemText(0), QString::fromUtf8("Stra\xC3\x9F" "e"));
+}
+
+TEST(TextHelpersUi, TokenCombosWithDataAndRanges)
+{
+    QDialog dialog;
+    auto* combo = new QComboBox(&dialog);
+    ControlIds::Set(combo, 1234);
+    auto entries = [combo] {
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i) + "=" + combo->itemData(i).toString();
+        return items;
+    };
+
+    // Text and number alternate; the first empty token ends the list, wherever the tokenizer stood.
+    CTextTokenizer pairs("nass|1|trocken|0||gewaschen|2", '|');
+    pairs.NextToken();
+    FillCombo(pairs, &dialog, 1234, true);
+    EXPECT_EQ(entries(), (QStringList{"nass=1", "trocken=0"}));
+
+    combo->clear();
+    CTextTokenizer plain("a;b;;c", ';');
+    FillCombo(plain, &dialog, 1234, false);
+    EXPECT_EQ(entries(), (QStringList{"a=", "b="}));
+
+    const struct
+    {
+        int first;
+        int last;
+        QStringList items;
+    } ranges[] = {
+        {1, 2, {"b=1", "c=2"}},
+        {0, 9, {"a=0", "b=1", "c=2", "d=3"}},  // stops at the end of the tokens
+        {3, 2, {}},
+    };
+    for (const auto& r : ranges) {
+        combo->clear();
+        CTextTokenizer tokens("a|b|c|d", '|');
+        FillComboRange(tokens, &dialog, 1234, r.first, r.last);
+        EXPECT_EQ(entries(), r.items) << r.first << ".." << r.last;
+    }
+    FillCombo(plain, &dialog, 999, false);  // no such control: nothing happens
 }
 
 TEST(TextHelpersUi, ClipboardCarriesSingleByteText)

@@ -25,16 +25,19 @@ extern char** environ;
 class TrelmoInstallation
 {
 public:
-    // Program folder with the program and its data folder, runtime and config folders.
-    explicit TrelmoInstallation(const std::filesystem::path& root) : m_root(root)
+    // Program folder with the program (by default the main program as it is shipped) and its
+    // data folder, runtime and config folders.
+    explicit TrelmoInstallation(const std::filesystem::path& root,
+                                const std::filesystem::path& program = QALO_TRELMO)
+        : m_root(root)
     {
         namespace fs = std::filesystem;
         fs::create_directories(Program().parent_path());
         std::error_code ec;
         // A hard link keeps /proc/self/exe inside this folder; a copy where that is not possible.
-        fs::create_hard_link(QALO_TRELMO, Program(), ec);
+        fs::create_hard_link(program, Program(), ec);
         if (ec)
-            fs::copy_file(QALO_TRELMO, Program(), fs::copy_options::overwrite_existing);
+            fs::copy_file(program, Program(), fs::copy_options::overwrite_existing);
         fs::copy(SampleData(), Data(), fs::copy_options::recursive);
     }
 

@@ -88,6 +88,8 @@ TEST_F(TrelmoStartTest, StartsWithEveryRecordAndClosesCleanly)
     fs::create_directories(inst.Data() / "stat");
     std::ofstream(inst.Data() / "stat" / "M20250101-101010.sta") << "x";
     fs::permissions(inst.Data() / "stat" / "M20250101-101010.sta", fs::perms::owner_read);
+    // What a save cut off by a crash left behind.
+    std::ofstream(inst.Data() / ".data.db.tmp-4711-0") << "half a store";
 
     TrelmoProcess run(inst.Program(), m_root / "session", m_root / "run.err");
     ASSERT_TRUE(run.Started());
@@ -97,9 +99,12 @@ TEST_F(TrelmoStartTest, StartsWithEveryRecordAndClosesCleanly)
     const std::string lock = Cp1252::ToUtf8(Read(inst.Lock()));
     EXPECT_NE(lock.find("][" + fs::canonical(inst.Program()).string() + "]"), std::string::npos) << lock;
     // The daily backup is taken once the records are in the list.
-    ASSERT_TRUE(WaitUntil([&] { return Read(inst.Data() / "data.db.10") == "G9"; })) << run.ErrorOutput();
+    // The shift runs from the oldest generation to the newest, so the store's copy comes last.
+    const std::string storeBytes = Read(store);
+    ASSERT_TRUE(WaitUntil([&] { return Read(inst.Data() / "data.db.01") == storeBytes; })) << run.ErrorOutput();
+    EXPECT_EQ(Read(inst.Data() / "data.db.10"), "G9");
     EXPECT_EQ(Read(inst.Data() / "data.db.02"), "G1");
-    EXPECT_EQ(Read(inst.Data() / "data.db.01"), Read(store));
+    EXPECT_FALSE(fs::exists(inst.Data() / ".data.db.tmp-4711-0"));
     for (const char* sub : {"stat", "zelk", "archiv", "tmp", "ausgabe"})
         EXPECT_TRUE(fs::is_directory(inst.Data() / sub)) << sub;
     EXPECT_TRUE((fs::status(inst.Data() / "stat" / "M20250101-101010.sta").permissions() & fs::perms::owner_write)
@@ -140,6 +145,12 @@ TEST_F(TrelmoStartTest, SecondStartIsRefused)
     EXPECT_NE(errors.find("Der qalo Reader läuft bereits!"), std::string::npos) << errors;
     EXPECT_FALSE(fs::exists(second.Lock()));
 
+    // The same installation started again: told that it runs, not shown itself as the holder.
+    EXPECT_NE(RunOnce(first, "again", &errors), 0);
+    EXPECT_NE(errors.find("Der qalo Reader läuft bereits!"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("Zugriff verweigert"), std::string::npos) << errors;
+    EXPECT_EQ(Read(first.Lock()), firstLock);
+
     // The same data folder from another program path: refused by the lock, which stays.
     TrelmoInstallation third(m_root / "third");
     fs::remove_all(third.Data());
@@ -154,6 +165,33 @@ TEST_F(TrelmoStartTest, SecondStartIsRefused)
     running.Terminate();
     EXPECT_EQ(running.WaitForExit(), 0) << running.ErrorOutput();
     EXPECT_FALSE(fs::exists(first.Lock()));
+}
+
+TEST_F(TrelmoStartTest, LockOfAnotherWorkstationRefusesTheStart)
+{
+    TrelmoInstallation inst(m_root / "inst");
+    const std::string held = "[labor-pc-2][meier][12.12.2026 08:15:00][C:\\qalo\\qalo.exe]\r\n";
+    std::ofstream(inst.Lock(), std::ios::binary) << held;
+    std::string errors;
+    const int code = RunOnce(inst, "held", &errors);
+    EXPECT_NE(code, 0);
+    EXPECT_NE(code, -1) << "did not end";
+    EXPECT_NE(errors.find("Zugriff verweigert"), std::string::npos) << errors;
+    EXPECT_EQ(Read(inst.Lock()), held) << "another workstation's lock is left alone";
+}
+
+TEST_F(TrelmoStartTest, PlantEditionReadsItsIdentityAndSaysWhenItCannot)
+{
+    TrelmoInstallation inst(m_root / "plant", QALO_TRELMO_PLANT);
+    std::string errors;
+    EXPECT_EQ(RunOnce(inst, "no-identity", &errors), 0) << errors;
+    EXPECT_NE(errors.find("Die Werksdaten konnten nicht gelesen werden:"), std::string::npos) << errors;
+    EXPECT_NE(errors.find((inst.Program().parent_path() / "werk.dat").string()), std::string::npos) << errors;
+
+    std::ofstream(inst.Program().parent_path() / "werk.dat", std::ios::binary)
+        << "07\r\nM\xFCller\r\n12\r\nKieswerk Rheinau\r\n";
+    EXPECT_EQ(RunOnce(inst, "identity", &errors), 0) << errors;
+    EXPECT_EQ(errors.find("Werksdaten"), std::string::npos) << errors;
 }
 
 TEST_F(TrelmoStartTest, UnreadableStoreEndsTheProgramWithoutALock)

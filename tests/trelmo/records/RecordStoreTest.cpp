@@ -401,6 +401,7 @@ TEST(RecordStore, KilledSaveLeavesOldOrNewRecords)
 
     int sawA = 0;
     int sawB = 0;
+    int leftovers = 0;
     for (int kill = 0; kill < 200; ++kill) {
         SCOPED_TRACE(kill);
         const pid_t saver = ::fork();
@@ -422,14 +423,14 @@ TEST(RecordStore, KilledSaveLeavesOldOrNewRecords)
         ASSERT_TRUE(isA || isB) << "loaded " << loaded.size() << " records, neither set";
         sawA += isA ? 1 : 0;
         sawB += isB ? 1 : 0;
-        // A killed write leaves its hidden temporary file behind; cleared so the folder stays small.
-        for (const auto& entry : fs::directory_iterator(folder.Path())) {
-            if (entry.path().filename().string().front() == '.')
-                fs::remove(entry.path());
-        }
+        // A killed write leaves its hidden temporary file behind; the next start clears it.
+        leftovers += CRecordStore::RemoveLeftoverTemporaryFiles(folder.Path());
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            ASSERT_NE(entry.path().filename().string().front(), '.') << entry.path();
     }
     EXPECT_GT(sawA, 0);
     EXPECT_GT(sawB, 0);
+    EXPECT_GT(leftovers, 0);
 }
 
 } // namespace
