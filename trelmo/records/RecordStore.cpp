@@ -352,24 +352,6 @@ private:
 
 // --- Writing records.
 
-// A line break inside a value is written as "#CRLF#": a raw one would split the record.
-std::string WithoutLineBreaks(const std::string& text)
-{
-    std::string out;
-    out.reserve(text.size() + 16);
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            out += "#CRLF#";
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 void AppendCp1252(std::string& out, std::string_view text)
 {
     size_t at = 0;
@@ -418,9 +400,11 @@ void AppendField(std::string& out, const std::string& text)
     if (plain == text.size())
         return;
     const std::string_view rest = std::string_view(text).substr(plain);
-    if (rest.find_first_of("\r\n") != std::string_view::npos)
-        AppendCp1252(out, WithoutLineBreaks(std::string(rest)));
-    else
+    if (rest.find_first_of("\r\n") != std::string_view::npos) {
+        std::string stored(rest);
+        CVersuch::EncodeLineBreaks(stored);
+        AppendCp1252(out, stored);
+    } else
         AppendCp1252(out, rest);
 }
 

@@ -79,26 +79,6 @@ std::string PartValue(std::string value)
     return value;
 }
 
-// A line break inside a value is stored as "#CRLF#", never raw.
-void EncodeLineBreaks(std::string& text)
-{
-    if (text.find_first_of("\r\n") == npos)
-        return;
-    std::string out;
-    out.reserve(text.size() + 16);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            out += "#CRLF#";
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-        } else {
-            out += c;
-        }
-    }
-    text.swap(out);
-}
-
 bool Contains(std::string_view text, std::string_view part)
 {
     return text.find(part) != npos;
@@ -167,7 +147,7 @@ bool CVersuch::SetFieldRaw(int i, std::string text)
 {
     if (i < 0 || i >= FieldCount)
         return false;
-    EncodeLineBreaks(text);
+    CVersuch::EncodeLineBreaks(text);
     std::string& field = m_fields[static_cast<std::size_t>(i)];
     if (field != text)
         field.swap(text);
@@ -514,4 +494,23 @@ std::string CVersuch::GetSchichtLabel() const
 {
     const std::string label = GetFieldPart(1, 24);
     return label.empty() ? "Schicht" : label;
+}
+
+void CVersuch::EncodeLineBreaks(std::string& text)
+{
+    if (text.find_first_of("\r\n") == npos)
+        return;
+    std::string out;
+    out.reserve(text.size() + 16);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            out += "#CRLF#";
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            out += c;
+        }
+    }
+    text.swap(out);
 }

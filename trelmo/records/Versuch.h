@@ -71,6 +71,8 @@ public:
     // "yyyymmdd" -> "yyyy-mm-dd", "yyyymmddhhmmss" -> "yyyy-mm-dd hh:mm:ss"; a text of fewer
     // than 8 characters is returned unchanged.
     static std::string FormatDisplayDate(const std::string& stored);
+    // A line break inside a value is stored as "#CRLF#", never raw: it would split the record.
+    static void EncodeLineBreaks(std::string& text);
     // The first 8 characters of the sampling date (basic-data part 11).
     std::string GetSamplingDay() const { return GetFieldPart(1, 11).substr(0, 8); }
 
