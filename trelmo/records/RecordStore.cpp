@@ -400,7 +400,7 @@ void AppendField(std::string& out, const std::string& text)
     if (plain == text.size())
         return;
     const std::string_view rest = std::string_view(text).substr(plain);
-    if (rest.find_first_of("\r\n") != std::string_view::npos) {
+    if (CVersuch::HasLineBreak(rest)) {
         std::string stored(rest);
         CVersuch::EncodeLineBreaks(stored);
         AppendCp1252(out, stored);

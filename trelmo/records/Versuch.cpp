@@ -9,6 +9,7 @@
 #include "common/kurve/RequirementToken.h"
 #include "common/platform/FileSystem.h"
 
+#include <cstring>
 #include <ctime>
 #include <string_view>
 
@@ -496,9 +497,16 @@ std::string CVersuch::GetSchichtLabel() const
     return label.empty() ? "Schicht" : label;
 }
 
+bool CVersuch::HasLineBreak(std::string_view text)
+{
+    // Two memchr scans: every field of a store passes here on loading, and find_first_of
+    // with a set of two costs many times more.
+    return std::memchr(text.data(), '\n', text.size()) || std::memchr(text.data(), '\r', text.size());
+}
+
 void CVersuch::EncodeLineBreaks(std::string& text)
 {
-    if (text.find_first_of("\r\n") == npos)
+    if (!HasLineBreak(text))
         return;
     std::string out;
     out.reserve(text.size() + 16);

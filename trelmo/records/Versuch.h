@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class CDib;
 class CPunktArray;
@@ -73,6 +74,7 @@ public:
     static std::string FormatDisplayDate(const std::string& stored);
     // A line break inside a value is stored as "#CRLF#", never raw: it would split the record.
     static void EncodeLineBreaks(std::string& text);
+    static bool HasLineBreak(std::string_view text);
     // The first 8 characters of the sampling date (basic-data part 11).
     std::string GetSamplingDay() const { return GetFieldPart(1, 11).substr(0, 8); }
 
