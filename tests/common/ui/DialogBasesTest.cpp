@@ -6,6 +6,7 @@
 #include "common/ui/Splash.h"
 #include "common/ui/StatusSortierungDlg.h"
 #include "common/ui/UiContext.h"
+#include "tests/common/LanguageTestFolder.h"
 #include "tests/common/ui/UiTestApp.h"
 
 #include <QApplication>
@@ -107,6 +108,35 @@ TEST(CqlDialog, ViewOnlyModeFollowsTheEditPermission)
         }
         EXPECT_FALSE(dialog.isVisible());
     }
+}
+
+// Loads a record's texts into its controls once the base has translated them.
+class RecordDialog : public EditDialog
+{
+protected:
+    bool OnInitDialog() override
+    {
+        const bool result = EditDialog::OnInitDialog();
+        m_label->setText(QStringLiteral("Kieswerk Rheinau"));
+        m_check->setText(QStringLiteral("Probe 4711"));
+        return result;
+    }
+};
+
+TEST(CqlDialog, DataLoadedIntoTheDialogNeverReachesTheLanguageFile)
+{
+    LanguageTestFolder language;
+    UiTestApp app;
+    for (int open = 0; open < 2; ++open) {
+        RecordDialog dialog;
+        dialog.open();
+        EXPECT_EQ(dialog.m_label->text(), QStringLiteral("Kieswerk Rheinau"));
+        dialog.reject();
+    }
+    const std::string file = language.Read();
+    EXPECT_NE(file.find("IDC1002-de=Wert"), std::string::npos) << file;
+    EXPECT_EQ(file.find("Rheinau"), std::string::npos) << file;
+    EXPECT_EQ(file.find("4711"), std::string::npos) << file;
 }
 
 TEST(CqlDialog, DoModalReportsOkAndCancelIds)

@@ -30,6 +30,7 @@ public:
         }
         return output.trimmed().toStdString();
     }
+    bool Running() const { return m_process.state() == QProcess::Running; }
     void Kill()
     {
         m_process.kill();
@@ -69,6 +70,7 @@ TEST(SingleInstance, SecondProcessOnTheSameDesktopIsRefusedWhileTheFirstRuns)
     HelperProcess second;
     const std::string secondReport = second.Start(bin, name);
     EXPECT_TRUE(Has(secondReport, "running=1")) << secondReport;
+    EXPECT_TRUE(first.Running()) << "the refused start leaves the first one alone";
 
     // This process asks once; every later question is answered no.
     EXPECT_TRUE(IsOtherInstanceRunning(name, InstanceByDesktop));

@@ -125,6 +125,25 @@ TEST(TranslateDialog, TranslatedFileSetsTheTextsAndCancelComesFromTheGlobalSecti
     EXPECT_EQ(folder.Read(), file);
 }
 
+TEST(TranslateDialog, FileWithByteOrderMarkIsReadAndExtendedAsUtf8)
+{
+    LanguageTestFolder folder;
+    const std::string file = "\xEF\xBB\xBF" + LanguageTestFolder::Header()
+        + "\r\n\r\n[Dialog-581]\r\nCAPTION=Please wait\r\nIDC1004=Sizes \xE2\x89\xA5 5 mm";
+    folder.Write(file);
+
+    TestDialog d = MakeWaitDialog();
+    TranslateDialog(d.dialog.get(), 581, 0);
+    EXPECT_EQ(d.Caption(), "Please wait");
+    EXPECT_EQ(d.Text(1004), "Sizes \xE2\x89\xA5 5 mm");
+    EXPECT_EQ(d.Text(1006), "#L\xC3\xA4nge");
+    // New entries go in as UTF-8 too, into the dialog's own section.
+    const std::string text = folder.Read();
+    EXPECT_EQ(text.rfind(file, 0), 0u) << "what was there stays byte for byte";
+    EXPECT_NE(text.find("\r\nIDC1006-de=L\xC3\xA4nge\r\nIDC1006=#L\xC3\xA4nge"), std::string::npos) << text;
+    EXPECT_EQ(text.find('\xE4'), std::string::npos) << "no cp1252 byte in a UTF-8 file";
+}
+
 TEST(TranslateDialog, SubIdCaptionAndLimits)
 {
     LanguageTestFolder folder;

@@ -191,6 +191,15 @@ TEST(RecordStore, WrittenStoreReadsBackByteForByte)
     everyByte.SetFieldRaw(9, Cp1252::ToUtf8(bytes));
     everyByte.SetFieldRaw(32, "   blanks kept   ");
     sample.push_back(everyByte);
+    // Fields longer than the pieces the files are read in (a scanned signature, say), with a
+    // non-ASCII byte among them.
+    CVersuch longFields;
+    longFields.SetFieldRaw(0, "X-2");
+    std::string signature(3u << 20, 'A');
+    signature[(1u << 20) - 4] = '\xE4';
+    longFields.SetFieldRaw(31, Cp1252::ToUtf8(signature));
+    longFields.SetFieldRaw(9, std::string((1u << 20) + 1, 'b'));
+    sample.insert(sample.begin() + 100, longFields);
     ASSERT_TRUE(SaveTestDatabase(sample, folder.Path()));
     const std::string first = RecordsTestFolder::Get(folder / "data.db");
     std::vector<CVersuch> loaded;

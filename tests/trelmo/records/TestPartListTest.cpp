@@ -29,38 +29,51 @@ CVersuch WithMaterial(const std::string& id, const std::string& materialLine)
     return record;
 }
 
+// The letters of the report pages a record prints.
+std::string Pages(const CVersuch& record)
+{
+    std::string pages;
+    for (const char* page : kReportPages) {
+        if (record.IsReportPageUsed(page))
+            pages += page[6];
+    }
+    return pages;
+}
+
 TEST(TestPartList, NewListFollowsTheMaterial)
 {
     struct Case {
         const char* what;
         CVersuch record;
         const char* list;
+        const char* pagesNew;  // report pages of the new list
+        const char* pagesDone; // and once every test part is done
     } const cases[] = {
         {"ordinary aggregate",
          WithMaterial("SDM-240315103012345",
                       "{0}{SDM-240315103012345|Splitt 2/8|0.063 2 8 11.2}{1|0.02|100.0}{||||}{0.063|1.0_LE||1||1||}"
                       "{[VA_WASSERG|][VA_PLATT|15_LE][VA_KORNF|20_LE][VA_SANDEQ|]}"),
-         "[VA_GRUND:0][VA_SIEBL:0][VA_KORNF:0][VA_PLATT:0][VA_WASSERG:0][VA_SANDEQ:0]"},
+         "[VA_GRUND:0][VA_SIEBL:0][VA_KORNF:0][VA_PLATT:0][VA_WASSERG:0][VA_SANDEQ:0]", "", "A"},
         {"railway ballast", WithMaterial("SDM-DBDBDB-GS-0001", BuiltInLine("SDM-DBDBDB-GS-0001")),
          "[VA_GRUND:0][VA_SIEBL:0][VA_GS_KORNFORM:0][VA_GS_WASSER:0][VA_GS_KRISTALL:0]"
-         "[VA_GS_PLATTIGKEIT:0][VA_GS_LAENGER100:0][VA_GS_REINHEIT:0]"},
+         "[VA_GS_PLATTIGKEIT:0][VA_GS_LAENGER100:0][VA_GS_REINHEIT:0]", "XY", "XY"},
         {"processed railway ballast", WithMaterial("SDM-DBDBDB-GSRC-0019", BuiltInLine("SDM-DBDBDB-GSRC-0019")),
          "[VA_GRUND:0][VA_SIEBL:0][VA_GS_KORNFORM:0][VA_GS_UMWELT:0][VA_GS_PLATTIGKEIT:0]"
-         "[VA_GS_LAENGER100:0][VA_GS_REINHEIT:0]"},
+         "[VA_GS_LAENGER100:0][VA_GS_REINHEIT:0]", "XY", "XY"},
         {"crushed mixture", WithMaterial("SDM-DBDBDB-BK-0101", BuiltInLine("SDM-DBDBDB-BK-0101")),
-         "[VA_GRUND:0][VA_SIEBL:0][VA_GS_KORNFORM:0]"},
+         "[VA_GRUND:0][VA_SIEBL:0][VA_GS_KORNFORM:0]", "", "A"},
         {"older recycled mixture", WithMaterial("SDM-DBDBDB-RC-0037", BuiltInLine("SDM-DBDBDB-RC-0037")),
-         "[VA_GRUND:0][VA_RCZUS:0][VA_GS_KORNFORM:0]"},
+         "[VA_GRUND:0][VA_RCZUS:0][VA_GS_KORNFORM:0]", "", "C"},
         {"armourstone",
          WithMaterial("SDM-240315103012346",
                       "{0}{SDM-240315103012346|Wasserbausteine CP 90/250|}{1|0.02|400}{||||}{}"
                       "{[VA_WBS|CP 90/250][VA_ROHDI|]}"),
-         "[VA_GRUND:0][VA_ROHDI:0][VA_WBS:0]"},
+         "[VA_GRUND:0][VA_ROHDI:0][VA_WBS:0]", "EF", "EF"},
         // Railway keys are no ordinary keys, whatever the substring.
         {"ballast keys only",
          WithMaterial("SDM-1", "{0}{SDM-1|X|}{}{}{}{[VA_GS_PLATTIGKEIT|0-35][VA_GS_KORNFORM|5-30][VA_XYZ|]}"),
-         "[VA_GRUND:0][VA_GS_KORNFORM:0][VA_GS_PLATTIGKEIT:0]"},
-        {"no material", CVersuch(), "[VA_GRUND:0]"},
+         "[VA_GRUND:0][VA_GS_KORNFORM:0][VA_GS_PLATTIGKEIT:0]", "", ""},
+        {"no material", CVersuch(), "[VA_GRUND:0]", "", ""},
     };
     for (const Case& c : cases) {
         CVersuch record = c.record;
@@ -73,6 +86,12 @@ TEST(TestPartList, NewListFollowsTheMaterial)
             EXPECT_EQ(record.HasTestPartKey(key), record.GetTestList().find(std::string("[") + key + ":") !=
                                                       std::string::npos)
                 << c.what << " " << key;
+        EXPECT_EQ(Pages(record), c.pagesNew) << c.what;
+        std::string done = record.GetTestList();
+        for (size_t at = done.find(":0]"); at != std::string::npos; at = done.find(":0]", at))
+            done[at + 1] = '1';
+        record.SetTestList(done);
+        EXPECT_EQ(Pages(record), c.pagesDone) << c.what;
     }
 }
 
@@ -168,11 +187,7 @@ TEST(ReportPages, PagesFollowTheTestParts)
         CVersuch record;
         record.SetField(5, "SDM;;Material;;;;;;[" + std::string(c.id) + "];;#");
         record.SetTestList(c.list);
-        std::string pages;
-        for (const char* page : kReportPages) {
-            if (record.IsReportPageUsed(page))
-                pages += page[6];
-        }
+        const std::string pages = Pages(record);
         EXPECT_EQ(pages, c.pages) << c.id << " " << c.list;
         EXPECT_EQ(record.CountReportPages(), static_cast<int>(pages.size())) << c.list;
         EXPECT_FALSE(record.IsReportPageUsed("SEITE_G"));
