@@ -465,8 +465,28 @@ bool ValidateOpenFile(int fd, const fs::path& path, std::string* error)
     return validation.Passed(error);
 }
 
-// Validates the file, then reads its records from the same open file, so both passes see
-// one version of it even when it is replaced meanwhile.
+// Validation and reading in one pass over the file: the records are kept only when the
+// whole file passes the validation.
+class ValidatingParser
+{
+public:
+    ValidatingParser(Validation& validation, Parser& parser) : m_validation(validation), m_parser(parser) {}
+
+    bool Line(std::string_view line)
+    {
+        if (m_parsing)
+            m_parsing = m_parser.Line(line);
+        // The parser stops at DATA_STOP or before a newer version; the validation decides
+        // whether the file counts, and its end ends the pass.
+        return m_validation.Line(line);
+    }
+
+private:
+    Validation& m_validation;
+    Parser& m_parser;
+    bool m_parsing = true;
+};
+
 bool ReadStoreFile(const fs::path& path, std::vector<CVersuch>& records, bool& newer, std::string* error)
 {
     newer = false;
@@ -476,19 +496,21 @@ bool ReadStoreFile(const fs::path& path, std::vector<CVersuch>& records, bool& n
     struct stat st {};
     if (::fstat(file.Fd(), &st) != 0 || !S_ISREG(st.st_mode))
         return Fail(error, "Cannot read " + Quoted(path) + ": not a file");
-    if (!ValidateOpenFile(file.Fd(), path, error))
-        return false;
-    if (::lseek(file.Fd(), 0, SEEK_SET) != 0)
-        return Fail(error, "Cannot read " + Quoted(path) + ": " + ErrnoText(errno));
 
     const size_t before = records.size();
     FileLines lines(file.Fd());
+    Validation validation;
     Parser parser(records, static_cast<size_t>(st.st_size));
-    Feed(lines, parser);
+    ValidatingParser both(validation, parser);
+    Feed(lines, both);
     const CRecordStore::ParseResult result = parser.Finish();
     if (lines.Error() != 0) {
         records.resize(before);
         return Fail(error, "Cannot read " + Quoted(path) + ": " + ErrnoText(lines.Error()));
+    }
+    if (!validation.Passed(error)) {
+        records.resize(before);
+        return false;
     }
     newer = result == CRecordStore::ParseResult::NewerVersion;
     return true;
