@@ -16,3 +16,4 @@ inline constexpr int kTextFolderNotStored = 9967;         // "Der Datenpfad kann
 inline constexpr int kTextPlantNotOpened = 9968;          // "Das Werk kann nicht geöffnet werden:"
 inline constexpr int kTextCannotSave = 9969;              // "Die Datensätze konnten nicht gespeichert werden:"
 inline constexpr int kTextPlantFileUnread = 9970;         // "Die Werksdaten ... konnten nicht gelesen werden:"
+inline constexpr int kTextNewerTemporaryCopy = 9971;      // "Die Datei \"data_tmp.db\" ist neuer als \"data.db\" ..."

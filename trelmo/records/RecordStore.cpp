@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
+#include <iterator>
 #include <memory>
 #include <sys/stat.h>
 #include <thread>
@@ -516,6 +517,40 @@ bool ReadStoreFile(const fs::path& path, std::vector<CVersuch>& records, bool& n
     return true;
 }
 
+// Whether two files hold the same bytes, read piece by piece; false when either cannot be read.
+bool SameBytes(const fs::path& a, const fs::path& b)
+{
+    std::error_code ec;
+    const auto sizeA = fs::file_size(a, ec);
+    if (ec)
+        return false;
+    const auto sizeB = fs::file_size(b, ec);
+    if (ec || sizeA != sizeB)
+        return false;
+    OpenFile fileA(a);
+    OpenFile fileB(b);
+    if (fileA.Fd() < 0 || fileB.Fd() < 0)
+        return false;
+    std::unique_ptr<char[]> bufferA(new char[kChunk]);
+    std::unique_ptr<char[]> bufferB(new char[kChunk]);
+    for (;;) {
+        const ssize_t n = ::read(fileA.Fd(), bufferA.get(), kChunk);
+        if (n < 0)
+            return false;
+        size_t got = 0;
+        while (got < static_cast<size_t>(n)) {
+            const ssize_t m = ::read(fileB.Fd(), bufferB.get() + got, static_cast<size_t>(n) - got);
+            if (m <= 0)
+                return false;
+            got += static_cast<size_t>(m);
+        }
+        if (n == 0)
+            return ::read(fileB.Fd(), bufferB.get(), 1) == 0;
+        if (std::memcmp(bufferA.get(), bufferB.get(), got) != 0)
+            return false;
+    }
+}
+
 } // namespace
 
 CRecordStore::CRecordStore() : m_ops(&FileOps::System())
@@ -605,6 +640,35 @@ bool CRecordStore::Load(std::vector<CVersuch>& records, const fs::path& dataFold
                     "qalo", MsgOk | MsgIconError);
         return Fail(error, "the store was written by a newer program version");
     }
+    return true;
+}
+
+bool CRecordStore::TemporaryCopyIsNewer(const fs::path& dataFolder)
+{
+    const fs::path store = dataFolder / kStoreName;
+    const fs::path temp = dataFolder / kTempName;
+    struct stat storeStat {};
+    struct stat tempStat {};
+    if (::stat(store.c_str(), &storeStat) != 0 || ::stat(temp.c_str(), &tempStat) != 0)
+        return false;
+    // A finished save copies the temporary file to the store afterwards, so the store is the
+    // younger one; only an interrupted save (or a store put back by hand) leaves it older.
+    const bool younger = tempStat.st_mtim.tv_sec > storeStat.st_mtim.tv_sec
+                         || (tempStat.st_mtim.tv_sec == storeStat.st_mtim.tv_sec
+                             && tempStat.st_mtim.tv_nsec > storeStat.st_mtim.tv_nsec);
+    return younger && !SameBytes(store, temp) && Validate(temp);
+}
+
+bool CRecordStore::LoadTemporaryCopy(std::vector<CVersuch>& records, const fs::path& dataFolder,
+                                     std::string* error) const
+{
+    bool newer = false;
+    std::vector<CVersuch> loaded;
+    if (!ReadStoreFile(dataFolder / kTempName, loaded, newer, error))
+        return false;
+    if (newer)
+        return Fail(error, "the store was written by a newer program version");
+    records.insert(records.end(), std::make_move_iterator(loaded.begin()), std::make_move_iterator(loaded.end()));
     return true;
 }
 

@@ -33,6 +33,12 @@ public:
     // are shown to the user, and error tells why.
     bool Load(std::vector<CVersuch>& records, const std::filesystem::path& dataFolder,
               std::string* error = nullptr) const;
+    // True when "data_tmp.db" is younger than "data.db", holds other bytes and is whole: a save
+    // was cut off after the temporary copy was written, and the store lacks its last records.
+    static bool TemporaryCopyIsNewer(const std::filesystem::path& dataFolder);
+    // Appends the records of "data_tmp.db" alone.
+    bool LoadTemporaryCopy(std::vector<CVersuch>& records, const std::filesystem::path& dataFolder,
+                           std::string* error = nullptr) const;
     bool Write(const RecordRefs& records, const std::filesystem::path& file, std::string* error = nullptr) const;
     // True only when "data.db" holds the records, checked; error says what failed.
     bool Save(const RecordRefs& records, const std::filesystem::path& dataFolder,

@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
 TEST(QaloDoc, LoadRegistersEveryTestNumberAndRecordId)
 {
     ShellTestFolder folder;
@@ -56,4 +61,58 @@ TEST(QaloDoc, UnreadableStoreFailsAndNamesBothFiles)
     EXPECT_NE(boxes.Calls()[0].text.find((folder / "data_tmp.db").string()), std::string::npos);
     // Nothing was changed.
     EXPECT_EQ(ShellTestFolder::Get(folder / "data.db"), damaged);
+}
+
+// A save cut off between the temporary copy and the store leaves the newest records in the copy.
+TEST(QaloDoc, NewerTemporaryCopyIsOfferedAfterAnUnfinishedSave)
+{
+    const std::vector<CVersuch> older = {shell_records::Make("A-1-0001")};
+    const std::vector<CVersuch> newer = {shell_records::Make("A-1-0001"), shell_records::Make("A-1-0002")};
+    enum class Temp { Newer, NewerSameBytes, Older, NewerDamaged };
+    const struct
+    {
+        const char* meaning;
+        Temp temp;
+        std::vector<MsgResult> answers;
+        size_t questions;
+        size_t loaded;
+    } cases[] = {
+        {"taken when the user says yes", Temp::Newer, {MsgResult::Yes}, 1, 2},
+        {"the store when the user says no", Temp::Newer, {MsgResult::No}, 1, 1},
+        {"same bytes: nothing to ask", Temp::NewerSameBytes, {}, 0, 1},
+        {"an older copy is the usual case", Temp::Older, {}, 0, 1},
+        {"a damaged copy is not offered", Temp::NewerDamaged, {}, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.meaning);
+        ShellTestFolder folder;
+        ASSERT_TRUE(SaveTestDatabase(older, folder.Path()));
+        const fs::path temp = folder / "data_tmp.db";
+        const std::string storeBytes = ShellTestFolder::Get(folder / "data.db");
+        switch (c.temp) {
+        case Temp::Newer:
+        case Temp::Older:
+            ASSERT_TRUE(WriteTestDatabase(newer, temp));
+            break;
+        case Temp::NewerSameBytes:
+            ShellTestFolder::Put(temp, storeBytes);
+            break;
+        case Temp::NewerDamaged:
+            ShellTestFolder::Put(temp, storeBytes.substr(0, storeBytes.size() / 2));
+            break;
+        }
+        const auto now = fs::last_write_time(folder / "data.db");
+        fs::last_write_time(temp, c.temp == Temp::Older ? now - std::chrono::seconds(5) : now + std::chrono::seconds(5));
+
+        RecordingMessageBox boxes;
+        boxes.Script(c.answers);
+        CQaloDoc doc;
+        ASSERT_TRUE(doc.LoadRecords(folder.Path()));
+        EXPECT_EQ(boxes.Calls().size(), c.questions);
+        EXPECT_EQ(doc.Records().size(), c.loaded);
+        if (c.questions > 0) {
+            EXPECT_NE(boxes.Calls()[0].text.find(temp.string()), std::string::npos) << boxes.Calls()[0].text;
+        }
+        EXPECT_EQ(ShellTestFolder::Get(folder / "data.db"), storeBytes) << "loading changes no file";
+    }
 }
