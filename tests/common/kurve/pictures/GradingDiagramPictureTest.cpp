@@ -9,6 +9,7 @@
 #include "common/kurve/RequirementSet.h"
 #include "common/kurve/SplineMonoton.h"
 #include "common/ui/QtDeviceContext.h"
+#include "tests/common/kurve/DiagramTestSupport.h"
 
 #include <QFile>
 #include <QImage>
@@ -51,25 +52,7 @@ AppSettings LaboratoryLayouts()
     return s;
 }
 
-void ReportFonts(DiaLayout& l)
-{
-    l.yNumberFace = "Arial";
-    l.yNumberHeight = 260;
-    l.yNumberSide = 1;
-    l.yNumberDistance = 200;
-    l.yCaptionFace = "Arial";
-    l.yCaptionHeight = 350;
-    l.yCaptionSide = 1;
-    l.yCaptionDistance = 600;
-    l.titleFace = "Arial";
-    l.titleHeight = 350;
-    l.titleDistance = 500;
-    l.headerFace = "Arial";
-    l.headerTop = 500;
-    l.headerMiddle = 450;
-    l.headerBottom = 400;
-    l.headerGap = 300;
-}
+using diagramtest::ReportFonts;
 
 // The frame of the grading diagram on an A4 page, in 0.01 mm with y up.
 constexpr int kLeft = 2500;
