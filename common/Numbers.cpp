@@ -108,19 +108,22 @@ long long ExponentValue(std::string_view digits, bool negative)
     return negative ? -value : value;
 }
 
+// Leading white space and one sign; true for '-'.
+bool SkipSpaceAndSign(std::string_view text, std::size_t& pos)
+{
+    while (pos < text.size() && IsSpace(text[pos]))
+        ++pos;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
+        return text[pos++] == '-';
+    return false;
+}
+
 } // namespace
 
 ScanResult ScanDouble(std::string_view text, Mark mark)
 {
     std::size_t pos = 0;
-    while (pos < text.size() && IsSpace(text[pos]))
-        ++pos;
-
-    bool negative = false;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-        negative = text[pos] == '-';
-        ++pos;
-    }
+    const bool negative = SkipSpaceAndSign(text, pos);
 
     const std::size_t intStart = pos;
     while (pos < text.size() && IsDigit(text[pos]))
@@ -206,13 +209,7 @@ double ToDouble(std::string_view text, Mark mark)
 IntScanResult ScanInt(std::string_view text)
 {
     std::size_t pos = 0;
-    while (pos < text.size() && IsSpace(text[pos]))
-        ++pos;
-    bool negative = false;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-        negative = text[pos] == '-';
-        ++pos;
-    }
+    const bool negative = SkipSpaceAndSign(text, pos);
     const std::size_t digitsStart = pos;
     // Accumulate negatively so that LLONG_MIN itself fits.
     long long value = 0;

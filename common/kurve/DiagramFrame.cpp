@@ -42,6 +42,13 @@ DiagramFrame::DiagramFrame(DeviceContext& dc, const DiaLayout& layout, const App
     m_sin = std::sin(radians);
 }
 
+Point DiagramFrame::BeginDiagram(DeviceContext& dc, const DiaLayout& layout)
+{
+    dc.SetBkMode(BkMode::Transparent);
+    dc.OffsetWindowOrg(-layout.left, -layout.top);
+    return dc.GetWindowOrg();
+}
+
 Point DiagramFrame::Rotate(Point p) const
 {
     if (m_layout.angle / 10 == 0)

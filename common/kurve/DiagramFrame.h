@@ -19,6 +19,10 @@ class DiagramFrame
 public:
     DiagramFrame(DeviceContext& dc, const DiaLayout& layout, const AppSettings& settings);
 
+    // Starts drawing a diagram: transparent text background and the window origin moved to
+    // the diagram's corner. Returns that origin; the caller restores the saved state.
+    static Point BeginDiagram(DeviceContext& dc, const DiaLayout& layout);
+
     DeviceContext& Dc() { return m_dc; }
     const AppSettings& Settings() const { return m_settings; }
 

@@ -71,9 +71,7 @@ void CGleisschotterDia::SetXAchsenWert(double x, const std::string& text, const 
 void CGleisschotterDia::zeichnen(DeviceContext& dc)
 {
     const int level = dc.SaveDC();
-    dc.SetBkMode(BkMode::Transparent);
-    dc.OffsetWindowOrg(-m_layout.left, -m_layout.top);
-    const Point origin = dc.GetWindowOrg();
+    const Point origin = DiagramFrame::BeginDiagram(dc, m_layout);
     m_originX = origin.x;
     m_originY = origin.y;
 

@@ -194,9 +194,7 @@ void CLogDia::AddRequirementRow(const std::string& row)
 void CLogDia::zeichnen(DeviceContext& dc)
 {
     const int level = dc.SaveDC();
-    dc.SetBkMode(BkMode::Transparent);
-    dc.OffsetWindowOrg(-m_layout.left, -m_layout.top);
-    const Point origin = dc.GetWindowOrg();
+    const Point origin = DiagramFrame::BeginDiagram(dc, m_layout);
     m_originX = origin.x;
     m_originY = origin.y;
 
