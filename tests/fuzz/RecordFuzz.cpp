@@ -94,7 +94,7 @@ void FuzzRecord(const std::vector<std::string>& lines, const std::uint8_t* data,
     std::string classText;
     int number = 0;
     record.ParseRailwayMaterialId(classText, number);
-    CVersuch::FormatDisplayDate(record.GetField(0));
+    CVersuch::FormatDisplayDate(std::string(record.GetField(0)));
     record.GetPartMarkedByStatus(12, 1, record.GetTestList(), "VA_KORNF");
 
     // A part setter changes its part and no other.

@@ -394,13 +394,13 @@ size_t PlainRun(const char* data, size_t size)
     return i;
 }
 
-void AppendField(std::string& out, const std::string& text)
+void AppendField(std::string& out, std::string_view text)
 {
     const size_t plain = PlainRun(text.data(), text.size());
-    out.append(text, 0, plain);
+    out.append(text.data(), plain);
     if (plain == text.size())
         return;
-    const std::string_view rest = std::string_view(text).substr(plain);
+    const std::string_view rest = text.substr(plain);
     if (CVersuch::HasLineBreak(rest)) {
         std::string stored(rest);
         CVersuch::EncodeLineBreaks(stored);

@@ -15,7 +15,6 @@
 
 namespace {
 
-const std::string kEmpty;
 constexpr std::size_t npos = std::string::npos;
 
 // Part n of a text split at separator; empty when missing.
@@ -137,10 +136,10 @@ const DefaultCurves kDefaultCurves[] = {
 
 // --- Fields, parts and groups --------------------------------------------------------------
 
-const std::string& CVersuch::GetField(int i) const
+std::string_view CVersuch::GetField(int i) const
 {
     if (i < 0 || i >= FieldCount)
-        return kEmpty;
+        return {};
     return m_fields[static_cast<std::size_t>(i)];
 }
 
@@ -174,7 +173,7 @@ bool CVersuch::SetFieldPart(int i, int n, const std::string& value)
 {
     if (i < 0 || i >= FieldCount || n < 0)
         return false;
-    std::string field = GetField(i);
+    std::string field(GetField(i));
     SetPart(field, '|', n, PartValue(value));
     return SetFieldRaw(i, std::move(field));
 }
@@ -350,7 +349,7 @@ std::string CVersuch::GetSollkurven(bool withSecondPair) const
                 return std::string(set.curves) + (withSecondPair ? set.secondPair : "");
         }
     }
-    return GetField(11);
+    return std::string(GetField(11));
 }
 
 void CVersuch::FillPointArray(CPunktArray& points) const
@@ -377,15 +376,15 @@ void CVersuch::FillPointArray(CPunktArray& points) const
 void CVersuch::UpdateListTexts()
 {
     MaterialRecord material;
-    ParseMaterialRecord(material, GetField(25));
+    ParseMaterialRecord(material, std::string(GetField(25)));
 
-    const std::string& line = GetField(5);
+    const std::string_view line = GetField(5);
     std::string designation = std::string(Part(line, ';', 2)) + " " + std::string(Part(line, ';', 6))
                               + " " + std::string(Part(line, ';', 7));
     CStringTool::FindReplace(designation, "  ", " ", true);
     designation.erase(designation.find_last_not_of(' ') + 1);
 
-    const std::string basic = GetField(1);
+    const std::string_view basic = GetField(1);
     const auto basicPart = [&basic](int n) { return std::string(Part(basic, '|', n)); };
     const std::string parts[16] = {
         basicPart(0),
@@ -422,7 +421,7 @@ void CVersuch::UpgradeLoadedRecord()
     std::string ctime; // the derived creation time has no place in a record
 
     // The cached list texts.
-    const std::string list = GetField(30);
+    const std::string list(GetField(30));
     std::string spez3(Part(list, '|', 2));
     std::string spez1(Part(list, '|', 3));
     std::string name(Part(list, '|', 4));
@@ -437,7 +436,7 @@ void CVersuch::UpgradeLoadedRecord()
     }
 
     // The material texts of field 18.
-    const std::string marks = GetField(18);
+    const std::string marks(GetField(18));
     std::string designation(Part(marks, '|', 0));
     std::string standard(Part(marks, '|', 1));
     if (DeriveMaterialSpecifications(id, designation, spez1, standard, spez3, ctime)) {
@@ -450,7 +449,7 @@ void CVersuch::UpgradeLoadedRecord()
     }
 
     // The designation of the material line.
-    std::string line = GetField(5);
+    std::string line(GetField(5));
     std::string lineName(Part(line, ';', 2));
     if (DeriveMaterialSpecifications(id, lineName, spez1, standard, spez3, ctime)) {
         SetPart(line, ';', 2, lineName);

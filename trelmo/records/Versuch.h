@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trelmo/records/RecordFields.h"
+
 #include <array>
 #include <memory>
 #include <string>
@@ -21,8 +23,8 @@ public:
     CVersuch() = default;
 
     // --- Fields, parts and groups ----------------------------------------------------------
-    // Field i; "" for an index outside 0..32.
-    const std::string& GetField(int i) const;
+    // Field i; "" for an index outside 0..32. The view is valid until the record changes.
+    std::string_view GetField(int i) const;
     // Stores the text in field i; false (and nothing changed) for an index outside 0..32.
     // A line break is stored as "#CRLF#", so that no line-based file can be split by a value.
     bool SetFieldRaw(int i, std::string text);
@@ -102,7 +104,7 @@ public:
     bool SetSandEqData(const std::string& text) { return SetFieldRaw(31, text); }
     bool SetMaterialRecord(const std::string& line) { return SetFieldRaw(25, line); }
     bool SetStatValue(int n, const std::string& text) { return SetFieldPart(10, n, text); }
-    const std::string& GetAlkaliData() const { return GetField(24); }
+    std::string GetAlkaliData() const { return std::string(GetField(24)); }
     std::string GetBaustelleLabel() const;
     std::string GetSchichtLabel() const;
 

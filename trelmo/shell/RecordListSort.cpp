@@ -69,7 +69,7 @@ CRecordListSort::Value CRecordListSort::SortValue(const CVersuch& record, const 
     if (key.IsStatusSort()) {
         switch (key.parameter) {
         case 0:
-            value.text = Folded(record.GetField(29));
+            value.text = Folded(std::string(record.GetField(Fld::TestParts)));
             break;
         case 1:
             value.text = Folded(record.GetFieldPart(1, 4));

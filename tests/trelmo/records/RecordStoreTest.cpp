@@ -31,7 +31,7 @@ std::vector<std::string> Fields(const CVersuch& record)
 {
     std::vector<std::string> fields;
     for (int i = 0; i < CVersuch::FieldCount; ++i)
-        fields.push_back(record.GetField(i));
+        fields.emplace_back(record.GetField(i));
     return fields;
 }
 

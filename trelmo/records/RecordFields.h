@@ -1,0 +1,149 @@
+#pragma once
+
+// Named positions inside a test record (CVersuch). Stored files depend on every number here:
+// a field or part moved by one corrupts the records of every installation, so callers name
+// positions through these constants instead of writing the numbers.
+
+// The 33 fields.
+namespace Fld {
+inline constexpr int Id = 0;              // record ID, unique in the data folder
+inline constexpr int Basic = 1;           // basic data, "|" parts (namespace Basic)
+inline constexpr int Unused2 = 2;         // kept as loaded; the statistics read part 0
+inline constexpr int GradingResults = 3;  // grading results of the sieve analysis
+inline constexpr int ShapeSettings = 4;   // particle-shape settings
+inline constexpr int MaterialLine = 5;    // ";"-separated material line (namespace MatLine)
+inline constexpr int SieveTower = 6;      // part 0 the sieve sizes joined by ";"
+inline constexpr int SievingOptions = 7;  // namespace Sieving
+inline constexpr int SievingData = 8;     // further sieving data of the sieve analysis
+inline constexpr int Unused9 = 9;
+inline constexpr int StatValues = 10;     // key results for the statistics (namespace Stat)
+inline constexpr int TargetCurves = 11;
+inline constexpr int ParticleShape = 12;  // VA_KORNF or VA_GS_KORNFORM
+inline constexpr int FlowOrCrystal = 13;  // VA_FLIESSK or VA_GS_KRISTALL
+inline constexpr int BallastPurity = 14;  // VA_GS_REINHEIT
+inline constexpr int RecycledMix = 15;    // VA_RCZUS
+inline constexpr int Over100mm = 16;      // VA_100MM or VA_GS_LAENGER100
+inline constexpr int Water = 17;          // VA_WASSERG or VA_GS_WASSER
+inline constexpr int MaterialTexts = 18;  // material texts and marks (namespace Marks)
+inline constexpr int Organic = 19;        // VA_ORGAN
+inline constexpr int Crushed = 20;        // VA_BRUCH
+inline constexpr int Petro = 21;          // VA_PETRO
+inline constexpr int Environment = 22;    // VA_GS_UMWELT
+inline constexpr int Flakiness = 23;      // VA_PLATT or VA_GS_PLATTIGKEIT
+inline constexpr int Alkali = 24;         // VA_ALKALI, key:value entries
+inline constexpr int MaterialRecord = 25; // copy of the material definition (namespace MatGroup)
+inline constexpr int Armourstone = 26;    // VA_WBS; parts 20 to 27 VA_ROHDI
+inline constexpr int SievingResults = 27; // results of the sieve analysis
+inline constexpr int Unused28 = 28;
+inline constexpr int TestParts = 29;      // part 0 the test-part list
+inline constexpr int ListTexts = 30;      // cached texts of the list columns (namespace ListCol)
+inline constexpr int SandEquivalent = 31; // VA_SANDEQ
+inline constexpr int Unused32 = 32;
+} // namespace Fld
+
+// "|" parts of the basic data (field 1).
+namespace Basic {
+inline constexpr int TestNumber = 0;
+inline constexpr int Code = 2; // "3" makes the older purity key apply
+inline constexpr int StatMark = 4; // "1": counts for the statistics
+inline constexpr int Created = 5;
+inline constexpr int LastAccess = 6;
+inline constexpr int Info1 = 7;
+inline constexpr int Info2 = 8;
+inline constexpr int TestDate = 9;
+inline constexpr int SamplingDate = 11;
+inline constexpr int SamplingPlace = 12;
+inline constexpr int PlantNumber = 15;
+inline constexpr int OperatorNumber = 16;
+inline constexpr int Plant = 17;
+inline constexpr int Operator = 18;
+inline constexpr int CustomerId = 19;
+inline constexpr int CustomerName = 20;
+inline constexpr int Remark = 21; // line breaks stored as "#CRLF#"
+inline constexpr int SiteCaption = 23;
+inline constexpr int ShiftCaption = 24;
+inline constexpr int SignatureFile = 25;
+} // namespace Basic
+
+// ";" parts of the material line (field 5).
+namespace MatLine {
+inline constexpr int Designation = 2;
+inline constexpr int Addition1 = 6;
+inline constexpr int Addition2 = 7;
+inline constexpr int Key = 8; // the material ID in square brackets
+} // namespace MatLine
+
+// "|" parts of the sieving options (field 7).
+namespace Sieving {
+inline constexpr int Dry = 2; // "1" dry, "0" wet, "x" not yet known
+inline constexpr int CurveKind = 3;
+inline constexpr int RunningTotals = 4;
+inline constexpr int InMixes = 6;
+} // namespace Sieving
+
+// "|" parts of the material texts and marks (field 18).
+namespace Marks {
+inline constexpr int Designation = 0;
+inline constexpr int Standard = 1;
+inline constexpr int SieveMass = 2;
+inline constexpr int View3 = 3;
+inline constexpr int View4 = 4;
+inline constexpr int ColourMark = 7; // "1", "2" or "0"
+} // namespace Marks
+
+// "|" parts of the statistics values (field 10).
+namespace Stat {
+inline constexpr int Grading0 = 0;
+inline constexpr int Grading1 = 1;
+inline constexpr int ParticleShape = 10;
+inline constexpr int Flakiness = 11;
+inline constexpr int FlowCoefficient = 12;
+inline constexpr int Crushed = 13;
+inline constexpr int WaterContent = 14;
+inline constexpr int Organic = 15;
+inline constexpr int Petro = 20;
+inline constexpr int RecycledMix = 25;
+} // namespace Stat
+
+// Groups of the material-definition copy (field 25).
+namespace MatGroup {
+inline constexpr int Head = 0;
+inline constexpr int Identity = 1;
+inline constexpr int Sievings = 2;
+inline constexpr int Specs = 3;
+inline constexpr int SieveRequirements = 4;
+inline constexpr int SecondaryTests = 5;
+inline constexpr int RequirementLines = 6;
+} // namespace MatGroup
+
+// Parts of the sieving results (field 27).
+namespace SieveRes {
+inline constexpr int Method = 4;
+} // namespace SieveRes
+
+// Parts of field 26 that hold the particle density.
+namespace Armour {
+inline constexpr int DensityFirst = 20;
+inline constexpr int DensityLast = 27;
+} // namespace Armour
+
+// The columns of the cached list texts (field 30), in column order.
+namespace ListCol {
+inline constexpr int TestNumber = 0;
+inline constexpr int Status = 1; // drawn, never cached
+inline constexpr int TestKind = 2;
+inline constexpr int MaterialKind = 3;
+inline constexpr int Designation = 4;
+inline constexpr int Standard = 5;
+inline constexpr int Customer = 6;
+inline constexpr int Info1 = 7;
+inline constexpr int Info2 = 8;
+inline constexpr int TestDate = 9;
+inline constexpr int SamplingDate = 10;
+inline constexpr int SamplingPlace = 11;
+inline constexpr int Plant = 12;
+inline constexpr int Operator = 13;
+inline constexpr int Created = 14;
+inline constexpr int LastAccess = 15;
+inline constexpr int Count = 16;
+} // namespace ListCol
