@@ -1,0 +1,76 @@
+#include "trelmo/editors/EditorFlags.h"
+
+#include "common/kurve/RequirementToken.h"
+
+namespace {
+
+std::string TrimmedCopy(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return std::string();
+    const size_t last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+} // namespace
+
+std::string StatusFromEvaluation(int evaluation, const std::string& mainResult)
+{
+    if (TrimmedCopy(mainResult).empty())
+        return "0";
+    if (evaluation == EvalMet)
+        return "8";
+    if (evaluation == EvalNotMet)
+        return "9";
+    return "1";
+}
+
+std::string ReportLineMark(const std::string& status)
+{
+    if (status == "8")
+        return "2";
+    if (status == "9")
+        return "1";
+    if (status == "1")
+        return " ";
+    return std::string();
+}
+
+std::string BuildReportLine(const std::string& label, const std::string& value,
+                            const std::string& requirementDisplay, const std::string& status)
+{
+    if (status != "1" && status != "8" && status != "9")
+        return std::string();
+    return label + "@@" + value + "@" + requirementDisplay + "@" + ReportLineMark(status);
+}
+
+std::string StatValueText(const std::string& value, const std::string& status)
+{
+    return status == "9" ? value + "_*" : value;
+}
+
+std::string StateText(int evaluation)
+{
+    if (evaluation == EvalMet)
+        return "1";
+    if (evaluation == EvalNotMet)
+        return "2";
+    return "0";
+}
+
+int EvaluateResult(const std::string& token, const std::string& result)
+{
+    if (token.empty())
+        return EvalNone;
+    if (TrimmedCopy(result).empty())
+        return EvalNotMet;
+    switch (EvaluateRequirement(token, result)) {
+    case RequirementMet:
+        return EvalMet;
+    case RequirementNotMet:
+        return EvalNotMet;
+    default:
+        return EvalNone;
+    }
+}

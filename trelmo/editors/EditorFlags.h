@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+// The marks and short texts that the editors and their openers write for a verdict. Each
+// stored format has its own encoding; they must not be mixed up.
+
+// Evaluation of a result against its requirement.
+enum EditorEvaluation : int { EvalNone = 0, EvalMet = 1, EvalNotMet = 2 };
+
+// Test status of the common editor: "1" without verdict, "8" met, "9" not met; "0" when the
+// main result is empty (after trimming), whatever the evaluation.
+std::string StatusFromEvaluation(int evaluation, const std::string& mainResult);
+
+// Mark at the end of a report line: "2" for status "8", "1" for "9", " " for "1", "" else.
+std::string ReportLineMark(const std::string& status);
+
+// "label@@value@requirement@mark" for the statuses "1", "8" and "9"; "" for any other.
+std::string BuildReportLine(const std::string& label, const std::string& value,
+                            const std::string& requirementDisplay, const std::string& status);
+
+// A statistics value: the value, followed by "_*" when the status is "9".
+std::string StatValueText(const std::string& value, const std::string& status);
+
+// Row and mean states of stone tables: "1" met, "2" not met, "0" not evaluated.
+std::string StateText(int evaluation);
+
+// Judges a result against a token. No token: no verdict. An empty result against a token
+// counts as not met (red while the editor is open; OK then gives status "0"). A token that
+// states no limit gives no verdict, so a bare number never fails a result.
+int EvaluateResult(const std::string& token, const std::string& result);

@@ -1,0 +1,146 @@
+#include "trelmo/editors/GrundBaseModel.h"
+
+#include "common/Translate.h"
+#include "trelmo/editors/EditorTextIds.h"
+#include "trelmo/records/Versuch.h"
+
+namespace {
+
+std::string Trim(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return std::string();
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+} // namespace
+
+GrundBaseModel::GrundBaseModel() : EditorModel("VA_GRUND")
+{
+}
+
+std::string GrundBaseModel::DecodeLineBreaks(const std::string& stored)
+{
+    std::string text;
+    for (size_t i = 0; i < stored.size();) {
+        if (stored.compare(i, 6, "#CRLF#") == 0) {
+            text += '\n';
+            i += 6;
+        } else {
+            text += stored[i++];
+        }
+    }
+    return text;
+}
+
+std::string GrundBaseModel::OpeningStamp(const std::string& stored)
+{
+    return stored.size() < 8 ? FormatTodayYmd() : stored;
+}
+
+std::string GrundBaseModel::Cut(const std::string& text, size_t characters)
+{
+    // Counted in characters, so that a cut never splits one.
+    size_t count = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && count++ == characters)
+            return text.substr(0, i);
+    }
+    return text;
+}
+
+std::string GrundBaseModel::JoinRemarkLines(const std::string& text)
+{
+    std::vector<std::string> lines(6);
+    size_t start = 0;
+    for (std::string& line : lines) {
+        if (start > text.size())
+            break;
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        line = Cut(line, 250);
+        start = end + 1;
+    }
+    std::string joined;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            joined += "#CRLF#";
+        for (char c : lines[i]) {
+            if (c != '|')
+                joined += c;
+        }
+    }
+    return joined;
+}
+
+std::string GrundBaseModel::StoredRemark(const std::string& text)
+{
+    std::string stored = Trim(text);
+    CVersuch::EncodeLineBreaks(stored);
+    return stored;
+}
+
+void GrundBaseModel::Load(const CVersuch& record)
+{
+    TestNumber = record.GetFieldPart(Fld::Basic, Basic::TestNumber);
+    StatMark = record.GetFieldPart(Fld::Basic, Basic::StatMark) == "1";
+    TestDate = OpeningStamp(record.GetFieldPart(Fld::Basic, Basic::TestDate));
+    TestedBy = record.GetFieldPart(Fld::Basic, 10);
+    SamplingDate = OpeningStamp(record.GetFieldPart(Fld::Basic, Basic::SamplingDate));
+    SampledBy = record.GetFieldPart(Fld::Basic, 13);
+    PrintRemark = DecodeLineBreaks(record.GetFieldPart(Fld::Basic, 14));
+    CustomerId = record.GetFieldPart(Fld::Basic, Basic::CustomerId);
+    InternalRemark = DecodeLineBreaks(record.GetFieldPart(Fld::Basic, Basic::Remark));
+    SignatureFile = record.GetFieldPart(Fld::Basic, Basic::SignatureFile);
+}
+
+void GrundBaseModel::StoreCustomer(CVersuch& record) const
+{
+    if (CustomerId.empty())
+        return;
+    const std::string name = CustomerName ? CustomerName(CustomerId) : std::string();
+    // A customer no longer in the table keeps the name the record has for it.
+    if (name.empty() && CustomerId == record.GetFieldPart(Fld::Basic, Basic::CustomerId))
+        return;
+    record.SetFieldPart(Fld::Basic, Basic::CustomerId, CustomerId);
+    record.SetFieldPart(Fld::Basic, Basic::CustomerName, name);
+}
+
+void GrundBaseModel::Store(CVersuch& record) const
+{
+    StoreOwnParts(record);
+    record.UpdateListTexts();
+    TakeOver.Write(TestNumber, TakeOverValues());
+    record.SetFieldPart(Fld::Basic, Basic::StatMark, StatMark ? "1" : "0");
+    record.SetFieldPart(Fld::Basic, Basic::SignatureFile, SignatureFile);
+    record.SetTestResult(Key(), Status);
+}
+
+std::string GrundBaseModel::Caption() const
+{
+    return TranslatedText(kTextBasicCaption, "Grunddaten    Prüf-Nr.: ") + TestNumber;
+}
+
+std::string GrundBaseModel::TakeOverSource() const
+{
+    std::string source;
+    if (!TakeOver.ReadSource(source) || source == TestNumber)
+        return std::string();
+    return source;
+}
+
+bool GrundBaseModel::ApplyTakeOver()
+{
+    std::vector<std::string> values;
+    if (!TakeOver.ReadValues(values))
+        return false;
+    // A missing value is empty.
+    values.resize(TakeOverValues().size());
+    PutTakeOverValues(values);
+    return true;
+}

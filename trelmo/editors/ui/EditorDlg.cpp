@@ -1,0 +1,134 @@
+#include "trelmo/editors/ui/EditorDlg.h"
+
+#include "common/ui/ControlIds.h"
+#include "common/ui/DialogTools.h"
+#include "common/ui/Label.h"
+#include "trelmo/editors/EditorFlags.h"
+#include "trelmo/editors/EditorModel.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+CEditorDlg::CEditorDlg(int templateId, EditorModel& model, QWidget* parent)
+    : CqlDialog(templateId, parent), m_model(model)
+{
+}
+
+CEditorDlg::~CEditorDlg() = default;
+
+QLineEdit* CEditorDlg::MakeEdit(int id, std::string* member, bool input, Qt::Alignment align)
+{
+    auto* edit = new QLineEdit(this);
+    ControlIds::Set(edit, id);
+    edit->setAlignment(align);
+    if (input) {
+        edit->installEventFilter(this);
+    } else {
+        edit->setReadOnly(true);
+        edit->setFocusPolicy(Qt::NoFocus);
+    }
+    m_bindings.push_back({edit, member, input});
+    return edit;
+}
+
+QLabel* CEditorDlg::MakeLabel(int id, const QString& text)
+{
+    auto* label = new QLabel(text, this);
+    ControlIds::Set(label, id);
+    return label;
+}
+
+QLineEdit* CEditorDlg::MakeRequirementEdit()
+{
+    m_requirement = new QLineEdit(this);
+    ControlIds::Set(m_requirement, kRequirementId);
+    m_requirement->setReadOnly(true);
+    m_requirement->setFocusPolicy(Qt::NoFocus);
+    m_requirement->setAlignment(Qt::AlignCenter);
+    return m_requirement;
+}
+
+CLabel* CEditorDlg::MakeStatusLabel()
+{
+    m_statusLabel = new CLabel(this);
+    ControlIds::Set(m_statusLabel, kStatusId);
+    m_statusLabel->SetSunken(true);
+    m_statusLabel->setMinimumSize(40, 24);
+    return m_statusLabel;
+}
+
+bool CEditorDlg::OnInitDialog()
+{
+    CqlDialog::OnInitDialog();
+    const std::string caption = m_model.Caption();
+    if (!caption.empty())
+        setWindowTitle(ToQ(caption));
+    if (m_requirement)
+        m_requirement->setText(ToQ(m_model.RequirementDisplay()));
+    ToControls();
+    Recalculate();
+    return true;
+}
+
+void CEditorDlg::ToControls()
+{
+    for (const Binding& binding : m_bindings)
+        binding.edit->setText(ToQ(*binding.member));
+}
+
+void CEditorDlg::FromControls()
+{
+    for (const Binding& binding : m_bindings) {
+        if (binding.input)
+            *binding.member = binding.edit->text().toStdString();
+    }
+}
+
+void CEditorDlg::Recalculate()
+{
+    FromControls();
+    m_model.Recalculate();
+    ToControls();
+    ShowEvaluation();
+}
+
+void CEditorDlg::ShowEvaluation()
+{
+    if (!m_statusLabel)
+        return;
+    LabelLight light = LabelLight::Neutral;
+    if (m_model.Evaluation == EvalMet)
+        light = LabelLight::Green;
+    else if (m_model.Evaluation == EvalNotMet)
+        light = LabelLight::Red;
+    m_statusLabel->SetStatus(light);
+    m_statusLabel->update();
+}
+
+bool CEditorDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    // Every focus loss recalculates, also when the text did not change.
+    if (event->type() == QEvent::FocusOut && isVisible())
+        Recalculate();
+    return CqlDialog::eventFilter(watched, event);
+}
+
+void CEditorDlg::OnOK()
+{
+    // A disabled OK (view-only, or a test part the record does not have) accepts nothing.
+    if (auto* ok = qobject_cast<QAbstractButton*>(GetDlgItem(IDOK)); ok && !ok->isEnabled())
+        return;
+    // Enter in an input does not move the focus: commit it as leaving it would.
+    for (const Binding& binding : m_bindings) {
+        if (binding.input && binding.edit->hasFocus()) {
+            Recalculate();
+            break;
+        }
+    }
+    FromControls();
+    m_model.Accept();
+    CqlDialog::OnOK();
+}

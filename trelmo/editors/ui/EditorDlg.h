@@ -1,0 +1,61 @@
+#pragma once
+
+#include "common/ui/QlDialog.h"
+
+#include <string>
+#include <vector>
+
+class CLabel;
+class EditorModel;
+class QLabel;
+class QLineEdit;
+
+// Base of the test-part editor dialogs. It shows a model: its edits are bound to the model's
+// texts by control id; leaving an input recalculates (every focus loss, changed or not);
+// the status field (1260) shows the evaluation; OK first commits the input that has the
+// focus, then lets the model decide its status. The dialog never writes the record: its
+// opener stores the model only when the dialog ended with OK.
+class CEditorDlg : public CqlDialog
+{
+    Q_OBJECT
+public:
+    static constexpr int kRequirementId = 1126;
+    static constexpr int kStatusId = 1260;
+
+    CEditorDlg(int templateId, EditorModel& model, QWidget* parent = nullptr);
+    ~CEditorDlg() override;
+
+    EditorModel& Model() const { return m_model; }
+    CLabel* StatusLabel() const { return m_statusLabel; }
+    // Leaves the inputs and the model as a focus loss would (members into controls again).
+    void Recalculate();
+
+protected:
+    bool OnInitDialog() override;
+    void OnOK() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // An edit bound to a model text; inputs recalculate when left, results are read-only.
+    QLineEdit* MakeEdit(int id, std::string* member, bool input, Qt::Alignment align = Qt::AlignCenter);
+    // A label with a control id (translated by id).
+    QLabel* MakeLabel(int id, const QString& text);
+    QLineEdit* MakeRequirementEdit();
+    CLabel* MakeStatusLabel();
+
+    // Model texts into the controls and back; derived dialogs add controls that are no edits.
+    virtual void ToControls();
+    virtual void FromControls();
+    // The status field and any verdict pictures.
+    virtual void ShowEvaluation();
+
+private:
+    struct Binding {
+        QLineEdit* edit;
+        std::string* member;
+        bool input;
+    };
+    EditorModel& m_model;
+    std::vector<Binding> m_bindings;
+    CLabel* m_statusLabel = nullptr;
+    QLineEdit* m_requirement = nullptr;
+};
