@@ -9,6 +9,7 @@
 #include "common/kurve/PolygonMonoton.h"
 #include "common/kurve/SplineMonoton.h"
 #include "common/platform/DeviceContext.h"
+#include "common/platform/SelectionScope.h"
 
 #include <cmath>
 

@@ -6,6 +6,7 @@
 #include "common/kurve/DiaLayout.h"
 #include "common/kurve/DiagramDrawing.h"
 #include "common/platform/DeviceContext.h"
+#include "common/platform/SelectionScope.h"
 
 #include <cmath>
 
@@ -26,13 +27,6 @@ private:
 };
 
 }  // namespace
-
-PenScope::PenScope(DeviceContext& dc, const Pen& pen) : m_dc(dc), m_previous(dc.SelectPen(pen)) {}
-PenScope::~PenScope() { m_dc.SelectPen(m_previous); }
-BrushScope::BrushScope(DeviceContext& dc, const Brush& brush) : m_dc(dc), m_previous(dc.SelectBrush(brush)) {}
-BrushScope::~BrushScope() { m_dc.SelectBrush(m_previous); }
-FontScope::FontScope(DeviceContext& dc, const Font& font) : m_dc(dc), m_previous(dc.SelectFont(font)) {}
-FontScope::~FontScope() { m_dc.SelectFont(m_previous); }
 
 DiagramFrame::DiagramFrame(DeviceContext& dc, const DiaLayout& layout, const AppSettings& settings)
     : m_dc(dc), m_layout(layout), m_settings(settings)

@@ -4,6 +4,7 @@
 #include "common/kurve/DiagramDrawing.h"
 #include "common/kurve/DiagramFrame.h"
 #include "common/platform/DeviceContext.h"
+#include "common/platform/SelectionScope.h"
 #include "common/platform/MessageBoxHandler.h"
 
 #include <iterator>

@@ -13,6 +13,7 @@
 #include "common/kurve/RequirementSet.h"
 #include "common/kurve/RequirementToken.h"
 #include "common/platform/DeviceContext.h"
+#include "common/platform/SelectionScope.h"
 #include "common/platform/MessageBoxHandler.h"
 
 #include <algorithm>

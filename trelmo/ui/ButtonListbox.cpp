@@ -5,7 +5,7 @@
 #include "common/ui/ControlIds.h"
 #include "common/ui/QtDeviceContext.h"
 #include "trelmo/shell/TestPartStates.h"
-#include "trelmo/shell/TestStatusMark.h"
+#include "common/kurve/TestStatusMark.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,5 +1,7 @@
 #pragma once
 
+// Status marks live with the drawing helpers, where the record list and the report pages both reach them.
+
 #include "common/platform/DrawTypes.h"
 
 class DeviceContext;

@@ -1,4 +1,4 @@
-#include "trelmo/shell/TestStatusMark.h"
+#include "common/kurve/TestStatusMark.h"
 
 #include "common/platform/DeviceContext.h"
 
