@@ -107,6 +107,17 @@ public:
     std::string GetAlkaliData() const { return std::string(GetField(24)); }
     std::string GetBaustelleLabel() const;
     std::string GetSchichtLabel() const;
+    // The test type of the material copy (field 25, group 3, part 2).
+    std::string GetTestTypeText() const;
+    // Field 18 part 9 is exactly "1": the ballast grading is judged with the tolerance at 50 and
+    // 63 mm.
+    bool HasBallastSieveTolerance() const;
+    // First index and number of the crushed-faces fractions (field 20 parts 20..29) whose
+    // second "@" cell holds data; first 0 when none does.
+    void GetCrushedFacesFractions(int& first, int& count) const;
+    // The grading in use was washed: set-up "0" with field 7 part 2 "0", or set-up "1" with
+    // field 8 part 2 "0".
+    bool IsWashedSieving() const;
 
     // --- Test parts (field 29 part 0) -------------------------------------------------------
     // Whether the test part applies to this record (from its material copy and basic data).
