@@ -323,21 +323,21 @@ bool Sieve(CVersuch& record, const MaterialRecord& material, const std::vector<d
     pcts.push_back(qnum::FormatFixed(passing.front(), 1));
     const std::string smallest = sieveTexts.back();
 
-    record.SetFieldPart(3, 0, "0");
-    record.SetFieldPart(3, 1, Join(passings, ";"));
-    record.SetFieldPart(3, 2, Join(sieveTexts, ";") + ";< " + smallest);
-    record.SetFieldPart(3, 8, Join(masses, ";"));
-    record.SetFieldPart(3, 9, Join(pcts, ";"));
-    record.SetFieldPart(3, 10, Join(passings, ";") + ";--");
-    record.SetFieldPart(3, 11, qnum::FormatFixed(sum, 1));
-    record.SetFieldPart(3, 12, "100.0");
-    record.SetFieldPart(3, 13, qnum::FormatFixed(sample, 1));
-    record.SetFieldPart(3, 14, qnum::FormatFixed(loss, 1));
-    record.SetFieldPart(3, 17, qnum::FormatFixed(total, 1));
-    record.SetFieldPart(7, 0, Join(masses, ";"));
-    record.SetFieldPart(7, 1, qnum::FormatFixed(sample, 1));
-    record.SetFieldPart(18, 2, qnum::FormatFixed(sum, 1));
-    record.SetFieldPart(27, 4, "1");
+    record.SetFieldPart(Fld::GradingResults, Grading::SetUp, "0");
+    record.SetFieldPart(Fld::GradingResults, Grading::Passings, Join(passings, ";"));
+    record.SetFieldPart(Fld::GradingResults, Grading::SieveLabels, Join(sieveTexts, ";") + ";< " + smallest);
+    record.SetFieldPart(Fld::GradingResults, Grading::Masses, Join(masses, ";"));
+    record.SetFieldPart(Fld::GradingResults, Grading::Percentages, Join(pcts, ";"));
+    record.SetFieldPart(Fld::GradingResults, Grading::PassingTexts, Join(passings, ";") + ";--");
+    record.SetFieldPart(Fld::GradingResults, Grading::SampleMass, qnum::FormatFixed(sum, 1));
+    record.SetFieldPart(Fld::GradingResults, Grading::PercentSum, "100.0");
+    record.SetFieldPart(Fld::GradingResults, Grading::MassBefore, qnum::FormatFixed(sample, 1));
+    record.SetFieldPart(Fld::GradingResults, Grading::Loss, qnum::FormatFixed(loss, 1));
+    record.SetFieldPart(Fld::GradingResults, Grading::MassSum, qnum::FormatFixed(total, 1));
+    record.SetFieldPart(Fld::SievingOptions, Sieving::Masses, Join(masses, ";"));
+    record.SetFieldPart(Fld::SievingOptions, Sieving::SampleMass, qnum::FormatFixed(sample, 1));
+    record.SetFieldPart(Fld::MaterialTexts, Marks::SieveMass, qnum::FormatFixed(sum, 1));
+    record.SetFieldPart(Fld::SievingResults, SieveRes::Method, "1");
 
     bool met = true;
     const std::string rows = material.GetValue("SIEBANFORDERUNGEN");
@@ -374,36 +374,42 @@ CVersuch MakeRecord(const Plan& plan, const MaterialRecord& material, const std:
     CVersuch record;
     const std::string sampled = AddDays(plan.testDate, -static_cast<int>(1 + rng() % 4));
     const std::string created = sampled + "0" + std::to_string(7 + rng() % 3) + std::to_string(10 + rng() % 50) + "00";
-    record.SetFieldRaw(0, std::string(kOperatorNumber) + "-" + kPlantNumber + "-" + created.substr(2, 12));
+    record.SetFieldRaw(Fld::Id, std::string(kOperatorNumber) + "-" + kPlantNumber + "-" + created.substr(2, 12));
 
     const std::string number = plan.number;
     const Customer* customer = plan.customer >= 0 ? &kCustomers[plan.customer] : nullptr;
-    std::vector<std::string> basic(26);
-    basic[0] = number;
-    basic[1] = basic[2] = basic[3] = "-1";
-    basic[4] = index % 11 == 7 ? "0" : "1";
-    basic[5] = created;
-    basic[6] = plan.sieved ? AddDays(plan.testDate, 1) : created.substr(0, 8);
-    basic[7] = kSites[index % 5];
-    basic[8] = index % 3 == 0 ? "Frühschicht" : "Spätschicht";
-    basic[9] = plan.sieved ? std::string(plan.testDate) : std::string();
-    basic[10] = plan.sieved ? kTesters[index % 4] : "";
-    basic[11] = sampled;
-    basic[12] = kPlaces[index % 6];
-    basic[13] = kSamplers[index % 4];
-    basic[15] = kPlantNumber;
-    basic[16] = kOperatorNumber;
-    basic[17] = kPlantName;
-    basic[18] = kOperatorName;
-    basic[19] = customer ? customer->id : "";
-    basic[20] = customer ? customer->name : "";
-    basic[21] = plan.remark;
-    for (size_t i = 0; i < basic.size(); ++i)
-        record.SetFieldPart(1, static_cast<int>(i), basic[i]);
+    const std::pair<int, std::string> basic[] = {
+        {Basic::TestNumber, number},
+        {Basic::InfoLines, "-1"},
+        {Basic::Code, "-1"},
+        {Basic::Unused3, "-1"},
+        {Basic::StatMark, index % 11 == 7 ? "0" : "1"},
+        {Basic::Created, created},
+        {Basic::LastAccess, plan.sieved ? AddDays(plan.testDate, 1) : created.substr(0, 8)},
+        {Basic::Info1, kSites[index % 5]},
+        {Basic::Info2, index % 3 == 0 ? "Frühschicht" : "Spätschicht"},
+        {Basic::TestDate, plan.sieved ? std::string(plan.testDate) : std::string()},
+        {Basic::TestedBy, plan.sieved ? kTesters[index % 4] : ""},
+        {Basic::SamplingDate, sampled},
+        {Basic::SamplingPlace, kPlaces[index % 6]},
+        {Basic::SampledBy, kSamplers[index % 4]},
+        {Basic::PlantNumber, kPlantNumber},
+        {Basic::OperatorNumber, kOperatorNumber},
+        {Basic::Plant, kPlantName},
+        {Basic::Operator, kOperatorName},
+        {Basic::CustomerId, customer ? customer->id : ""},
+        {Basic::CustomerName, customer ? customer->name : ""},
+        {Basic::Remark, plan.remark},
+        // The field ends with the signature file's part, empty here.
+        {Basic::SignatureFile, ""},
+    };
+    for (const auto& [part, value] : basic)
+        record.SetFieldPart(Fld::Basic, part, value);
 
-    record.SetFieldRaw(5, "SDM;;" + material.GetValue("BEZEICHNUNG") + ";;;;;;[" + material.GetValue("ID")
-                              + "];;;;;;;;;;;;;;;;;;;#;;#;#;#;#;;#;#;;#;#;;#;#;;#;#;;#;#;;#;#;;#;;#;#;;#;;#;#;;#;#;#;#;"
-                                "#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#");
+    record.SetFieldRaw(Fld::MaterialLine,
+                       "SDM;;" + material.GetValue("BEZEICHNUNG") + ";;;;;;[" + material.GetValue("ID")
+                           + "];;;;;;;;;;;;;;;;;;;#;;#;#;#;#;;#;#;;#;#;;#;#;;#;#;;#;#;;#;#;;#;;#;#;;#;;#;#;;#;#;#;#;"
+                             "#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#");
     record.SetMaterialRecord(FormatMaterialRecord(material));
     const std::string ascending = [&] {
         std::string text;
@@ -411,19 +417,20 @@ CVersuch MakeRecord(const Plan& plan, const MaterialRecord& material, const std:
             text += (text.empty() ? "" : ";") + SizeText(size);
         return text;
     }();
-    record.SetFieldRaw(6, ascending + "|2");
+    record.SetFieldRaw(Fld::SieveTower, ascending + "|2");
     if (!ascending.empty())
-        record.SetFieldPart(3, 2, SortNumberListDescending(ascending) + ";< " + ascending.substr(0, ascending.find(';')));
+        record.SetFieldPart(Fld::GradingResults, Grading::SieveLabels,
+                            SortNumberListDescending(ascending) + ";< " + ascending.substr(0, ascending.find(';')));
     record.SetDrySieving(plan.dry);
-    record.SetFieldPart(7, 3, "1");
-    record.SetFieldPart(7, 4, "0");
+    record.SetFieldPart(Fld::SievingOptions, Sieving::CurveKind, "1");
+    record.SetFieldPart(Fld::SievingOptions, Sieving::RunningTotals, "0");
     record.UpdateListTexts();
 
     if (record.IsNormEN13450())
-        record.SetFieldRaw(11, "{22.4;3;-1}{31.5;25;-1}{40.0;65;-1}{50.0;99;-1}{63.0;99;-1}|0|O|"
+        record.SetFieldRaw(Fld::TargetCurves, "{22.4;3;-1}{31.5;25;-1}{40.0;65;-1}{50.0;99;-1}{63.0;99;-1}|0|O|"
                                "{22.4;0;-1}{31.5;1;-1}{40.0;30;-1}{50.0;65;-1}{63.0;97;-1}{80.0;99.9;-1}|0|U");
     else if (record.IsRailwayGrainMaterial())
-        record.SetFieldRaw(11, record.GetSollkurven(false));
+        record.SetFieldRaw(Fld::TargetCurves, record.GetSollkurven(false));
 
     record.InitTestList();
     record.SetTestStatus("VA_GRUND", "1");
@@ -437,12 +444,12 @@ CVersuch MakeRecord(const Plan& plan, const MaterialRecord& material, const std:
     if (plan.sieved && index % 4 == 1 && record.HasTestPart("VA_KORNF"))
         record.SetTestStatus("VA_KORNF", "8");
     if (index % 9 == 4)
-        record.SetFieldPart(18, 7, "1");
+        record.SetFieldPart(Fld::MaterialTexts, Marks::ColourMark, "1");
     if (index % 13 == 6)
-        record.SetFieldPart(18, 7, "2");
+        record.SetFieldPart(Fld::MaterialTexts, Marks::ColourMark, "2");
     if (index == 10)
-        record.SetFieldPart(18, 3, "1");
-    record.SetFieldPart(18, 4, "0");
+        record.SetFieldPart(Fld::MaterialTexts, Marks::Highlight, "1");
+    record.SetFieldPart(Fld::MaterialTexts, Marks::MaterialDigit, "0");
     return record;
 }
 

@@ -24,7 +24,7 @@ CustomerMapType& CustomerMap()
 
 void RegisterRecordCustomer(CustomerMapType& map, const CVersuch& record)
 {
-    map[record.GetFieldPart(1, 19)] = record.GetFieldPart(1, 20);
+    map[record.GetFieldPart(Fld::Basic, Basic::CustomerId)] = record.GetFieldPart(Fld::Basic, Basic::CustomerName);
 }
 
 bool LoadCustomerMap(CustomerMapType& map, const fs::path& dataFolder, std::string* error)

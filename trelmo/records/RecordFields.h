@@ -41,18 +41,28 @@ inline constexpr int SandEquivalent = 31; // VA_SANDEQ
 inline constexpr int Unused32 = 32;
 } // namespace Fld
 
+// Field 0 holds the record ID as its only part.
+namespace IdField {
+inline constexpr int Id = 0;
+} // namespace IdField
+
 // "|" parts of the basic data (field 1).
 namespace Basic {
 inline constexpr int TestNumber = 0;
+inline constexpr int InfoLines = 1; // "0" disables the two info lines; railway: "1" sampled in the track
 inline constexpr int Code = 2; // "3" makes the older purity key apply
+inline constexpr int Unused3 = 3;
 inline constexpr int StatMark = 4; // "1": counts for the statistics
 inline constexpr int Created = 5;
 inline constexpr int LastAccess = 6;
 inline constexpr int Info1 = 7;
 inline constexpr int Info2 = 8;
 inline constexpr int TestDate = 9;
+inline constexpr int TestedBy = 10;
 inline constexpr int SamplingDate = 11;
 inline constexpr int SamplingPlace = 12;
+inline constexpr int SampledBy = 13;
+inline constexpr int PrintRemark = 14; // line breaks stored as "#CRLF#"
 inline constexpr int PlantNumber = 15;
 inline constexpr int OperatorNumber = 16;
 inline constexpr int Plant = 17;
@@ -65,6 +75,21 @@ inline constexpr int ShiftCaption = 24;
 inline constexpr int SignatureFile = 25;
 } // namespace Basic
 
+// "|" parts of the grading results (field 3), written by the sieve analysis.
+namespace Grading {
+inline constexpr int SetUp = 0;        // "1": the second sieving set-up
+inline constexpr int Passings = 1;     // passing percentages, ";"-separated, in sieve order
+inline constexpr int SieveLabels = 2;  // sieve sizes of the rows, largest first, then the pan's
+inline constexpr int Masses = 8;       // retained masses in g, one per row
+inline constexpr int Percentages = 9;  // retained percentages
+inline constexpr int PassingTexts = 10; // passings as shown
+inline constexpr int SampleMass = 11;  // the sum row
+inline constexpr int PercentSum = 12;
+inline constexpr int MassBefore = 13;  // sample before sieving
+inline constexpr int Loss = 14;        // sieving loss
+inline constexpr int MassSum = 17;
+} // namespace Grading
+
 // ";" parts of the material line (field 5).
 namespace MatLine {
 inline constexpr int Designation = 2;
@@ -73,8 +98,16 @@ inline constexpr int Addition2 = 7;
 inline constexpr int Key = 8; // the material ID in square brackets
 } // namespace MatLine
 
+// "|" parts of field 6.
+namespace Tower {
+inline constexpr int Sizes = 0; // the sieve sizes joined by ";"
+inline constexpr int Kind = 1;  // "2" when the record is created
+} // namespace Tower
+
 // "|" parts of the sieving options (field 7).
 namespace Sieving {
+inline constexpr int Masses = 0;     // retained masses entered, ";"-separated
+inline constexpr int SampleMass = 1;
 inline constexpr int Dry = 2; // "1" dry, "0" wet, "x" not yet known
 inline constexpr int CurveKind = 3;
 inline constexpr int RunningTotals = 4;
@@ -86,8 +119,8 @@ namespace Marks {
 inline constexpr int Designation = 0;
 inline constexpr int Standard = 1;
 inline constexpr int SieveMass = 2;
-inline constexpr int View3 = 3;
-inline constexpr int View4 = 4;
+inline constexpr int Highlight = 3;     // "1": highlighted in the list
+inline constexpr int MaterialDigit = 4; // a digit the list sets
 inline constexpr int ColourMark = 7; // "1", "2" or "0"
 } // namespace Marks
 
@@ -104,6 +137,11 @@ inline constexpr int Organic = 15;
 inline constexpr int Petro = 20;
 inline constexpr int RecycledMix = 25;
 } // namespace Stat
+
+// Field 29 holds the test-part list as its part 0.
+namespace TestList {
+inline constexpr int Entries = 0;
+} // namespace TestList
 
 // Groups of the material-definition copy (field 25).
 namespace MatGroup {

@@ -6,8 +6,8 @@
 
 void MainProgramState::RegisterRecord(const CVersuch& record)
 {
-    KnownTestNumbers.insert(record.GetFieldPart(1, 0));
-    KnownRecordIds.insert(record.GetFieldPart(0, 0));
+    KnownTestNumbers.insert(record.GetFieldPart(Fld::Basic, Basic::TestNumber));
+    KnownRecordIds.insert(record.GetFieldPart(Fld::Id, IdField::Id));
 }
 
 MainProgramState& MainState()

@@ -54,7 +54,7 @@ std::string CRecordListLayout::CellText(const CVersuch& record, int column, cons
     }
     if (column < 0 || column >= kColumnCount)
         return std::string();
-    return record.GetFieldPart(30, column);
+    return record.GetFieldPart(Fld::ListTexts, column);
 }
 
 CRecordListLayout::Parsed CRecordListLayout::Parse(const std::string& widths, const std::string& order, bool reset)

@@ -72,13 +72,13 @@ CRecordListSort::Value CRecordListSort::SortValue(const CVersuch& record, const 
             value.text = Folded(std::string(record.GetField(Fld::TestParts)));
             break;
         case 1:
-            value.text = Folded(record.GetFieldPart(1, 4));
+            value.text = Folded(record.GetFieldPart(Fld::Basic, Basic::StatMark));
             break;
         case 2:
-            value.text = Folded(record.GetFieldPart(18, 7));
+            value.text = Folded(record.GetFieldPart(Fld::MaterialTexts, Marks::ColourMark));
             break;
         case 3:
-            value.text = record.GetFieldPart(1, 21).empty() ? "a" : "z";
+            value.text = record.GetFieldPart(Fld::Basic, Basic::Remark).empty() ? "a" : "z";
             break;
         default:
             break; // every record compares equal
@@ -89,7 +89,7 @@ CRecordListSort::Value CRecordListSort::SortValue(const CVersuch& record, const 
     if (column == CRecordListLayout::kSievingColumn)
         value.number = record.GetSievingMode();
     else
-        value.text = Folded(record.GetFieldPart(30, column));
+        value.text = Folded(record.GetFieldPart(Fld::ListTexts, column));
     return value;
 }
 

@@ -12,8 +12,8 @@ SelectionUpdate SelectionUpdate::Compute(const std::vector<const CVersuch*>& sel
     std::string tower;
     std::string plant;
     for (const CVersuch* record : selected) {
-        const std::string ownTower = record->GetFieldPart(6, 0);
-        const std::string ownPlant = record->GetFieldPart(1, 16) + record->GetFieldPart(1, 15);
+        const std::string ownTower = record->GetFieldPart(Fld::SieveTower, Tower::Sizes);
+        const std::string ownPlant = PlantKey(*record);
         if (tower.empty())
             tower = ownTower;
         if (plant.empty())
@@ -25,8 +25,10 @@ SelectionUpdate SelectionUpdate::Compute(const std::vector<const CVersuch*>& sel
     if (update.count == 1) {
         update.single = selected.front();
         update.railway = update.single->IsRailwayMaterial();
-        one = update.single->GetFieldPart(1, 0) + "        " + update.single->GetFieldPart(18, 0) + " ("
-              + update.single->GetFieldPart(18, 1) + ")";
+        const CVersuch& record = *update.single;
+        one = record.GetFieldPart(Fld::Basic, Basic::TestNumber) + "        "
+              + record.GetFieldPart(Fld::MaterialTexts, Marks::Designation) + " ("
+              + record.GetFieldPart(Fld::MaterialTexts, Marks::Standard) + ")";
     }
     update.statusText = TranslatedText(5170, "Markiert") + ": " + std::to_string(update.count) + "     " + one;
     update.periodStatistics = update.count == 1;
@@ -44,4 +46,9 @@ int SelectionUpdate::WorkingRow(int focusedRow, const std::vector<int>& selected
     if (selectedRows.size() > 1 && !focusedSelected)
         return *std::min_element(selectedRows.begin(), selectedRows.end());
     return focusedRow;
+}
+
+std::string SelectionUpdate::PlantKey(const CVersuch& record)
+{
+    return record.GetFieldPart(Fld::Basic, Basic::OperatorNumber) + record.GetFieldPart(Fld::Basic, Basic::PlantNumber);
 }

@@ -28,4 +28,7 @@ struct SelectionUpdate
     // The record a command works on: the focused row, unless several rows are selected and
     // the focused one is not among them (then the first selected row); -1 for none.
     static int WorkingRow(int focusedRow, const std::vector<int>& selectedRows);
+
+    // The operator number followed directly by the plant number (basic data).
+    static std::string PlantKey(const CVersuch& record);
 };

@@ -72,7 +72,7 @@ void CRecordRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->fillRect(cell, ToQColor(background));
 
     const int column = index.column();
-    if (column == 0 && record->GetFieldPart(18, 3) == "1")
+    if (column == 0 && record->GetFieldPart(Fld::MaterialTexts, Marks::Highlight) == "1")
         painter->fillRect(cell.adjusted(1, 1, -1, -1), ToQColor(kHighlightMark));
     if (column > 0)
         painter->fillRect(QRect(cell.left(), cell.top(), 1, cell.height()), ToQColor(kSeparator));
@@ -111,14 +111,14 @@ void CRecordRowDelegate::PaintStatusStrip(QPainter& painter, const QRect& cell, 
 
     const int middle = (top + bottom) / 2;
     painter.setPen(Qt::black);
-    if (record.GetFieldPart(1, 4) == "0") {
+    if (record.GetFieldPart(Fld::Basic, Basic::StatMark) == "0") {
         const int x = left + kStatX;
         DrawMarkText(painter, x, cell, QStringLiteral("Stat"));
         painter.setPen(ToQColor(0x0000FF));
         painter.drawLine(x, middle, x + 22, middle);
     }
 
-    const int mark = qnum::ToInt(record.GetFieldPart(18, 7));
+    const int mark = qnum::ToInt(record.GetFieldPart(Fld::MaterialTexts, Marks::ColourMark));
     const int x = left + kColourMarkX;
     const int m = middle;
     painter.setPen(Qt::NoPen);
@@ -134,7 +134,7 @@ void CRecordRowDelegate::PaintStatusStrip(QPainter& painter, const QRect& cell, 
             QPolygon({QPoint(x + 4, m + 3), QPoint(x + 4, m + 6), QPoint(x + 6, m + 6), QPoint(x + 6, m + 3)}));
     }
 
-    if (!record.GetFieldPart(1, 21).empty()) {
+    if (!record.GetFieldPart(Fld::Basic, Basic::Remark).empty()) {
         const int rx = left + kRemarkX;
         painter.setPen(ToQColor(0xFF3F3F));
         DrawMarkText(painter, rx, cell, RemarkMarkText());
@@ -206,11 +206,12 @@ void CExListCtrl::TrackRemark(const QPoint& viewportPoint, const QPoint& screenP
     const CVersuch* record = m_model->Record(row);
     if (!record)
         return;
-    std::string text = record->GetFieldPart(1, 21);
+    std::string text = record->GetFieldPart(Fld::Basic, Basic::Remark);
     CStringTool::FindReplace(text, "#CRLF#", "\n", true);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\n' || text.back() == '\r' || text.back() == '\t'))
         text.pop_back();
-    const std::string title = record->GetFieldPart(1, 0) + "  " + record->GetFieldPart(18, 0);
+    const std::string title = record->GetFieldPart(Fld::Basic, Basic::TestNumber) + "  "
+                              + record->GetFieldPart(Fld::MaterialTexts, Marks::Designation);
     m_remark->SetTexts(title, text);
     m_remark->ShowNear(screenPoint);
     s_hoverRow = row;

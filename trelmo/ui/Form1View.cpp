@@ -464,7 +464,7 @@ void CForm1View::SetMarks(int value)
     if (MainState().GranoRunning || rows.empty())
         return;
     for (int row : rows)
-        m_model->Record(row)->SetFieldPart(18, 7, std::to_string(value));
+        m_model->Record(row)->SetFieldPart(Fld::MaterialTexts, Marks::ColourMark, std::to_string(value));
     m_model->RowsChanged(rows);
 }
 
@@ -475,7 +475,8 @@ void CForm1View::ToggleMark()
         return;
     for (int row : rows) {
         CVersuch* record = m_model->Record(row);
-        record->SetFieldPart(1, 4, record->GetFieldPart(1, 4) == "1" ? "0" : "1");
+        const bool counts = record->GetFieldPart(Fld::Basic, Basic::StatMark) == "1";
+        record->SetFieldPart(Fld::Basic, Basic::StatMark, counts ? "0" : "1");
     }
     m_model->RowsChanged(rows);
 }
@@ -485,7 +486,8 @@ void CForm1View::ToggleHighlight()
     const std::vector<int> rows = SelectedRows();
     for (int row : rows) {
         CVersuch* record = m_model->Record(row);
-        record->SetFieldPart(18, 3, record->GetFieldPart(18, 3) == "1" ? "0" : "1");
+        const bool highlighted = record->GetFieldPart(Fld::MaterialTexts, Marks::Highlight) == "1";
+        record->SetFieldPart(Fld::MaterialTexts, Marks::Highlight, highlighted ? "0" : "1");
         m_model->RefreshRow(row);
     }
 }
@@ -493,7 +495,7 @@ void CForm1View::ToggleHighlight()
 void CForm1View::SetMaterialDigit(int digit)
 {
     for (int row : SelectedRows()) {
-        m_model->Record(row)->SetFieldPart(18, 4, std::to_string(digit));
+        m_model->Record(row)->SetFieldPart(Fld::MaterialTexts, Marks::MaterialDigit, std::to_string(digit));
         m_model->RefreshRow(row);
     }
 }

@@ -45,7 +45,7 @@ protected:
         EXPECT_TRUE(LoadTestDatabase(records, data));
         std::vector<std::string> numbers;
         for (const CVersuch& record : records)
-            numbers.push_back(record.GetFieldPart(1, 0));
+            numbers.push_back(record.GetFieldPart(Fld::Basic, Basic::TestNumber));
         return numbers;
     }
 
@@ -118,9 +118,11 @@ TEST_F(TrelmoStartTest, StartsWithEveryRecordAndClosesCleanly)
     ASSERT_TRUE(LoadTestDatabase(records, inst.Data()));
     std::vector<std::string> saved;
     for (size_t i = 0; i < records.size(); ++i) {
-        saved.push_back(records[i].GetFieldPart(1, 0));
+        saved.push_back(records[i].GetFieldPart(Fld::Basic, Basic::TestNumber));
         if (i > 0) {
-            EXPECT_GE(records[i - 1].GetFieldPart(30, 9), records[i].GetFieldPart(30, 9)) << i;
+            EXPECT_GE(records[i - 1].GetFieldPart(Fld::ListTexts, ListCol::TestDate),
+                      records[i].GetFieldPart(Fld::ListTexts, ListCol::TestDate))
+                << i;
         }
     }
     EXPECT_NE(saved, stored);
@@ -242,11 +244,13 @@ TEST_F(TrelmoStartTest, ColumnLayoutAndSortKeysSurviveRestarts)
         std::vector<CVersuch> records;
         ASSERT_TRUE(LoadTestDatabase(records, inst.Data()));
         for (size_t i = 1; i < records.size(); ++i) {
-            const std::string a = records[i - 1].GetFieldPart(30, 4);
-            const std::string b = records[i].GetFieldPart(30, 4);
+            const std::string a = records[i - 1].GetFieldPart(Fld::ListTexts, ListCol::Designation);
+            const std::string b = records[i].GetFieldPart(Fld::ListTexts, ListCol::Designation);
             EXPECT_GE(a, b) << i;
             if (a == b) {
-                EXPECT_LT(records[i - 1].GetFieldPart(1, 0), records[i].GetFieldPart(1, 0)) << i;
+                EXPECT_LT(records[i - 1].GetFieldPart(Fld::Basic, Basic::TestNumber),
+                          records[i].GetFieldPart(Fld::Basic, Basic::TestNumber))
+                    << i;
             }
         }
         EXPECT_FALSE(fs::exists(inst.Lock()));

@@ -14,8 +14,8 @@ namespace {
 CVersuch RecordOf(const std::string& customerId, const std::string& customerName)
 {
     CVersuch record;
-    record.SetFieldPart(1, 19, customerId);
-    record.SetFieldPart(1, 20, customerName);
+    record.SetFieldPart(Fld::Basic, Basic::CustomerId, customerId);
+    record.SetFieldPart(Fld::Basic, Basic::CustomerName, customerName);
     return record;
 }
 

@@ -54,13 +54,13 @@ TEST(SelectionUpdate, PanelRulesFollowTheSelection)
     CVersuch b = Make("A-1-0002");
     CVersuch c = Make("A-1-0003");
     for (CVersuch* r : {&a, &b, &c}) {
-        r->SetFieldPart(6, 0, "0.063;2;8;16");
-        r->SetFieldPart(1, 15, "3");
-        r->SetFieldPart(1, 16, "12");
+        r->SetFieldPart(Fld::SieveTower, Tower::Sizes, "0.063;2;8;16");
+        r->SetFieldPart(Fld::Basic, Basic::PlantNumber, "3");
+        r->SetFieldPart(Fld::Basic, Basic::OperatorNumber, "12");
     }
-    c.SetFieldPart(6, 0, "0.5;22.4;31.5");
-    a.SetFieldPart(18, 0, "Kies 0/32");
-    a.SetFieldPart(18, 1, "DIN EN 12620");
+    c.SetFieldPart(Fld::SieveTower, Tower::Sizes, "0.5;22.4;31.5");
+    a.SetFieldPart(Fld::MaterialTexts, Marks::Designation, "Kies 0/32");
+    a.SetFieldPart(Fld::MaterialTexts, Marks::Standard, "DIN EN 12620");
 
     const SelectionUpdate none = SelectionUpdate::Compute({});
     EXPECT_TRUE(none.materialStatistics);
@@ -75,7 +75,7 @@ TEST(SelectionUpdate, PanelRulesFollowTheSelection)
 
     EXPECT_TRUE(SelectionUpdate::Compute({&a, &b}).materialStatistics);
     EXPECT_FALSE(SelectionUpdate::Compute({&a, &c}).materialStatistics);
-    b.SetFieldPart(1, 15, "4");  // another plant, same tower
+    b.SetFieldPart(Fld::Basic, Basic::PlantNumber, "4");  // another plant, same tower
     EXPECT_FALSE(SelectionUpdate::Compute({&a, &b}).materialStatistics);
     EXPECT_FALSE(SelectionUpdate::Compute({&a, &b}).periodStatistics);
 

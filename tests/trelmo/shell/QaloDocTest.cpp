@@ -17,7 +17,7 @@ TEST(QaloDoc, LoadRegistersEveryTestNumberAndRecordId)
     ShellTestFolder folder;
     std::vector<CVersuch> records = {shell_records::Make("A-1-0001"), shell_records::Make("A-1-0002"),
                                      shell_records::Make("A-1-0001")};
-    records[2].SetFieldRaw(0, "1-2-250101080099");
+    records[2].SetFieldRaw(Fld::Id, "1-2-250101080099");
     ASSERT_TRUE(SaveTestDatabase(records, folder.Path()));
 
     MainProgramState state;

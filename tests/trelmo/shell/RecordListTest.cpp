@@ -14,7 +14,7 @@ std::vector<std::string> Numbers(const std::vector<const CVersuch*>& rows)
 {
     std::vector<std::string> numbers;
     for (const CVersuch* r : rows)
-        numbers.push_back(r->GetFieldPart(1, 0));
+        numbers.push_back(r->GetFieldPart(Fld::Basic, Basic::TestNumber));
     return numbers;
 }
 
@@ -87,7 +87,7 @@ TEST(RecordListLayout, CellTexts)
     EXPECT_EQ(CRecordListLayout::CellText(record, 6, "Nass", "Trocken"), "Bau GmbH");
     // Sieving column: only a record whose material has a sieve tower has a mode.
     EXPECT_EQ(CRecordListLayout::CellText(record, 16, "Nass", "Trocken"), "");
-    record.SetFieldRaw(25, "{0}{SDM-1|Splitt|2 4 8}{1|0.02|90}{||||}{}{}{}");
+    record.SetFieldRaw(Fld::MaterialRecord, "{0}{SDM-1|Splitt|2 4 8}{1|0.02|90}{||||}{}{}{}");
     record.SetDrySieving(true);
     EXPECT_EQ(CRecordListLayout::CellText(record, 16, "Nass", "Trocken"), "Trocken");
     record.SetDrySieving(false);
@@ -165,14 +165,14 @@ TEST(RecordListSort, StatusSorts)
     CVersuch a = Make("A-1-0001");
     CVersuch b = Make("A-1-0002");
     CVersuch c = Make("A-1-0003");
-    a.SetFieldRaw(29, "[VA_GRUND:1][VA_SIEBL:0]");
-    b.SetFieldRaw(29, "[VA_GRUND:1][VA_SIEBL:8]");
-    c.SetFieldRaw(29, "[VA_GRUND:0]");
-    a.SetFieldPart(1, 4, "1");
-    b.SetFieldPart(1, 4, "0");
-    a.SetFieldPart(18, 7, "2");
-    c.SetFieldPart(18, 7, "1");
-    b.SetFieldPart(1, 21, "Probe feucht");
+    a.SetFieldRaw(Fld::TestParts, "[VA_GRUND:1][VA_SIEBL:0]");
+    b.SetFieldRaw(Fld::TestParts, "[VA_GRUND:1][VA_SIEBL:8]");
+    c.SetFieldRaw(Fld::TestParts, "[VA_GRUND:0]");
+    a.SetFieldPart(Fld::Basic, Basic::StatMark, "1");
+    b.SetFieldPart(Fld::Basic, Basic::StatMark, "0");
+    a.SetFieldPart(Fld::MaterialTexts, Marks::ColourMark, "2");
+    c.SetFieldPart(Fld::MaterialTexts, Marks::ColourMark, "1");
+    b.SetFieldPart(Fld::Basic, Basic::Remark, "Probe feucht");
     std::vector<const CVersuch*> rows = {&a, &b, &c};
 
     struct Case
@@ -204,8 +204,8 @@ TEST(RecordListSort, SievingColumnSortsByMode)
     CVersuch none = Make("A-1-0001");
     CVersuch wet = Make("A-1-0002");
     CVersuch dry = Make("A-1-0003");
-    wet.SetFieldRaw(25, material);
-    dry.SetFieldRaw(25, material);
+    wet.SetFieldRaw(Fld::MaterialRecord, material);
+    dry.SetFieldRaw(Fld::MaterialRecord, material);
     wet.SetDrySieving(false);
     dry.SetDrySieving(true);
     std::vector<const CVersuch*> rows = {&dry, &wet, &none};

@@ -12,9 +12,9 @@ inline CVersuch Make(const std::string& number, const std::string& material = "K
                      const std::string& customer = "")
 {
     CVersuch record;
-    record.SetFieldRaw(0, "1-2-2501010800" + number.substr(number.size() > 2 ? number.size() - 2 : 0));
-    record.SetFieldPart(1, 0, number);
-    record.SetFieldRaw(30, number + "||Werkseigene Produktionskontrolle|Gesteinskörnung|" + material
+    record.SetFieldRaw(Fld::Id, "1-2-2501010800" + number.substr(number.size() > 2 ? number.size() - 2 : 0));
+    record.SetFieldPart(Fld::Basic, Basic::TestNumber, number);
+    record.SetFieldRaw(Fld::ListTexts, number + "||Werkseigene Produktionskontrolle|Gesteinskörnung|" + material
                                + "|DIN EN 12620|" + customer + "||||||||");
     return record;
 }

@@ -112,7 +112,7 @@ protected:
     int RowOfNumber(const std::string& number)
     {
         for (int row = 0; row < Model().rowCount(); ++row) {
-            if (Model().Record(row)->GetFieldPart(1, 0) == number)
+            if (Model().Record(row)->GetFieldPart(Fld::Basic, Basic::TestNumber) == number)
                 return row;
         }
         return -1;
@@ -310,7 +310,7 @@ TEST_F(MainWindowTest, ColumnClicksSortByTwoKeysAndSurviveARestart)
     EXPECT_EQ(ColumnTexts(0), before);
     view.ApplyStatusSortChoice(3);
     EXPECT_EQ(view.SortKeys().Format(), "2;3;1;104");
-    EXPECT_FALSE(Model().Record(0)->GetFieldPart(1, 21).empty()); // records with a remark first
+    EXPECT_FALSE(Model().Record(0)->GetFieldPart(Fld::Basic, Basic::Remark).empty()); // records with a remark first
 
     // A selected record stays selected while the rows move.
     const int ballast = RowOfNumber("12-3-25026");
@@ -350,14 +350,14 @@ TEST_F(MainWindowTest, ClosingSavesMarksAndAFailedSaveKeepsTheWindowOpen)
     QKeyEvent alt5(QEvent::KeyPress, Qt::Key_5, Qt::AltModifier);
     QApplication::sendEvent(View().List(), &alt5);
     const CVersuch* record = Model().Record(row);
-    EXPECT_EQ(record->GetFieldPart(18, 7), "2");
-    EXPECT_EQ(record->GetFieldPart(1, 4), "0");
-    EXPECT_EQ(record->GetFieldPart(18, 3), "1");
-    EXPECT_EQ(record->GetFieldPart(18, 4), "5");
+    EXPECT_EQ(record->GetFieldPart(Fld::MaterialTexts, Marks::ColourMark), "2");
+    EXPECT_EQ(record->GetFieldPart(Fld::Basic, Basic::StatMark), "0");
+    EXPECT_EQ(record->GetFieldPart(Fld::MaterialTexts, Marks::Highlight), "1");
+    EXPECT_EQ(record->GetFieldPart(Fld::MaterialTexts, Marks::MaterialDigit), "5");
     // Not saved yet.
     for (const CVersuch& stored : StoredRecords()) {
-        if (stored.GetFieldPart(1, 0) == "12-3-25027") {
-            EXPECT_EQ(stored.GetFieldPart(18, 7), "");
+        if (stored.GetFieldPart(Fld::Basic, Basic::TestNumber) == "12-3-25027") {
+            EXPECT_EQ(stored.GetFieldPart(Fld::MaterialTexts, Marks::ColourMark), "");
         }
     }
 
@@ -377,10 +377,10 @@ TEST_F(MainWindowTest, ClosingSavesMarksAndAFailedSaveKeepsTheWindowOpen)
     EXPECT_FALSE(frame.isVisible());
     int found = 0;
     for (const CVersuch& stored : StoredRecords()) {
-        if (stored.GetFieldPart(1, 0) == "12-3-25027") {
+        if (stored.GetFieldPart(Fld::Basic, Basic::TestNumber) == "12-3-25027") {
             ++found;
-            EXPECT_EQ(stored.GetFieldPart(18, 7), "2");
-            EXPECT_EQ(stored.GetFieldPart(18, 4), "5");
+            EXPECT_EQ(stored.GetFieldPart(Fld::MaterialTexts, Marks::ColourMark), "2");
+            EXPECT_EQ(stored.GetFieldPart(Fld::MaterialTexts, Marks::MaterialDigit), "5");
         }
     }
     EXPECT_EQ(found, 1);
