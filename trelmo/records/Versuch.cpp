@@ -9,6 +9,7 @@
 #include "common/kurve/RequirementToken.h"
 #include "common/platform/FileSystem.h"
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <string_view>
@@ -140,7 +141,31 @@ std::string_view CVersuch::GetField(int i) const
 {
     if (i < 0 || i >= FieldCount)
         return {};
-    return m_fields[static_cast<std::size_t>(i)];
+    const std::size_t begin = FieldBegin(i);
+    return std::string_view(m_text).substr(begin, m_ends[static_cast<std::size_t>(i)] - begin);
+}
+
+bool CVersuch::ReplaceField(int i, std::string_view text)
+{
+    const std::size_t begin = FieldBegin(i);
+    const std::size_t end = m_ends[static_cast<std::size_t>(i)];
+    const std::size_t size = m_text.size() - (end - begin) + text.size();
+    if (size > UINT32_MAX)
+        return false;
+    if (size <= m_text.capacity()) {
+        m_text.replace(begin, end - begin, text);
+    } else {
+        // Exactly as large as needed: a grown string would double its capacity, and a store
+        // whose every record was changed once would need twice its memory.
+        std::string grown;
+        grown.reserve(size);
+        grown.append(m_text, 0, begin).append(text).append(m_text, end, std::string::npos);
+        m_text.swap(grown);
+    }
+    const std::int64_t delta = static_cast<std::int64_t>(text.size()) - static_cast<std::int64_t>(end - begin);
+    for (std::size_t k = static_cast<std::size_t>(i); k < m_ends.size(); ++k)
+        m_ends[k] = static_cast<std::uint32_t>(m_ends[k] + delta);
+    return true;
 }
 
 bool CVersuch::SetFieldRaw(int i, std::string text)
@@ -148,20 +173,57 @@ bool CVersuch::SetFieldRaw(int i, std::string text)
     if (i < 0 || i >= FieldCount)
         return false;
     CVersuch::EncodeLineBreaks(text);
-    std::string& field = m_fields[static_cast<std::size_t>(i)];
-    if (field != text)
-        field.swap(text);
-    return true;
+    if (GetField(i) == text)
+        return true;
+    return ReplaceField(i, text);
 }
+
+namespace {
+
+// The first ';' of field 18 is dropped when it does not stand first (how older stores were read).
+std::size_t Field18Semicolon(std::string_view text)
+{
+    const std::size_t semicolon = text.find(';');
+    return semicolon != npos && semicolon >= 1 ? semicolon : npos;
+}
+
+} // namespace
 
 bool CVersuch::SetField(int i, std::string text)
 {
     if (i == 18) {
-        const std::size_t semicolon = text.find(';');
-        if (semicolon != npos && semicolon >= 1)
+        const std::size_t semicolon = Field18Semicolon(text);
+        if (semicolon != npos)
             text.erase(semicolon, 1);
     }
     return SetFieldRaw(i, std::move(text));
+}
+
+void CVersuch::AssignFields(std::string text, const std::array<std::uint32_t, FieldCount>& ends)
+{
+    m_text = std::move(text);
+    m_ends = ends;
+    std::uint32_t previous = 0;
+    for (std::uint32_t& end : m_ends) { // never a view outside the text
+        end = std::max(previous, std::min(end, static_cast<std::uint32_t>(std::min<std::size_t>(m_text.size(), UINT32_MAX))));
+        previous = end;
+    }
+    const std::size_t semicolon = Field18Semicolon(GetField(18));
+    if (semicolon != npos) {
+        m_text.erase(FieldBegin(18) + semicolon, 1);
+        for (std::size_t k = 18; k < m_ends.size(); ++k)
+            --m_ends[k];
+    }
+    // Rare: a stored line holds a lone CR, which is kept as "#CRLF#".
+    if (HasLineBreak(m_text)) {
+        for (int i = 0; i < FieldCount; ++i) {
+            if (HasLineBreak(GetField(i))) {
+                std::string field(GetField(i));
+                EncodeLineBreaks(field);
+                ReplaceField(i, field);
+            }
+        }
+    }
 }
 
 std::string CVersuch::GetFieldPart(int i, int n) const

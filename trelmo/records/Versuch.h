@@ -3,6 +3,7 @@
 #include "trelmo/records/RecordFields.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,7 +15,8 @@ class CPunktArray;
 // hold "|" parts, groups in braces and ";" parts; the record store, archives, transfer files
 // and the duplicate command move a record as its 33 fields and nothing else. A plain value,
 // cheap to construct, copy and fill: beyond the field texts it allocates only when its
-// signature bitmap is loaded for printing.
+// signature bitmap is loaded for printing. The fields lie one after another in one buffer, so
+// a record read from the store is one allocation, however many fields it fills.
 class CVersuch
 {
 public:
@@ -31,6 +33,9 @@ public:
     // As SetFieldRaw, but for field 18 the first ';' is removed when it stands at position 1
     // or later (how older stores were read back).
     bool SetField(int i, std::string text);
+    // Fills every field at once, with the rules of SetField: text holds the field texts one
+    // after another, field i ending at ends[i]. For readers of many records.
+    void AssignFields(std::string text, const std::array<std::uint32_t, FieldCount>& ends);
     // Part n ("|"-separated, from 0) of field i; "" when missing.
     std::string GetFieldPart(int i, int n) const;
     // Replaces part n of field i, padding the field with empty parts. "~", "|" and "$" in the
@@ -143,7 +148,13 @@ public:
     bool m_currentRow = false;
 
 private:
-    std::array<std::string, FieldCount> m_fields;
+    std::size_t FieldBegin(int i) const { return i == 0 ? 0 : m_ends[static_cast<std::size_t>(i - 1)]; }
+    // Puts text in place of field i; false when the record would outgrow its offsets.
+    bool ReplaceField(int i, std::string_view text);
+
+    // Field i is m_text[FieldBegin(i), m_ends[i]).
+    std::string m_text;
+    std::array<std::uint32_t, FieldCount> m_ends{};
     // Loaded only for printing, and shared by copies: the bitmap is never changed once read.
     std::shared_ptr<const CDib> m_signature;
 };

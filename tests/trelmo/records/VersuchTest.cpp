@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 namespace {
@@ -426,6 +427,60 @@ TEST(Versuch, UntouchedFieldsSurviveEveryOperation)
         EXPECT_EQ(record.GetField(i), before.GetField(i)) << i;
     EXPECT_EQ(before.GetField(29), "f29|a;b{c}[d]");
     EXPECT_EQ(record.GetField(29), "[VA_GRUND:0][VA_SIEBL:0][VA_GS_KORNFORM:8]|a;b{c}[d]");
+}
+
+// The fields share one buffer: growing, shrinking and emptying any field in any order moves
+// its neighbours without touching their texts, and a copy keeps its own.
+TEST(Versuch, FieldsInOneBufferStayApart)
+{
+    std::mt19937 rng(11);
+    std::array<std::string, CVersuch::FieldCount> model;
+    CVersuch record;
+    CVersuch copy;
+    for (int step = 0; step < 3000; ++step) {
+        const int i = static_cast<int>(rng() % CVersuch::FieldCount);
+        std::string text(rng() % 3 == 0 ? 0 : rng() % 300, static_cast<char>('a' + i % 26));
+        if (!text.empty())
+            text.back() = '|';
+        record.SetFieldRaw(i, text);
+        model[static_cast<std::size_t>(i)] = text;
+        if (step == 1500)
+            copy = record;
+    }
+    for (int i = 0; i < CVersuch::FieldCount; ++i)
+        EXPECT_EQ(record.GetField(i), model[static_cast<std::size_t>(i)]) << i;
+    copy.SetFieldRaw(0, "changed");
+    EXPECT_EQ(record.GetField(0), model[0]);
+    EXPECT_EQ(record.GetField(CVersuch::FieldCount), "");
+    EXPECT_EQ(record.GetField(-1), "");
+}
+
+// Filling all fields at once follows the rules of SetField; bad ends never reach outside.
+TEST(Versuch, AllFieldsAtOnce)
+{
+    std::string text;
+    std::array<std::uint32_t, CVersuch::FieldCount> ends{};
+    for (int i = 0; i < CVersuch::FieldCount; ++i) {
+        text += i == 18 ? std::string("a;b;c") : i == 7 ? std::string("x\ry") : std::to_string(i);
+        ends[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(text.size());
+    }
+    CVersuch record;
+    record.AssignFields(text, ends);
+    CVersuch single;
+    for (int i = 0; i < CVersuch::FieldCount; ++i) {
+        const std::size_t begin = i == 0 ? 0 : ends[static_cast<std::size_t>(i - 1)];
+        single.SetField(i, text.substr(begin, ends[static_cast<std::size_t>(i)] - begin));
+    }
+    EXPECT_EQ(record.GetField(18), "ab;c");
+    EXPECT_EQ(record.GetField(7), "x#CRLF#y");
+    for (int i = 0; i < CVersuch::FieldCount; ++i)
+        EXPECT_EQ(record.GetField(i), single.GetField(i)) << i;
+
+    ends[3] = 1;       // before the end of field 2
+    ends[32] = 99999;  // past the text
+    record.AssignFields("short", ends);
+    EXPECT_EQ(record.GetField(3), "");
+    EXPECT_EQ(record.GetField(32), "");
 }
 
 TEST(Versuch, SignatureBitmap)
