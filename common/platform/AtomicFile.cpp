@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -14,6 +15,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::size_t kCopyPiece = std::size_t(1) << 20;
 
 std::string Quoted(const fs::path& p)
 {
@@ -110,6 +113,34 @@ bool AtomicFile::Write(std::string_view data, std::string* error)
         data.remove_prefix(static_cast<size_t>(n));
     }
     return true;
+}
+
+bool AtomicFile::WriteFrom(int fd, const fs::path& source, std::string* error)
+{
+    if (m_fd < 0)
+        return Fail(error, "Cannot write (file not open)", 0);
+    for (;;) {
+        const ssize_t n = m_ops.CopyRange(fd, m_fd, std::size_t(1) << 30);
+        if (n == 0)
+            return true;
+        if (n > 0)
+            continue;
+        if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP)
+            return Fail(error, "Cannot copy " + Quoted(source) + " to", errno);
+        break; // the system cannot copy these two: read and write from where it stopped
+    }
+    std::unique_ptr<char[]> buffer(new char[kCopyPiece]);
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer.get(), kCopyPiece);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return Fail(error, "Cannot read " + Quoted(source) + " to write", errno);
+        if (n == 0)
+            return true;
+        if (!Write(std::string_view(buffer.get(), static_cast<std::size_t>(n)), error))
+            return false;
+    }
 }
 
 void AtomicFile::SetMode(mode_t mode)

@@ -23,6 +23,9 @@ public:
     // Creates the temporary file. Refuses a target that is read-only or a folder.
     bool Open(std::string* error = nullptr);
     bool Write(std::string_view data, std::string* error = nullptr);
+    // Writes the rest of the open file fd (named source), copied by the system where it can:
+    // the bytes then never pass through this process.
+    bool WriteFrom(int fd, const std::filesystem::path& source, std::string* error = nullptr);
     // Permission bits of the result; by default an existing target keeps its own.
     void SetMode(mode_t mode);
     void SetModificationTime(const timespec& mtime);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -47,22 +48,58 @@ bool Cp1252::FromUnicode(char32_t codePoint, unsigned char& byte)
     return false;
 }
 
+std::size_t Cp1252::AsciiRun(const char* data, std::size_t size)
+{
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, data + i, 8);
+        if (word & 0x8080808080808080ull)
+            break;
+    }
+    while (i < size && !(static_cast<unsigned char>(data[i]) & 0x80))
+        ++i;
+    return i;
+}
+
+void Cp1252::AppendUtf8(std::string& out, std::string_view bytes)
+{
+    std::size_t at = 0;
+    for (;;) {
+        const std::size_t run = AsciiRun(bytes.data() + at, bytes.size() - at);
+        out.append(bytes.data() + at, run);
+        at += run;
+        if (at >= bytes.size())
+            return;
+        Utf8Text::Append(out, kTable[static_cast<unsigned char>(bytes[at])]);
+        ++at;
+    }
+}
+
+void Cp1252::AppendCp1252(std::string& out, std::string_view utf8)
+{
+    std::size_t at = 0;
+    for (;;) {
+        const std::size_t run = AsciiRun(utf8.data() + at, utf8.size() - at);
+        out.append(utf8.data() + at, run);
+        at += run;
+        if (at >= utf8.size())
+            return;
+        char32_t cp = 0;
+        const std::size_t length = Utf8Text::Decode(utf8, at, cp);
+        unsigned char byte = '?';
+        if (length == 0 || !FromUnicode(cp, byte))
+            byte = '?';
+        out += static_cast<char>(byte);
+        at += length == 0 ? 1 : length;
+    }
+}
+
 std::string Cp1252::ToUtf8(std::string_view bytes)
 {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
-    size_t pos = 0;
-    while (pos < bytes.size()) {
-        // Data files are mostly ASCII, which UTF-8 keeps as it is: copy such runs whole.
-        size_t run = pos;
-        while (run < bytes.size() && static_cast<unsigned char>(bytes[run]) < 0x80)
-            ++run;
-        out.append(bytes.data() + pos, run - pos);
-        if (run == bytes.size())
-            break;
-        Utf8Text::Append(out, kTable[static_cast<unsigned char>(bytes[run])]);
-        pos = run + 1;
-    }
+    AppendUtf8(out, bytes);
     return out;
 }
 
@@ -70,18 +107,6 @@ std::string Cp1252::FromUtf8(std::string_view utf8)
 {
     std::string out;
     out.reserve(utf8.size());
-    size_t pos = 0;
-    while (pos < utf8.size()) {
-        char32_t cp = 0;
-        const size_t len = Utf8Text::Decode(utf8, pos, cp);
-        if (len == 0) {
-            out += '?';
-            ++pos;
-            continue;
-        }
-        unsigned char byte = 0;
-        out += FromUnicode(cp, byte) ? static_cast<char>(byte) : '?';
-        pos += len;
-    }
+    AppendCp1252(out, utf8);
     return out;
 }

@@ -18,6 +18,12 @@ public:
     static std::string ToUtf8(std::string_view bytes);
     // Characters cp1252 cannot hold and every byte of malformed UTF-8 become '?'.
     static std::string FromUtf8(std::string_view utf8);
+
+    // The same, appended to out: the paths of large files, which are mostly ASCII.
+    static void AppendUtf8(std::string& out, std::string_view bytes);
+    static void AppendCp1252(std::string& out, std::string_view utf8);
+    // Length of the leading run of ASCII bytes, which both encodings keep as they are.
+    static std::size_t AsciiRun(const char* data, std::size_t size);
 };
 
 inline std::string Cp1252ToUtf8(std::string_view bytes) { return Cp1252::ToUtf8(bytes); }

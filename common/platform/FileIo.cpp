@@ -3,6 +3,7 @@
 #include "common/platform/AtomicFile.h"
 #include "common/platform/Cp1252.h"
 #include "common/platform/FileOps.h"
+#include "common/platform/TextLines.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -64,18 +65,10 @@ bool FileIo::WriteAll(const std::filesystem::path& path, std::string_view bytes,
 std::vector<std::string> FileIo::SplitLines(std::string_view bytes)
 {
     std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < bytes.size()) {
-        size_t end = bytes.find('\n', start);
-        const bool hasEnd = end != std::string_view::npos;
-        if (!hasEnd)
-            end = bytes.size();
-        size_t stop = end;
-        if (hasEnd && stop > start && bytes[stop - 1] == '\r')
-            --stop;
-        lines.emplace_back(bytes.substr(start, stop - start));
-        start = hasEnd ? end + 1 : end;
-    }
+    TextLines reader(bytes);
+    std::string_view line;
+    while (reader.Next(line))
+        lines.emplace_back(line);
     return lines;
 }
 

@@ -20,6 +20,15 @@ ssize_t FileOps::Write(int fd, const void* data, size_t size)
     return n;
 }
 
+ssize_t FileOps::CopyRange(int fromFd, int toFd, size_t size)
+{
+    ssize_t n;
+    do {
+        n = ::copy_file_range(fromFd, nullptr, toFd, nullptr, size, 0);
+    } while (n < 0 && errno == EINTR);
+    return n;
+}
+
 int FileOps::Sync(int fd)
 {
     return ::fsync(fd);

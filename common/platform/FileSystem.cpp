@@ -77,20 +77,7 @@ bool FileSystem::CopyFile(const fs::path& from, const fs::path& to, bool failIfE
     }
 
     AtomicFile out(to);
-    bool ok = out.Open(error);
-    char buffer[65536];
-    while (ok) {
-        const ssize_t n = ::read(in, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            ok = Fail(error, "Cannot read " + Quoted(from) + ": " + ErrnoText(errno));
-            break;
-        }
-        if (n == 0)
-            break;
-        ok = out.Write(std::string_view(buffer, static_cast<size_t>(n)), error);
-    }
+    const bool ok = out.Open(error) && out.WriteFrom(in, from, error);
     ::close(in);
     if (!ok)
         return false;

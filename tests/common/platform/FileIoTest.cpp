@@ -1,66 +1,17 @@
 #include "common/platform/AtomicFile.h"
 #include "common/platform/FileIo.h"
-#include "common/platform/FileOps.h"
+#include "tests/support/FaultyFileOps.h"
 #include "PlatformTestFolder.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-enum class Step { CreateTemp, Write, ShortWrite, WriteNothing, Sync, Close, Rename, SyncFolder };
-
-// Makes exactly one step of an atomic write fail, as a full disk or a lost share would.
-class FailingOps : public FileOps
-{
-public:
-    explicit FailingOps(Step step) : m_step(step) {}
-
-    int CreateNew(const std::string& path, mode_t mode) override
-    {
-        return m_step == Step::CreateTemp ? Fail(EACCES) : FileOps::CreateNew(path, mode);
-    }
-    ssize_t Write(int fd, const void* data, size_t size) override
-    {
-        if (m_step == Step::Write)
-            return Fail(EIO);
-        if (m_step == Step::WriteNothing)
-            return 0;
-        if (m_step == Step::ShortWrite) {
-            // Some bytes reach the disk, then it is full.
-            if (m_written >= 3)
-                return Fail(ENOSPC);
-            const ssize_t n = FileOps::Write(fd, data, std::min<size_t>(size, 3 - m_written));
-            m_written += static_cast<size_t>(n);
-            return n;
-        }
-        return FileOps::Write(fd, data, size);
-    }
-    int Sync(int fd) override { return m_step == Step::Sync ? Fail(EIO) : FileOps::Sync(fd); }
-    int Close(int fd) override
-    {
-        const int rc = FileOps::Close(fd);
-        return m_step == Step::Close ? Fail(EIO) : rc;
-    }
-    int Rename(const std::string& from, const std::string& to) override
-    {
-        return m_step == Step::Rename ? Fail(EXDEV) : FileOps::Rename(from, to);
-    }
-    int SyncFolder(const std::string& folder) override
-    {
-        return m_step == Step::SyncFolder ? Fail(EIO) : FileOps::SyncFolder(folder);
-    }
-
-private:
-    static int Fail(int err)
-    {
-        errno = err;
-        return -1;
-    }
-    Step m_step;
-    size_t m_written = 0;
-};
+using Step = FaultyFileOps::Step;
 
 } // namespace
 
@@ -71,7 +22,7 @@ TEST(FileIo, FailureBeforeTheRenameLeavesTheOldFileAndNoTemporaryFile)
         const char* name;
         Step step;
     } cases[] = {
-        {"create temporary", Step::CreateTemp}, {"write", Step::Write},   {"short write", Step::ShortWrite},
+        {"create temporary", Step::Create}, {"write", Step::Write},   {"short write", Step::ShortWrite},
         {"write of nothing", Step::WriteNothing}, {"sync", Step::Sync},   {"close", Step::Close},
         {"rename", Step::Rename},
     };
@@ -79,7 +30,7 @@ TEST(FileIo, FailureBeforeTheRenameLeavesTheOldFileAndNoTemporaryFile)
         PlatformTestFolder dir;
         const auto target = dir / "qalo.ini";
         PlatformTestFolder::Put(target, "old content\r\n");
-        FailingOps ops(c.step);
+        FaultyFileOps ops(c.step);
         std::string error;
         EXPECT_FALSE(FileIo::WriteAll(target, "new content that is longer\r\n", &error, ops)) << c.name;
         EXPECT_NE(error.find(target.string()), std::string::npos) << c.name << ": " << error;
@@ -93,7 +44,7 @@ TEST(FileIo, FailedFolderSyncIsReportedWithTheNewContentComplete)
     PlatformTestFolder dir;
     const auto target = dir / "data.txt";
     PlatformTestFolder::Put(target, "old");
-    FailingOps ops(Step::SyncFolder);
+    FaultyFileOps ops(Step::SyncFolder);
     std::string error;
     EXPECT_FALSE(FileIo::WriteAll(target, "new", &error, ops));
     EXPECT_NE(error.find(target.string()), std::string::npos) << error;
@@ -198,9 +149,46 @@ TEST(FileIo, WriteTextLinesFailureKeepsOldFile)
     PlatformTestFolder dir;
     const auto file = dir / "text.txt";
     PlatformTestFolder::Put(file, "old\r\n");
-    FailingOps ops(Step::Rename);
+    FaultyFileOps ops(Step::Rename);
     std::string error;
     EXPECT_FALSE(FileIo::WriteTextLines(file, {"new"}, &error, ops));
     EXPECT_EQ(PlatformTestFolder::Get(file), "old\r\n");
     EXPECT_EQ(dir.EntryCount(), 1u);
+}
+
+// A copy goes through the system where it can and through memory where it cannot (another
+// file system); either way the bytes arrive whole, and a failure keeps the old target.
+TEST(FileIo, CopiedBytesArriveWholeOrNotAtAll)
+{
+    PlatformTestFolder dir;
+    std::string bytes(3u << 20, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>((i * 2654435761u) >> 13);
+    PlatformTestFolder::Put(dir / "source", bytes);
+    const struct
+    {
+        const char* meaning;
+        Step step;
+        bool copied;
+    } cases[] = {
+        {"the system cannot copy: through memory", Step::KernelCopy, true},
+        {"the disk fills during the copy", Step::Write, false},
+        {"the disk fills during the copy through memory", Step::WriteNothing, false},
+        {"a sync fails", Step::Sync, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.meaning);
+        PlatformTestFolder::Put(dir / "target", "old");
+        FaultyFileOps ops(c.step, "target");
+        const int in = ::open((dir / "source").c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(in, 0);
+        AtomicFile out(dir / "target", ops);
+        std::string error;
+        const bool done = out.Open(&error) && out.WriteFrom(in, dir / "source", &error) && out.Commit(&error);
+        ::close(in);
+        EXPECT_EQ(done, c.copied) << error;
+        EXPECT_GT(ops.Failures(), 0);
+        EXPECT_TRUE(PlatformTestFolder::Get(dir / "target") == (c.copied ? bytes : "old"));
+        EXPECT_EQ(dir.EntryCount(), 2u) << "no temporary file is left";
+    }
 }

@@ -1,8 +1,8 @@
 #include "trelmo/records/Lock.h"
 
-#include "common/platform/FileOps.h"
 #include "common/platform/RecordingMessageBox.h"
 #include "common/platform/SystemInfo.h"
+#include "tests/support/FaultyFileOps.h"
 #include "tests/trelmo/records/RecordsTestFolder.h"
 
 #include <cerrno>
@@ -126,17 +126,6 @@ TEST(CLock, LiveHolderOnThisComputerKeepsTheFolder)
     EXPECT_TRUE(second.Lock(folder.Path()));
 }
 
-// Fails one step of creating the lock file, as a read-only folder or share does.
-class ReadOnlyFolderOps : public FileOps
-{
-public:
-    int CreateNew(const std::string&, mode_t) override
-    {
-        errno = EROFS;
-        return -1;
-    }
-};
-
 TEST(CLock, RunsWithoutLockWhenNoneIsPossibleAndSaysSo)
 {
     struct Case
@@ -154,7 +143,8 @@ TEST(CLock, RunsWithoutLockWhenNoneIsPossibleAndSaysSo)
         SCOPED_TRACE(c.meaning);
         RecordsTestFolder folder;
         RecordingMessageBox boxes;
-        ReadOnlyFolderOps readOnly;
+        // Creating the lock file fails, as in a read-only folder or share.
+        FaultyFileOps readOnly(FaultyFileOps::Fault{FaultyFileOps::Step::Create, "", -1, 0, EROFS});
         CLock lock;
         lock.SetIdentity(c.computer, c.user, kProgram);
         if (c.readOnly)

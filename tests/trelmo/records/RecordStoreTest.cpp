@@ -1,8 +1,8 @@
 #include "trelmo/records/RecordStore.h"
 
 #include "common/platform/Cp1252.h"
-#include "common/platform/FileOps.h"
 #include "common/platform/RecordingMessageBox.h"
+#include "tests/support/FaultyFileOps.h"
 #include "tests/support/SampleRecords.h"
 #include "tests/trelmo/records/RecordsTestFolder.h"
 #include "trelmo/records/Versuch.h"
@@ -67,6 +67,8 @@ TEST(RecordStore, ValidationOfFixtureStores)
         {"no_version.db", true},
         {"cut_short.db", false},        // no DATA_STOP
         {"field18.db", true},
+        {"no_record.db", false},        // lines, but not one record
+        {"empty_no_count.db", false},   // no record and no count to say it is empty
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -95,10 +97,14 @@ TEST(RecordStore, LoadingFixtureStores)
         {"a short last record", "short_last.db", nullptr, true, 2, nullptr},
         {"no version line", "no_version.db", nullptr, true, 1, nullptr},
         {"another version", "version_3002.db", "two_records.db", false, 0, "neueren Programmversion"},
+        {"another version, damaged, is not replaced", "version_3002_cut.db", "tmp_three.db", false, 0,
+         "neueren Programmversion"},
         {"a damaged store falls back to the temporary copy", "cut_short.db", "tmp_three.db", true, 3, nullptr},
         {"a count mismatch falls back too", "count_mismatch.db", "tmp_three.db", true, 3, nullptr},
         {"a missing store falls back", nullptr, "tmp_three.db", true, 3, nullptr},
         {"both damaged", "cut_short.db", "short_not_last.db", false, 0, "data_tmp.db"},
+        {"lines without a record fall back", "no_record.db", "tmp_three.db", true, 3, nullptr},
+        {"lines without a record are never an empty store", "no_record.db", nullptr, false, 0, "data_tmp.db"},
         {"neither there", nullptr, nullptr, false, 0, "data.db"},
     };
     for (const Case& c : cases) {
@@ -230,72 +236,7 @@ TEST(RecordStore, EmptyStoreAndLineBreaks)
     EXPECT_EQ(Fields(loaded[1]), Fields(record));
 }
 
-// Makes one step of writing one of the two files fail, `times` times in a row.
-enum class Step { Create, Write, Sync, Rename, SyncFolder };
-
-class FailingOps : public FileOps
-{
-public:
-    FailingOps(Step step, std::string file, int times) : m_step(step), m_file(std::move(file)), m_left(times) {}
-
-    int CreateNew(const std::string& path, mode_t mode) override
-    {
-        const bool mine = path.find("/." + m_file + ".tmp-") != std::string::npos;
-        if (mine && m_step == Step::Create && Take())
-            return Fail(ENOSPC);
-        const int fd = FileOps::CreateNew(path, mode);
-        if (mine)
-            m_fd = fd;
-        return fd;
-    }
-    ssize_t Write(int fd, const void* data, size_t size) override
-    {
-        if (fd == m_fd && m_step == Step::Write && Take()) {
-            // Half of it reaches the disk, then the disk is full.
-            FileOps::Write(fd, data, size / 2);
-            return Fail(ENOSPC);
-        }
-        return FileOps::Write(fd, data, size);
-    }
-    int Sync(int fd) override { return fd == m_fd && m_step == Step::Sync && Take() ? Fail(EIO) : FileOps::Sync(fd); }
-    int Close(int fd) override
-    {
-        if (fd == m_fd)
-            m_fd = -1;
-        return FileOps::Close(fd);
-    }
-    int Rename(const std::string& from, const std::string& to) override
-    {
-        if (IsTarget(to) && m_step == Step::Rename && Take())
-            return Fail(EIO);
-        m_renamed = m_renamed || IsTarget(to);
-        return FileOps::Rename(from, to);
-    }
-    int SyncFolder(const std::string& folder) override
-    {
-        if (m_renamed && m_step == Step::SyncFolder && Take()) {
-            m_renamed = false;
-            return Fail(EIO);
-        }
-        m_renamed = false;
-        return FileOps::SyncFolder(folder);
-    }
-
-private:
-    bool IsTarget(const std::string& path) const { return fs::path(path).filename() == m_file; }
-    bool Take() { return m_left-- > 0; }
-    static int Fail(int err)
-    {
-        errno = err;
-        return -1;
-    }
-
-    Step m_step;
-    std::string m_file;
-    int m_left;
-    int m_fd = -1;
-    bool m_renamed = false;
-};
+using Step = FaultyFileOps::Step;
 
 TEST(RecordStore, FailedSaveKeepsAWholeStoreAndSaysWhy)
 {
@@ -326,7 +267,7 @@ TEST(RecordStore, FailedSaveKeepsAWholeStoreAndSaysWhy)
         SCOPED_TRACE(c.meaning);
         RecordsTestFolder folder;
         ASSERT_TRUE(SaveTestDatabase(oldRecords, folder.Path()));
-        FailingOps ops(c.step, c.file, c.times);
+        FaultyFileOps ops(c.step, c.file, c.times);
         CRecordStore store;
         store.SetFileOps(ops);
         store.SetRetryWaitMs(0);
@@ -367,7 +308,7 @@ TEST(RecordStore, FailedSaveIsShownWithRetry)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.meaning);
-        FailingOps ops(Step::Sync, "data.db", c.failures);
+        FaultyFileOps ops(Step::Sync, "data.db", c.failures);
         CRecordStore store;
         store.SetFileOps(ops);
         store.SetRetryWaitMs(0);

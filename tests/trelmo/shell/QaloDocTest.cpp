@@ -116,3 +116,32 @@ TEST(QaloDoc, NewerTemporaryCopyIsOfferedAfterAnUnfinishedSave)
         EXPECT_EQ(ShellTestFolder::Get(folder / "data.db"), storeBytes) << "loading changes no file";
     }
 }
+
+// A store of another version ends the start, whatever the temporary copy holds: loading the
+// copy would let the next save write this version over the other one.
+TEST(QaloDoc, StoreOfAnotherVersionIsNeverReplacedByTheTemporaryCopy)
+{
+    const std::vector<CVersuch> records = {shell_records::Make("A-1-0001"), shell_records::Make("A-1-0002")};
+    for (const int age : {5, -5}) {
+        SCOPED_TRACE(age);
+        ShellTestFolder folder;
+        ASSERT_TRUE(SaveTestDatabase(records, folder.Path()));
+        std::string other = ShellTestFolder::Get(folder / "data.db");
+        other.replace(other.find("[VERSION=3001]"), 14, "[VERSION=3002]");
+        ShellTestFolder::Put(folder / "data.db", other);
+        const auto now = fs::last_write_time(folder / "data.db");
+        fs::last_write_time(folder / "data_tmp.db", now + std::chrono::seconds(age));
+        const std::string temp = ShellTestFolder::Get(folder / "data_tmp.db");
+
+        RecordingMessageBox boxes;
+        boxes.Script({MsgResult::Yes});
+        MainProgramState state;
+        CQaloDoc doc;
+        EXPECT_FALSE(doc.OnNewDocument(folder.Path(), state));
+        EXPECT_TRUE(doc.Records().empty());
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_NE(boxes.Calls()[0].text.find("neueren Programmversion"), std::string::npos) << boxes.Calls()[0].text;
+        EXPECT_EQ(ShellTestFolder::Get(folder / "data.db"), other);
+        EXPECT_EQ(ShellTestFolder::Get(folder / "data_tmp.db"), temp);
+    }
+}

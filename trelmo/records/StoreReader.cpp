@@ -1,0 +1,353 @@
+#include "trelmo/records/StoreReader.h"
+
+#include "common/Numbers.h"
+#include "common/platform/Cp1252.h"
+#include "common/platform/TextLines.h"
+#include "trelmo/records/Versuch.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <sys/mman.h>
+#include <system_error>
+#include <thread>
+
+namespace {
+
+// A record of fewer lines than fields 0 to 30 is incomplete.
+constexpr long long kMinRecordLines = 31;
+// The shortest line a record can have: "\r\nNN~".
+constexpr std::size_t kMinLineBytes = 5;
+// Below this a thread costs more than it saves.
+constexpr std::size_t kMinPiece = std::size_t(1) << 20;
+// Read pages of a mapping are given back in steps of this size.
+constexpr std::size_t kReleaseStep = std::size_t(4) << 20;
+
+bool StartsWith(std::string_view line, std::string_view prefix)
+{
+    return line.size() >= prefix.size() && line.compare(0, prefix.size(), prefix) == 0;
+}
+
+// A record line: its first "~" stands at position 2.
+bool IsFieldLine(std::string_view line)
+{
+    return line.size() >= 3 && line[2] == '~' && line[0] != '~' && line[1] != '~';
+}
+
+bool StartsRecord(std::string_view line)
+{
+    return line[0] == '0' && line[1] == '0';
+}
+
+// The lines before "DATA_START".
+struct Header
+{
+    bool started = false;
+    bool counted = false;
+    bool otherVersion = false;
+    int expected = 0;
+    std::size_t bodyBegin = 0;
+};
+
+Header ReadHeader(std::string_view bytes)
+{
+    Header header;
+    TextLines lines(bytes);
+    std::string_view line;
+    while (lines.Next(line)) {
+        if (StartsWith(line, "DATA_START")) {
+            header.started = true;
+            header.bodyBegin = lines.Position();
+            break;
+        }
+        if (line.find("[VERSION=") != std::string_view::npos && line.find("[VERSION=3001]") == std::string_view::npos)
+            header.otherVersion = true;
+        if (StartsWith(line, "[ANZ=")) {
+            header.counted = true;
+            header.expected = qnum::ToInt(line.substr(5));
+        }
+    }
+    return header;
+}
+
+// The fields of the record being read, in one text as the record keeps them.
+class RecordText
+{
+public:
+    void Start()
+    {
+        m_text.clear();
+        m_fields = 0;
+    }
+
+    void Add(std::string_view stored)
+    {
+        if (m_fields >= CVersuch::FieldCount)
+            return; // lines beyond the last field are not read
+        Cp1252::AppendUtf8(m_text, stored);
+        m_tooLarge |= m_text.size() > UINT32_MAX;
+        m_ends[static_cast<std::size_t>(m_fields++)] = static_cast<std::uint32_t>(m_text.size());
+    }
+
+    void Finish(std::vector<CVersuch>& records)
+    {
+        for (int i = m_fields; i < CVersuch::FieldCount; ++i)
+            m_ends[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(m_text.size());
+        records.emplace_back();
+        // A copy exactly as large as the text: the record keeps it for the program's life.
+        records.back().AssignFields(std::string(m_text), m_ends);
+        records.back().UpgradeLoadedRecord();
+    }
+
+    bool TooLarge() const { return m_tooLarge; }
+
+private:
+    std::string m_text;
+    std::array<std::uint32_t, CVersuch::FieldCount> m_ends{};
+    int m_fields = 0;
+    bool m_tooLarge = false;
+};
+
+// One piece of the body, beginning at the start of a line; every piece but the first begins
+// with a record's first line.
+struct Piece
+{
+    std::size_t from = 0;
+    std::size_t to = 0;
+    std::vector<CVersuch> records;
+    long long starts = 0;     // record first lines
+    long long shortAt = -1;   // the number (in this piece) of a too-short record followed by another
+    long long shortLines = 0;
+    long long lastLines = 0;  // lines of the last record, which the next piece may find too short
+    bool stopped = false;     // holds the "DATA_STOP" line
+    bool content = false;     // holds a line that is not empty
+    bool tooLarge = false;
+};
+
+struct ReadOptions
+{
+    bool buildRecords = false;
+    bool released = false;
+    std::size_t reserve = 0;
+};
+
+void GiveBack(const char* from, const char* to)
+{
+    constexpr std::uintptr_t kPage = 4096;
+    const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(from) + kPage - 1) & ~(kPage - 1);
+    const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(to) & ~(kPage - 1);
+    if (end > begin)
+        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+}
+
+void ReadPiece(std::string_view bytes, Piece& piece, bool last, const ReadOptions& options)
+{
+    const std::string_view text = bytes.substr(piece.from, piece.to - piece.from);
+    TextLines lines(text);
+    RecordText record;
+    if (options.buildRecords)
+        piece.records.reserve(options.reserve);
+    bool open = false;
+    long long count = 0;
+    const char* released = text.data();
+    std::string_view line;
+    while (lines.Next(line)) {
+        if (StartsWith(line, "DATA_STOP")) {
+            piece.stopped = true;
+            if (open && options.buildRecords)
+                record.Finish(piece.records); // the last record counts whatever its length
+            open = false;
+            break;
+        }
+        piece.content |= !line.empty();
+        if (!IsFieldLine(line))
+            continue;
+        if (StartsRecord(line)) {
+            if (open && count < kMinRecordLines && piece.shortAt < 0) {
+                piece.shortAt = piece.starts;
+                piece.shortLines = count;
+            }
+            if (open && count >= kMinRecordLines && options.buildRecords)
+                record.Finish(piece.records);
+            ++piece.starts;
+            open = true;
+            count = 0;
+            record.Start();
+        }
+        if (!open)
+            continue; // before the first record
+        // The digits are not read: a record's lines fill its fields in order.
+        if (options.buildRecords)
+            record.Add(line.substr(3));
+        ++count;
+        if (options.released && line.data() - released >= static_cast<std::ptrdiff_t>(kReleaseStep)) {
+            GiveBack(released, line.data());
+            released = line.data();
+        }
+    }
+    // An unfinished last record (no DATA_STOP after it) is dropped; one at the end of an
+    // inner piece goes on in the next, which starts with the next record.
+    if (open && !last && options.buildRecords)
+        record.Finish(piece.records);
+    piece.lastLines = open ? count : 0;
+    piece.tooLarge = record.TooLarge();
+}
+
+// Piece borders: about equal parts of the body, each moved to the next record's first line.
+std::vector<std::size_t> Borders(std::string_view bytes, std::size_t bodyBegin, unsigned parts)
+{
+    std::vector<std::size_t> borders{bodyBegin};
+    const std::size_t length = bytes.size() - bodyBegin;
+    for (unsigned k = 1; k < parts; ++k) {
+        const std::size_t from = std::max(bodyBegin + length / parts * k, borders.back() + 1) - 1;
+        if (from >= bytes.size())
+            break;
+        const void* found = ::memmem(bytes.data() + from, bytes.size() - from, "\n00~", 4);
+        if (!found)
+            break;
+        borders.push_back(static_cast<std::size_t>(static_cast<const char*>(found) - bytes.data()) + 1);
+    }
+    borders.push_back(bytes.size());
+    return borders;
+}
+
+unsigned Parts(std::size_t bodyLength)
+{
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    return static_cast<unsigned>(std::min<std::size_t>(cores, std::max<std::size_t>(1, bodyLength / kMinPiece)));
+}
+
+std::vector<Piece> ReadPieces(std::string_view bytes, const std::vector<std::size_t>& borders, ReadOptions options)
+{
+    std::vector<Piece> pieces(borders.size() - 1);
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        pieces[k].from = borders[k];
+        pieces[k].to = borders[k + 1];
+    }
+    options.reserve /= std::max<std::size_t>(1, pieces.size());
+    std::vector<std::thread> threads;
+    for (std::size_t k = 1; k < pieces.size(); ++k) {
+        const bool last = k + 1 == pieces.size();
+        try {
+            threads.emplace_back([&, k, last] { ReadPiece(bytes, pieces[k], last, options); });
+        } catch (const std::system_error&) {
+            ReadPiece(bytes, pieces[k], last, options); // no thread to be had: read it here
+        }
+    }
+    ReadPiece(bytes, pieces[0], pieces.size() == 1, options);
+    for (std::thread& thread : threads)
+        thread.join();
+    return pieces;
+}
+
+std::string Number(long long n)
+{
+    return std::to_string(n);
+}
+
+} // namespace
+
+CStoreReader::Result CStoreReader::Read(std::string_view bytes, std::vector<CVersuch>* records, bool released,
+                                        unsigned parts)
+{
+    Result result;
+    const Header header = ReadHeader(bytes);
+    result.otherVersion = header.otherVersion;
+    if (!header.started) {
+        result.error = "no DATA_START line";
+        return result;
+    }
+
+    ReadOptions options;
+    options.buildRecords = records != nullptr && !header.otherVersion;
+    options.released = released;
+    // The count is trusted only as far as the size of the file allows.
+    const std::size_t body = bytes.size() - header.bodyBegin;
+    options.reserve = std::min<std::size_t>(static_cast<std::size_t>(std::max(header.expected, 0)),
+                                            body / (kMinLineBytes * kMinRecordLines) + 1);
+    std::vector<Piece> pieces = ReadPieces(bytes, Borders(bytes, header.bodyBegin, parts > 0 ? parts : Parts(body)), options);
+
+    // Joined in order, as a reading line by line meets them.
+    long long total = 0;
+    long long lastLines = 0;
+    bool open = false;
+    bool stopped = false;
+    bool content = false;
+    std::size_t used = 0;
+    for (const Piece& piece : pieces) {
+        ++used;
+        if (piece.starts > 0 && open && lastLines < kMinRecordLines) {
+            result.error = "record " + Number(total) + " has only " + Number(lastLines) + " lines";
+            return result;
+        }
+        if (piece.shortAt >= 0) {
+            result.error = "record " + Number(total + piece.shortAt) + " has only " + Number(piece.shortLines) + " lines";
+            return result;
+        }
+        if (piece.tooLarge) {
+            result.error = "a record after record " + Number(total) + " is too large";
+            return result;
+        }
+        total += piece.starts;
+        content |= piece.content;
+        if (piece.starts > 0) {
+            open = true;
+            lastLines = piece.lastLines;
+        }
+        if (piece.stopped) {
+            stopped = true;
+            break;
+        }
+    }
+    if (!stopped) {
+        result.error = "no DATA_STOP line (the file is cut short)";
+        return result;
+    }
+    if (header.counted && total != header.expected) {
+        result.error = "[ANZ=" + Number(header.expected) + "] but " + Number(total) + " records";
+        return result;
+    }
+    // Lines that yield no record are not an empty store: saving one over them would lose them.
+    if (total == 0 && (!header.counted || content)) {
+        result.error = "no record, though the file is not an empty store";
+        return result;
+    }
+    result.valid = true;
+    if (options.buildRecords) {
+        std::size_t count = 0;
+        for (std::size_t k = 0; k < used; ++k)
+            count += pieces[k].records.size();
+        records->reserve(records->size() + count);
+        for (std::size_t k = 0; k < used; ++k) {
+            std::vector<CVersuch>& read = pieces[k].records;
+            records->insert(records->end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
+            std::vector<CVersuch>().swap(read);
+        }
+    }
+    return result;
+}
+
+bool CStoreReader::DeclaresOtherVersion(std::string_view bytes)
+{
+    return ReadHeader(bytes).otherVersion;
+}
+
+bool CStoreReader::ParseOnly(std::string_view bytes, std::vector<CVersuch>& records)
+{
+    const Header header = ReadHeader(bytes);
+    if (header.otherVersion)
+        return false;
+    if (!header.started)
+        return true;
+    ReadOptions options;
+    options.buildRecords = true;
+    Piece piece;
+    piece.from = header.bodyBegin;
+    piece.to = bytes.size();
+    ReadPiece(bytes, piece, true, options);
+    records.insert(records.end(), std::make_move_iterator(piece.records.begin()),
+                   std::make_move_iterator(piece.records.end()));
+    return true;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CVersuch;
+
+// Reads the bytes of a record store in one pass: the validation and the records together.
+// A large store is split at record boundaries over the machine's cores; the records are
+// joined in store order, so the result is the same as a reading line by line.
+class CStoreReader
+{
+public:
+    struct Result
+    {
+        bool valid = false;
+        // A "[VERSION=...]" line other than the one this program writes before "DATA_START",
+        // also in an invalid store: no records are read.
+        bool otherVersion = false;
+        std::string error; // why the bytes are not a valid store
+    };
+
+    // Validates the bytes and, when they are a valid store of this version and records is
+    // given, appends their records. Nothing is appended to an invalid store.
+    // released: the bytes come from a private file mapping whose pages may be given back
+    // once read, so that the peak memory stays near the records' own. parts: how many pieces
+    // the body is read in at most (0: as many as the size and the machine's cores suit).
+    static Result Read(std::string_view bytes, std::vector<CVersuch>* records, bool released = false,
+                       unsigned parts = 0);
+
+    // Whether the lines before "DATA_START" name a version other than this program's.
+    static bool DeclaresOtherVersion(std::string_view bytes);
+
+    // The records as far as they can be read, without the validation: records that are too
+    // short are skipped, an unfinished last one is dropped. False for another version.
+    static bool ParseOnly(std::string_view bytes, std::vector<CVersuch>& records);
+};
