@@ -46,10 +46,13 @@ bool CDatabaseBackup::BackupDatabase(const fs::path& store, std::time_t now)
         && LocalDay(changed, changedDay) && changedDay == today)
         return false; // an earlier start today has taken it before the store was changed
 
+    // The older generations move by renaming: each is as large as the store, and copying
+    // them all made the first start of a day slow. Only the store itself is copied, by the
+    // system where it can.
     for (int n = kGenerations - 1; n >= 1; --n) {
         const fs::path from = GenerationPath(store, n);
         if (FileSystem::FileExists(from))
-            FileSystem::CopyFile(from, GenerationPath(store, n + 1), false);
+            (void)::rename(from.c_str(), GenerationPath(store, n + 1).c_str());
     }
     return FileSystem::CopyFile(store, GenerationPath(store, 1), false);
 }

@@ -16,6 +16,7 @@ public:
 
     // Takes the backup unless one was taken today already, i.e. generation 1 exists and the
     // store was last changed today (local time). Shifts generations 1..9 to 2..10, then copies
-    // the store to generation 1. Failed copies are skipped. True when a backup was taken.
+    // the store to generation 1 (atomically). A generation that cannot be moved is left.
+    // True when a backup was taken.
     static bool BackupDatabase(const std::filesystem::path& store, std::time_t now = std::time(nullptr));
 };
