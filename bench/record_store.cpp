@@ -1,12 +1,15 @@
-// Record store figures: for stores of 5,000, 20,000 and 80,000 records, load-and-validate and
-// save times against plainly reading (or writing and fsync-ing) the same bytes, and the peak
-// resident memory of a loaded store against its file size.
+// Record store figures: for stores of 5,000, 20,000 and 80,000 records, each beside its limit
+// measured in the same run: load-and-validate against mapping the file and scanning every
+// byte once (and against a plain read into new memory), save against writing and fsync-ing
+// the same bytes, and the memory of the loaded store (peak, and kept after loading) against
+// the file's size.
 //
 //   record_store [folder]          all sizes (folder: where the stores are written)
 //
-// Loading and plain reading are timed in fresh processes, as a program loads its store once
-// at start-up: memory is then new to the process and has to be paged in, whatever the size.
-//   record_store --load <folder>   (internal) loads the store: seconds, peak memory, records
+// Loading, scanning and plain reading are timed in fresh processes, as a program loads its
+// store once at start-up: memory is then new to the process and has to be paged in.
+//   record_store --load <folder>   (internal) loads the store: seconds, peak and kept memory, records
+//   record_store --scan <file>     (internal) maps the file and reads every byte: seconds
 //   record_store --read <file>     (internal) reads the file: seconds
 // The same figures taken again inside one process follow, for comparison.
 #include "tests/support/SampleRecords.h"
@@ -15,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +27,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -82,6 +87,26 @@ void PlainRead(const fs::path& file)
     (void)sink;
 }
 
+// Maps the file and reads every byte once: how fast any reader of it can be.
+void MappedScan(const fs::path& file)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    ::fstat(fd, &st);
+    const size_t size = static_cast<size_t>(st.st_size);
+    void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+    ::close(fd);
+    if (map == MAP_FAILED)
+        return;
+    const unsigned char* bytes = static_cast<const unsigned char*>(map);
+    std::uint64_t sum = 0;
+    for (size_t i = 0; i < size; ++i)
+        sum += bytes[i];
+    ::munmap(map, size);
+    volatile std::uint64_t sink = sum;
+    (void)sink;
+}
+
 void PlainWrite(const fs::path& file, const std::string& bytes)
 {
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -105,7 +130,16 @@ int LoadMode(const fs::path& folder)
         return 1;
     const double seconds = Seconds(start);
     const long peak = StatusKb("VmHWM:");
-    std::printf("%.6f %ld %zu\n", seconds, peak - before, records.size());
+    const long kept = StatusKb("VmRSS:");
+    std::printf("%.6f %ld %ld %zu\n", seconds, peak - before, kept - before, records.size());
+    return 0;
+}
+
+int ScanMode(const fs::path& file)
+{
+    const auto start = Clock::now();
+    MappedScan(file);
+    std::printf("%.6f\n", Seconds(start));
     return 0;
 }
 
@@ -149,13 +183,15 @@ int main(int argc, char** argv)
         return LoadMode(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "--read") == 0)
         return ReadMode(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "--scan") == 0)
+        return ScanMode(argv[2]);
 
     const fs::path root = argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / ("qalo-bench-" + std::to_string(::getpid()));
     const char* self = "/proc/self/exe";
     std::string selfPath = fs::read_symlink(self).string();
 
-    std::printf("%8s %9s | %9s %9s %6s | %9s %9s %6s | %9s %6s\n", "records", "MB", "load s", "read s", "ratio",
-                "save s", "write s", "ratio", "peak MB", "x file");
+    std::printf("%8s %7s | %7s %7s %5s %7s | %7s %7s %5s | %8s %5s %8s %5s\n", "records", "MB", "load s", "scan s",
+                "x", "read s", "save s", "write s", "x", "peak MB", "x", "kept MB", "x");
     double loadTimes[3] = {};
     double warmRead[3] = {};
     double warmLoad[3] = {};
@@ -173,21 +209,28 @@ int main(int argc, char** argv)
         const fs::path file = folder / "data.db";
         const double megabytes = static_cast<double>(fs::file_size(file)) / 1e6;
 
-        const int runs = count >= 80000 ? 3 : 5;
+        const int runs = count >= 80000 ? 5 : 7;
         std::vector<double> reads;
+        std::vector<double> scans;
         std::vector<double> loads;
         long peakKb = 0;
+        long keptKb = 0;
         for (int run = 0; run < runs; ++run) {
             reads.push_back(std::strtod(RunSelf(selfPath, "--read", file).c_str(), nullptr));
+            scans.push_back(std::strtod(RunSelf(selfPath, "--scan", file).c_str(), nullptr));
             const std::string loaded = RunSelf(selfPath, "--load", folder);
             char* rest = nullptr;
             loads.push_back(std::strtod(loaded.c_str(), &rest));
-            peakKb = std::max(peakKb, std::strtol(rest, nullptr, 10));
+            peakKb = std::max(peakKb, std::strtol(rest, &rest, 10));
+            keptKb = std::max(keptKb, std::strtol(rest, nullptr, 10));
         }
-        std::sort(reads.begin(), reads.end());
-        std::sort(loads.begin(), loads.end());
-        const double read = reads[reads.size() / 2];
-        const double load = loads[loads.size() / 2];
+        auto median = [](std::vector<double>& v) {
+            std::sort(v.begin(), v.end());
+            return v[v.size() / 2];
+        };
+        const double read = median(reads);
+        const double scan = median(scans);
+        const double load = median(loads);
         // The same in this process, where memory freed by the previous run is reused.
         warmRead[s] = Median(runs, [&] { PlainRead(file); });
         warmLoad[s] = Median(runs, [&] {
@@ -199,14 +242,17 @@ int main(int argc, char** argv)
         const double save = Median(runs, [&] { SaveTestDatabase(records, folder); });
         fs::remove(folder / "plain.db");
         const double peakMb = static_cast<double>(peakKb) * 1024 / 1e6;
+        const double keptMb = static_cast<double>(keptKb) * 1024 / 1e6;
         loadTimes[s] = load;
         saveTimes[s] = save;
-        std::printf("%8d %9.1f | %9.3f %9.3f %6.2f | %9.3f %9.3f %6.2f | %9.1f %6.2f\n", count, megabytes, load, read,
-                    load / read, save, write, save / write, peakMb, peakMb / megabytes);
+        std::printf("%8d %7.1f | %7.3f %7.3f %5.2f %7.3f | %7.3f %7.3f %5.2f | %8.1f %5.2f %8.1f %5.2f\n", count,
+                    megabytes, load, scan, load / scan, read, save, write, save / write, peakMb, peakMb / megabytes,
+                    keptMb, keptMb / megabytes);
         std::fflush(stdout);
     }
-    std::printf("growth 20,000 -> 80,000 records: load x%.2f, save x%.2f (linear: x4)\n", loadTimes[2] / loadTimes[1],
-                saveTimes[2] / saveTimes[1]);
+    std::printf("aims: load within 2 x scan, save within 2.5 x write, memory within 1.3 x file\n");
+    std::printf("growth 20,000 -> 80,000 records: load x%.2f, save x%.2f (linear: x4, aim at most x4.2)\n",
+                loadTimes[2] / loadTimes[1], saveTimes[2] / saveTimes[1]);
     std::printf("\nload and plain read repeated in one process (memory already paged in):\n");
     for (int s = 0; s < 3; ++s)
         std::printf("%8d records: load %.3f s, read %.4f s, ratio %.1f\n", sizes[s], warmLoad[s], warmRead[s],

@@ -1,6 +1,8 @@
-// Start-up figures of the main program: for stores of 1,000, 20,000 and 80,000 records, the
-// time from process start to the filled main window and the peak resident memory of the run;
-// then, in this process, sorting the 80,000-record list by column and scrolling it.
+// Start-up figures of the main program: for an empty store (the program's own base) and stores
+// of 1,000, 20,000 and 80,000 records, the time from process start to the filled main window
+// beside its limit, mapping the same store and scanning every byte once, and the peak
+// resident memory of the run beside the base plus the store's file size; then, in this
+// process, sorting the 80,000-record list by column and scrolling it.
 //
 //   startup [folder]      (folder: where the installations are made; default a temporary one)
 //
@@ -22,6 +24,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,7 +32,10 @@
 #include <map>
 #include <random>
 #include <string>
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -65,6 +71,37 @@ fs::path MakeInstallation(const fs::path& root, int count)
         fs::permissions(bin.parent_path() / folder, fs::perms::owner_all);
     }
     return bin / "trelmo";
+}
+
+// Maps the file and reads every byte once; in a fresh child, as the program meets its store.
+double MappedScanSeconds(const fs::path& file)
+{
+    int out[2];
+    if (::pipe(out) != 0)
+        return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const auto start = Clock::now();
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st {};
+        ::fstat(fd, &st);
+        const size_t size = static_cast<size_t>(st.st_size);
+        void* map = size ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0) : nullptr;
+        std::uint64_t sum = 0;
+        if (map && map != MAP_FAILED) {
+            for (size_t i = 0; i < size; ++i)
+                sum += static_cast<const unsigned char*>(map)[i];
+        }
+        const double seconds = Seconds(start) + static_cast<double>(sum & 1) * 1e-12;
+        (void)!::write(out[1], &seconds, sizeof seconds);
+        ::_exit(0);
+    }
+    ::close(out[1]);
+    double seconds = -1;
+    (void)!::read(out[0], &seconds, sizeof seconds);
+    ::close(out[0]);
+    ::waitpid(child, nullptr, 0);
+    return seconds;
 }
 
 struct RunFigures
@@ -177,13 +214,18 @@ int main(int argc, char** argv)
     const bool keep = argc > 1;
     const fs::path root = keep ? fs::path(argv[1]) : fs::temp_directory_path() / ("qalo-startup-" + std::to_string(::getpid()));
 
-    std::printf("%8s | %9s %9s %9s | %9s\n", "records", "first s", "median s", "slowest s", "peak MB");
-    const int sizes[] = {1000, 20000, 80000};
-    double medians[3] = {};
-    long peaks[3] = {};
-    for (int s = 0; s < 3; ++s) {
+    std::printf("%8s %7s | %8s %8s %9s %7s | %8s %6s\n", "records", "MB", "first s", "median s", "slowest s",
+                "scan s", "peak MB", "x file");
+    const int sizes[] = {0, 1000, 20000, 80000};
+    constexpr int kSizes = 4;
+    double medians[kSizes] = {};
+    long peaks[kSizes] = {};
+    for (int s = 0; s < kSizes; ++s) {
         const fs::path program = MakeInstallation(root, sizes[s]);
+        const fs::path store = program.parent_path() / "data" / "data.db";
+        const double megabytes = static_cast<double>(fs::file_size(store)) / 1e6;
         std::vector<double> times;
+        std::vector<double> scans;
         long peakKb = 0;
         // The first start of a day also takes the daily backup; it is shown on its own.
         for (int run = 0; run < 5; ++run) {
@@ -192,17 +234,29 @@ int main(int argc, char** argv)
                 return 1;
             times.push_back(figures.seconds);
             peakKb = std::max(peakKb, figures.peakKb);
+            scans.push_back(MappedScanSeconds(store));
         }
         const double first = times.front();
         std::sort(times.begin(), times.end());
+        std::sort(scans.begin(), scans.end());
         medians[s] = times[times.size() / 2];
         peaks[s] = peakKb;
-        std::printf("%8d | %9.3f %9.3f %9.3f | %9.1f\n", sizes[s], first, medians[s], times.back(),
-                    static_cast<double>(peakKb) / 1024);
+        const double peakMb = static_cast<double>(peakKb) * 1024 / 1e6;
+        const double baseMb = static_cast<double>(peaks[0]) * 1024 / 1e6;
+        if (sizes[s] == 0)
+            std::printf("%8s %7.1f | %8.3f %8.3f %9.3f %7.3f | %8.1f %6s\n", "0 (base)", megabytes, first, medians[s],
+                        times.back(), scans[scans.size() / 2], peakMb, "");
+        else
+            std::printf("%8d %7.1f | %8.3f %8.3f %9.3f %7.3f | %8.1f %6.2f\n", sizes[s], megabytes, first, medians[s],
+                        times.back(), scans[scans.size() / 2], peakMb, (peakMb - baseMb) / megabytes);
         std::fflush(stdout);
     }
-    std::printf("growth 20,000 -> 80,000 records: time x%.2f, memory x%.2f (linear: x4)\n", medians[2] / medians[1],
-                static_cast<double>(peaks[2]) / static_cast<double>(peaks[1]));
+    std::printf("x file: peak memory above the base, against the store's size\n");
+    std::printf("aims: 20,000 records within 0.2 s and 80,000 within 0.5 s, first start included; "
+                "x file at most 1.6\n");
+    std::printf("growth 20,000 -> 80,000 records: time x%.2f, memory above the base x%.2f (linear: x4)\n",
+                medians[3] / medians[2],
+                static_cast<double>(peaks[3] - peaks[0]) / static_cast<double>(peaks[2] - peaks[0]));
     std::fflush(stdout);
 
     ListFigures(root, 80000, argc, argv);
