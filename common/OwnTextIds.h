@@ -17,3 +17,4 @@ inline constexpr int kTextPlantNotOpened = 9968;          // "Das Werk kann nich
 inline constexpr int kTextCannotSave = 9969;              // "Die Datensätze konnten nicht gespeichert werden:"
 inline constexpr int kTextPlantFileUnread = 9970;         // "Die Werksdaten ... konnten nicht gelesen werden:"
 inline constexpr int kTextNewerTemporaryCopy = 9971;      // "Die Datei \"data_tmp.db\" ist neuer als \"data.db\" ..."
+inline constexpr int kTextGranoMissing = 9980;            // "Das Siebanalyse-Programm grano ist noch nicht vorhanden."

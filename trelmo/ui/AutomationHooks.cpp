@@ -1,5 +1,8 @@
 #include "trelmo/ui/AutomationHooks.h"
 
+#include "trelmo/ui/AutomationScript.h"
+#include "trelmo/ui/MainFrame.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
@@ -102,6 +105,10 @@ void AutomationHooks::MainWindowShown(QWidget* mainWindow)
     if (m_terminating) {
         QTimer::singleShot(0, mainWindow, &QWidget::close);
         return;
+    }
+    if (const char* script = std::getenv("QALO_SCRIPT"); script && *script) {
+        if (auto* frame = qobject_cast<CMainFrame*>(mainWindow))
+            new AutomationScript(frame, QString::fromUtf8(script));
     }
     if (m_autoCloseMs >= 0) {
         QTimer::singleShot(m_autoCloseMs, mainWindow, [this] {

@@ -12,7 +12,8 @@ class QWidget;
 // released); during start-up it cancels the dialog that is open, which ends the start.
 // With QALO_AUTOCLOSE_MS set, every modal dialog and message box is written to standard
 // error and answered as with its default button (dialogs as cancelled), and the main window
-// closes itself that many milliseconds after it was shown.
+// closes itself that many milliseconds after it was shown. QALO_SCRIPT runs a script of user
+// steps once the main window is shown (see AutomationScript).
 class AutomationHooks : public QObject
 {
     Q_OBJECT

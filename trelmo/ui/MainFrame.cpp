@@ -19,6 +19,7 @@
 #include "trelmo/ui/CommandRegistry.h"
 #include "trelmo/ui/Form1View.h"
 #include "trelmo/ui/ProgramIcons.h"
+#include "trelmo/ui/TestPartDispatch.h"
 
 #include <QAction>
 #include <QRegularExpression>
@@ -154,6 +155,7 @@ bool CMainFrame::Create()
     setCentralWidget(m_view);
     connect(m_view, &CForm1View::StatusTextChanged, this, &CMainFrame::SetStatusText);
     connect(m_view, &CForm1View::ContextMenuRequested, this, &CMainFrame::ShowContextMenu);
+    (new CTestPartDispatch(m_view))->InstallCommands(*m_commands);
 
     if (app) {
         std::vector<std::uint8_t> state;

@@ -19,18 +19,18 @@ CEditorDlg::CEditorDlg(int templateId, EditorModel& model, QWidget* parent)
 
 CEditorDlg::~CEditorDlg() = default;
 
-QLineEdit* CEditorDlg::MakeEdit(int id, std::string* member, bool input, Qt::Alignment align)
+QLineEdit* CEditorDlg::MakeEdit(int id, std::string* member, EditKind kind, Qt::Alignment align)
 {
     auto* edit = new QLineEdit(this);
     ControlIds::Set(edit, id);
     edit->setAlignment(align);
-    if (input) {
+    if (kind == EditKind::Input) {
         edit->installEventFilter(this);
-    } else {
+    } else if (kind == EditKind::Result) {
         edit->setReadOnly(true);
         edit->setFocusPolicy(Qt::NoFocus);
     }
-    m_bindings.push_back({edit, member, input});
+    m_bindings.push_back({edit, member, kind});
     return edit;
 }
 
@@ -82,7 +82,7 @@ void CEditorDlg::ToControls()
 void CEditorDlg::FromControls()
 {
     for (const Binding& binding : m_bindings) {
-        if (binding.input)
+        if (binding.kind != EditKind::Result)
             *binding.member = binding.edit->text().toStdString();
     }
 }
@@ -110,8 +110,8 @@ void CEditorDlg::ShowEvaluation()
 
 bool CEditorDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    // Every focus loss recalculates, also when the text did not change.
-    if (event->type() == QEvent::FocusOut && isVisible())
+    // Every focus loss of a number input recalculates, also when the text did not change.
+    if (event->type() == QEvent::FocusOut && isVisible() && qobject_cast<QLineEdit*>(watched))
         Recalculate();
     return CqlDialog::eventFilter(watched, event);
 }
@@ -121,14 +121,9 @@ void CEditorDlg::OnOK()
     // A disabled OK (view-only, or a test part the record does not have) accepts nothing.
     if (auto* ok = qobject_cast<QAbstractButton*>(GetDlgItem(IDOK)); ok && !ok->isEnabled())
         return;
-    // Enter in an input does not move the focus: commit it as leaving it would.
-    for (const Binding& binding : m_bindings) {
-        if (binding.input && binding.edit->hasFocus()) {
-            Recalculate();
-            break;
-        }
-    }
-    FromControls();
+    // Enter in an input does not move the focus: what was typed last is committed as leaving
+    // the field would (recalculating is the same for fields already left).
+    Recalculate();
     m_model.Accept();
     CqlDialog::OnOK();
 }

@@ -35,8 +35,11 @@ protected:
     void OnOK() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    // An edit bound to a model text; inputs recalculate when left, results are read-only.
-    QLineEdit* MakeEdit(int id, std::string* member, bool input, Qt::Alignment align = Qt::AlignCenter);
+    // Input: a number that recalculates when left; Text: typed text that does not; Result:
+    // read-only, written by the model.
+    enum class EditKind { Input, Text, Result };
+    // An edit bound to a model text.
+    QLineEdit* MakeEdit(int id, std::string* member, EditKind kind, Qt::Alignment align = Qt::AlignCenter);
     // A label with a control id (translated by id).
     QLabel* MakeLabel(int id, const QString& text);
     QLineEdit* MakeRequirementEdit();
@@ -52,7 +55,7 @@ private:
     struct Binding {
         QLineEdit* edit;
         std::string* member;
-        bool input;
+        EditKind kind;
     };
     EditorModel& m_model;
     std::vector<Binding> m_bindings;

@@ -19,9 +19,9 @@ CWassergehaltDlg::CWassergehaltDlg(WassergehaltModel& model, QWidget* parent)
         const char* label;
         QWidget* field;
     } columns[] = {
-        {3002, "Nasse Probe\n[g]", MakeEdit(IdMoist, &model.MoistMass, true)},
-        {3003, "Trockene Probe\n[g]", MakeEdit(IdDry, &model.DryMass, true)},
-        {3000, "Wassergehalt\n[%]", MakeEdit(IdWater, &model.WaterContent, false)},
+        {3002, "Nasse Probe\n[g]", MakeEdit(IdMoist, &model.MoistMass, EditKind::Input)},
+        {3003, "Trockene Probe\n[g]", MakeEdit(IdDry, &model.DryMass, EditKind::Input)},
+        {3000, "Wassergehalt\n[%]", MakeEdit(IdWater, &model.WaterContent, EditKind::Result)},
         {3001, "Sollwert\n[%]", MakeRequirementEdit()},
     };
     int column = 0;

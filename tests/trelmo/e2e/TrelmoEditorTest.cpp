@@ -1,0 +1,93 @@
+// A laboratory's main road through the real program: open a record's water content from the
+// test-part list, type the masses, press OK, close; the store on disk holds the test. The
+// view-only program takes the same steps and writes nothing.
+#include "trelmo/records/RecordStore.h"
+#include "trelmo/records/Versuch.h"
+
+#include "TrelmoRun.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Record 12-3-25016 of the sample data has a water content that is not done yet.
+const char* const kScript = "select 12-3-25016; testpart VA_WASSERG; type 1261 1063,4; type 1262 1000; ok; close";
+
+class TrelmoEditorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        static int counter = 0;
+        m_root = fs::temp_directory_path() / ("qalo-e2e-ed-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        fs::remove_all(m_root);
+        fs::create_directories(m_root);
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::remove_all(m_root, ec);
+    }
+
+    static std::string Read(const fs::path& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    static CVersuch Record(const fs::path& data, const std::string& number)
+    {
+        std::vector<CVersuch> records;
+        EXPECT_TRUE(LoadTestDatabase(records, data));
+        for (const CVersuch& record : records) {
+            if (record.GetFieldPart(Fld::Basic, Basic::TestNumber) == number)
+                return record;
+        }
+        ADD_FAILURE() << number << " not in the store";
+        return CVersuch();
+    }
+
+    int RunScript(const TrelmoInstallation& inst, std::string& errors)
+    {
+        TrelmoProcess run(inst.Program(), m_root / "session", m_root / "run.err", {{"QALO_SCRIPT", kScript}});
+        EXPECT_TRUE(run.Started());
+        const int code = run.WaitForExit();
+        errors = run.ErrorOutput();
+        return code;
+    }
+
+    fs::path m_root;
+};
+
+} // namespace
+
+TEST_F(TrelmoEditorTest, PlantEditionStoresTheWaterContentTypedIntoItsEditor)
+{
+    TrelmoInstallation inst(m_root / "plant", QALO_TRELMO_PLANT);
+    std::ofstream(inst.Program().parent_path() / "werk.dat", std::ios::binary)
+        << "12\r\nRheinkies Baustoffe GmbH\r\n3\r\nKieswerk Rheinau\r\n";
+    std::string errors;
+    EXPECT_EQ(RunScript(inst, errors), 0) << errors;
+    EXPECT_EQ(errors.find("failed"), std::string::npos) << errors;
+
+    const CVersuch record = Record(inst.Data(), "12-3-25016");
+    EXPECT_EQ(record.GetField(Fld::Water), "6.3|||Wassergehalt [%]:@@6.3@@ |1063.4|1000.0");
+    EXPECT_NE(record.GetTestList().find("[VA_WASSERG:1]"), std::string::npos) << record.GetTestList();
+    EXPECT_EQ(record.GetFieldPart(Fld::StatValues, Stat::WaterContent), "6.3");
+    EXPECT_EQ(record.GetFieldPart(Fld::Basic, Basic::LastAccess), FormatTodayYmd());
+}
+
+TEST_F(TrelmoEditorTest, ViewOnlyProgramWritesNothing)
+{
+    TrelmoInstallation inst(m_root / "reader");
+    const CVersuch before = Record(inst.Data(), "12-3-25016");
+    std::string errors;
+    EXPECT_EQ(RunScript(inst, errors), 0) << errors;
+    EXPECT_NE(errors.find("OK is disabled"), std::string::npos) << errors;
+
+    const CVersuch after = Record(inst.Data(), "12-3-25016");
+    for (int field = 0; field < CVersuch::FieldCount; ++field)
+        EXPECT_EQ(after.GetField(field), before.GetField(field)) << "field " << field;
+}

@@ -1,0 +1,232 @@
+// The editor dialogs offscreen: leaving an input recalculates, the status field shows the
+// verdict, OK commits the input that still has the focus, and the view-only and disabled
+// modes cannot accept. With QALO_EDITOR_PICTURES=<folder> each dialog is saved as a picture.
+#include "common/ui/ControlIds.h"
+#include "common/ui/Label.h"
+#include "tests/common/ui/UiTestApp.h"
+#include "tests/trelmo/editors/EditorRecords.h"
+#include "trelmo/editors/EditorFlags.h"
+#include "trelmo/editors/GrunddatenGSModel.h"
+#include "trelmo/editors/GrunddatenModel.h"
+#include "trelmo/editors/RohdichteModel.h"
+#include "trelmo/editors/WasseraufnahmeModel.h"
+#include "trelmo/editors/WassergehaltModel.h"
+#include "trelmo/editors/ui/GrunddatenDlg.h"
+#include "trelmo/editors/ui/GrunddatenGSDlg.h"
+#include "trelmo/editors/ui/Rohdichte.h"
+#include "trelmo/editors/ui/WasseraufnahmeDlg.h"
+#include "trelmo/editors/ui/WassergehaltDlg.h"
+#include "trelmo/records/CustomerMap.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+QLineEdit* Edit(QWidget* dialog, int id)
+{
+    return qobject_cast<QLineEdit*>(ControlIds::Find(dialog, id));
+}
+
+QPushButton* Button(QWidget* dialog, int id)
+{
+    return qobject_cast<QPushButton*>(ControlIds::Find(dialog, id));
+}
+
+// Types into an input and leaves it, as Tab would.
+void TypeAndLeave(QWidget* dialog, int id, const QString& text)
+{
+    QLineEdit* edit = Edit(dialog, id);
+    ASSERT_NE(edit, nullptr) << id;
+    edit->setText(text);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(edit, &out);
+}
+
+// Runs the dialog modally; `act` runs once it is shown, then the dialog is closed by the
+// act or cancelled. Returns IDOK or IDCANCEL.
+int RunModal(CqlDialog& dialog, const std::function<void()>& act)
+{
+    QTimer::singleShot(0, &dialog, [&] {
+        act();
+        if (dialog.isVisible())
+            dialog.reject();
+    });
+    return dialog.DoModal();
+}
+
+void SavePicture(QWidget& dialog, const char* name)
+{
+    const char* folder = std::getenv("QALO_EDITOR_PICTURES");
+    if (!folder || !*folder)
+        return;
+    dialog.adjustSize();
+    QApplication::processEvents();
+    EXPECT_TRUE(dialog.grab().save(QString::fromUtf8(folder) + "/" + name));
+}
+
+class EditorDialogsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { m_app.SetPermission(true, true); }
+    UiTestApp m_app;
+};
+
+} // namespace
+
+TEST_F(EditorDialogsTest, WaterContentRecalculatesOnLeavingAndColoursTheStatus)
+{
+    CVersuch record = RecordWithMaterial("[VA_WASSERG|5_LE]");
+    WassergehaltModel model;
+    model.Load(record);
+    CWassergehaltDlg dialog(model);
+    const int result = RunModal(dialog, [&] {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Wassergehalt   Prüf-Nr.: 12-3-25004"));
+        EXPECT_EQ(Edit(&dialog, CEditorDlg::kRequirementId)->text(), QStringLiteral("<= 5"));
+        EXPECT_EQ(dialog.StatusLabel()->Status(), LabelLight::Red) << "a requirement without a result";
+        TypeAndLeave(&dialog, CWassergehaltDlg::IdMoist, QStringLiteral("1523,4"));
+        TypeAndLeave(&dialog, CWassergehaltDlg::IdDry, QStringLiteral("1450,2"));
+        EXPECT_EQ(Edit(&dialog, CWassergehaltDlg::IdMoist)->text(), QStringLiteral("1523.4"));
+        EXPECT_EQ(Edit(&dialog, CWassergehaltDlg::IdWater)->text(), QStringLiteral("5.0"));
+        EXPECT_TRUE(Edit(&dialog, CWassergehaltDlg::IdWater)->isReadOnly());
+        EXPECT_EQ(dialog.StatusLabel()->Status(), LabelLight::Green);
+        SavePicture(dialog, "editor-water-content.png");
+        // A dry mass typed but not left: OK commits it first.
+        Edit(&dialog, CWassergehaltDlg::IdDry)->setText(QStringLiteral("1400"));
+        Button(&dialog, IDOK)->click();
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(model.WaterContent, "8.8");
+    EXPECT_EQ(model.Status, "9");
+}
+
+TEST_F(EditorDialogsTest, ViewOnlyAndUnavailablePartsCannotAccept)
+{
+    struct Case {
+        const char* name;
+        bool editGranted;
+        bool testPartEditable;
+        const char* cancelText;
+    } cases[] = {
+        {"view-only program", false, true, "zurück"},
+        {"test part the record does not have", true, false, "Abbrechen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_app.SetPermission(c.editGranted, c.testPartEditable);
+        CVersuch record = RecordWithMaterial("[VA_WASSERG|5_LE]");
+        WassergehaltModel model;
+        model.Load(record);
+        CWassergehaltDlg dialog(model);
+        const int result = RunModal(dialog, [&] {
+            TypeAndLeave(&dialog, CWassergehaltDlg::IdMoist, QStringLiteral("1050"));
+            TypeAndLeave(&dialog, CWassergehaltDlg::IdDry, QStringLiteral("1000"));
+            EXPECT_EQ(dialog.StatusLabel()->Status(), LabelLight::Green) << "the editor still computes";
+            EXPECT_FALSE(Button(&dialog, IDOK)->isEnabled());
+            EXPECT_EQ(Button(&dialog, IDCANCEL)->text(), QString::fromUtf8(c.cancelText));
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(Edit(&dialog, CWassergehaltDlg::IdDry), &enter);
+            Button(&dialog, IDOK)->click();
+            EXPECT_TRUE(dialog.isVisible()) << "neither Enter nor a click accepts";
+        });
+        EXPECT_EQ(result, IDCANCEL);
+    }
+}
+
+TEST_F(EditorDialogsTest, WaterAbsorptionShowsAFacePerStone)
+{
+    CVersuch record = RecordWithMaterial("[VA_GS_WASSER|0,5_LE]");
+    record.SetFieldRaw(Fld::Water, "|0,5_LE|<= 0.5||||||||1@812.40@815.10@@@0@Kante|2@900@905.4@@@0@|");
+    WasseraufnahmeModel model;
+    model.Load(record);
+    CWasseraufnahmeDlg dialog(model);
+    const int result = RunModal(dialog, [&] {
+        EXPECT_EQ(Edit(&dialog, CWasseraufnahmeDlg::PercentId(1))->text(), QStringLiteral("0.33"));
+        EXPECT_EQ(Edit(&dialog, CWasseraufnahmeDlg::PercentId(2))->text(), QStringLiteral("0.60"));
+        TypeAndLeave(&dialog, CWasseraufnahmeDlg::NumberId(3), QStringLiteral("3"));
+        TypeAndLeave(&dialog, CWasseraufnahmeDlg::DryId(3), QStringLiteral("1000"));
+        TypeAndLeave(&dialog, CWasseraufnahmeDlg::SoakedId(3), QStringLiteral("1004,1"));
+        EXPECT_EQ(Edit(&dialog, CWasseraufnahmeDlg::GramsId(3))->text(), QStringLiteral("4.10"));
+        EXPECT_EQ(Edit(&dialog, CWasseraufnahmeDlg::kMeanId)->text(), QStringLiteral("0.45"));
+        const auto* face = qobject_cast<QLabel*>(ControlIds::Find(&dialog, CWasseraufnahmeDlg::PictureId(2)));
+        ASSERT_NE(face, nullptr);
+        EXPECT_FALSE(face->pixmap().isNull());
+        SavePicture(dialog, "editor-water-absorption.png");
+        Button(&dialog, IDOK)->click();
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(model.Status, "9");
+    model.Store(record);
+    EXPECT_EQ(record.GetFieldPart(Fld::Water, 12), "3@1000.00@1004.10@4.10@0.41@1@");
+}
+
+TEST_F(EditorDialogsTest, ParticleDensityComputesFromTheTypedMasses)
+{
+    CVersuch record = RecordWithMaterial("");
+    RohdichteModel model;
+    model.Load(record);
+    CRohdichte dialog(model);
+    const int result = RunModal(dialog, [&] {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Rohdichte"));
+        for (const auto& [id, text] : {std::pair{CRohdichte::IdTemperature, "20"}, {CRohdichte::IdM1, "1000"},
+                                       {CRohdichte::IdM2, "1620"}, {CRohdichte::IdM3, "1000"}, {CRohdichte::IdM4, "990"}})
+            TypeAndLeave(&dialog, id, QString::fromUtf8(text));
+        EXPECT_EQ(Edit(&dialog, CRohdichte::IdWaterDensity)->text(), QStringLiteral("0.998"));
+        EXPECT_EQ(Edit(&dialog, CRohdichte::IdDensity)->text(), QStringLiteral("2.600"));
+        SavePicture(dialog, "editor-particle-density.png");
+        Button(&dialog, IDOK)->click();
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(model.Status, "1");
+}
+
+TEST_F(EditorDialogsTest, BasicDataShowsTheRecordAndTakesItBack)
+{
+    CustomerMap()["K-7"] = "Betonwerk Oberrhein GmbH";
+    CVersuch record = RecordWithMaterial("");
+    record.SetFieldRaw(Fld::Basic, "12-3-25004|1|||1|20250111091800|20250115|B 36 Ortsumfahrung Freistett|Frühschicht|"
+                                   "20250114|M. Keller|20250111083000|Halde 3|T. Huber|Probe feucht|3|12|||K-7|"
+                                   "Betonwerk Oberrhein GmbH|");
+    GrunddatenModel model;
+    model.Load(record);
+    CGrunddatenDlg dialog(model);
+    const int result = RunModal(dialog, [&] {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Grunddaten    Prüf-Nr.: 12-3-25004"));
+        SavePicture(dialog, "editor-basic-data.png");
+        Button(&dialog, IDOK)->click();
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(model.Status, "1");
+    EXPECT_EQ(model.CustomerId, "K-7");
+    EXPECT_EQ(model.TestDate, "20250114");
+    EXPECT_EQ(model.SamplingDate, "20250111083000");
+    EXPECT_EQ(model.Info1, "B 36 Ortsumfahrung Freistett");
+    CustomerMap().clear();
+}
+
+TEST_F(EditorDialogsTest, RailwayBasicDataNamesThePlacesByTheMaterial)
+{
+    CVersuch record = RecordWithMaterial("");
+    record.SetFieldRaw(Fld::MaterialLine, "SDM;;Gleisschotter 31,5/63;;;;;;[SDM-DBDBDB-GS-0001];");
+    record.SetFieldPart(Fld::Basic, 10, "M. Keller");
+    record.SetFieldPart(Fld::Basic, 13, "T. Huber");
+    GrunddatenGSModel model;
+    model.Load(record);
+    CGrunddatenGSDlg dialog(model);
+    const int result = RunModal(dialog, [&] {
+        EXPECT_EQ(GetDlgItemText(&dialog, CGrunddatenGSDlg::IdPlaceWorks), "im Werk");
+        SavePicture(dialog, "editor-basic-data-railway.png");
+        Button(&dialog, IDOK)->click();
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(model.Status, "0") << "no sampling choices made";
+}

@@ -1,0 +1,215 @@
+// Opening test parts from the test-part list of the main window on a copy of the sample data:
+// OK stores and saves, Cancel and the view-only program store nothing, a test part the record
+// does not have opens only with Alt, and nothing opens while the sieve analysis runs.
+#include "common/platform/FileIo.h"
+#include "common/platform/RecordingMessageBox.h"
+#include "common/ui/ControlIds.h"
+#include "tests/common/ui/UiTestApp.h"
+#include "trelmo/records/CustomerMap.h"
+#include "trelmo/records/RecordStore.h"
+#include "trelmo/records/Versuch.h"
+#include "trelmo/shell/MainProgramState.h"
+#include "trelmo/shell/QaloDoc.h"
+#include "trelmo/ui/ButtonListbox.h"
+#include "trelmo/ui/ExListCtrl.h"
+#include "trelmo/ui/Form1View.h"
+#include "trelmo/ui/MainFrame.h"
+#include "trelmo/ui/RecordTableModel.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    }
+}
+
+class TestPartDispatchTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MainState() = MainProgramState();
+        CustomerMap().clear();
+        m_data = m_app.Folder() / "data";
+        fs::copy(fs::path(QALO_TEST_DATA).parent_path().parent_path() / "data", m_data,
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        setenv("XDG_RUNTIME_DIR", (m_app.Folder() / "run").c_str(), 1);
+        fs::create_directories(m_app.Folder() / "run");
+        fs::permissions(m_app.Folder() / "run", fs::perms::owner_all);
+        IMessageBoxHandler::Install(&m_messages);
+    }
+    void TearDown() override
+    {
+        m_frame.reset();
+        m_doc.reset();
+        IMessageBoxHandler::Install(nullptr);
+        MainState() = MainProgramState();
+    }
+
+    void Open(bool editGranted)
+    {
+        m_app.SetPermission(editGranted, true);
+        m_doc = std::make_unique<CQaloDoc>();
+        ASSERT_TRUE(m_doc->OnNewDocument(m_data, MainState()));
+        m_frame = std::make_unique<CMainFrame>(*m_doc, m_data);
+        ASSERT_TRUE(m_frame->Create());
+        m_frame->resize(1400, 860);
+        m_frame->show();
+        Settle();
+    }
+
+    CForm1View& View() { return *m_frame->View(); }
+
+    void SelectNumber(const std::string& number)
+    {
+        CRecordTableModel& model = *View().Model();
+        for (int row = 0; row < model.rowCount(); ++row) {
+            if (model.Record(row)->GetFieldPart(Fld::Basic, Basic::TestNumber) == number) {
+                View().List()->selectionModel()->setCurrentIndex(
+                    model.index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                View().OnSelectionTimer();
+                return;
+            }
+        }
+        ADD_FAILURE() << number;
+    }
+
+    // Clicks the key in the test-part list; `act` runs on the dialog that opens (nullptr
+    // when none does). Returns whether a dialog opened.
+    bool ClickTestPart(const std::string& key, const std::function<void(QDialog&)>& act)
+    {
+        CButtonListbox& list = *View().TestParts();
+        bool opened = false;
+        QObject guard; // ends the timer when no dialog opened
+        QTimer::singleShot(50, &guard, [&] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                opened = true;
+                act(*dialog);
+                if (dialog->isVisible())
+                    dialog->reject();
+            }
+        });
+        for (int row = 0; row < list.count(); ++row) {
+            if (list.GetKey(row) == key)
+                emit list.TestPartClicked(row);
+        }
+        Settle();
+        return opened;
+    }
+
+    std::string StoreBytes()
+    {
+        std::string bytes;
+        FileIo::ReadAll(m_data / "data.db", bytes);
+        return bytes;
+    }
+
+    CVersuch StoredRecord(const std::string& number)
+    {
+        std::vector<CVersuch> records;
+        EXPECT_TRUE(LoadTestDatabase(records, m_data));
+        for (const CVersuch& record : records) {
+            if (record.GetFieldPart(Fld::Basic, Basic::TestNumber) == number)
+                return record;
+        }
+        return CVersuch();
+    }
+
+    static void Type(QDialog& dialog, int id, const char* text)
+    {
+        auto* edit = qobject_cast<QLineEdit*>(ControlIds::Find(&dialog, id));
+        ASSERT_NE(edit, nullptr);
+        edit->setText(QString::fromUtf8(text));
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(edit, &out);
+    }
+    static void Press(QDialog& dialog, int id) { qobject_cast<QPushButton*>(ControlIds::Find(&dialog, id))->click(); }
+
+    UiTestApp m_app;
+    RecordingMessageBox m_messages;
+    fs::path m_data;
+    std::unique_ptr<CQaloDoc> m_doc;
+    std::unique_ptr<CMainFrame> m_frame;
+};
+
+} // namespace
+
+TEST_F(TestPartDispatchTest, OkStoresAndSavesCancelStoresNothing)
+{
+    Open(true);
+    SelectNumber("12-3-25016");
+    const std::string before = StoreBytes();
+    EXPECT_TRUE(ClickTestPart("VA_WASSERG", [](QDialog& dialog) {
+        Type(dialog, 1261, "1063,4");
+        Type(dialog, 1262, "1000");
+        Press(dialog, 2);
+    }));
+    EXPECT_EQ(StoreBytes(), before) << "Cancel";
+
+    EXPECT_TRUE(ClickTestPart("VA_WASSERG", [](QDialog& dialog) {
+        Type(dialog, 1261, "1063,4");
+        Type(dialog, 1262, "1000");
+        Press(dialog, 1);
+    }));
+    const CVersuch stored = StoredRecord("12-3-25016");
+    EXPECT_EQ(stored.GetFieldPart(Fld::Water, 0), "6.3");
+    EXPECT_EQ(stored.GetFieldPart(Fld::Water, 3), "Wassergehalt [%]:@@6.3@@ ");
+    EXPECT_NE(stored.GetTestList().find("[VA_WASSERG:1]"), std::string::npos);
+    EXPECT_EQ(stored.GetFieldPart(Fld::StatValues, Stat::WaterContent), "6.3");
+    EXPECT_EQ(View().TestParts()->StatusOf("VA_WASSERG"), 1);
+}
+
+TEST_F(TestPartDispatchTest, ViewOnlyProgramOpensEditorsButWritesNothing)
+{
+    Open(false);
+    SelectNumber("12-3-25016");
+    const std::string before = StoreBytes();
+    EXPECT_TRUE(ClickTestPart("VA_WASSERG", [](QDialog& dialog) {
+        Type(dialog, 1261, "1063,4");
+        Type(dialog, 1262, "1000");
+        EXPECT_FALSE(ControlIds::Find(&dialog, 1)->isEnabled());
+        Press(dialog, 1);
+    }));
+    EXPECT_EQ(StoreBytes(), before);
+}
+
+TEST_F(TestPartDispatchTest, UnavailablePartsGranoAndTheSieveAnalysis)
+{
+    Open(true);
+    SelectNumber("12-3-25016");
+    EXPECT_FALSE(ClickTestPart("VA_ROHDI", [](QDialog&) {})) << "the record has no particle density";
+
+    View().TestParts()->SetShowAll(true);
+    EXPECT_TRUE(ClickTestPart("VA_ROHDI", [](QDialog& dialog) {
+        EXPECT_FALSE(ControlIds::Find(&dialog, 1)->isEnabled()) << "opened with Alt: OK disabled";
+    }));
+    View().TestParts()->SetShowAll(false);
+    EXPECT_TRUE(ClickTestPart("VA_WASSERG", [](QDialog& dialog) {
+        EXPECT_TRUE(ControlIds::Find(&dialog, 1)->isEnabled()) << "the next editor may accept again";
+    }));
+
+    EXPECT_FALSE(ClickTestPart("VA_SIEBL", [](QDialog&) {}));
+    ASSERT_EQ(m_messages.Calls().size(), 1u);
+    EXPECT_NE(m_messages.Calls().back().text.find("grano"), std::string::npos);
+
+    MainState().GranoRunning = true;
+    EXPECT_FALSE(ClickTestPart("VA_WASSERG", [](QDialog&) {}));
+    EXPECT_NE(m_messages.Calls().back().text.find("Kornsummenlinienprogramm"), std::string::npos);
+}

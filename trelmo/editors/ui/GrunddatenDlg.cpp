@@ -1,0 +1,111 @@
+#include "trelmo/editors/ui/GrunddatenDlg.h"
+
+#include "common/ui/DialogTools.h"
+#include "common/ui/RecentComboBox.h"
+#include "trelmo/editors/GrunddatenModel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CGrunddatenDlg::CGrunddatenDlg(GrunddatenModel& model, QWidget* parent)
+    : CGrundBase(kTemplateId, model, parent), m_data(model)
+{
+    setWindowTitle(QStringLiteral("Grunddaten"));
+    m_info1Caption = MakeRecentCombo(IdInfo1Caption, "baustname");
+    m_info2Caption = MakeRecentCombo(IdInfo2Caption, "schichtname");
+    m_info1 = MakeRecentCombo(IdInfo1, "baustelle");
+    m_info2 = MakeRecentCombo(IdInfo2, "schicht");
+    m_testedBy = MakeRecentCombo(IdTestedBy, "geprueftdurch");
+    m_place = MakeRecentCombo(IdSamplingPlace, "entnahmestelle");
+    m_sampledBy = MakeRecentCombo(IdSampledBy, "entnahmedurch");
+    m_sampledBy->SetProfileName("GRUND_ENTNAHMEDURCH");
+    for (CRecentComboBox* combo : {m_info1Caption, m_info2Caption})
+        combo->setMinimumWidth(140);
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(10);
+    int r = 0;
+    grid->addWidget(m_info1Caption, r, 0);
+    grid->addWidget(m_info1, r++, 1);
+    grid->addWidget(m_info2Caption, r, 0);
+    grid->addWidget(m_info2, r++, 1);
+    const struct {
+        int id;
+        const char* text;
+        QWidget* field;
+    } rows[] = {
+        {3000, "Prüfdatum:", MakeStampRow(IdTestDate, IdTestTime, m_testDate, m_testTime, m_testTimeSet)},
+        {3001, "Geprüft durch:", m_testedBy},
+        {3002, "Probenahme am:", MakeStampRow(IdSamplingDate, IdSamplingTime, m_samplingDate, m_samplingTime, m_samplingTimeSet)},
+        {3003, "Entnahmestelle:", m_place},
+        {3004, "Entnahme durch:", m_sampledBy},
+        {3005, "Kunde:", m_customer},
+        {3006, "Bemerkung für den Ausdruck:", m_printRemark},
+        {3007, "Interne Bemerkung:", m_internalRemark},
+        {3008, "Unterschrift:", MakeSignatureRow()},
+    };
+    for (const auto& row : rows) {
+        QLabel* label = MakeLabel(row.id, QString::fromUtf8(row.text));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        grid->addWidget(label, r, 0);
+        grid->addWidget(row.field, r++, 1);
+    }
+    grid->addWidget(m_statMark, r++, 1);
+    grid->setColumnStretch(1, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addSpacing(6);
+    QBoxLayout* buttons = MakeOkCancelRow();
+    buttons->insertWidget(0, m_takeOver);
+    layout->addLayout(buttons);
+    setMinimumWidth(560);
+}
+
+bool CGrunddatenDlg::OnInitDialog()
+{
+    const bool ok = CGrundBase::OnInitDialog();
+    // Without info lines their combos stay empty and disabled.
+    if (!m_data.InfoLinesEnabled()) {
+        for (CRecentComboBox* combo : {m_info1Caption, m_info2Caption, m_info1, m_info2}) {
+            combo->clear();
+            combo->setEnabled(false);
+        }
+        ToControls();
+    }
+    return ok;
+}
+
+void CGrunddatenDlg::ToControls()
+{
+    CGrundBase::ToControls();
+    m_info1Caption->setEditText(ToQ(m_data.Info1Caption));
+    m_info2Caption->setEditText(ToQ(m_data.Info2Caption));
+    m_info1->setEditText(ToQ(m_data.Info1));
+    m_info2->setEditText(ToQ(m_data.Info2));
+    m_place->setEditText(ToQ(m_data.SamplingPlace));
+    SelectCustomerById(m_data.CustomerId);
+}
+
+void CGrunddatenDlg::FromControls()
+{
+    CGrundBase::FromControls();
+    m_data.Info1Caption = m_info1Caption->currentText().trimmed().toStdString();
+    m_data.Info2Caption = m_info2Caption->currentText().trimmed().toStdString();
+    m_data.Info1 = m_info1->currentText().trimmed().toStdString();
+    m_data.Info2 = m_info2->currentText().trimmed().toStdString();
+    m_data.SamplingPlace = m_place->currentText().trimmed().toStdString();
+}
+
+void CGrunddatenDlg::OnOK()
+{
+    if (auto* ok = qobject_cast<QPushButton*>(GetDlgItem(IDOK)); ok && !ok->isEnabled())
+        return;
+    SaveRecentLists();
+    CGrundBase::OnOK();
+}

@@ -1,0 +1,132 @@
+#include "trelmo/ui/AutomationScript.h"
+
+#include "common/ui/ControlIds.h"
+#include "trelmo/records/RecordFields.h"
+#include "trelmo/records/Versuch.h"
+#include "trelmo/ui/ButtonListbox.h"
+#include "trelmo/ui/ExListCtrl.h"
+#include "trelmo/ui/Form1View.h"
+#include "trelmo/ui/MainFrame.h"
+#include "trelmo/ui/RecordTableModel.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QFocusEvent>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kStepMs = 150;
+constexpr int kMaxWaits = 100;
+
+void Log(const QString& text)
+{
+    std::fprintf(stderr, "qalo: script: %s\n", text.toUtf8().constData());
+    std::fflush(stderr);
+}
+
+QDialog* OpenDialog()
+{
+    return qobject_cast<QDialog*>(QApplication::activeModalWidget());
+}
+
+} // namespace
+
+AutomationScript::AutomationScript(CMainFrame* frame, const QString& script) : QObject(frame), m_frame(frame)
+{
+    for (const QString& step : script.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        m_steps.append(step.trimmed());
+    QTimer::singleShot(kStepMs, this, &AutomationScript::Next);
+}
+
+void AutomationScript::Next()
+{
+    if (m_steps.isEmpty() || !m_frame)
+        return;
+    const QString step = m_steps.front();
+    const bool needsDialog = step.startsWith(QLatin1String("type")) || step == QLatin1String("ok")
+                             || step == QLatin1String("cancel");
+    if (needsDialog && !OpenDialog() && ++m_waits < kMaxWaits) {
+        QTimer::singleShot(kStepMs, this, &AutomationScript::Next);
+        return;
+    }
+    m_waits = 0;
+    m_steps.pop_front();
+    Log(step);
+    // The next step is due before this one runs: a step that opens a dialog returns only
+    // when the dialog has closed.
+    QTimer::singleShot(kStepMs, this, &AutomationScript::Next);
+    if (!Run(step))
+        Log(QStringLiteral("failed: ") + step);
+}
+
+bool AutomationScript::Run(const QString& step)
+{
+    const QString verb = step.section(QLatin1Char(' '), 0, 0);
+    const QString argument = step.section(QLatin1Char(' '), 1);
+    CForm1View* view = m_frame->View();
+    if (verb == QLatin1String("select")) {
+        CRecordTableModel* model = view->Model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const CVersuch* record = model->Record(row);
+            if (record && QString::fromStdString(record->GetFieldPart(Fld::Basic, Basic::TestNumber)) == argument) {
+                const QModelIndex index = model->index(row, 0);
+                view->List()->selectionModel()->setCurrentIndex(
+                    index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                view->List()->scrollTo(index);
+                return true;
+            }
+        }
+        return false;
+    }
+    if (verb == QLatin1String("testpart")) {
+        CButtonListbox* list = view->TestParts();
+        for (int row = 0; row < list->count(); ++row) {
+            if (QString::fromStdString(list->GetKey(row)) != argument)
+                continue;
+            const QPointF at = list->visualItemRect(list->item(row)).center();
+            QMouseEvent press(QEvent::MouseButtonPress, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(list->viewport(), &press);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(list->viewport(), &release);
+            return true;
+        }
+        return false;
+    }
+    QDialog* dialog = OpenDialog();
+    if (verb == QLatin1String("type") && dialog) {
+        auto* edit = qobject_cast<QLineEdit*>(ControlIds::Find(dialog, argument.section(QLatin1Char(' '), 0, 0).toInt()));
+        if (!edit)
+            return false;
+        edit->setFocus();
+        edit->setText(argument.section(QLatin1Char(' '), 1));
+        // Leaving the field, as the user's Tab would.
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(edit, &out);
+        return true;
+    }
+    if ((verb == QLatin1String("ok") || verb == QLatin1String("cancel")) && dialog) {
+        auto* ok = qobject_cast<QAbstractButton*>(ControlIds::Find(dialog, 1));
+        if (verb == QLatin1String("ok") && ok && ok->isEnabled()) {
+            ok->click();
+            return true;
+        }
+        if (verb == QLatin1String("ok"))
+            Log(QStringLiteral("OK is disabled"));
+        dialog->reject();
+        return true;
+    }
+    if (verb == QLatin1String("close")) {
+        m_frame->close();
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+class CMainFrame;
+
+// Drives the main program step by step for end-to-end tests, from QALO_SCRIPT: steps
+// separated by ";", each logged to standard error as it runs:
+//   select <test number>     selects that record's row
+//   testpart <key>           clicks the test part in the test-part list
+//   type <control id> <text> types into the open dialog's edit and leaves it
+//   ok | cancel              presses OK (cancels when OK is disabled) or Cancel
+//   close                    closes the main window
+class AutomationScript : public QObject
+{
+    Q_OBJECT
+public:
+    AutomationScript(CMainFrame* frame, const QString& script);
+
+private:
+    void Next();
+    bool Run(const QString& step);
+
+    QPointer<CMainFrame> m_frame;
+    QStringList m_steps;
+    int m_waits = 0;
+};

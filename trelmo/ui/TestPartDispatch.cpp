@@ -1,0 +1,153 @@
+#include "trelmo/ui/TestPartDispatch.h"
+
+#include "common/OwnTextIds.h"
+#include "common/QaloApp.h"
+#include "common/Translate.h"
+#include "common/platform/MessageBoxHandler.h"
+#include "common/platform/SystemInfo.h"
+#include "common/ui/ControlIds.h"
+#include "common/ui/UiContext.h"
+#include "trelmo/editors/GrunddatenGSModel.h"
+#include "trelmo/editors/GrunddatenModel.h"
+#include "trelmo/editors/RohdichteModel.h"
+#include "trelmo/editors/WasseraufnahmeModel.h"
+#include "trelmo/editors/WassergehaltModel.h"
+#include "trelmo/editors/ui/GrunddatenDlg.h"
+#include "trelmo/editors/ui/GrunddatenGSDlg.h"
+#include "trelmo/editors/ui/Rohdichte.h"
+#include "trelmo/editors/ui/WasseraufnahmeDlg.h"
+#include "trelmo/editors/ui/WassergehaltDlg.h"
+#include "trelmo/records/Versuch.h"
+#include "trelmo/ui/ButtonListbox.h"
+#include "trelmo/ui/CommandRegistry.h"
+#include "trelmo/ui/Form1View.h"
+
+#include <functional>
+
+CTestPartDispatch::CTestPartDispatch(CForm1View* view) : QObject(view), m_view(view)
+{
+    connect(view, &CForm1View::TestPartActivated, this, &CTestPartDispatch::OnTestPartSelected);
+    connect(view, &CForm1View::RecordDoubleClicked, this, [this](int) { OpenGrunddaten(); });
+}
+
+void CTestPartDispatch::OnTestPartSelected(int row)
+{
+    CButtonListbox* list = m_view->TestParts();
+    CQaloApp* app = CQaloApp::Instance();
+    if (row < 0 || !list || !app)
+        return;
+    const bool available = list->IsAvailable(row);
+    app->Permission.TestPartEditable = available;
+    // A test part the record does not have opens only while Alt is held, and then with OK
+    // disabled.
+    if (available || list->ShowAll())
+        Open(list->GetKey(row));
+    app->Permission.TestPartEditable = true;
+}
+
+bool CTestPartDispatch::Open(const std::string& key)
+{
+    static const std::pair<const char*, void (CTestPartDispatch::*)()> kOpeners[] = {
+        {"VA_GRUND", &CTestPartDispatch::OpenGrunddaten},
+        {"VA_SIEBL", &CTestPartDispatch::OpenSieveAnalysis},
+        {"VA_ROHDI", &CTestPartDispatch::OpenRohdichte},
+        {"VA_WASSERG", &CTestPartDispatch::OpenWassergehalt},
+        {"VA_GS_WASSER", &CTestPartDispatch::OpenWasseraufnahme},
+    };
+    for (const auto& [name, opener] : kOpeners) {
+        if (key == name) {
+            (this->*opener)();
+            return true;
+        }
+    }
+    return false;
+}
+
+void CTestPartDispatch::InstallCommands(CCommandRegistry& commands)
+{
+    const auto hasPart = [this](const char* key) { return [this, key] { return m_view->SelectedRecordHasTestPart(key); }; };
+    commands.SetHandler(9203, [this] { OpenWassergehalt(); }, hasPart("VA_WASSERG"));
+    // 9210 is enabled for the flow coefficient but opens nothing.
+    commands.SetHandler(9210, [] {}, hasPart("VA_FLIESSK"));
+    commands.SetHandler(9211, [this] { OpenSieveAnalysis(); }, hasPart("VA_SIEBL"));
+    commands.SetHandler(9212, [this] { OpenGrunddaten(); }, hasPart("VA_GRUND"));
+}
+
+template <class Dialog, class Model>
+void CTestPartDispatch::RunEditor(Model& model, CVersuch& record, int row)
+{
+    Dialog dialog(model, m_view);
+    if (dialog.DoModal() != IDOK)
+        return;
+    // A disabled OK cannot end the dialog; this guards the view-only program all the same.
+    const UiContext& app = UiContext::Current();
+    if (!app.EditGranted() || !app.TestPartEditable())
+        return;
+    model.Store(record);
+    m_view->RefreshRow(row);
+    m_view->ShowTestPartStates();
+    m_view->SaveAllRecords();
+}
+
+void CTestPartDispatch::OpenGrunddaten()
+{
+    int row = -1;
+    CVersuch* record = m_view->GetSelectedRecord(&row);
+    if (!record)
+        return;
+    std::string computer;
+    SystemInfo::ComputerName(computer);
+    const CQaloApp* app = CQaloApp::Instance();
+    const std::string dataFolder = app ? app->Settings.DataFolder : std::string();
+    const bool railway = record->IsGleisschotter();
+    if (railway) {
+        GrunddatenGSModel model;
+        model.TakeOver = TakeOverFile(dataFolder, computer, true);
+        model.Load(*record);
+        RunEditor<CGrunddatenGSDlg>(model, *record, row);
+    } else {
+        GrunddatenModel model;
+        model.TakeOver = TakeOverFile(dataFolder, computer, false);
+        model.Load(*record);
+        RunEditor<CGrunddatenDlg>(model, *record, row);
+    }
+}
+
+void CTestPartDispatch::OpenSieveAnalysis()
+{
+    if (!m_view->GetSelectedRecord())
+        return;
+    // The hand-over to the sieve-analysis program comes with that program.
+    ShowMessage(TranslatedText(kTextGranoMissing, "Das Siebanalyse-Programm grano ist noch nicht vorhanden."), "qalo",
+                MsgOk | MsgIconInformation);
+}
+
+void CTestPartDispatch::OpenWassergehalt()
+{
+    int row = -1;
+    if (CVersuch* record = m_view->GetSelectedRecord(&row)) {
+        WassergehaltModel model;
+        model.Load(*record);
+        RunEditor<CWassergehaltDlg>(model, *record, row);
+    }
+}
+
+void CTestPartDispatch::OpenWasseraufnahme()
+{
+    int row = -1;
+    if (CVersuch* record = m_view->GetSelectedRecord(&row)) {
+        WasseraufnahmeModel model;
+        model.Load(*record);
+        RunEditor<CWasseraufnahmeDlg>(model, *record, row);
+    }
+}
+
+void CTestPartDispatch::OpenRohdichte()
+{
+    int row = -1;
+    if (CVersuch* record = m_view->GetSelectedRecord(&row)) {
+        RohdichteModel model;
+        model.Load(*record);
+        RunEditor<CRohdichte>(model, *record, row);
+    }
+}
