@@ -5,6 +5,7 @@
 #include "common/StringTool.h"
 #include "common/Translate.h"
 #include "common/kurve/MaterialRecord.h"
+#include "common/kurve/TestPartTable.h"
 
 #include <map>
 #include <vector>
@@ -16,6 +17,9 @@ namespace {
 const char* const kBreakMark = "\xC2\xBF";
 
 const char* const kCrLf = "\r\n";
+
+// A secondary test of material definitions that is no test part of a record.
+const char* const kUValueKey = "VA_UWERT";
 
 std::vector<std::string> SplitNonEmpty(const std::string& text, char separator)
 {
@@ -269,10 +273,11 @@ std::string FormatMaterialHtml(const MaterialRecord& record, const std::string& 
         values.emplace(CStringTool::GetField(entry, '|', 0), FormatSecondaryTestHtml(entry));
     }
 
-    for (const char* key : {"VA_KORNF", "VA_ORGAN", "VA_BRUCH", "VA_PETRO", "VA_RCZUS", "VA_UWERT",
-                            "VA_WASSERG", "VA_PLATT", "VA_FLIESSK", "VA_ALKALI", "VA_WBS", "VA_100MM",
-                            "VA_ROHDI", "VA_SANDEQ"})
-        values.emplace(key, std::string());
+    for (const TestPartInfo* part : TestPartsShown(false)) {
+        if (IsSecondaryTest(*part))
+            values.emplace(part->key, std::string());
+    }
+    values.emplace(kUValueKey, std::string());
 
     return FillTemplate(htmlTemplate, '{', '}', values);
 }
@@ -372,25 +377,11 @@ std::string FormatSecondaryTestHtml(const std::string& element)
 
 std::string TestKindDisplayName(const std::string& key)
 {
-    static const struct {
-        const char* key;
-        int id;
-        const char* german;
-    } kNames[] = {
-        {"VA_KORNF", 5003, "Kornform"},         {"VA_PLATT", 5004, "Plattigkeit"},
-        {"VA_ORGAN", 5005, "Stoffe org. Urspr."}, {"VA_BRUCH", 5006, "Bruchflächigkeit"},
-        {"VA_PETRO", 5007, "Petrographie"},     {"VA_RCZUS", 5008, "stoffl. Zusammens."},
-        {"VA_WASSERG", 5009, "Wassergehalt"},   {"VA_FLIESSK", 5010, "Fließkoeffizient"},
-        {"VA_ALKALI", 5011, "Alkali"},          {"VA_ROHDI", 5012, "Rohdichte"},
-        {"VA_WBS", 5013, "Wasserbausteine"},    {"VA_100MM", 5014, "Länge > 100 mm"},
-        {"VA_UWERT", 7245, "U-Wert"},           {"VA_SANDEQ", 7502, "Sandäquivalent"},
-        {"VA_GRUND", 5001, "Grunddaten"},       {"VA_SIEBL", 5002, "Sieblinie"},
-    };
-    for (const auto& name : kNames) {
-        if (key == name.key)
-            return TranslatedText(name.id, name.german);
-    }
-    return key;
+    if (key == kUValueKey)
+        return TranslatedText(7245, "U-Wert");
+    // Only the names of the ordinary test parts; a railway-ballast key is shown as it stands.
+    const TestPartInfo* part = FindTestPart(key);
+    return part && part->normalRow >= 0 ? TestPartName(*part) : key;
 }
 
 std::string RequirementRelationText(const std::string& token)

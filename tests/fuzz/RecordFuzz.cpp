@@ -4,8 +4,8 @@
 #include "common/kurve/MaterialRecord.h"
 #include "common/kurve/MaterialText.h"
 #include "common/kurve/PunktArray.h"
+#include "common/kurve/TestPartTable.h"
 #include "tests/fuzz/FuzzTarget.h"
-#include "trelmo/records/TestPartKeys.h"
 #include "trelmo/records/Versuch.h"
 
 #include <cstdlib>
@@ -112,7 +112,7 @@ void FuzzRecord(const std::vector<std::string>& lines, const std::uint8_t* data,
     }
 
     // A status leaves exactly one entry of its key.
-    const std::string key = kTestPartKeys[size > 2 ? data[2] % kTestPartKeys.size() : 0];
+    const std::string key = TestParts()[size > 2 ? data[2] % kTestPartCount : 0].key;
     const std::string status(1, size > 3 ? static_cast<char>('0' + data[3] % 10) : '1');
     record.SetTestStatus(key, status);
     const std::string list = record.GetTestList();

@@ -1,5 +1,6 @@
 // The test-part list of a record (field 29 part 0) and the report pages it selects.
-#include "trelmo/records/TestPartKeys.h"
+#include "common/kurve/TestPartTable.h"
+#include "trelmo/records/ReportPages.h"
 #include "trelmo/records/Versuch.h"
 
 #include <algorithm>
@@ -7,12 +8,6 @@
 namespace {
 
 constexpr std::size_t npos = std::string::npos;
-
-bool IsCurrentKey(const std::string& key)
-{
-    return std::any_of(kTestPartKeys.begin(), kTestPartKeys.end(),
-                       [&key](const char* k) { return key == k; });
-}
 
 // End of an entry's status: its closing "]", or the start of the next entry when a damaged
 // list lacks the "]" (then the entry is closed again rather than merged with the next one).
@@ -30,7 +25,7 @@ bool CVersuch::HasTestPart(const std::string& key) const
         return true;
     if (key == "VA_SIEBL")
         return !GetFieldGroupPart(25, 1, 2).empty();
-    if (IsCurrentKey(key))
+    if (FindTestPart(key))
         return GetSecondaryTests().find(key) != npos;
     if (key == "VA_REINH")
         return GetFieldPart(1, 2) == "3";
@@ -44,9 +39,9 @@ bool CVersuch::HasTestPart(const std::string& key) const
 void CVersuch::InitTestList()
 {
     std::string list;
-    for (const char* key : kTestPartKeys) {
-        if (HasTestPart(key))
-            list += std::string("[") + key + ":0]";
+    for (const TestPartInfo& part : TestParts()) {
+        if (HasTestPart(part.key))
+            list += std::string("[") + part.key + ":0]";
     }
     SetTestList(list);
 }

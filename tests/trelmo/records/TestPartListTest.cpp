@@ -1,7 +1,8 @@
-#include "trelmo/records/TestPartKeys.h"
+#include "trelmo/records/ReportPages.h"
 #include "trelmo/records/Versuch.h"
 
 #include "common/kurve/BuiltInMaterials.h"
+#include "common/kurve/TestPartTable.h"
 
 #include <gtest/gtest.h>
 
@@ -82,10 +83,10 @@ TEST(TestPartList, NewListFollowsTheMaterial)
         EXPECT_EQ(record.GetTestList(), c.list) << c.what;
         EXPECT_EQ(record.GetFieldPart(29, 1), "x") << c.what;
         // Applicability and the new list agree key by key.
-        for (const char* key : kTestPartKeys)
-            EXPECT_EQ(record.HasTestPartKey(key), record.GetTestList().find(std::string("[") + key + ":") !=
-                                                      std::string::npos)
-                << c.what << " " << key;
+        for (const TestPartInfo& part : TestParts())
+            EXPECT_EQ(record.HasTestPartKey(part.key),
+                      record.GetTestList().find(std::string("[") + part.key + ":") != std::string::npos)
+                << c.what << " " << part.key;
         EXPECT_EQ(Pages(record), c.pagesNew) << c.what;
         std::string done = record.GetTestList();
         for (size_t at = done.find(":0]"); at != std::string::npos; at = done.find(":0]", at))
