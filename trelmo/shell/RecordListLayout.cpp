@@ -39,8 +39,26 @@ std::string CRecordListLayout::Header(int column)
     return TranslatedText(c.textId, c.header);
 }
 
-std::string CRecordListLayout::CellText(const CVersuch& record, int column, const std::string& wetText,
-                                        const std::string& dryText)
+namespace {
+
+// Part n of a "|"-separated text, without copying it.
+std::string_view PartOf(std::string_view text, int n)
+{
+    size_t begin = 0;
+    for (; n > 0; --n) {
+        const size_t bar = text.find('|', begin);
+        if (bar == std::string_view::npos)
+            return std::string_view();
+        begin = bar + 1;
+    }
+    const size_t end = text.find('|', begin);
+    return text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
+}
+
+} // namespace
+
+std::string_view CRecordListLayout::CellText(const CVersuch& record, int column, std::string_view wetText,
+                                             std::string_view dryText)
 {
     if (column == kSievingColumn) {
         switch (record.GetSievingMode()) {
@@ -49,12 +67,12 @@ std::string CRecordListLayout::CellText(const CVersuch& record, int column, cons
         case 2:
             return dryText;
         default:
-            return std::string();
+            return std::string_view();
         }
     }
     if (column < 0 || column >= kColumnCount)
-        return std::string();
-    return record.GetFieldPart(Fld::ListTexts, column);
+        return std::string_view();
+    return PartOf(record.GetField(Fld::ListTexts), column);
 }
 
 CRecordListLayout::Parsed CRecordListLayout::Parse(const std::string& widths, const std::string& order, bool reset)

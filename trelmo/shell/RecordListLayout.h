@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CVersuch;
@@ -30,9 +31,10 @@ public:
 
     // The text of a cell: columns 0..15 the record's cached list texts (field 30), column 16
     // the sieving mode ("Nass", "Trocken" or empty). The two sieving texts are passed in, as
-    // translated once by the caller.
-    static std::string CellText(const CVersuch& record, int column, const std::string& wetText,
-                                const std::string& dryText);
+    // translated once by the caller. The view points into the record or into those texts and
+    // is valid until either changes.
+    static std::string_view CellText(const CVersuch& record, int column, std::string_view wetText,
+                                     std::string_view dryText);
 
     // What the saved texts ask for. widths: the widths of columns 0, 1, ... as far as given
     // (a widths text shorter than 34 characters gives the defaults; the list stops at the

@@ -13,12 +13,14 @@
 #include "trelmo/records/Versuch.h"
 #include "trelmo/shell/MainProgramState.h"
 #include "trelmo/shell/QaloDoc.h"
+#include "trelmo/shell/RecordList.h"
 #include "trelmo/shell/RecordListLayout.h"
 #include "trelmo/shell/SelectionUpdate.h"
 #include "trelmo/shell/TestPartStates.h"
 #include "trelmo/ui/AnzeigeBermerkungDlg.h"
 #include "trelmo/ui/ButtonListbox.h"
 #include "trelmo/ui/ExListCtrl.h"
+#include "trelmo/ui/KundenVerwaltungDlg.h"
 #include "trelmo/ui/RecordTableModel.h"
 
 #include <QApplication>
@@ -46,7 +48,8 @@ CForm1View::CForm1View(QWidget* parent)
     : CqlFormView(kFormId, parent),
       m_testParts(new CButtonListbox(this)),
       m_list(new CExListCtrl(this)),
-      m_model(new CRecordTableModel(this)),
+      m_records(std::make_unique<CRecordList>(MainState(), CustomerMap())),
+      m_model(new CRecordTableModel(*m_records, this)),
       m_remark(nullptr),
       m_reminderText(new CLabel(this)),
       m_reminderCheck(new QCheckBox(this)),
@@ -164,6 +167,9 @@ CForm1View::CForm1View(QWidget* parent)
 CForm1View::~CForm1View()
 {
     delete m_remark;
+    // The model reads the record list, which goes before the view's children do.
+    m_list->setModel(nullptr);
+    delete m_model;
 }
 
 QPushButton* CForm1View::AddButton(int id, const QString& text)
@@ -205,6 +211,7 @@ void CForm1View::SetDocument(CQaloDoc* doc, const std::filesystem::path& dataFol
 {
     m_doc = doc;
     m_dataFolder = dataFolder;
+    m_records->SetDataFolder(dataFolder);
 }
 
 void CForm1View::OnInitialUpdate()
@@ -271,21 +278,9 @@ void CForm1View::ApplyColumnLayout(const std::string& widths, const std::string&
 
 void CForm1View::FillRecordList()
 {
-    std::vector<CVersuch> records;
-    if (m_doc)
-        records = m_doc->TakeRecords();
-    // Each record was put in at the top, so the list starts in reverse store order; the
-    // stable sort below keeps that order among equal test numbers.
-    std::reverse(records.begin(), records.end());
-    MainProgramState& state = MainState();
-    for (const CVersuch& record : records) {
-        state.RegisterRecord(record);
-        RegisterRecordCustomer(CustomerMap(), record);
-    }
-    m_model->SetRecords(std::move(records));
+    m_records->Fill(m_doc ? m_doc->TakeRecords() : std::vector<CVersuch>(), m_sort);
     if (!m_dataFolder.empty())
         RefreshCustomerFile(CustomerMap(), m_dataFolder);
-    m_model->SortForFill(m_sort);
 }
 
 CVersuch* CForm1View::GetSelectedRecord(int* row)
@@ -300,7 +295,7 @@ CVersuch* CForm1View::GetSelectedRecord(int* row)
         return nullptr;
     if (row)
         *row = working;
-    return m_model->Record(working);
+    return m_records->Record(working);
 }
 
 std::vector<int> CForm1View::SelectedRows() const
@@ -314,19 +309,18 @@ std::vector<int> CForm1View::SelectedRows() const
 
 void CForm1View::RefreshRow(int row)
 {
-    m_model->RefreshRow(row);
+    m_records->RefreshRow(row);
 }
 
 bool CForm1View::SaveAllRecords()
 {
     if (m_dataFolder.empty())
         return false;
-    const RecordRefs records = m_model->Refs();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool saved = SaveTestDatabase(records, m_dataFolder);
-    QApplication::restoreOverrideCursor();
     // A failed save is shown with Retry and Cancel; the records stay in the list.
-    return saved || SaveTestDatabaseOrAsk(records, m_dataFolder);
+    const bool saved = m_records->SaveAll();
+    QApplication::restoreOverrideCursor();
+    return saved;
 }
 
 void CForm1View::OnColumnClick(int column)
@@ -367,7 +361,7 @@ void CForm1View::SetSortKey(const SortKey& key)
 
 void CForm1View::SortItems(const SortKey& key)
 {
-    m_model->Sort(key);
+    m_records->Sort(key);
 }
 
 void CForm1View::ScheduleSelectionUpdate()
@@ -387,20 +381,12 @@ void CForm1View::OnSelectionTimer()
     ++m_selectionUpdates;
     const std::vector<int> rows = SelectedRows();
     std::vector<const CVersuch*> selected;
-    std::vector<bool> isSelected(static_cast<size_t>(m_model->rowCount()), false);
-    for (int row : rows) {
-        isSelected[static_cast<size_t>(row)] = true;
-        selected.push_back(m_model->Record(row));
-    }
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        if (!isSelected[static_cast<size_t>(row)])
-            m_model->Record(row)->m_currentRow = false;
-    }
+    for (int row : rows)
+        selected.push_back(m_records->Record(row));
+    m_records->ApplySelection(rows);
     const SelectionUpdate update = SelectionUpdate::Compute(selected);
-    if (update.single) {
-        const_cast<CVersuch*>(update.single)->m_currentRow = true;
+    if (update.single)
         m_testParts->SetRailwayMode(update.railway);
-    }
     emit StatusTextChanged(QString::fromStdString(update.statusText));
     UpdateButtons(update.count);
     ApplyPanelRule(IdMaterialStatistics, update.materialStatistics);
@@ -416,7 +402,7 @@ void CForm1View::OnSelectionTimer()
 
 void CForm1View::UpdateButtons(int selectedCount)
 {
-    const CVersuch* record = selectedCount == 1 ? m_model->Record(SelectedRows().front()) : nullptr;
+    const CVersuch* record = selectedCount == 1 ? m_records->Record(SelectedRows().front()) : nullptr;
     for (const bool railway : {false, true}) {
         for (const std::string& key : CTestPartStates::Keys(railway))
             m_testParts->SetAvailable(key, record && record->HasTestPart(key));
@@ -435,14 +421,14 @@ bool CForm1View::SelectedRecordHasTestPart(const std::string& key) const
     const std::vector<int> rows = SelectedRows();
     if (rows.size() != 1)
         return false;
-    const CVersuch* record = m_model->Record(rows.front());
+    const CVersuch* record = m_records->Record(rows.front());
     return record && record->HasTestPart(key);
 }
 
 void CForm1View::ShowTestPartStates()
 {
     const QModelIndex current = m_list->currentIndex();
-    const CVersuch* record = current.isValid() ? m_model->Record(current.row()) : nullptr;
+    const CVersuch* record = current.isValid() ? m_records->Record(current.row()) : nullptr;
     if (!record)
         return;
     m_testParts->ClearStatuses();
@@ -460,44 +446,28 @@ void CForm1View::ShowTestPartStates()
 
 void CForm1View::SetMarks(int value)
 {
-    const std::vector<int> rows = SelectedRows();
-    if (MainState().GranoRunning || rows.empty())
-        return;
-    for (int row : rows)
-        m_model->Record(row)->SetFieldPart(Fld::MaterialTexts, Marks::ColourMark, std::to_string(value));
-    m_model->RowsChanged(rows);
+    m_records->SetMarks(SelectedRows(), value);
 }
 
 void CForm1View::ToggleMark()
 {
-    const std::vector<int> rows = SelectedRows();
-    if (MainState().GranoRunning || rows.empty())
-        return;
-    for (int row : rows) {
-        CVersuch* record = m_model->Record(row);
-        const bool counts = record->GetFieldPart(Fld::Basic, Basic::StatMark) == "1";
-        record->SetFieldPart(Fld::Basic, Basic::StatMark, counts ? "0" : "1");
-    }
-    m_model->RowsChanged(rows);
+    m_records->ToggleMark(SelectedRows());
 }
 
 void CForm1View::ToggleHighlight()
 {
-    const std::vector<int> rows = SelectedRows();
-    for (int row : rows) {
-        CVersuch* record = m_model->Record(row);
-        const bool highlighted = record->GetFieldPart(Fld::MaterialTexts, Marks::Highlight) == "1";
-        record->SetFieldPart(Fld::MaterialTexts, Marks::Highlight, highlighted ? "0" : "1");
-        m_model->RefreshRow(row);
-    }
+    m_records->ToggleHighlight(SelectedRows());
 }
 
 void CForm1View::SetMaterialDigit(int digit)
 {
-    for (int row : SelectedRows()) {
-        m_model->Record(row)->SetFieldPart(Fld::MaterialTexts, Marks::MaterialDigit, std::to_string(digit));
-        m_model->RefreshRow(row);
-    }
+    m_records->SetMaterialDigit(SelectedRows(), digit);
+}
+
+void CForm1View::OnCustomers()
+{
+    const PlantIdentity& plant = MainState().Plant;
+    CKundenVerwaltungDlg::Run(m_dataFolder, plant.OperatorNumber, plant.PlantNumber, 9002, this);
 }
 
 bool CForm1View::HandleListKey(QKeyEvent* event)

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ class CButtonListbox;
 class CExListCtrl;
 class CLabel;
 class CQaloDoc;
+class CRecordList;
 class CRecordTableModel;
 class CVersuch;
 class QCheckBox;
@@ -22,10 +24,10 @@ class QTimer;
 struct SelectionUpdate;
 
 // The main view (form 523): the list of the plant's test records with a left panel of
-// command buttons and the test parts of the selected record, and the backup reminder. It
-// owns the records from the moment it has filled its list, keeps their rows in step, sorts
-// them by two keys, saves them all, and keeps its column layout and sort keys in the
-// settings.
+// command buttons and the test parts of the selected record, and the backup reminder. From
+// its initial update its record list (Records()) owns the plant's records; the view shows
+// them, turns clicks and keys into the list's commands, and keeps its column layout and sort
+// keys in the settings.
 class CForm1View : public CqlFormView
 {
     Q_OBJECT
@@ -56,6 +58,8 @@ public:
 
     CExListCtrl* List() const { return m_list; }
     CRecordTableModel* Model() const { return m_model; }
+    // The records in list order: insert, delete, refresh a row after a change, save all.
+    CRecordList& Records() const { return *m_records; }
     CButtonListbox* TestParts() const { return m_testParts; }
     CAnzeigeBermerkungDlg* RemarkWindow() const { return m_remark; }
     const CRecordListSort& SortKeys() const { return m_sort; }
@@ -85,6 +89,9 @@ public:
     void OnSelectionTimer();
     bool SelectionUpdatePending() const;
     int SelectionUpdates() const { return m_selectionUpdates; }
+
+    // Customer management (command 9002), then the customers read again.
+    void OnCustomers();
 
     // The marks of the selected records (not saved until the next save).
     void SetMarks(int value);
@@ -129,6 +136,7 @@ private:
 
     CButtonListbox* m_testParts;
     CExListCtrl* m_list;
+    std::unique_ptr<CRecordList> m_records;
     CRecordTableModel* m_model;
     CAnzeigeBermerkungDlg* m_remark;
     std::map<int, QPushButton*> m_buttons;

@@ -291,6 +291,9 @@ void CMainFrame::InstallFrameCommands()
         dialog.DoModal();
     });
     commands.SetHandler(10004, [] { UiContext::Current().WriteProfileInt("Allgemeines", "ResetLayout", 1); });
+    // Customers are managed only where records may be edited.
+    commands.SetHandler(
+        9002, [this] { m_view->OnCustomers(); }, [this] { return m_view && UiContext::Current().EditGranted(); });
 }
 
 void CMainFrame::UpdateTitle()

@@ -4,104 +4,15 @@
 #include "trelmo/records/Versuch.h"
 #include "trelmo/shell/RecordListLayout.h"
 
-#include <unordered_map>
-
-namespace {
-
-const CVersuch& RecordOf(const std::unique_ptr<CVersuch>& row)
+CRecordTableModel::CRecordTableModel(CRecordList& list, QObject* parent) : QAbstractTableModel(parent), m_list(list)
 {
-    return *row;
-}
-
-} // namespace
-
-CRecordTableModel::CRecordTableModel(QObject* parent) : QAbstractTableModel(parent)
-{
+    m_list.SetObserver(this);
     Retranslate();
 }
 
-CRecordTableModel::~CRecordTableModel() = default;
-
-void CRecordTableModel::SetRecords(std::vector<CVersuch> records)
+CRecordTableModel::~CRecordTableModel()
 {
-    beginResetModel();
-    m_rows.clear();
-    m_rows.reserve(records.size());
-    for (CVersuch& record : records)
-        m_rows.push_back(std::make_unique<CVersuch>(std::move(record)));
-    endResetModel();
-}
-
-CVersuch* CRecordTableModel::Record(int row) const
-{
-    return row >= 0 && row < static_cast<int>(m_rows.size()) ? m_rows[static_cast<size_t>(row)].get() : nullptr;
-}
-
-RecordRefs CRecordTableModel::Refs() const
-{
-    RecordRefs refs;
-    refs.reserve(m_rows.size());
-    for (const auto& row : m_rows)
-        refs.push_back(row.get());
-    return refs;
-}
-
-int CRecordTableModel::RowOf(const CVersuch* record) const
-{
-    for (size_t i = 0; i < m_rows.size(); ++i) {
-        if (m_rows[i].get() == record)
-            return static_cast<int>(i);
-    }
-    return -1;
-}
-
-template <class Sorter>
-void CRecordTableModel::Reorder(Sorter sorter)
-{
-    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::unordered_map<const CVersuch*, int> before;
-    before.reserve(m_rows.size());
-    for (size_t i = 0; i < m_rows.size(); ++i)
-        before[m_rows[i].get()] = static_cast<int>(i);
-    sorter();
-    // Selection and focus stay with their records.
-    std::vector<int> newRow(m_rows.size());
-    for (size_t i = 0; i < m_rows.size(); ++i)
-        newRow[static_cast<size_t>(before[m_rows[i].get()])] = static_cast<int>(i);
-    const QModelIndexList from = persistentIndexList();
-    QModelIndexList to;
-    to.reserve(from.size());
-    for (const QModelIndex& index : from)
-        to.append(index.isValid() ? createIndex(newRow[static_cast<size_t>(index.row())], index.column())
-                                  : QModelIndex());
-    changePersistentIndexList(from, to);
-    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
-}
-
-void CRecordTableModel::Sort(const SortKey& key)
-{
-    Reorder([&] { CRecordListSort::SortRows(m_rows, key, RecordOf); });
-}
-
-void CRecordTableModel::SortForFill(const CRecordListSort& sort)
-{
-    Reorder([&] { sort.SortForFill(m_rows, RecordOf); });
-}
-
-void CRecordTableModel::RefreshRow(int row)
-{
-    if (CVersuch* record = Record(row)) {
-        record->UpdateListTexts();
-        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
-    }
-}
-
-void CRecordTableModel::RowsChanged(const std::vector<int>& rows)
-{
-    for (int row : rows) {
-        if (Record(row))
-            emit dataChanged(index(row, 0), index(row, columnCount() - 1));
-    }
+    m_list.SetObserver(nullptr);
 }
 
 void CRecordTableModel::Retranslate()
@@ -111,14 +22,14 @@ void CRecordTableModel::Retranslate()
         m_headers << QString::fromStdString(CRecordListLayout::Header(c));
     m_wetText = TranslatedText(2001, "Nass");
     m_dryText = TranslatedText(2000, "Trocken");
-    if (!m_rows.empty())
+    if (m_list.Count() > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
     emit headerDataChanged(Qt::Horizontal, 0, CRecordListLayout::kColumnCount - 1);
 }
 
 int CRecordTableModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+    return parent.isValid() ? 0 : m_list.Count();
 }
 
 int CRecordTableModel::columnCount(const QModelIndex& parent) const
@@ -131,7 +42,9 @@ QVariant CRecordTableModel::data(const QModelIndex& index, int role) const
     const CVersuch* record = index.isValid() ? Record(index.row()) : nullptr;
     if (!record || role != Qt::DisplayRole)
         return QVariant();
-    return QString::fromStdString(CRecordListLayout::CellText(*record, index.column(), m_wetText, m_dryText));
+    // The list texts are read in place; only the cell drawn is converted.
+    const std::string_view text = CRecordListLayout::CellText(*record, index.column(), m_wetText, m_dryText);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QVariant CRecordTableModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -139,4 +52,62 @@ QVariant CRecordTableModel::headerData(int section, Qt::Orientation orientation,
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_headers.size())
         return m_headers[section];
     return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+void CRecordTableModel::ListAboutToBeReset()
+{
+    beginResetModel();
+}
+
+void CRecordTableModel::ListReset()
+{
+    endResetModel();
+}
+
+void CRecordTableModel::RowsAboutToBeInserted(int first, int last)
+{
+    beginInsertRows(QModelIndex(), first, last);
+}
+
+void CRecordTableModel::RowsInserted()
+{
+    endInsertRows();
+}
+
+void CRecordTableModel::RowsAboutToBeRemoved(int first, int last)
+{
+    beginRemoveRows(QModelIndex(), first, last);
+}
+
+void CRecordTableModel::RowsRemoved()
+{
+    endRemoveRows();
+}
+
+void CRecordTableModel::OrderAboutToChange()
+{
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void CRecordTableModel::OrderChanged(const std::vector<int>& newRowOfOld)
+{
+    // Selection and focus stay with their records.
+    const QModelIndexList from = persistentIndexList();
+    QModelIndexList to;
+    to.reserve(from.size());
+    for (const QModelIndex& old : from) {
+        const size_t row = static_cast<size_t>(old.row());
+        to.append(old.isValid() && row < newRowOfOld.size() ? createIndex(newRowOfOld[row], old.column())
+                                                            : QModelIndex());
+    }
+    changePersistentIndexList(from, to);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void CRecordTableModel::RowsChanged(const std::vector<int>& rows)
+{
+    for (int row : rows) {
+        if (Record(row))
+            emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    }
 }

@@ -1,41 +1,28 @@
 #pragma once
 
-#include "trelmo/records/RecordStore.h"
-#include "trelmo/shell/RecordListSort.h"
+#include "trelmo/shell/RecordList.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>
 
-#include <memory>
+#include <string>
 #include <vector>
 
 class CVersuch;
 
-// The rows of the record list: owns the plant's test records for the program's run, in list
-// order, and gives the cell texts of the seventeen columns. Sorting moves rows stably and
-// keeps the selection on its records.
-class CRecordTableModel : public QAbstractTableModel
+// Shows the record list in the seventeen columns: the cell texts are read from the records'
+// cached list texts when a cell is drawn, and every change of the list reaches the view
+// with its selection and focus kept on their records.
+class CRecordTableModel : public QAbstractTableModel, public CRecordListObserver
 {
     Q_OBJECT
 public:
-    explicit CRecordTableModel(QObject* parent = nullptr);
+    explicit CRecordTableModel(CRecordList& list, QObject* parent = nullptr);
     ~CRecordTableModel() override;
 
-    // Takes the records as the list's rows, in the given order.
-    void SetRecords(std::vector<CVersuch> records);
-    CVersuch* Record(int row) const;
-    // The records in list order, for a save.
-    RecordRefs Refs() const;
-    // The row of a record, -1 when it is not in the list.
-    int RowOf(const CVersuch* record) const;
+    CRecordList& List() const { return m_list; }
+    CVersuch* Record(int row) const { return m_list.Record(row); }
 
-    void Sort(const SortKey& key);
-    void SortForFill(const CRecordListSort& sort);
-
-    // Rebuilds the record's list texts and shows them.
-    void RefreshRow(int row);
-    // Repaints rows whose marks changed.
-    void RowsChanged(const std::vector<int>& rows);
     // Headers and the sieving texts in the current language.
     void Retranslate();
 
@@ -44,11 +31,18 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-private:
-    template <class Sorter>
-    void Reorder(Sorter sorter);
+    void ListAboutToBeReset() override;
+    void ListReset() override;
+    void RowsAboutToBeInserted(int first, int last) override;
+    void RowsInserted() override;
+    void RowsAboutToBeRemoved(int first, int last) override;
+    void RowsRemoved() override;
+    void OrderAboutToChange() override;
+    void OrderChanged(const std::vector<int>& newRowOfOld) override;
+    void RowsChanged(const std::vector<int>& rows) override;
 
-    std::vector<std::unique_ptr<CVersuch>> m_rows;
+private:
+    CRecordList& m_list;
     QStringList m_headers;
     std::string m_wetText;
     std::string m_dryText;

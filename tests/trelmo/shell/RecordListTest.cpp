@@ -1,12 +1,19 @@
+#include "trelmo/records/RecordStore.h"
+#include "trelmo/shell/MainProgramState.h"
+#include "trelmo/shell/QaloDoc.h"
+#include "trelmo/shell/RecordList.h"
 #include "trelmo/shell/RecordListLayout.h"
 #include "trelmo/shell/RecordListSort.h"
 #include "ShellRecords.h"
+#include "ShellTestFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 using shell_records::Make;
+using shell_records::MakeFull;
 
 namespace {
 
@@ -213,4 +220,208 @@ TEST(RecordListSort, SievingColumnSortsByMode)
     EXPECT_EQ(Numbers(rows), (std::vector<std::string>{"A-1-0001", "A-1-0002", "A-1-0003"}));
     Sort(rows, {1, 116});
     EXPECT_EQ(Numbers(rows), (std::vector<std::string>{"A-1-0003", "A-1-0002", "A-1-0001"}));
+}
+
+namespace {
+
+// Records the row changes a view would be told about.
+class RecordingObserver : public CRecordListObserver
+{
+public:
+    void RowsAboutToBeInserted(int first, int last) override { log += "+" + Range(first, last); }
+    void RowsAboutToBeRemoved(int first, int last) override { log += "-" + Range(first, last); }
+    void OrderChanged(const std::vector<int>&) override { log += "o"; }
+    void RowsChanged(const std::vector<int>& rows) override
+    {
+        for (int row : rows)
+            log += "c" + std::to_string(row);
+    }
+    std::string log;
+
+private:
+    static std::string Range(int first, int last) { return std::to_string(first) + ".." + std::to_string(last); }
+};
+
+std::vector<std::string> Numbers(const CRecordList& list)
+{
+    std::vector<std::string> numbers;
+    for (int row = 0; row < list.Count(); ++row)
+        numbers.push_back(list.Record(row)->GetFieldPart(Fld::Basic, Basic::TestNumber));
+    return numbers;
+}
+
+struct ListFixture
+{
+    MainProgramState state;
+    CustomerMapType customers;
+    CRecordList list{state, customers};
+};
+
+} // namespace
+
+TEST(RecordList, FillRegistersInStoreOrderAndRebuildsTheListTexts)
+{
+    ListFixture f;
+    // Store order: two records name customer K1 with different names; the last one counts.
+    std::vector<CVersuch> store = {MakeFull("A-1-0002", "Kies 0/32", "K1", "Bau Alt"),
+                                   MakeFull("A-1-0001", "Sand 0/2", "K2", "Tief GmbH"),
+                                   MakeFull("A-1-0002", "Splitt 2/8", "K1", "Bau Neu")};
+    store[2].SetFieldRaw(Fld::Id, "1-2-250101080077");
+    store[1].SetFieldRaw(Fld::ListTexts, "veraltet||||||"); // stale cache
+    f.list.Fill(std::move(store), CRecordListSort());
+
+    EXPECT_EQ(f.customers.at("K1"), "Bau Neu");
+    EXPECT_EQ(f.state.KnownTestNumbers, (std::set<std::string>{"A-1-0001", "A-1-0002"}));
+    EXPECT_EQ(f.state.KnownRecordIds.size(), 3u);
+    // Test number ascending; equal numbers keep the reverse store order.
+    ASSERT_EQ(f.list.Count(), 3);
+    EXPECT_EQ(Numbers(f.list), (std::vector<std::string>{"A-1-0001", "A-1-0002", "A-1-0002"}));
+    EXPECT_EQ(f.list.Record(1)->GetFieldPart(Fld::ListTexts, ListCol::Designation), "Splitt 2/8");
+    const CVersuch& sand = *f.list.Record(0);
+    EXPECT_EQ(sand.GetFieldPart(Fld::ListTexts, ListCol::TestNumber), "A-1-0001");
+    EXPECT_EQ(sand.GetFieldPart(Fld::ListTexts, ListCol::MaterialKind), "Gesteinskörnung");
+    EXPECT_EQ(sand.GetFieldPart(Fld::ListTexts, ListCol::Customer), "Tief GmbH");
+    EXPECT_EQ(f.list.RowOf(&sand), 0);
+    EXPECT_EQ(f.list.Refs().size(), 3u);
+}
+
+TEST(RecordList, InsertRegistersAndRemoveUnregistersWhatNoOtherRecordHolds)
+{
+    ListFixture f;
+    RecordingObserver seen;
+    f.list.SetObserver(&seen);
+    f.list.Fill({MakeFull("A-1-0001"), MakeFull("A-1-0003")}, CRecordListSort());
+
+    // A new record goes in before the row that stood at its index.
+    EXPECT_EQ(f.list.Insert(1, MakeFull("A-1-0002", "Kies", "K7", "Neukunde")), 1);
+    EXPECT_EQ(f.list.Insert(99, MakeFull("A-1-0009")), 3); // beyond the end: appended
+    EXPECT_EQ(f.list.Insert(-4, MakeFull("A-1-0000")), 0);
+    EXPECT_EQ(Numbers(f.list), (std::vector<std::string>{"A-1-0000", "A-1-0001", "A-1-0002", "A-1-0003", "A-1-0009"}));
+    EXPECT_EQ(f.state.KnownTestNumbers.count("A-1-0002"), 1u);
+    EXPECT_EQ(f.state.KnownRecordIds.count(MakeFull("A-1-0002").GetFieldPart(Fld::Id, IdField::Id)), 1u);
+    EXPECT_EQ(f.customers.at("K7"), "Neukunde");
+    EXPECT_EQ(seen.log, "+1..1+3..3+0..0");
+
+    // A duplicate of row 2 with the same test number (as a damaged store may hold).
+    CVersuch twin = MakeFull("A-1-0002");
+    twin.SetFieldRaw(Fld::Id, "1-2-250101089999");
+    f.list.Insert(2, twin);
+    seen.log.clear();
+    // Rows in any order, repeated and outside the list: each record goes once.
+    EXPECT_EQ(f.list.Remove({5, 3, 0, 3, 17, -1, 2}), 4);
+    EXPECT_EQ(seen.log, "-5..5-2..3-0..0");
+    EXPECT_EQ(Numbers(f.list), (std::vector<std::string>{"A-1-0001", "A-1-0003"}));
+    EXPECT_EQ(f.state.KnownTestNumbers, (std::set<std::string>{"A-1-0001", "A-1-0003"}));
+    EXPECT_EQ(f.state.KnownRecordIds.size(), 2u);
+    // Customers stay known: a record in an archive may still name them.
+    EXPECT_EQ(f.customers.count("K7"), 1u);
+
+    // The number of a deleted record stays taken while another record holds it.
+    f.list.Insert(0, MakeFull("A-1-0003"));
+    EXPECT_EQ(f.list.Remove({0}), 1);
+    EXPECT_EQ(f.state.KnownTestNumbers.count("A-1-0003"), 1u);
+}
+
+TEST(RecordList, MarkCommands)
+{
+    ListFixture f;
+    RecordingObserver seen;
+    f.list.SetObserver(&seen);
+    f.list.Fill({MakeFull("A-1-0001"), MakeFull("A-1-0002"), MakeFull("A-1-0003")}, CRecordListSort());
+    CVersuch& first = *f.list.Record(0);
+    CVersuch& second = *f.list.Record(1);
+    CVersuch& third = *f.list.Record(2);
+    first.SetFieldPart(Fld::Basic, Basic::StatMark, "1");
+    second.SetFieldPart(Fld::Basic, Basic::StatMark, "");
+    first.SetFieldPart(Fld::MaterialTexts, Marks::Highlight, "1");
+    second.SetFieldPart(Fld::MaterialTexts, Marks::Highlight, "x");
+
+    EXPECT_TRUE(f.list.SetMarks({0, 2}, 2));
+    EXPECT_TRUE(f.list.ToggleMark({0, 1}));
+    f.list.ToggleHighlight({0, 1});
+    f.list.SetMaterialDigit({2}, 5);
+    struct Expect
+    {
+        const CVersuch* record;
+        int part;
+        const char* value;
+    };
+    const Expect marks[] = {
+        {&first, Marks::ColourMark, "2"},  {&second, Marks::ColourMark, ""},   {&third, Marks::ColourMark, "2"},
+        {&first, Marks::Highlight, "0"},   {&second, Marks::Highlight, "1"},   {&third, Marks::MaterialDigit, "5"},
+    };
+    for (const Expect& e : marks)
+        EXPECT_EQ(e.record->GetFieldPart(Fld::MaterialTexts, e.part), e.value) << e.part;
+    EXPECT_EQ(first.GetFieldPart(Fld::Basic, Basic::StatMark), "0");
+    EXPECT_EQ(second.GetFieldPart(Fld::Basic, Basic::StatMark), "1");
+    EXPECT_EQ(seen.log, "c0c2c0c1c0c1c2");
+
+    // Nothing while the sieve-analysis program runs, nor without a selected row.
+    seen.log.clear();
+    f.state.GranoRunning = true;
+    EXPECT_FALSE(f.list.SetMarks({0}, 1));
+    EXPECT_FALSE(f.list.ToggleMark({0}));
+    f.state.GranoRunning = false;
+    EXPECT_FALSE(f.list.SetMarks({}, 1));
+    EXPECT_FALSE(f.list.ToggleMark({}));
+    EXPECT_EQ(first.GetFieldPart(Fld::MaterialTexts, Marks::ColourMark), "2");
+    EXPECT_EQ(first.GetFieldPart(Fld::Basic, Basic::StatMark), "0");
+    EXPECT_EQ(seen.log, "");
+}
+
+TEST(RecordList, CurrentRowFollowsTheSelectionAndFindsTheSameTower)
+{
+    ListFixture f;
+    std::vector<CVersuch> store;
+    const char* towers[] = {"0.063;2;8;16", "0.063;2;8;16", "0.5;22.4;31.5", "0.063;2;8;16", ""};
+    for (int i = 0; i < 5; ++i) {
+        CVersuch record = MakeFull("A-1-000" + std::to_string(i));
+        record.SetFieldPart(Fld::SieveTower, Tower::Sizes, towers[i]);
+        record.SetFieldPart(Fld::Basic, Basic::OperatorNumber, "12");
+        record.SetFieldPart(Fld::Basic, Basic::PlantNumber, i == 3 ? "4" : "3");
+        store.push_back(record);
+    }
+    f.list.Fill(std::move(store), CRecordListSort());
+    EXPECT_EQ(f.list.CurrentRow(), -1);
+    EXPECT_TRUE(f.list.SameTowerRows().empty());
+
+    f.list.ApplySelection({0});
+    EXPECT_EQ(f.list.CurrentRow(), 0);
+    // Same tower and plant key: rows 0 and 1; row 3 is another plant's.
+    EXPECT_EQ(f.list.SameTowerRows(), (std::vector<int>{0, 1}));
+
+    // A second selected row keeps the flag; an unselected row loses it.
+    f.list.ApplySelection({0, 2});
+    EXPECT_EQ(f.list.CurrentRow(), 0);
+    f.list.ApplySelection({2, 1});
+    EXPECT_EQ(f.list.CurrentRow(), -1);
+    f.list.ApplySelection({4});
+    EXPECT_EQ(f.list.CurrentRow(), 4);
+    EXPECT_TRUE(f.list.SameTowerRows().empty()); // no tower: nothing to look for
+    f.list.ApplySelection({});
+    EXPECT_EQ(f.list.CurrentRow(), -1);
+}
+
+TEST(RecordList, StandardTextWithASemicolonSurvivesStartsAndCloses)
+{
+    ShellTestFolder folder;
+    CVersuch record = MakeFull("A-1-0001", "Kies 0/32", "", "", "TL Gestein-StB; DIN EN 12620");
+    // The cache of an older program: empty designation, no standard text.
+    record.SetFieldRaw(Fld::ListTexts, "A-1-0001||||||||");
+    ASSERT_TRUE(SaveTestDatabase(std::vector<CVersuch>{record}, folder.Path()));
+
+    for (int round = 1; round <= 3; ++round) {
+        MainProgramState state;
+        CustomerMapType customers;
+        CQaloDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument(folder.Path(), state));
+        CRecordList list(state, customers);
+        list.SetDataFolder(folder.Path());
+        list.Fill(doc.TakeRecords(), CRecordListSort());
+        const CVersuch& shown = *list.Record(0);
+        EXPECT_EQ(shown.GetFieldPart(Fld::MaterialTexts, Marks::Standard), "TL Gestein-StB; DIN EN 12620") << round;
+        EXPECT_EQ(shown.GetFieldPart(Fld::ListTexts, ListCol::Standard), "TL Gestein-StB; DIN EN 12620") << round;
+        EXPECT_EQ(shown.GetFieldPart(Fld::ListTexts, ListCol::Designation), "Kies 0/32") << round;
+        ASSERT_TRUE(list.SaveAll()) << round;
+    }
 }

@@ -18,6 +18,7 @@
 #include "trelmo/ui/CommandRegistry.h"
 #include "trelmo/ui/ExListCtrl.h"
 #include "trelmo/ui/Form1View.h"
+#include "trelmo/ui/KundenVerwaltungDlg.h"
 #include "trelmo/ui/MainFrame.h"
 #include "trelmo/ui/RecordTableModel.h"
 
@@ -29,7 +30,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -385,6 +388,34 @@ TEST_F(MainWindowTest, ClosingSavesMarksAndAFailedSaveKeepsTheWindowOpen)
     }
     EXPECT_EQ(found, 1);
     EXPECT_EQ(StoredRecords().size(), 40u);
+}
+
+TEST_F(MainWindowTest, CustomerManagementIsBoundInThePlantEdition)
+{
+    m_app.SetPermission(true, true);
+    CMainFrame& frame = Open();
+    frame.Commands().UpdateAll();
+    QAction* command = frame.Commands().Find(9002);
+    ASSERT_NE(command, nullptr);
+    ASSERT_TRUE(command->isEnabled());
+
+    // Another workstation added a customer meanwhile: the command reads the file again after
+    // its dialog.
+    CustomerMapType file = CustomerMap();
+    file["250101120000-12-3"] = "Nachtrag GmbH";
+    ASSERT_TRUE(SaveCustomerMap(file, m_data));
+    int listed = -1;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<CKundenVerwaltungDlg*>(window); dialog && dialog->isVisible()) {
+                listed = dialog->List()->topLevelItemCount();
+                dialog->reject();
+            }
+        }
+    });
+    EXPECT_TRUE(frame.Commands().Run(9002));
+    EXPECT_EQ(listed, static_cast<int>(file.size()) - 1); // every customer with an ID
+    EXPECT_EQ(CustomerMap().at("250101120000-12-3"), "Nachtrag GmbH");
 }
 
 TEST_F(MainWindowTest, RowsAreDrawnWithTheirStatusStrip)
