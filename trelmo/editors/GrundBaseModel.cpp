@@ -90,10 +90,10 @@ void GrundBaseModel::Load(const CVersuch& record)
     TestNumber = record.GetFieldPart(Fld::Basic, Basic::TestNumber);
     StatMark = record.GetFieldPart(Fld::Basic, Basic::StatMark) == "1";
     TestDate = OpeningStamp(record.GetFieldPart(Fld::Basic, Basic::TestDate));
-    TestedBy = record.GetFieldPart(Fld::Basic, 10);
+    TestedBy = record.GetFieldPart(Fld::Basic, Basic::TestedBy);
     SamplingDate = OpeningStamp(record.GetFieldPart(Fld::Basic, Basic::SamplingDate));
-    SampledBy = record.GetFieldPart(Fld::Basic, 13);
-    PrintRemark = DecodeLineBreaks(record.GetFieldPart(Fld::Basic, 14));
+    SampledBy = record.GetFieldPart(Fld::Basic, Basic::SampledBy);
+    PrintRemark = DecodeLineBreaks(record.GetFieldPart(Fld::Basic, Basic::PrintRemark));
     CustomerId = record.GetFieldPart(Fld::Basic, Basic::CustomerId);
     InternalRemark = DecodeLineBreaks(record.GetFieldPart(Fld::Basic, Basic::Remark));
     SignatureFile = record.GetFieldPart(Fld::Basic, Basic::SignatureFile);

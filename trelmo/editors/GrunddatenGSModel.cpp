@@ -18,19 +18,19 @@ void GrunddatenGSModel::Load(const CVersuch& record)
 {
     GrundBaseModel::Load(record);
     m_worksMaterial = record.GetMaterialKey().find("-GS-") != std::string::npos;
-    m_storedInTrack = InTrack = record.GetFieldPart(Fld::Basic, 1) == "1";
-    ReportNumber = record.GetFieldPart(Fld::Basic, 30);
-    Year = record.GetFieldPart(Fld::Basic, 31);
-    PlaceChoice = ChoiceOf(record.GetFieldPart(Fld::Basic, 32));
-    PlaceOther = record.GetFieldPart(Fld::Basic, 33);
-    CleaningChoice = ChoiceOf(record.GetFieldPart(Fld::Basic, 35));
-    LoadingChoice = ChoiceOf(record.GetFieldPart(Fld::Basic, 37));
-    StockpileOther = record.GetFieldPart(Fld::Basic, 38);
-    StockpileChoice = ChoiceOf(record.GetFieldPart(Fld::Basic, 40));
-    LoadingOther = record.GetFieldPart(Fld::Basic, 41);
-    Weather = record.GetFieldPart(Fld::Basic, 43);
-    BlastPile = record.GetFieldPart(Fld::Basic, 44);
-    PrintOption = qnum::ToInt(record.GetFieldPart(Fld::Basic, 45));
+    m_storedInTrack = InTrack = record.GetFieldPart(Fld::Basic, Basic::InfoLines) == "1";
+    ReportNumber = record.GetFieldPart(Fld::Basic, BallastBasic::ReportNumber);
+    Year = record.GetFieldPart(Fld::Basic, BallastBasic::Year);
+    PlaceChoice = ChoiceOf(record.GetFieldPart(Fld::Basic, BallastBasic::PlaceChoice));
+    PlaceOther = record.GetFieldPart(Fld::Basic, BallastBasic::PlaceOther);
+    CleaningChoice = ChoiceOf(record.GetFieldPart(Fld::Basic, BallastBasic::CleaningChoice));
+    LoadingChoice = ChoiceOf(record.GetFieldPart(Fld::Basic, BallastBasic::LoadingChoice));
+    StockpileOther = record.GetFieldPart(Fld::Basic, BallastBasic::StockpileOther);
+    StockpileChoice = ChoiceOf(record.GetFieldPart(Fld::Basic, BallastBasic::StockpileChoice));
+    LoadingOther = record.GetFieldPart(Fld::Basic, BallastBasic::LoadingOther);
+    Weather = record.GetFieldPart(Fld::Basic, BallastBasic::Weather);
+    BlastPile = record.GetFieldPart(Fld::Basic, BallastBasic::BlastPile);
+    PrintOption = qnum::ToInt(record.GetFieldPart(Fld::Basic, BallastBasic::PrintOption));
     CustomerText = record.GetFieldPart(Fld::Basic, Basic::CustomerName);
 }
 
@@ -96,32 +96,32 @@ std::string GrunddatenGSModel::StockpileText() const
 void GrunddatenGSModel::StoreOwnParts(CVersuch& record) const
 {
     record.SetFieldPart(Fld::Basic, Basic::TestDate, TestDate);
-    record.SetFieldPart(Fld::Basic, 10, Cut(TestedBy, 35));
+    record.SetFieldPart(Fld::Basic, Basic::TestedBy, Cut(TestedBy, 35));
     record.SetFieldPart(Fld::Basic, Basic::SamplingDate, SamplingDate);
-    record.SetFieldPart(Fld::Basic, 13, Cut(SampledBy, 80));
+    record.SetFieldPart(Fld::Basic, Basic::SampledBy, Cut(SampledBy, 80));
     record.SetFieldPart(Fld::Basic, Basic::Remark, StoredRemark(InternalRemark));
-    record.SetFieldPart(Fld::Basic, 1, InTrack ? "1" : "0");
+    record.SetFieldPart(Fld::Basic, Basic::InfoLines, InTrack ? "1" : "0");
     const std::pair<int, std::string> parts[] = {
-        {30, ReportNumber},
-        {31, Year},
-        {32, qnum::FormatInt(PlaceChoice)},
-        {33, PlaceOther},
-        {34, PlaceText()},
-        {35, qnum::FormatInt(CleaningChoice)},
-        {36, CleaningText()},
-        {37, qnum::FormatInt(LoadingChoice)},
-        {38, StockpileOther},
-        {39, LoadingText()},
-        {40, qnum::FormatInt(StockpileChoice)},
-        {41, LoadingOther},
-        {42, StockpileText()},
-        {43, Weather},
-        {44, BlastPile},
-        {45, qnum::FormatInt(PrintOption)},
+        {BallastBasic::ReportNumber, ReportNumber},
+        {BallastBasic::Year, Year},
+        {BallastBasic::PlaceChoice, qnum::FormatInt(PlaceChoice)},
+        {BallastBasic::PlaceOther, PlaceOther},
+        {BallastBasic::PlaceText, PlaceText()},
+        {BallastBasic::CleaningChoice, qnum::FormatInt(CleaningChoice)},
+        {BallastBasic::CleaningText, CleaningText()},
+        {BallastBasic::LoadingChoice, qnum::FormatInt(LoadingChoice)},
+        {BallastBasic::StockpileOther, StockpileOther},
+        {BallastBasic::LoadingText, LoadingText()},
+        {BallastBasic::StockpileChoice, qnum::FormatInt(StockpileChoice)},
+        {BallastBasic::LoadingOther, LoadingOther},
+        {BallastBasic::StockpileText, StockpileText()},
+        {BallastBasic::Weather, Weather},
+        {BallastBasic::BlastPile, BlastPile},
+        {BallastBasic::PrintOption, qnum::FormatInt(PrintOption)},
     };
     for (const auto& [part, value] : parts)
         record.SetFieldPart(Fld::Basic, part, value);
-    record.SetFieldPart(Fld::Basic, 14, JoinRemarkLines(PrintRemark));
+    record.SetFieldPart(Fld::Basic, Basic::PrintRemark, JoinRemarkLines(PrintRemark));
     StoreCustomer(record);
 }
 

@@ -5,7 +5,7 @@
 void GrunddatenModel::Load(const CVersuch& record)
 {
     GrundBaseModel::Load(record);
-    InfoSwitch = record.GetFieldPart(Fld::Basic, 1);
+    InfoSwitch = record.GetFieldPart(Fld::Basic, Basic::InfoLines);
     Info1 = record.GetFieldPart(Fld::Basic, Basic::Info1);
     Info2 = record.GetFieldPart(Fld::Basic, Basic::Info2);
     SamplingPlace = record.GetFieldPart(Fld::Basic, Basic::SamplingPlace);
@@ -28,13 +28,13 @@ void GrunddatenModel::StoreOwnParts(CVersuch& record) const
     record.SetFieldPart(Fld::Basic, Basic::Info1, Info1);
     record.SetFieldPart(Fld::Basic, Basic::Info2, Info2);
     record.SetFieldPart(Fld::Basic, Basic::TestDate, TestDate);
-    record.SetFieldPart(Fld::Basic, 10, Cut(TestedBy, 35));
+    record.SetFieldPart(Fld::Basic, Basic::TestedBy, Cut(TestedBy, 35));
     record.SetFieldPart(Fld::Basic, Basic::SamplingDate, SamplingDate);
     record.SetFieldPart(Fld::Basic, Basic::SamplingPlace, Cut(SamplingPlace, 80));
-    record.SetFieldPart(Fld::Basic, 13, Cut(SampledBy, 80));
+    record.SetFieldPart(Fld::Basic, Basic::SampledBy, Cut(SampledBy, 80));
     StoreCustomer(record);
     record.SetFieldPart(Fld::Basic, Basic::Remark, StoredRemark(InternalRemark));
-    record.SetFieldPart(Fld::Basic, 14, JoinRemarkLines(PrintRemark));
+    record.SetFieldPart(Fld::Basic, Basic::PrintRemark, JoinRemarkLines(PrintRemark));
     record.SetFieldPart(Fld::Basic, Basic::SiteCaption, Info1Caption);
     record.SetFieldPart(Fld::Basic, Basic::ShiftCaption, Info2Caption);
 }

@@ -40,6 +40,27 @@ inline constexpr int ShiftCaption = 24;
 inline constexpr int SignatureFile = 25;
 } // namespace Basic
 
+// "|" parts of the basic data (field 1) that only railway-ballast records use: the sampling
+// particulars of the railway basic-data editor.
+namespace BallastBasic {
+inline constexpr int ReportNumber = 30;
+inline constexpr int Year = 31;
+inline constexpr int PlaceChoice = 32;     // 0 plant, 1 rail loading, 2 lorry loading, 3 other, -1 none
+inline constexpr int PlaceOther = 33;
+inline constexpr int PlaceText = 34;
+inline constexpr int CleaningChoice = 35;  // 0 with, 1 without, -1 none
+inline constexpr int CleaningText = 36;
+inline constexpr int LoadingChoice = 37;   // 0 wheel loader, 1 other, -1 none
+inline constexpr int StockpileOther = 38;
+inline constexpr int LoadingText = 39;
+inline constexpr int StockpileChoice = 40; // 0 silo .. 4 other, -1 none
+inline constexpr int LoadingOther = 41;
+inline constexpr int StockpileText = 42;
+inline constexpr int Weather = 43;
+inline constexpr int BlastPile = 44;
+inline constexpr int PrintOption = 45;     // the defect-version print option
+} // namespace BallastBasic
+
 // "|" parts of the grading results (field 3), written by the sieve analysis.
 namespace Grading {
 inline constexpr int SetUp = 0;        // "1": the second sieving set-up
