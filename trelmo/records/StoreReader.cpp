@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <sys/mman.h>
 #include <system_error>
 #include <thread>
@@ -21,9 +22,9 @@ constexpr long long kMinRecordLines = 31;
 // The shortest line a record can have: "\r\nNN~".
 constexpr std::size_t kMinLineBytes = 5;
 // Below this a thread costs more than it saves.
-constexpr std::size_t kMinPiece = std::size_t(1) << 20;
+constexpr std::size_t kMinPiece = std::size_t(4) << 20;
 // Read pages of a mapping are given back in steps of this size.
-constexpr std::size_t kReleaseStep = std::size_t(4) << 20;
+constexpr std::size_t kReleaseStep = std::size_t(2) << 20;
 
 bool StartsWith(std::string_view line, std::string_view prefix)
 {
@@ -72,10 +73,69 @@ Header ReadHeader(std::string_view bytes)
     return header;
 }
 
+// Memory for the texts of many records, taken from the system in one piece (in huge pages
+// where it offers them): a store's records then cost few page faults and no allocation each.
+// Records share it; it is given back when the last of them goes.
+class TextBlock
+{
+public:
+    explicit TextBlock(std::size_t capacity)
+    {
+        constexpr std::size_t kHuge = std::size_t(2) << 20;
+        const std::size_t size = capacity + kHuge;
+        void* map = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (map == MAP_FAILED)
+            return;
+        // Aligned to a huge page, the start given back.
+        char* base = static_cast<char*>(map);
+        char* aligned = reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(base) + kHuge - 1) & ~(kHuge - 1));
+        if (aligned > base)
+            ::munmap(base, static_cast<std::size_t>(aligned - base));
+        m_data = aligned;
+        m_size = size - static_cast<std::size_t>(aligned - base);
+        ::madvise(m_data, m_size, MADV_HUGEPAGE);
+    }
+    ~TextBlock()
+    {
+        if (m_data)
+            ::munmap(m_data, m_size);
+    }
+    TextBlock(const TextBlock&) = delete;
+    TextBlock& operator=(const TextBlock&) = delete;
+
+    // Room for size bytes, or nullptr when the block is full.
+    char* Take(std::size_t size)
+    {
+        if (!m_data || m_size - m_used < size)
+            return nullptr;
+        char* at = m_data + m_used;
+        m_used += size;
+        return at;
+    }
+
+    // Gives back what was not used.
+    void Trim()
+    {
+        constexpr std::size_t kPage = 4096;
+        const std::size_t keep = std::max(kPage, (m_used + kPage - 1) & ~(kPage - 1));
+        if (m_data && keep < m_size) {
+            ::munmap(m_data + keep, m_size - keep);
+            m_size = keep;
+        }
+    }
+
+private:
+    char* m_data = nullptr;
+    std::size_t m_size = 0;
+    std::size_t m_used = 0;
+};
+
 // The fields of the record being read, in one text as the record keeps them.
 class RecordText
 {
 public:
+    explicit RecordText(std::size_t sourceBytes) : m_sourceBytes(sourceBytes) {}
+
     void Start()
     {
         m_text.clear();
@@ -96,14 +156,42 @@ public:
         for (int i = m_fields; i < CVersuch::FieldCount; ++i)
             m_ends[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(m_text.size());
         records.emplace_back();
-        // A copy exactly as large as the text: the record keeps it for the program's life.
-        records.back().AssignFields(std::string(m_text), m_ends);
+        records.back().AssignFields(Place(), m_ends);
         records.back().UpgradeLoadedRecord();
+    }
+
+    // Gives back the unused end of the block.
+    void Trim()
+    {
+        if (m_block)
+            m_block->Trim();
     }
 
     bool TooLarge() const { return m_tooLarge; }
 
 private:
+    // The text in the block, which a new one replaces when full.
+    std::shared_ptr<char> Place()
+    {
+        char* at = m_block ? m_block->Take(m_text.size()) : nullptr;
+        if (!at) {
+            if (m_block)
+                m_block->Trim();
+            // UTF-8 takes at most three bytes for one of cp1252; the line heads are not kept.
+            m_block = std::make_shared<TextBlock>(std::max(m_sourceBytes * 3, m_text.size()) + 1);
+            at = m_block->Take(m_text.size());
+        }
+        if (!at) { // no mapping to be had: a buffer of its own
+            std::shared_ptr<char> own(new char[m_text.size() + 1], std::default_delete<char[]>());
+            std::memcpy(own.get(), m_text.data(), m_text.size());
+            return own;
+        }
+        std::memcpy(at, m_text.data(), m_text.size());
+        return std::shared_ptr<char>(m_block, at);
+    }
+
+    std::size_t m_sourceBytes;
+    std::shared_ptr<TextBlock> m_block;
     std::string m_text;
     std::array<std::uint32_t, CVersuch::FieldCount> m_ends{};
     int m_fields = 0;
@@ -146,7 +234,7 @@ void ReadPiece(std::string_view bytes, Piece& piece, bool last, const ReadOption
 {
     const std::string_view text = bytes.substr(piece.from, piece.to - piece.from);
     TextLines lines(text);
-    RecordText record;
+    RecordText record(text.size());
     if (options.buildRecords)
         piece.records.reserve(options.reserve);
     bool open = false;
@@ -193,6 +281,7 @@ void ReadPiece(std::string_view bytes, Piece& piece, bool last, const ReadOption
         record.Finish(piece.records);
     piece.lastLines = open ? count : 0;
     piece.tooLarge = record.TooLarge();
+    record.Trim();
 }
 
 // Piece borders: about equal parts of the body, each moved to the next record's first line.
@@ -226,7 +315,8 @@ std::vector<Piece> ReadPieces(std::string_view bytes, const std::vector<std::siz
         pieces[k].from = borders[k];
         pieces[k].to = borders[k + 1];
     }
-    options.reserve /= std::max<std::size_t>(1, pieces.size());
+    // The pieces hold about equal shares of the records; a little more saves a reallocation.
+    options.reserve = options.reserve / std::max<std::size_t>(1, pieces.size()) * 9 / 8 + 16;
     std::vector<std::thread> threads;
     for (std::size_t k = 1; k < pieces.size(); ++k) {
         const bool last = k + 1 == pieces.size();

@@ -142,29 +142,26 @@ std::string_view CVersuch::GetField(int i) const
     if (i < 0 || i >= FieldCount)
         return {};
     const std::size_t begin = FieldBegin(i);
-    return std::string_view(m_text).substr(begin, m_ends[static_cast<std::size_t>(i)] - begin);
+    return std::string_view(m_text.get() + begin, m_ends[static_cast<std::size_t>(i)] - begin);
 }
 
 bool CVersuch::ReplaceField(int i, std::string_view text)
 {
+    const std::size_t total = m_ends.back();
     const std::size_t begin = FieldBegin(i);
     const std::size_t end = m_ends[static_cast<std::size_t>(i)];
-    const std::size_t size = m_text.size() - (end - begin) + text.size();
+    const std::size_t size = total - (end - begin) + text.size();
     if (size > UINT32_MAX)
         return false;
-    if (size <= m_text.capacity()) {
-        m_text.replace(begin, end - begin, text);
-    } else {
-        // Exactly as large as needed: a grown string would double its capacity, and a store
-        // whose every record was changed once would need twice its memory.
-        std::string grown;
-        grown.reserve(size);
-        grown.append(m_text, 0, begin).append(text).append(m_text, end, std::string::npos);
-        m_text.swap(grown);
-    }
+    // A new buffer: the old one may be shared by copies of the record or lie in a reader's block.
+    auto buffer = std::make_shared<std::string>();
+    buffer->reserve(size);
+    const std::string_view old(m_text.get(), total);
+    buffer->append(old.substr(0, begin)).append(text).append(old.substr(end));
     const std::int64_t delta = static_cast<std::int64_t>(text.size()) - static_cast<std::int64_t>(end - begin);
     for (std::size_t k = static_cast<std::size_t>(i); k < m_ends.size(); ++k)
         m_ends[k] = static_cast<std::uint32_t>(m_ends[k] + delta);
+    m_text = size == 0 ? nullptr : std::shared_ptr<const char>(buffer, buffer->data());
     return true;
 }
 
@@ -199,23 +196,25 @@ bool CVersuch::SetField(int i, std::string text)
     return SetFieldRaw(i, std::move(text));
 }
 
-void CVersuch::AssignFields(std::string text, const std::array<std::uint32_t, FieldCount>& ends)
+void CVersuch::AssignFields(std::shared_ptr<char> text, const std::array<std::uint32_t, FieldCount>& ends)
 {
-    m_text = std::move(text);
     m_ends = ends;
     std::uint32_t previous = 0;
-    for (std::uint32_t& end : m_ends) { // never a view outside the text
-        end = std::max(previous, std::min(end, static_cast<std::uint32_t>(std::min<std::size_t>(m_text.size(), UINT32_MAX))));
+    for (std::uint32_t& end : m_ends) { // never a field that ends before the one before it
+        end = std::max(previous, end);
         previous = end;
     }
+    char* data = text.get();
+    m_text = m_ends.back() == 0 ? nullptr : std::move(text);
     const std::size_t semicolon = Field18Semicolon(GetField(18));
     if (semicolon != npos) {
-        m_text.erase(FieldBegin(18) + semicolon, 1);
+        const std::size_t at = FieldBegin(18) + semicolon;
+        std::memmove(data + at, data + at + 1, m_ends.back() - at - 1);
         for (std::size_t k = 18; k < m_ends.size(); ++k)
             --m_ends[k];
     }
     // Rare: a stored line holds a lone CR, which is kept as "#CRLF#".
-    if (HasLineBreak(m_text)) {
+    if (HasLineBreak(std::string_view(data, m_ends.back()))) {
         for (int i = 0; i < FieldCount; ++i) {
             if (HasLineBreak(GetField(i))) {
                 std::string field(GetField(i));
@@ -562,6 +561,8 @@ bool CVersuch::HasLineBreak(std::string_view text)
 {
     // Two memchr scans: every field of a store passes here on loading, and find_first_of
     // with a set of two costs many times more.
+    if (text.empty())
+        return false;
     return std::memchr(text.data(), '\n', text.size()) || std::memchr(text.data(), '\r', text.size());
 }
 

@@ -15,8 +15,9 @@ class CPunktArray;
 // hold "|" parts, groups in braces and ";" parts; the record store, archives, transfer files
 // and the duplicate command move a record as its 33 fields and nothing else. A plain value,
 // cheap to construct, copy and fill: beyond the field texts it allocates only when its
-// signature bitmap is loaded for printing. The fields lie one after another in one buffer, so
-// a record read from the store is one allocation, however many fields it fills.
+// signature bitmap is loaded for printing. The fields lie one after another in one buffer that
+// is never changed once filled: copies share it, a setter makes a new one. The store reader
+// puts the buffers of many records in one block, so reading a store allocates per block.
 class CVersuch
 {
 public:
@@ -34,8 +35,9 @@ public:
     // or later (how older stores were read back).
     bool SetField(int i, std::string text);
     // Fills every field at once, with the rules of SetField: text holds the field texts one
-    // after another, field i ending at ends[i]. For readers of many records.
-    void AssignFields(std::string text, const std::array<std::uint32_t, FieldCount>& ends);
+    // after another, field i ending at ends[i], and may be changed in place until this returns;
+    // the record then shares it. For readers of many records.
+    void AssignFields(std::shared_ptr<char> text, const std::array<std::uint32_t, FieldCount>& ends);
     // Part n ("|"-separated, from 0) of field i; "" when missing.
     std::string GetFieldPart(int i, int n) const;
     // Replaces part n of field i, padding the field with empty parts. "~", "|" and "$" in the
@@ -152,8 +154,8 @@ private:
     // Puts text in place of field i; false when the record would outgrow its offsets.
     bool ReplaceField(int i, std::string_view text);
 
-    // Field i is m_text[FieldBegin(i), m_ends[i]).
-    std::string m_text;
+    // Field i is m_text.get()[FieldBegin(i), m_ends[i]).
+    std::shared_ptr<const char> m_text;
     std::array<std::uint32_t, FieldCount> m_ends{};
     // Loaded only for printing, and shared by copies: the bitmap is never changed once read.
     std::shared_ptr<const CDib> m_signature;

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -455,7 +456,15 @@ TEST(Versuch, FieldsInOneBufferStayApart)
     EXPECT_EQ(record.GetField(-1), "");
 }
 
-// Filling all fields at once follows the rules of SetField; bad ends never reach outside.
+std::shared_ptr<char> Buffer(const std::string& text)
+{
+    std::shared_ptr<char> buffer(new char[text.size() + 1], std::default_delete<char[]>());
+    std::copy(text.begin(), text.end(), buffer.get());
+    return buffer;
+}
+
+// Filling all fields at once follows the rules of SetField, and the record keeps the buffer
+// it was given apart from its copies' changes.
 TEST(Versuch, AllFieldsAtOnce)
 {
     std::string text;
@@ -465,7 +474,7 @@ TEST(Versuch, AllFieldsAtOnce)
         ends[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(text.size());
     }
     CVersuch record;
-    record.AssignFields(text, ends);
+    record.AssignFields(Buffer(text), ends);
     CVersuch single;
     for (int i = 0; i < CVersuch::FieldCount; ++i) {
         const std::size_t begin = i == 0 ? 0 : ends[static_cast<std::size_t>(i - 1)];
@@ -476,11 +485,15 @@ TEST(Versuch, AllFieldsAtOnce)
     for (int i = 0; i < CVersuch::FieldCount; ++i)
         EXPECT_EQ(record.GetField(i), single.GetField(i)) << i;
 
-    ends[3] = 1;       // before the end of field 2
-    ends[32] = 99999;  // past the text
-    record.AssignFields("short", ends);
+    CVersuch copy = record;
+    copy.SetFieldPart(5, 1, "changed");
+    EXPECT_EQ(record.GetField(5), "5");
+    EXPECT_EQ(copy.GetField(5), "5|changed");
+
+    ends[3] = 1; // before the end of field 2
+    record.AssignFields(Buffer(text), ends);
     EXPECT_EQ(record.GetField(3), "");
-    EXPECT_EQ(record.GetField(32), "");
+    EXPECT_EQ(record.GetField(2), "2");
 }
 
 TEST(Versuch, SignatureBitmap)
