@@ -13,3 +13,10 @@ COLORREF GetStatusColour(int status);
 // Fills the rectangle (device units) with the status colour and, for 7, 8 and 9, draws a
 // small face in it with a black pen: flat, smiling, frowning. Leaves the state as it was.
 void DrawTestStatusMark(DeviceContext& dc, const Rect& rect, int status);
+
+// A small face in the middle of the rectangle filled with the colour, drawn with the stock
+// black pen: kind 1 smiles, 2 is flat, 0 (and any other) frowns. Device units.
+void DrawStatusGlyph(DeviceContext& dc, const Rect& rect, COLORREF colour, int kind);
+
+// Green smile when met, red frown when not.
+void DrawPassFailMark(DeviceContext& dc, const Rect& rect, bool met);

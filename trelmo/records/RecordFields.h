@@ -15,6 +15,7 @@ inline constexpr int Id = 0;
 namespace Basic {
 inline constexpr int TestNumber = 0;
 inline constexpr int InfoLines = 1; // "0" disables the two info lines; railway: "1" sampled in the track
+inline constexpr int InspectionKind = 1; // the same part as the report reads it: "2" takes the alternative requirement values
 inline constexpr int Code = 2; // "3" makes the older purity key apply
 inline constexpr int Unused3 = 3;
 inline constexpr int StatMark = 4; // "1": counts for the statistics

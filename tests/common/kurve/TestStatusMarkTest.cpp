@@ -36,3 +36,19 @@ TEST(TestStatusMark, ColourAndFace)
     EXPECT_EQ(lines[6]->points[1].x, 20);
     EXPECT_EQ(lines[6]->points[1].y, 25);
 }
+
+TEST(TestStatusMark, PassFailMarkIsAGlyph)
+{
+    RecordingDeviceContext dc(DeviceCapsTable::A4Printer600(), MapMode::Text);
+    const Rect square{0, 0, 12, 10};
+    DrawPassFailMark(dc, square, false);
+    ASSERT_EQ(dc.Find(DcRecordKind::FillSolidRect).size(), 1u);
+    EXPECT_EQ(dc.Find(DcRecordKind::FillSolidRect)[0]->color, MakeColorref(255, 0, 0));
+    const auto lines = dc.Find(DcRecordKind::LineTo);
+    ASSERT_EQ(lines.size(), 7u);
+    // Frown: from (x-3, y+2) down to (x+4, y+3), centre (6, 5).
+    EXPECT_EQ(lines[4]->points[0], (Point{3, 7}));
+    EXPECT_EQ(lines[6]->points[1], (Point{10, 8}));
+    EXPECT_TRUE(dc.StateIsAsConstructed()) << dc.StateChangesSinceConstruction();
+}
+

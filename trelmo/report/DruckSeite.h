@@ -1,0 +1,107 @@
+#pragma once
+
+#include "common/kurve/RequirementSet.h"
+#include "common/platform/DrawTypes.h"
+#include "trelmo/report/DiagrammTeil.h"
+#include "trelmo/report/PageLayout.h"
+#include "trelmo/report/ReportFonts.h"
+
+#include <string>
+#include <vector>
+
+class CVersuch;
+class DeviceContext;
+struct AppSettings;
+
+// One printed page of a test record's report. The page letter (A grading, B petrography,
+// C crushed faces and recycled composition, D alkali, E and F armourstone, X and Y railway
+// ballast) chooses what it shows. Everything is laid out anew from the page rectangle each
+// time the page is drawn (a print preview draws a page again on every repaint); units are
+// 0.01 mm with y up. The record is not owned and is read at drawing time.
+class CDruckSeite
+{
+public:
+    // No floor: a section drawn on its own may use the whole page.
+    static constexpr int kNoFloor = -(1 << 28);
+    // The version text printed in the left margin of every page.
+    static constexpr const char* kVersionText = "3.6.67";
+
+    CDruckSeite();
+
+    // Line layouts and logo to print with; null: the running program's.
+    void SetSettings(const AppSettings* settings);
+
+    bool Init(const CVersuch* record, int pageNumber);
+    void LayoutPage();
+    // Draws the page inside the page rectangle; the device context is left as it was found.
+    void PrintPage(DeviceContext& dc, const Rect& pageRect);
+
+    int GetSetupListHeight() const;
+    // Label/value pairs of the header block ("SPACE", "SPACE" for a gap) and the wrapped
+    // regulation lines; returns the block's height as a negative y offset.
+    int PrintHeaderBlock(std::vector<std::string>& items, std::vector<std::string>& regulationLines);
+
+    // Page 1 items and the footer banner.
+    void DrawLogo(DeviceContext& dc);
+    void DrawBottomZoneRules(DeviceContext& dc);
+    void DrawSignature(DeviceContext& dc);
+    void DrawRemarkBlock(DeviceContext& dc, int variant);
+    void DrawFooterBanner(DeviceContext& dc, int x, int y, int alignment);
+
+    // Furniture of every page.
+    void DrawVersionText(DeviceContext& dc);
+    void DrawPageNumber(DeviceContext& dc);
+    void DrawTitle(DeviceContext& dc, const std::string& title);
+    int DrawHeaderBlock(DeviceContext& dc);
+    void DrawPageFrame(DeviceContext& dc, const Rect& page);
+    void DrawNoteText(DeviceContext& dc, int x, int y, const std::string& text);
+
+    // Page A sections.
+    void PrintGradingTable(DeviceContext& dc);
+    void PrintSieveTable(DeviceContext& dc);
+    int PrintSievingData(DeviceContext& dc, int y);
+    int PrintCharacteristicValues(DeviceContext& dc, int y);
+    int PrintGradingResults(DeviceContext& dc, int y);
+    void PrintResultRow(DeviceContext& dc, int x, int y, const std::string& row, bool header);
+    // The armourstone sieve table with its top-left corner at (x, y); lists separated by "@".
+    void PrintArmourSieveTable(DeviceContext& dc, int x, int y, const std::string& sizes, const std::string& masses,
+                               const std::string& retained, const std::string& passings, const std::string& total,
+                               const std::string& requirements);
+
+    // A value with its comparison sign; leaves the last font it used selected.
+    void DrawComparisonValue(DeviceContext& dc, int x, int y, const std::string& text);
+    // The closing sentence of a railway-ballast section behind a black triangle; with a
+    // "nicht" in the text it leaves update-current-position and the Times 310 font selected.
+    void DrawVerdictLine(DeviceContext& dc, int x, int y, const std::string& text);
+
+    // What the page shows.
+    const CVersuch* Record() const { return m_record; }
+    int PageNumber() const { return m_pageNumber; }
+    // The page's letter ('\0' when the record no longer has that many pages).
+    char PageLetter() const;
+    const Rect& PageRect() const { return m_pageRect; }
+    const PageLayout& Layout() const { return m_layout; }
+    PageLayout& Layout() { return m_layout; }
+    const ReportFonts& Fonts() const { return m_fonts; }
+    DiagrammTeil& Chart() { return m_chart; }
+    const RequirementSet& Requirements() const { return m_requirements; }
+    // Lowest y a table row may reach on this page: rows of over-long lists below it are left
+    // out, so that nothing runs into the page-1 items or off the page.
+    int FloorY() const { return m_floorY; }
+
+private:
+    void PrintPageA(DeviceContext& dc);
+    void DrawSections(DeviceContext& dc, char letter);
+    const AppSettings& Settings() const;
+    bool IsSplineGrading() const;
+
+    DiagrammTeil m_chart;
+    ReportFonts m_fonts;
+    RequirementSet m_requirements;
+    Rect m_pageRect;
+    PageLayout m_layout;
+    const CVersuch* m_record = nullptr;
+    int m_pageNumber = 0;
+    const AppSettings* m_settings = nullptr;
+    int m_floorY = kNoFloor;
+};

@@ -1,0 +1,161 @@
+// The sieve tables: page A's table of an ordinary aggregate and the armourstone table.
+#include "trelmo/report/DruckSeite.h"
+
+#include "common/NumberText.h"
+#include "common/Numbers.h"
+#include "common/StringTool.h"
+#include "common/platform/DeviceContext.h"
+#include "trelmo/records/Versuch.h"
+#include "trelmo/report/DcStateSaver.h"
+#include "trelmo/report/ReportDrawing.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr unsigned kHeaderCell = DrawTextFormat::Center | DrawTextFormat::WordBreak | DrawTextFormat::NoPrefix;
+constexpr int kRowStep = 320;
+
+std::string Entry(const std::string& list, char separator, int i)
+{
+    return CStringTool::GetField(list, separator, i);
+}
+
+void Line(DeviceContext& dc, int x1, int y1, int x2, int y2)
+{
+    dc.MoveTo(x1, y1);
+    dc.LineTo(x2, y2);
+}
+
+}  // namespace
+
+void CDruckSeite::PrintGradingTable(DeviceContext& dc)
+{
+    // Railway ballast has a table of its own (fractions and requirement columns), drawn by
+    // the ballast page.
+    if (m_record->IsGleisschotterTest())
+        return;
+    PrintSieveTable(dc);
+}
+
+void CDruckSeite::PrintSieveTable(DeviceContext& dc)
+{
+    DcStateSaver saver(dc, BkMode::Transparent);
+    auto part = [this](int n) { return m_record->GetFieldPart(Fld::GradingResults, n); };
+    const std::string sizes = part(2);
+    const std::string masses = part(8);
+    const std::string retained = part(9);
+    const std::string passings = part(10);
+    const int X = m_layout.BodyRect.left;
+    const int Y = m_layout.BodyRect.top;
+    int n = CStringTool::GetFieldCount(masses, ';');
+    // Rows that would run below the page's floor (the sum row under them included) are left
+    // out: a damaged list of hundreds of entries must not run off the page.
+    const int fitting = (Y - 800 - 100 - 330 - m_floorY) / kRowStep;
+    n = std::max(0, std::min(n, fitting));
+    const int x[] = {X, X + 1400, X + 2800, X + 4200, X + 5400, X + 6600};
+    const int bottom = Y - 800 - kRowStep * n - 50;
+
+    for (int y : {Y, Y - 800, bottom})
+        Line(dc, x[0], y, x[5], y);
+    for (int xi : x)
+        Line(dc, xi, Y, xi, bottom);
+
+    dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
+    dc.SelectFont(m_fonts.Courier330);
+    const CPunktArray& plant = m_chart.PlantPoints();
+    for (int i = 0; i < n; ++i) {
+        const int y = Y - 800 - kRowStep * i;
+        const double size = ParseDouble(Entry(sizes, ';', i));
+        for (const CPunkt& p : plant.Points()) {
+            if (p.x == size) {
+                dc.TextOut(X + 6466, y, qnum::FormatFixed(p.y, 1));
+                break;
+            }
+        }
+        dc.TextOut(X + 2700, y, Entry(masses, ';', i));
+        dc.TextOut(X + 3966, y, Entry(retained, ';', i));
+        dc.TextOut(X + 5266, y, Entry(passings, ';', i));
+    }
+    const int sumY = Y - 800 - kRowStep * n - 100;
+    dc.TextOut(X + 2700, sumY, part(17).empty() ? part(11) : part(17));
+
+    dc.SetTextAlign(TextAlign::Center | TextAlign::Top);
+    dc.SelectFont(m_fonts.Times310);
+    for (int i = 0; i < n; ++i)
+        dc.TextOut(X + 700, Y - 800 - kRowStep * i, Entry(sizes, ';', i));
+    dc.TextOut(X + 700, sumY, "Summe:");
+
+    dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
+    const std::string headers[] = {MakeTranslatedText(6137, "Siebgröße"), MakeTranslatedText(6138, "Rückstand"),
+                                   MakeTranslatedText(6139, "Rückstand"), MakeTranslatedText(6140, "Durchg."),
+                                   MakeTranslatedText(6141, "Werktyp.")};
+    const char* units[] = {"[mm]", "[g]", "[M.-%]", "[M.-%]", "[M.-%]"};
+    for (int c = 0; c < 5; ++c) {
+        dc.DrawText(headers[c], Rect{x[c], Y - 50, x[c + 1], Y - 800}, kHeaderCell);
+        dc.DrawText(units[c], Rect{x[c], Y - 400, x[c + 1], Y - 800}, kHeaderCell);
+    }
+    saver.Restore();
+}
+
+void CDruckSeite::PrintArmourSieveTable(DeviceContext& dc, int x, int y, const std::string& sizes,
+                                        const std::string& masses, const std::string& retained,
+                                        const std::string& passings, const std::string& total,
+                                        const std::string& requirements)
+{
+    DcStateSaver saver(dc, BkMode::Transparent);
+    const int n = CStringTool::GetFieldCount(masses, '@');
+    int xs[7];
+    for (int k = 0; k < 7; ++k)
+        xs[k] = x + 1700 * k;
+    Line(dc, xs[0], y, xs[6], y);
+    Line(dc, xs[0], y - 800, xs[6], y - 800);
+
+    dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
+    int rowY = y - 800;
+    int bottom = y - 850;
+    double cumulative = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const std::string r = Entry(retained, '@', i);
+        if (r.empty())
+            continue;
+        if (rowY - kRowStep - 430 < m_floorY)
+            break;
+        const std::string size = Entry(sizes, '@', i);
+        const std::size_t dot = size.find('.');
+        dc.SelectFont(m_fonts.Times310);
+        dc.TextOut(x + 1050, rowY, size.substr(0, dot));
+        if (dot != std::string::npos && dot + 1 < size.size())
+            dc.TextOut(x + 1290, rowY, size.substr(dot));
+        dc.SelectFont(m_fonts.Courier330);
+        dc.TextOut(x + 3116, rowY, Entry(masses, '@', i));
+        dc.TextOut(x + 4816, rowY, r);
+        cumulative += ParseDouble(r);
+        dc.TextOut(x + 6516, rowY, qnum::FormatFixed(cumulative, 1));
+        if (size.find('<') == std::string::npos)
+            dc.TextOut(x + 8216, rowY, Entry(passings, '@', i));
+        dc.TextOut(x + 9916, rowY, Entry(requirements, '@', i));
+        rowY -= kRowStep;
+        bottom -= kRowStep;
+    }
+    const int sumY = rowY - 100;
+    dc.SelectFont(m_fonts.Courier330);
+    dc.TextOut(x + 3116, sumY, total);
+    dc.TextOut(x + 4816, sumY, "100.0");
+    dc.SelectFont(m_fonts.Times310);
+    dc.TextOut(xs[1], sumY, "Summe:");
+
+    dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
+    const std::string headers[] = {MakeTranslatedText(6142, "Siebgröße"), MakeTranslatedText(6143, "Rückstand"),
+                                   MakeTranslatedText(6144, "Rückstand"), MakeTranslatedText(6145, "Summe"),
+                                   MakeTranslatedText(6146, "Durchgang"), MakeTranslatedText(6147, "Anforderung")};
+    const char* units[] = {"[mm]", "M [kg]", "ri [M.-%]", "Ri [M.-%]", "Pi [M.-%]", "[M.-%]"};
+    for (int c = 0; c < 6; ++c) {
+        dc.DrawText(headers[c], Rect{xs[c], y - 50, xs[c + 1], y - 800}, kHeaderCell);
+        dc.DrawText(units[c], Rect{xs[c], y - 400, xs[c + 1], y - 800}, kHeaderCell);
+    }
+    Line(dc, xs[0], bottom, xs[6], bottom);
+    for (int xi : xs)
+        Line(dc, xi, y, xi, bottom);
+    saver.Restore();
+}

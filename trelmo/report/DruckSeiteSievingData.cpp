@@ -1,0 +1,123 @@
+// The sample masses of the sieving and the characteristic values of the grading.
+#include "trelmo/report/DruckSeite.h"
+
+#include "common/StringTool.h"
+#include "common/platform/DeviceContext.h"
+#include "trelmo/records/Versuch.h"
+#include "trelmo/report/DcStateSaver.h"
+#include "trelmo/report/ReportDrawing.h"
+
+namespace {
+
+// A dry ballast mass such as "12000.0" prints as "12000  ": the digits end where the
+// decimals would have ended.
+bool HasPointZero(const std::string& text)
+{
+    return text.size() > 1 && text.find(".0", 1) != std::string::npos;
+}
+
+void DropDecimals(std::string& text)
+{
+    text = text.substr(0, text.size() - 2) + "  ";
+}
+
+}  // namespace
+
+int CDruckSeite::PrintSievingData(DeviceContext& dc, int y)
+{
+    std::string mass = m_record->GetFieldPart(Fld::GradingResults, 11);
+    Point& origin = m_layout.SievingDataOrigin;
+    if (y != 0)
+        origin.y = y;
+    const bool washed = m_record->IsWashedSieving();
+    const bool ballast = m_record->IsGleisschotterTest();
+    int gap = 1500;
+    std::string before;
+    std::string loss;
+    if (washed) {
+        origin.x = m_layout.CharacteristicsOrigin.x;
+        gap = 2900;
+        m_layout.CharacteristicsOrigin.y = origin.y - 1440;
+        m_layout.ResultTableOrigin.y = m_layout.CharacteristicsOrigin.y - 3200;
+        if (ballast) {
+            origin.x += 1000;
+            gap = 1300;
+        }
+    } else {
+        before = m_record->GetFieldPart(Fld::GradingResults, 13);
+        loss = m_record->GetFieldPart(Fld::GradingResults, 14);
+        if (ballast && HasPointZero(mass) && HasPointZero(before) && HasPointZero(loss)) {
+            DropDecimals(mass);
+            DropDecimals(before);
+            DropDecimals(loss);
+        }
+    }
+
+    const int x = origin.x;
+    const int xv = x + gap;
+    const int y0 = origin.y;
+    DcStateSaver saver(dc, BkMode::Transparent);
+    const COLORREF previousBk = dc.GetBkColor();
+    dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
+    dc.SetTextColor(MakeColorref(0, 0, 0));
+    auto row = [&](int rowY, const std::string& label, const std::string& value) {
+        dc.SelectFont(m_fonts.Times310);
+        dc.TextOut(x, rowY, label);
+        dc.SelectFont(m_fonts.Courier330);
+        dc.TextOut(xv, rowY, value);
+    };
+    int result = 0;
+    auto options = [this](int part) { return m_record->GetFieldPart(Fld::SievingOptions, part); };
+    if (washed) {
+        row(y0, MakeTranslatedText(6122, "getr. Probe M1 vor dem Auswaschen") + " [g]:", options(7));
+        row(y0 - 320, MakeTranslatedText(6123, "getr. Probe M2 nach dem Auswaschen") + " [g]:", options(8));
+        row(y0 - 640, MakeTranslatedText(6124, "Siebverlust") + " [M.-%]:", options(9));
+        row(y0 - 960, MakeTranslatedText(6125, "Feinanteil") + " f [M.-%]:", options(10));
+        result = y0 - 1040;
+    } else if (before.empty()) {
+        row(y0, MakeTranslatedText(6130, "Probemenge") + " [g]:", mass);
+        result = y0 + 320;
+    } else {
+        row(y0, MakeTranslatedText(6131, "Probe vor Siebung") + " [g]:", before);
+        row(y0 - 320, MakeTranslatedText(6132, "Siebverlust") + " [g]:", loss);
+        row(y0 - 640, MakeTranslatedText(6133, "Probe nach Siebung") + " [g]:", mass);
+        result = y0 - 320;
+    }
+    dc.SetBkColor(previousBk);
+    saver.Restore();
+    return result;
+}
+
+int CDruckSeite::PrintCharacteristicValues(DeviceContext& dc, int y)
+{
+    const std::string list = m_record->GetFieldPart(Fld::GradingResults, 32);
+    const std::string uSentence = m_record->GetFieldPart(Fld::GradingResults, 33);
+    if (y != 0)
+        m_layout.CharacteristicsOrigin.y = y;
+    const int x = m_layout.CharacteristicsOrigin.x;
+    y = m_layout.CharacteristicsOrigin.y;
+    DcStateSaver saver(dc, BkMode::Transparent);
+    dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
+    dc.SetTextColor(MakeColorref(0, 0, 0));
+    for (int k = 0;; k += 2) {
+        const std::string label = CStringTool::GetField(list, '@', k);
+        if (label.empty())
+            break;
+        // A list too long for the page stops at the floor.
+        if (y - 330 < m_floorY)
+            break;
+        dc.SelectFont(m_fonts.Times310);
+        dc.TextOut(x, y, label);
+        dc.SelectFont(m_fonts.Courier330);
+        dc.TextOut(x + 2900, y, CStringTool::GetField(list, '@', k + 1));
+        if (label.compare(0, 2, "U ") == 0 && !uSentence.empty()) {
+            dc.SelectFont(m_fonts.Times310);
+            y -= 300;
+            dc.TextOut(x + 2900, y, uSentence);
+            y -= 20;
+        }
+        y -= 320;
+    }
+    saver.Restore();
+    return y;
+}

@@ -1,0 +1,34 @@
+// The closing sentence of a railway-ballast section.
+#include "trelmo/report/DruckSeite.h"
+
+#include "common/platform/DeviceContext.h"
+#include "trelmo/report/ReportDrawing.h"
+
+void CDruckSeite::DrawVerdictLine(DeviceContext& dc, int x, int y, const std::string& text)
+{
+    if (text.empty())
+        return;
+    const Pen previousPen = dc.SelectPen(Pen{PenStyle::Solid, 0, MakeColorref(0, 0, 0)});
+    const Brush previousBrush = dc.SelectBrush(StockBlackBrush());
+    dc.Polygon({{x, y}, {x, y - 240}, {x + 240, y - 120}, {x, y}});
+    dc.SelectPen(previousPen);
+    dc.SelectBrush(previousBrush);
+
+    const std::string separator = MakeTranslatedText(6317, " nicht ");
+    const std::size_t at = text.find(separator);
+    if (at == std::string::npos || at == 0) {
+        dc.TextOut(x + 400, y + 50, text);
+        return;
+    }
+    const std::string rest = text.substr(at + separator.size());
+    const std::string after = rest.substr(0, rest.find(separator));
+    // The word "nicht" stands out in bold; every caller sets its alignment again afterwards.
+    dc.SetTextAlign(TextAlign::UpdateCP);
+    dc.MoveTo(x + 400, y + 50);
+    dc.SelectFont(m_fonts.Times310);
+    dc.TextOut(0, 0, text.substr(0, at));
+    dc.SelectFont(m_fonts.Times310Bold);
+    dc.TextOut(0, 0, "   " + MakeTranslatedText(6341, "nicht   "));
+    dc.SelectFont(m_fonts.Times310);
+    dc.TextOut(0, 0, after);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+// Texts the report sections derive from record values.
+
+#include <string>
+#include <vector>
+
+// Refills lines with the wrapped lines of its first element: blanks trimmed and collapsed,
+// words appended (each with one blank) while word and line together stay below maxLength; a
+// line that cannot take the next word is pushed even when empty. At least one line (" ").
+void WrapTextToLines(std::vector<std::string>& lines, int maxLength);
+
+// "1" -> "ja" (6000), "2" -> "nein" (6001), anything else "".
+std::string YesNoText(const std::string& status);
+
+// Fulfilment cell of a result row: "2" ja, "1" nein, "1a" "nein !", "0" empty, else as is.
+std::string FulfilmentText(const std::string& code);
+
+// A measured value as the result table prints it: with a decimal point, trailing zeros and
+// then a trailing point removed ("12.50" -> "12.5", "3.00" -> "3").
+std::string TrimMeasuredValue(const std::string& value);

@@ -1,0 +1,120 @@
+#include "trelmo/report/ReportDrawing.h"
+
+#include "common/StringTool.h"
+#include "common/Translate.h"
+#include "common/kurve/DiagramDrawing.h"
+#include "common/kurve/ReportText.h"
+#include "common/platform/DeviceContext.h"
+
+#include <array>
+#include <vector>
+
+namespace {
+
+// The byte index after the character that starts at pos.
+std::size_t NextCharEnd(const std::string& text, std::size_t pos)
+{
+    ++pos;
+    while (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80)
+        ++pos;
+    return pos;
+}
+
+std::array<int, 6> StoneShapeColumns(int x)
+{
+    return {x, x + 500, x + 1550, x + 2600, x + 3650, x + 4700};
+}
+
+}  // namespace
+
+void TextOutCentredInRect(DeviceContext& dc, const Rect& rect, int y, const std::string& text)
+{
+    dc.TextOut((rect.left + rect.right) / 2, y, text);
+}
+
+void TextOutCentredOnPair(DeviceContext& dc, int x1, int x2, int y, const std::string& text)
+{
+    TextOutCentredBetween(dc, x1, x2, y, text);
+}
+
+void DrawTaggedText(DeviceContext& dc, int x, int y, const std::string& text)
+{
+    std::string pieces = text;
+    const std::string styles = SplitStyleMarkup(pieces);
+    CStringTool::FindReplace(pieces, ",", "", true);
+    const unsigned previousAlign = dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
+    const int count = CStringTool::GetFieldCount(pieces, '@');
+    for (int i = 0; i < count; ++i) {
+        const std::string piece = CStringTool::GetField(pieces, '@', i);
+        const char style = i < static_cast<int>(styles.size()) ? styles[static_cast<std::size_t>(i)] : 'n';
+        const int line = style == 't' ? y - 100 : style == 'h' ? y + 100 : y;
+        if (!piece.empty())
+            dc.TextOut(x, line, piece);
+        x += dc.GetTextExtent(piece).cx;
+    }
+    dc.SetTextAlign(previousAlign);
+}
+
+std::string MakeTranslatedText(int id, const std::string& german)
+{
+    // Reports pass the printing flag, so that "print reports in German" takes effect.
+    return TranslatedText(id, german, true);
+}
+
+std::string FitTextToWidth(const DeviceContext& dc, const std::string& text, int maxWidth)
+{
+    if (dc.GetTextExtent(text).cx <= maxWidth)
+        return text;
+    // Widths grow with every character: search the character boundaries.
+    std::vector<std::size_t> ends;
+    for (std::size_t end = NextCharEnd(text, 0); end < text.size(); end = NextCharEnd(text, end))
+        ends.push_back(end);
+    std::size_t lo = 0;  // count of boundaries known to fit
+    std::size_t hi = ends.size();
+    while (lo < hi) {
+        const std::size_t mid = (lo + hi + 1) / 2;
+        if (dc.GetTextExtent(text.substr(0, ends[mid - 1])).cx <= maxWidth)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return lo == 0 ? std::string() : text.substr(0, ends[lo - 1]);
+}
+
+void PrintStoneShapeTableHeader(DeviceContext& dc, int x, int y)
+{
+    const auto c = StoneShapeColumns(x);
+    for (int xi : c) {
+        dc.MoveTo(xi, y);
+        dc.LineTo(xi, y + 700);
+    }
+    dc.MoveTo(c[0], y + 700);
+    dc.LineTo(c[5] + 20, y + 700);
+    const std::string upper = MakeTranslatedText(0, "Nr.@Länge@Dicke@Länge /@Schlecht");
+    const std::string lower = MakeTranslatedText(0, "@[cm]@[cm]@Dicke@geformt");
+    const unsigned previousAlign = dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
+    for (int j = 0; j < 5; ++j) {
+        const int xj = c[static_cast<std::size_t>(j)] + 100;
+        dc.TextOut(xj, y + 650, CStringTool::GetField(upper, '@', j));
+        dc.TextOut(xj, y + 350, CStringTool::GetField(lower, '@', j));
+    }
+    dc.SetTextAlign(previousAlign);
+}
+
+void PrintStoneShapeTableRow(DeviceContext& dc, int x, int y, const std::string& number, const std::string& length,
+                             const std::string& thickness, const std::string& ratio, const std::string& mark)
+{
+    const auto c = StoneShapeColumns(x);
+    for (int xi : c) {
+        dc.MoveTo(xi, y);
+        dc.LineTo(xi, y - 280);
+    }
+    const unsigned previousAlign = dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
+    dc.TextOut(c[1] - 50, y, number);
+    dc.TextOut(c[2] - 50, y, length);
+    dc.TextOut(c[3] - 50, y, thickness);
+    dc.TextOut(c[4] - 50, y, ratio);
+    dc.SetTextAlign(TextAlign::Center | TextAlign::Top);
+    dc.TextOut(c[4] + (c[5] - c[4]) / 2, y, mark);
+    dc.SetTextAlign(previousAlign);
+}
