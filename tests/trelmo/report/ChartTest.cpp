@@ -32,7 +32,7 @@ int LayoutOf(COLORREF c)
     return ColorRed(c) - 1;
 }
 
-CVersuch Grading(const std::string& sieves, const std::string& passings)
+CVersuch GradingOf(const std::string& sieves, const std::string& passings)
 {
     CVersuch r;
     r.SetFieldRaw(5, "SDM;;Kies;;;;;;[SDM-4011]");
@@ -69,7 +69,7 @@ TEST(Chart, MeasuredPointsOfTheCoarseEnd)
     };
     for (const Case& c : cases) {
         DiagrammTeil chart;
-        const CVersuch record = Grading(sieves, c.passings);
+        const CVersuch record = GradingOf(sieves, c.passings);
         chart.LoadFromRecord(&record);
         EXPECT_EQ(chart.SieveList(), "31.5;16;8;4;2") << c.name;
         EXPECT_EQ(Indices(chart.GradingPoints()), c.grading) << c.name;
@@ -79,7 +79,7 @@ TEST(Chart, MeasuredPointsOfTheCoarseEnd)
 
 TEST(Chart, GradingChartCurveCirclesLegendAndMarkers)
 {
-    CVersuch record = Grading("0.063;0.25;1;2;4;8;16;31.5", "100.0;96.0;74.0;55.0;41.0;30.0;12.0;3.0");
+    CVersuch record = GradingOf("0.063;0.25;1;2;4;8;16;31.5", "100.0;96.0;74.0;55.0;41.0;30.0;12.0;3.0");
     // Requirement kind 5: "0.063-2" with a "_D" token marks at the first size as retained.
     std::string line = "SDM";
     for (int i = 1; i < 100; ++i)
@@ -132,7 +132,7 @@ TEST(Chart, GradingChartCurveCirclesLegendAndMarkers)
 
 TEST(Chart, BallastChartWithoutPassingsAndFinesNotJoined)
 {
-    CVersuch record = Grading("0.063;0.5;22.4;31.5;40;50;63", "");
+    CVersuch record = GradingOf("0.063;0.5;22.4;31.5;40;50;63", "");
     record.SetFieldRaw(5, "SDM;;Gleisschotter;;;;;;[SDM-DBDBDB-GS-0001]");
     record.SetFieldRaw(11, "{22.4;3;-1}{31.5;25;-1}{63;99;-1}|0|O");
     DiagrammTeil chart;
