@@ -18,3 +18,7 @@ inline constexpr int kTextCannotSave = 9969;              // "Die Datensätze ko
 inline constexpr int kTextPlantFileUnread = 9970;         // "Die Werksdaten ... konnten nicht gelesen werden:"
 inline constexpr int kTextNewerTemporaryCopy = 9971;      // "Die Datei \"data_tmp.db\" ist neuer als \"data.db\" ..."
 inline constexpr int kTextGranoMissing = 9980;            // "Das Siebanalyse-Programm grano ist noch nicht vorhanden."
+
+// The material-definition program.
+inline constexpr int kTextPordexCatalogDamaged = 9990;    // the catalogue changed meanwhile and is incomplete
+inline constexpr int kTextPordexFileNotWritten = 9991;    // "Die folgende Datei konnte nicht geschrieben werden:"

@@ -1,0 +1,73 @@
+#include "pordex/BruchItem.h"
+
+#include "common/StringTool.h"
+#include "pordex/DefinitionValues.h"
+#include "pordex/ValueRelationItem.h"
+
+namespace {
+
+const char* const kLineMark = "\xC2\xBF"; // "¿" in UTF-8, the byte 0xBF on disk
+const int kFields[5] = {1, 5, 6, 7, 2};
+
+std::string LimitText(const BruchItem::Limit& limit)
+{
+    if (limit.relation == "-")
+        return SafeFreeText(limit.lower) + "-" + SafeFreeText(limit.value);
+    return SafeFreeText(limit.value) + "_" + RelationCode(limit.relation);
+}
+
+} // namespace
+
+const char* BruchItem::DefaultFractions()
+{
+    return "4/5,6\r\n5,6/8\r\n8/11,2\r\n11,2/16,0\r\n16,0/22,4\r\n22,4/31,5\r\n31,5/45\r\n45/56\r\n56/63";
+}
+
+int BruchItem::FieldOfRow(int row)
+{
+    return kFields[row];
+}
+
+BruchItem BruchItem::Parse(const std::string& item)
+{
+    BruchItem b;
+    b.fractions = DefaultFractions();
+    for (auto& row : b.rows)
+        row.relation = "-";
+    if (item.empty()) {
+        b.rows[0].value = "100";
+        b.rows[4].lower = "0";
+        return b;
+    }
+    for (int r = 0; r < 5; ++r) {
+        const std::string field = CStringTool::GetField(item, '|', kFields[r]);
+        Limit& limit = b.rows[static_cast<std::size_t>(r)];
+        const std::size_t dash = field.find('-');
+        if (dash == std::string::npos) {
+            limit.value = field.substr(0, field.find('_'));
+            limit.relation = RelationOfToken(field.substr(field.find('_') == std::string::npos ? field.size()
+                                                                                            : field.find('_')));
+        } else {
+            limit.lower = field.substr(0, dash);
+            limit.value = field.substr(dash + 1);
+            limit.relation = "-";
+        }
+    }
+    std::string fractions = CStringTool::GetField(item, '|', 4);
+    if (!fractions.empty()) {
+        CStringTool::FindReplace(fractions, "{{CRLF}}", "\r\n", true);
+        CStringTool::FindReplace(fractions, kLineMark, "\r\n", true);
+        b.fractions = fractions;
+    }
+    return b;
+}
+
+std::string BruchItem::Format() const
+{
+    std::string fractions = SafeFreeText(this->fractions);
+    CStringTool::FindReplace(fractions, "\r\n", kLineMark, true);
+    CStringTool::FindReplace(fractions, "\n", kLineMark, true);
+    CStringTool::FindReplace(fractions, "\r", "", true);
+    return "VA_BRUCH|" + LimitText(rows[0]) + "|" + LimitText(rows[4]) + "||" + fractions + "|" + LimitText(rows[1])
+           + "|" + LimitText(rows[2]) + "|" + LimitText(rows[3]);
+}

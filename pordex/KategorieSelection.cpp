@@ -1,0 +1,104 @@
+#include "pordex/KategorieSelection.h"
+
+#include "common/StringTool.h"
+#include "common/platform/Cp1252.h"
+#include "common/platform/FileIo.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string Trimmed(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return std::string();
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+std::string Lower(std::string text)
+{
+    return CStringTool::MakeLower(text);
+}
+
+} // namespace
+
+bool KategorieSelection::LoadCategories(const std::filesystem::path& path, std::vector<std::string>& categories)
+{
+    categories.clear();
+    std::string bytes;
+    if (!FileIo::ReadAll(path, bytes))
+        return false;
+    bool started = false;
+    for (const std::string& raw : FileIo::SplitLines(bytes)) {
+        if (!started) {
+            started = raw.compare(0, 16, "KATEGORIEN START") == 0;
+            continue;
+        }
+        if (raw.compare(0, 16, "KATEGORIEN STOPP") == 0)
+            break;
+        const std::size_t open = raw.find('[');
+        const std::size_t close = open == std::string::npos ? open : raw.find(']', open + 1);
+        if (close == std::string::npos)
+            continue;
+        std::string text = Cp1252ToUtf8(raw.substr(open + 1, close - open - 1));
+        std::replace(text.begin(), text.end(), ',', '.');
+        if (!text.empty())
+            categories.push_back(text);
+    }
+    return true;
+}
+
+void KategorieSelection::Open(const std::vector<std::string>& categories, const std::string& value)
+{
+    m_categories = categories;
+    m_selected.assign(categories.size(), false);
+    for (int i = 0; i < CStringTool::GetFieldCount(value, ','); ++i) {
+        std::string part = Trimmed(CStringTool::GetField(value, ',', i));
+        if (part.size() >= 3 && part.compare(part.size() - 3, 3, "<n>") == 0)
+            part.erase(part.size() - 3);
+        if (part.empty())
+            continue;
+        for (std::size_t c = 0; c < m_categories.size(); ++c) {
+            if (Lower(m_categories[c]) == Lower(part)) {
+                m_selected[c] = true;
+                break;
+            }
+        }
+    }
+}
+
+bool KategorieSelection::SetSelected(int index, bool selected)
+{
+    if (index < 0 || index >= static_cast<int>(m_selected.size()))
+        return false;
+    if (selected && !m_selected[static_cast<std::size_t>(index)]
+        && std::count(m_selected.begin(), m_selected.end(), true) >= MaxChosen)
+        return false;
+    m_selected[static_cast<std::size_t>(index)] = selected;
+    return true;
+}
+
+bool KategorieSelection::IsSelected(int index) const
+{
+    return index >= 0 && index < static_cast<int>(m_selected.size()) && m_selected[static_cast<std::size_t>(index)];
+}
+
+std::vector<std::string> KategorieSelection::Chosen() const
+{
+    std::vector<std::string> chosen;
+    for (std::size_t i = 0; i < m_categories.size(); ++i) {
+        if (m_selected[i])
+            chosen.push_back(m_categories[i]);
+    }
+    return chosen;
+}
+
+std::string KategorieSelection::Value() const
+{
+    std::string value;
+    const std::vector<std::string> chosen = Chosen();
+    for (std::size_t i = 0; i < chosen.size(); ++i)
+        value += (i ? "<n>, " : "") + chosen[i];
+    return value;
+}

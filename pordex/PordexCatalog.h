@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+class MaterialRecord;
+
+// The catalogue file "pordex/material_def.dat" as the definition program keeps it: read once
+// at start, written whole after a confirmed change. A write happens only when the lines to
+// write differ from those last read or written, and never loses what another program (the
+// main program adds definitions) wrote into the file meanwhile: the file is read again first
+// and merged. Definitions this program did not change are written back byte for byte.
+class PordexCatalog
+{
+public:
+    // What another program changed in the file since the last read or write.
+    struct Merge {
+        std::vector<std::string> added;                      // new definitions, appended
+        std::vector<std::pair<int, std::string>> replaced;   // rows we left alone, changed there
+        bool Empty() const { return added.empty() && replaced.empty(); }
+    };
+
+    // Reads the lines between "DATA_START" and "DATA_STOP", each trimmed, empty ones kept.
+    // False with caption and message text (errors 1687, 2301, 6201) when the file cannot be
+    // read or lacks a marker.
+    bool Load(const std::filesystem::path& dataFolder, std::vector<std::string>& lines,
+              std::string& caption, std::string& error);
+
+    // Writes the definitions of the list in list order. Nothing is written when the lines are
+    // those of the file as last read or written. merge tells which rows the caller must add or
+    // refresh to match the file written. False with caption and message (error 7123) when the
+    // file cannot be written or was damaged meanwhile; the file is then as it was.
+    bool Save(const std::vector<const MaterialRecord*>& rows, Merge& merge, std::string& caption,
+              std::string& error);
+
+    // Whether Save would write.
+    bool IsChanged(const std::vector<const MaterialRecord*>& rows) const;
+
+    const std::filesystem::path& Path() const { return m_path; }
+    // How often the file was written by Save.
+    int WriteCount() const { return m_writes; }
+
+    // Reads the lines between the markers of catalogue bytes (cp1252); false when a marker
+    // is missing (startFound tells which).
+    static bool ParseLines(const std::string& bytes, std::vector<std::string>& lines, bool& startFound);
+    // The ID of a one-line form ("" for empty lines and captions).
+    static std::string LineId(const std::string& line);
+
+private:
+    std::vector<std::string> LinesOf(const std::vector<const MaterialRecord*>& rows) const;
+    void Remember(const std::vector<std::string>& lines);
+    std::string ErrorText(int id, const char* german, const std::string& reason) const;
+
+    std::filesystem::path m_path;
+    std::vector<std::string> m_base;             // the file's lines as last read or written
+    std::map<std::string, std::string> m_stored; // one-line form of a parsed line -> its bytes
+    int m_writes = 0;
+};

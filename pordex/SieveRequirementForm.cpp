@@ -1,0 +1,163 @@
+#include "pordex/SieveRequirementForm.h"
+
+#include "common/NumberText.h"
+#include "common/StringTool.h"
+#include "common/Translate.h"
+
+namespace {
+
+const char* const kCodes[] = {"LT", "LE", "GT", "GE", "", "EQ"};
+
+double ValueOrMinusOne(const std::string& text)
+{
+    return text.empty() ? -1.0 : ParseDouble(text);
+}
+
+} // namespace
+
+const std::vector<std::string>& SieveRequirementForm::Relations()
+{
+    static const std::vector<std::string> relations = {"<", "<=", ">", ">=", "-", "="};
+    return relations;
+}
+
+void SieveRequirementForm::Open(const std::string& row, const std::string& lineNames)
+{
+    m_lineNames = lineNames;
+    *this = SieveRequirementForm();
+    m_lineNames = lineNames;
+    name = " ";
+    if (!row.empty()) {
+        const SieveRequirementRow r = SieveRequirementRow::Parse(row);
+        sieve1 = r.sieve1;
+        const std::string& limit = r.limit;
+        if (limit.find('-', 1) == std::string::npos) {
+            value = limit.substr(0, limit.find('_'));
+            const std::string after = limit.size() > 1 ? limit.substr(1) : std::string();
+            static const int order[] = {0, 1, 2, 3, 5}; // LT LE GT GE EQ
+            for (int index : order) {
+                if (after.find(kCodes[index]) != std::string::npos) {
+                    m_relation = index;
+                    break;
+                }
+            }
+        } else {
+            const std::size_t dash = limit.find('-', 1);
+            lower = limit.substr(0, dash);
+            value = limit.substr(dash + 1);
+            m_relation = 4;
+        }
+        name = r.name.empty() ? " " : r.name;
+        draw = r.draw;
+        residue = r.residue;
+        evaluate = r.evaluate;
+        category = r.category;
+        sieve2 = r.sieve2;
+        m_line = r.line;
+    }
+    lineName = m_line > 0 ? CStringTool::GetField(m_lineNames, '|', m_line) : std::string();
+    if (m_relation >= 0)
+        SetRelation(m_relation);
+}
+
+void SieveRequirementForm::SetRelation(int index)
+{
+    m_relation = index;
+    if (index == 5) {
+        value = "100";
+        residue = false;
+    }
+}
+
+bool SieveRequirementForm::LowerEnabled() const
+{
+    return m_relation == 4;
+}
+
+bool SieveRequirementForm::ValueReadOnly() const
+{
+    return m_relation == 5;
+}
+
+bool SieveRequirementForm::ResidueChoiceEnabled() const
+{
+    return sieve2.empty() && m_relation != 5;
+}
+
+bool SieveRequirementForm::OkEnabled() const
+{
+    // A row without a sieve could never be drawn or evaluated on a logarithmic axis.
+    if (m_relation < 0 || sieve1.empty())
+        return false;
+    const double v = ValueOrMinusOne(value);
+    if (m_relation == 4) {
+        const double lo = ValueOrMinusOne(lower);
+        return lo >= 0.0 && lo < v && v <= 100.0;
+    }
+    return v >= 0.0 && v <= 100.0;
+}
+
+void SieveRequirementForm::SetLine(int line)
+{
+    if (m_line > 0)
+        CStringTool::SetField(m_lineNames, '|', m_line, CleanRequirementName(lineName));
+    m_line = line < 0 ? 0 : line;
+    lineName = m_line > 0 ? CStringTool::GetField(m_lineNames, '|', m_line) : std::string();
+}
+
+bool SieveRequirementForm::Finish(std::string& row, std::string& lineNames, std::string& error)
+{
+    if (!sieve2.empty() && ParseDouble(sieve1) >= ParseDouble(sieve2)) {
+        error = TranslatedText(7060, "Das zweite Sieb muss größer sein, als das erste!");
+        return false;
+    }
+    SieveRequirementRow r;
+    r.sieve1 = sieve1;
+    r.limit = m_relation == 4 ? lower + "-" + value
+                              : value + "_" + (m_relation >= 0 ? kCodes[m_relation] : "");
+    r.name = name;
+    r.draw = draw;
+    // A second sieve leaves no choice: the share between them is a passing.
+    r.residue = residue && sieve2.empty() && m_relation != 5;
+    r.evaluate = evaluate;
+    r.category = category;
+    r.sieve2 = sieve2;
+    r.line = m_line;
+    row = r.Format();
+    if (m_line > 0)
+        CStringTool::SetField(m_lineNames, '|', m_line, CleanRequirementName(lineName));
+    lineNames = m_lineNames;
+    return true;
+}
+
+std::string SieveRequirementForm::CleanNumber(const std::string& text)
+{
+    std::string t = text;
+    CStringTool::FindReplace(t, ".", ",", true);
+    CStringTool::FindReplace(t, ",", ".", false);
+    std::size_t end = 0;
+    while (end < t.size() && ((t[end] >= '0' && t[end] <= '9') || t[end] == '.'))
+        ++end;
+    return t.substr(0, end);
+}
+
+std::string SieveRequirementForm::CleanSieve(const std::string& text)
+{
+    std::string out;
+    bool point = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            out += c;
+        } else if ((c == ',' || c == '.') && !point) {
+            out += '.';
+            point = true;
+        }
+    }
+    if (out.find_first_of("0123456789") == std::string::npos)
+        return std::string();
+    if (!point)
+        out += ".0";
+    if (!out.empty() && out[0] == '.')
+        out = "0" + out;
+    return out;
+}

@@ -1,0 +1,84 @@
+#include "PordexFixture.h"
+
+#include "common/kurve/MaterialRecord.h"
+#include "pordex/OverviewExport.h"
+#include "pordex/WtsTable.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace fs = std::filesystem;
+
+TEST(OverviewExport, FillsTheRowBlockPerDefinition)
+{
+    MaterialRecord a, b;
+    ParseMaterialRecord(a, "{0}{SDM-1|Sand <fein>||||}{}{}{}{}{}");
+    ParseMaterialRecord(b, "{0}{SDM-2|Kies||||}{}{}{}{}{}");
+    const std::string block = "<!--{TEMPLATE}<tr><td>{BEZEICHNUNG}</td></tr>{/TEMPLATE}-->";
+    struct Case {
+        std::string templ;
+        std::vector<const MaterialRecord*> records;
+        bool ok;
+        std::string result;
+    } const cases[] = {
+        {"<t>" + block + "<!--{TEMPLATE-TARGET}--></t>", {&a, &b}, true,
+         "<t>" + block + "<tr><td>Sand &lt;fein&gt;</td></tr><tr><td>Kies</td></tr></t>"},
+        {"<t>" + block + "<!--{TEMPLATE-TARGET}--></t>", {}, true, "<t>" + block + "</t>"},
+        {"<t>" + block + "</t>", {&a}, true, "<t>" + block + "</t>"},
+        {"<t><!--{TEMPLATE}x<!--{TEMPLATE-TARGET}--></t>", {&a}, false, ""},
+    };
+    for (const Case& c : cases) {
+        std::string result;
+        EXPECT_EQ(OverviewExport::BuildOverview(c.templ, c.records, result), c.ok) << c.templ;
+        EXPECT_EQ(result, c.result);
+    }
+    EXPECT_TRUE(std::regex_match(OverviewExport::FormatExportStamp(), std::regex("\\d{8}_\\d{4}")));
+}
+
+TEST(OverviewExport, WritesHtmlAndItsCopyOrReports)
+{
+    TestFolder dir("pordex");
+    MaterialRecord a;
+    ParseMaterialRecord(a, "{0}{SDM-1|Körnung||||}{}{}{}{}{}");
+    OverviewExport exporter;
+    std::string error;
+    // No template: nothing and no message.
+    EXPECT_FALSE(exporter.ExportMaterialOverview(dir.Path(), {&a}, "20261212_1000", error));
+    EXPECT_EQ(error, "");
+
+    TestFolder::Put(dir / "pordex/pordex_template.html",
+                    "<p>\r\n<!--{TEMPLATE}{BEZEICHNUNG}\n{/TEMPLATE}-->\r\n<!--{TEMPLATE-TARGET}-->\r\n</p>");
+    EXPECT_FALSE(exporter.ExportMaterialOverview(dir.Path(), {&a}, "20261212_1000", error));
+    EXPECT_NE(error.find("ERROR 3541"), std::string::npos); // no folder "ausgabe"
+
+    fs::create_directories(dir / "ausgabe");
+    ASSERT_TRUE(exporter.ExportMaterialOverview(dir.Path(), {&a}, "20261212_1000", error)) << error;
+    EXPECT_EQ(exporter.HtmlPath(), dir / "ausgabe/pordex_uebersicht_20261212_1000.html");
+    const std::string html = TestFolder::Get(exporter.HtmlPath());
+    EXPECT_EQ(html, "<p>\r\n<!--{TEMPLATE}{BEZEICHNUNG}\r\n{/TEMPLATE}-->\r\nK\xF6rnung\r\n\r\n</p>");
+    EXPECT_EQ(TestFolder::Get(exporter.XlsPath()), html);
+}
+
+TEST(WtsTable, MatchesPointsToTheTower)
+{
+    struct Case {
+        const char* tower;
+        const char* wts;
+        const char* result;
+    } const cases[] = {
+        {"1 2 4", "1 10@4 95", "1 10@4 95"},
+        // Points match by value; the tower's size text is written. Points off the tower go.
+        {"8.0 16.0", "16 92@31.5 100", "16.0 92"},
+        {"", "1 10", ""},
+    };
+    for (const Case& c : cases) {
+        WtsTable table;
+        table.Open(c.tower, c.wts);
+        EXPECT_EQ(table.Result(), c.result) << c.tower;
+    }
+    WtsTable table;
+    table.Open("1 2", "");
+    table.SetPassing(1, " 92,5 ");
+    EXPECT_EQ(table.Result(), "2 92.5");
+}

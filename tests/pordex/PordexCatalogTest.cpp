@@ -1,0 +1,166 @@
+#include "PordexFixture.h"
+
+#include "common/kurve/MaterialRecord.h"
+#include "pordex/PordexCatalog.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sys/stat.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Loaded {
+    PordexCatalog catalog;
+    std::vector<std::unique_ptr<MaterialRecord>> records;
+
+    bool Load(const fs::path& folder)
+    {
+        std::vector<std::string> lines;
+        std::string caption, error;
+        if (!catalog.Load(folder, lines, caption, error))
+            return false;
+        for (const std::string& line : lines) {
+            records.push_back(std::make_unique<MaterialRecord>());
+            ParseMaterialRecord(*records.back(), line);
+        }
+        return true;
+    }
+    std::vector<const MaterialRecord*> Rows() const
+    {
+        std::vector<const MaterialRecord*> rows;
+        for (const auto& r : records)
+            rows.push_back(r.get());
+        return rows;
+    }
+    bool Save(PordexCatalog::Merge& merge, std::string& error)
+    {
+        std::string caption;
+        return catalog.Save(Rows(), merge, caption, error);
+    }
+};
+
+const char* const kAdded =
+    "{0}{SDM-260101120000000|Neu vom Hauptprogramm|0.063 2|||}{1|0.02|100.0}{||||}{}{}{}";
+
+} // namespace
+
+TEST(PordexCatalog, ReportsMissingFileAndMarkers)
+{
+    struct Case {
+        const char* folder;
+        const char* caption;
+    } const cases[] = {{"missing", "Error 1687"}, {"nostart", "ERROR 2301"}, {"nostop", "ERROR 6201"}};
+    for (const Case& c : cases) {
+        PordexCatalog catalog;
+        std::vector<std::string> lines = {"old"};
+        std::string caption, error;
+        EXPECT_FALSE(catalog.Load(fs::path(QALO_TEST_DATA) / "pordex" / c.folder, lines, caption, error));
+        EXPECT_EQ(caption, c.caption);
+        EXPECT_NE(error.find("material_def.dat"), std::string::npos) << error;
+        EXPECT_TRUE(lines.empty());
+    }
+}
+
+TEST(PordexCatalog, UnchangedListWritesNothingAndEveryDefinitionKeepsItsBytes)
+{
+    TestFolder dir("pordex");
+    CopyPordexFixture("good", dir.Path());
+    const fs::path file = dir / "pordex/material_def.dat";
+    Loaded loaded;
+    ASSERT_TRUE(loaded.Load(dir.Path()));
+    ASSERT_EQ(loaded.records.size(), 3u); // the empty line is a definition too
+
+    PordexCatalog::Merge merge;
+    std::string error;
+    EXPECT_FALSE(loaded.catalog.IsChanged(loaded.Rows()));
+    ASSERT_TRUE(loaded.Save(merge, error));
+    EXPECT_EQ(loaded.catalog.WriteCount(), 0);
+
+    // Moving rows is a change; the definitions themselves keep their exact text.
+    std::swap(loaded.records[0], loaded.records[2]);
+    ASSERT_TRUE(loaded.Save(merge, error)) << error;
+    EXPECT_EQ(loaded.catalog.WriteCount(), 1);
+    EXPECT_EQ(TestFolder::Get(file),
+              "VERSION=001\r\nDATA_START\r\n"
+              "{0}{SDM-240312082210000|Kies 2/8|0.063 2 8 11.2|||}{2|0.063|16}{|||7,5|}{8|85-99|D|1||1||}{}{}\r\n"
+              "\r\n"
+              "{0}{SDM-240312081530000|Sand 0/2|0.063 0.25 1 2 4|1 10@2 92|2024-03-12 08:15|2024-03-12 08:15}"
+              "{1|0.02|100.0}{Gesteinsk\xF6rnung f\xFCr Beton|DIN EN 12620|WPK|12.50|2024-01-02}"
+              "{4|100_EQ|2D|1||1||@0.063|3_LE|Feinanteil f3|1||1|f3<n>, GF85|}{[VA_WASSERG|][VA_PETRO|][VA_XYZ|7]}"
+              "{GF85|f3}\r\n"
+              "DATA_STOP\r\n");
+    EXPECT_EQ(dir.EntryCount(), 3u); // no temporary file left beside the catalogue
+}
+
+TEST(PordexCatalog, KeepsWhatAnotherProgramWroteMeanwhile)
+{
+    TestFolder dir("pordex");
+    CopyPordexFixture("good", dir.Path());
+    const fs::path file = dir / "pordex/material_def.dat";
+    Loaded loaded;
+    ASSERT_TRUE(loaded.Load(dir.Path()));
+
+    // Meanwhile the main program adds a definition and renames one that we leave alone.
+    std::string text = TestFolder::Get(file);
+    text.replace(text.find("DATA_STOP"), 0, std::string(kAdded) + "\r\n");
+    text.replace(text.find("Kies 2/8"), 8, "Kies 2/8 neu");
+    TestFolder::Put(file, text);
+
+    loaded.records[0]->SetValue("BEZEICHNUNG", "Sand 0/2 geändert");
+    PordexCatalog::Merge merge;
+    std::string error;
+    ASSERT_TRUE(loaded.Save(merge, error)) << error;
+    ASSERT_EQ(merge.added, std::vector<std::string>{kAdded});
+    ASSERT_EQ(merge.replaced.size(), 1u);
+    EXPECT_EQ(merge.replaced[0].first, 2);
+
+    const std::string written = TestFolder::Get(file);
+    EXPECT_NE(written.find("Sand 0/2 ge\xE4ndert"), std::string::npos);
+    EXPECT_NE(written.find("Kies 2/8 neu"), std::string::npos);
+    EXPECT_NE(written.find(kAdded), std::string::npos);
+    // The list takes over what the file now holds.
+    for (const auto& [row, line] : merge.replaced)
+        ParseMaterialRecord(*loaded.records[static_cast<std::size_t>(row)], line);
+    for (const std::string& line : merge.added) {
+        loaded.records.push_back(std::make_unique<MaterialRecord>());
+        ParseMaterialRecord(*loaded.records.back(), line);
+    }
+    EXPECT_FALSE(loaded.catalog.IsChanged(loaded.Rows()));
+
+    // A definition we deleted stays deleted though the file still held it.
+    loaded.records.erase(loaded.records.begin());
+    ASSERT_TRUE(loaded.Save(merge, error));
+    EXPECT_TRUE(merge.Empty());
+    EXPECT_EQ(TestFolder::Get(file).find("Sand 0/2"), std::string::npos);
+}
+
+TEST(PordexCatalog, FailedSaveLeavesTheFileAndReportsIt)
+{
+    TestFolder dir("pordex");
+    CopyPordexFixture("good", dir.Path());
+    const fs::path file = dir / "pordex/material_def.dat";
+    Loaded loaded;
+    ASSERT_TRUE(loaded.Load(dir.Path()));
+    loaded.records[0]->SetValue("BEZEICHNUNG", "anders");
+    PordexCatalog::Merge merge;
+    std::string error;
+
+    // Damaged meanwhile: what cannot be read is not overwritten.
+    TestFolder::Put(file, "VERSION=001\r\nDATA_START\r\n{0}{SDM-9|halb");
+    EXPECT_FALSE(loaded.Save(merge, error));
+    EXPECT_NE(error.find("ERROR 7123"), std::string::npos);
+    EXPECT_EQ(TestFolder::Get(file), "VERSION=001\r\nDATA_START\r\n{0}{SDM-9|halb");
+
+    // A read-only catalogue: the message, the old file, the change still pending.
+    TestFolder::Put(file, "VERSION=001\r\nDATA_START\r\nDATA_STOP\r\n");
+    ::chmod(file.c_str(), 0444);
+    error.clear();
+    EXPECT_FALSE(loaded.Save(merge, error));
+    EXPECT_NE(error.find("ERROR 7123"), std::string::npos);
+    EXPECT_EQ(TestFolder::Get(file), "VERSION=001\r\nDATA_START\r\nDATA_STOP\r\n");
+    EXPECT_TRUE(loaded.catalog.IsChanged(loaded.Rows()));
+}

@@ -1,0 +1,141 @@
+#include "pordex/SieveRequirementForm.h"
+#include "pordex/SieveRequirementRow.h"
+
+#include <gtest/gtest.h>
+
+TEST(SieveRequirementRow, ReadsAndWritesItsNineFields)
+{
+    struct Case {
+        const char* stored;
+        const char* written; // what Format gives back
+        const char* sieves;
+        const char* limit;
+    } const cases[] = {
+        {"8|85-99|D|1|0|1|GC85/20<n>, f1.5|16|2", "8|85-99|D|1|0|1|GC85/20<n>, f1.5|16|2", "8 - 16", "85-99"},
+        {"0.063|3_LE|Feinanteil|1||1||", "0.063|3_LE|Feinanteil|1|0|1|||0", "0.063", "<= 3"},
+        // An empty "evaluated" field reads as evaluated; a negative line as the standard line.
+        {"4|10_GT|Rückstand|0|1|||| -3", "4|10_GT|Rückstand|0|1|1|||0", "4", "> 10  *)"},
+        // Names that would cut the row list or a record lose their separators.
+        {"2|5_|a@b{c}[d]~$|1|0|1|||0", "2|5_|a b(c)(d)--|1|0|1|||0", "2", ""},
+    };
+    for (const Case& c : cases) {
+        const SieveRequirementRow row = SieveRequirementRow::Parse(c.stored);
+        EXPECT_EQ(row.Format(), c.written) << c.stored;
+        EXPECT_EQ(row.SievesText(), c.sieves) << c.stored;
+        EXPECT_EQ(row.LimitText(), c.limit) << c.stored;
+    }
+    const SieveRequirementRow lined = SieveRequirementRow::Parse("8|85-99|D|1|0|1||16|2");
+    EXPECT_EQ(lined.LineText("Standard|A|Obere"), "Linie 2 Obere");
+    EXPECT_EQ(SieveRequirementRow::Parse("8|5_LE|D|1|0|1|||0").LineText("Standard|A|Obere"), "Standard");
+}
+
+TEST(SieveRequirementForm, BuildsTheLimitOfEachRelation)
+{
+    struct Case {
+        int relation;
+        const char* lower;
+        const char* value;
+        bool residue;
+        const char* row;
+    } const cases[] = {
+        {0, "", "5", false, "4.0|5_LT| Überkorn|1|0|1|||0"},
+        {1, "", "5", true, "4.0|5_LE| Überkorn|1|1|1|||0"},
+        {2, "", "5", false, "4.0|5_GT| Überkorn|1|0|1|||0"},
+        {3, "", "5", false, "4.0|5_GE| Überkorn|1|0|1|||0"},
+        {4, "0", "100", false, "4.0|0-100| Überkorn|1|0|1|||0"},
+        // "=" is always 100 % passing, whatever was typed.
+        {5, "", "37", true, "4.0|100_EQ| Überkorn|1|0|1|||0"},
+    };
+    for (const Case& c : cases) {
+        SieveRequirementForm form;
+        form.Open("", "Standard||||||");
+        form.sieve1 = "4.0";
+        form.name = " Überkorn";
+        form.lower = c.lower;
+        form.value = c.value;
+        form.residue = c.residue;
+        form.SetRelation(c.relation);
+        ASSERT_TRUE(form.OkEnabled()) << c.relation;
+        std::string row, lineNames = "Standard||||||", error;
+        ASSERT_TRUE(form.Finish(row, lineNames, error));
+        // The stored name is trimmed.
+        std::string expected = c.row;
+        const std::string padded = "| Überkorn";
+        expected.replace(expected.find(padded), padded.size(), "|Überkorn");
+        EXPECT_EQ(row, expected);
+        EXPECT_EQ(lineNames, "Standard||||||");
+    }
+}
+
+TEST(SieveRequirementForm, OkNeedsASieveARelationAndValuesInRange)
+{
+    struct Case {
+        const char* sieve1;
+        int relation;
+        const char* lower;
+        const char* value;
+        bool ok;
+    } const cases[] = {
+        {"4.0", 4, "0", "100", true},   {"4.0", 4, "10", "10", false}, {"4.0", 4, "", "10", false},
+        {"4.0", 1, "", "100.5", false}, {"4.0", 1, "", "", false},     {"4.0", -1, "", "5", false},
+        {"", 1, "", "5", false},        {"4.0", 5, "", "", true},
+    };
+    for (const Case& c : cases) {
+        SieveRequirementForm form;
+        form.Open("", "");
+        form.sieve1 = c.sieve1;
+        form.lower = c.lower;
+        form.value = c.value;
+        if (c.relation >= 0)
+            form.SetRelation(c.relation);
+        EXPECT_EQ(form.OkEnabled(), c.ok) << c.sieve1 << " " << c.relation << " " << c.lower << " " << c.value;
+    }
+}
+
+TEST(SieveRequirementForm, RefusesASecondSieveNotLargerThanTheFirst)
+{
+    for (const char* second : {"4.0", "8.0"}) {
+        SieveRequirementForm form;
+        form.Open("8.0|5_LE|x|1|0|1||" + std::string(second) + "|0", "");
+        std::string row, names, error;
+        EXPECT_FALSE(form.Finish(row, names, error));
+        EXPECT_EQ(error, "Das zweite Sieb muss größer sein, als das erste!");
+    }
+}
+
+TEST(SieveRequirementForm, OpensARowAndStoresItsLineName)
+{
+    SieveRequirementForm form;
+    form.Open("8|85-99|D|0|0||GC85<n>, f1.5|16|2", "Standard|eins|zwei|||||");
+    EXPECT_EQ(form.Relation(), 4);
+    EXPECT_EQ(form.lower, "85");
+    EXPECT_EQ(form.value, "99");
+    EXPECT_FALSE(form.draw);
+    EXPECT_TRUE(form.evaluate);
+    EXPECT_FALSE(form.PassingChoiceEnabled());
+    EXPECT_EQ(form.lineName, "zwei");
+    form.lineName = "zwei|neu";
+    form.SetLine(3);
+    EXPECT_EQ(form.lineName, "");
+    form.lineName = "drei";
+    std::string row, names, error;
+    ASSERT_TRUE(form.Finish(row, names, error));
+    EXPECT_EQ(row, "8|85-99|D|0|0|1|GC85<n>, f1.5|16|3");
+    EXPECT_EQ(names, "Standard|eins|zweineu|drei||||");
+}
+
+TEST(SieveRequirementForm, CleansTypedNumbersAndSieves)
+{
+    struct Case {
+        const char* typed;
+        const char* number;
+        const char* sieve;
+    } const cases[] = {
+        {"1.234,5", "1.234", "1.2345"}, {"-5", "", "5.0"}, {"11,2", "11.2", "11.2"},
+        {"8", "8", "8.0"},              {",5", ".5", "0.5"}, {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SieveRequirementForm::CleanNumber(c.typed), c.number) << c.typed;
+        EXPECT_EQ(SieveRequirementForm::CleanSieve(c.typed), c.sieve) << c.typed;
+    }
+}

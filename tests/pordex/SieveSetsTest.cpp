@@ -1,0 +1,157 @@
+#include "PordexFixture.h"
+
+#include "pordex/IndiSiebList.h"
+#include "pordex/IndividuelleSiebeDB.h"
+#include "pordex/MixTowerList.h"
+#include "pordex/SiebTurmTool.h"
+#include "pordex/SiebeAuswahlVerwaltung.h"
+#include "pordex/SiebturmEditorModel.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+TEST(SiebTurmTool, SortsTowersAndSkipsEmptyParts)
+{
+    struct Case {
+        const char* text;
+        const char* ascending;
+    } const cases[] = {
+        {"2 16 0.063 8", "0.063 2 8 16"},
+        // A double or leading blank loses no size.
+        {" 4  2 1", "1 2 4"},
+        {"2 2.0 1", "1 2 2.0"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ConvertTowerList(c.text, " ", " "), c.ascending) << c.text;
+    CSiebTurmTool tool;
+    EXPECT_TRUE(tool.Load("0.063;8;2", ";"));
+    EXPECT_EQ(tool.Join(";"), "8;2;0.063");
+    EXPECT_FALSE(tool.Load(";;", ";"));
+}
+
+TEST(IndividuelleSiebe, FileRoundTripAndEditing)
+{
+    TestFolder dir("pordex");
+    CopyPordexFixture("good", dir.Path());
+    const fs::path file = dir / "SiebeUndTuerme.db";
+    CIndividuelleSiebeDB db;
+    ASSERT_TRUE(db.Load(file));
+    EXPECT_EQ(db.GetSieveList(), "[45.0;0][11.2;0]");
+    ASSERT_TRUE(db.Save());
+    EXPECT_EQ(TestFolder::Get(file), "[45.0;0][11.2;0]\t// die individuellen Siebe");
+
+    TestFolder::Put(file, "// nur Kommentar\r\n[8.0;0]");
+    ASSERT_TRUE(db.Load(file));
+    EXPECT_EQ(db.GetSieveList(), "");
+    EXPECT_FALSE(db.Load(dir / "missing.db"));
+
+    IndiSiebList list("[45.0;0][11.2;0]");
+    EXPECT_EQ(list.Add("16"), 1);
+    EXPECT_EQ(list.Add("11.2"), 3);
+    EXPECT_EQ(list.Result(), "[45.0;0][16;0][11.2;0][11.2;0]");
+    EXPECT_EQ(list.Remove(3), 2);
+    EXPECT_EQ(list.Remove(7), -1);
+}
+
+TEST(SiebeAuswahlVerwaltung, AlignsTicksAndLimitsTheTower)
+{
+    struct Case {
+        int current;
+        int max;
+        const char* set0;
+        const char* set1;
+        const char* selection;
+    } const cases[] = {
+        {1, 19, "[45.0;1][31.5;1]", "[31.5;1][8.0;1]", "45.0;31.5;8.0"},
+        {0, 19, "[45.0;1][31.5;0]", "[31.5;0][8.0;1]", "45.0;8.0"},
+        // Three sizes over a maximum of two: the change is undone.
+        {1, 2, "[45.0;1]", "[8.0;0]", "45.0"},
+    };
+    for (const Case& c : cases) {
+        CSiebeAuswahlVerwaltung m;
+        m.SetParameters(2, c.max);
+        m.SetMode(0);
+        m.SetSieveText(0, "[45.0;1]");
+        m.SetSieveText(1, "[8.0;0]");
+        ASSERT_EQ(m.GetSelection(), "45.0");
+        m.SetMode(c.current);
+        m.SetSieveText(0, "[45.0;1][31.5;0]");
+        m.SetSieveText(1, "[31.5;1][8.0;1]");
+        EXPECT_EQ(m.GetSieveSet(0), c.set0);
+        EXPECT_EQ(m.GetSieveSet(1), c.set1);
+        EXPECT_EQ(m.GetSelection(), c.selection);
+        EXPECT_EQ(m.RebuildCount(), 2); // getters alone rebuild once
+    }
+    CSiebeAuswahlVerwaltung none;
+    none.SetParameters(0, 19);
+    EXPECT_EQ(none.GetSelection(), "");
+}
+
+TEST(SiebturmEditorModel, OpensATowerAndKeepsSetsAlike)
+{
+    TestFolder dir("pordex");
+    CIndividuelleSiebeDB store;
+    store.Load(dir / "SiebeUndTuerme.db");
+    SiebturmEditorModel model;
+    // 7.5 is in no set: it joins the individual sieves, ticked, and the file is written.
+    ASSERT_TRUE(model.Open("16.0;8.0;7.5", store));
+    EXPECT_EQ(model.SetText(3), "[7.5;1]");
+    EXPECT_EQ(TestFolder::Get(dir / "SiebeUndTuerme.db"), "[7.5;0]\t// die individuellen Siebe");
+    EXPECT_EQ(model.Selection(), "16.0;8.0;7.5");
+
+    // Unticking 8.0 among the round-grain sieves unticks it among the crushed ones.
+    std::vector<bool> ticks = model.Ticks(1);
+    const auto sizes1 = model.Sizes(1);
+    const std::size_t at = static_cast<std::size_t>(std::find(sizes1.begin(), sizes1.end(), "8.0") - sizes1.begin());
+    ticks[at] = false;
+    model.SetTicks(1, ticks);
+    EXPECT_EQ(model.Selection(), "16.0;7.5");
+    EXPECT_EQ(model.SetText(0).find("[8.0;1]"), std::string::npos);
+
+    // A twentieth size is undone.
+    std::vector<bool> all(model.Sizes(0).size(), true);
+    model.SetTicks(0, all);
+    ticks = model.Ticks(1);
+    ticks.assign(ticks.size(), true);
+    model.SetTicks(1, ticks);
+    EXPECT_EQ(model.Selection().size() > 0, true);
+    EXPECT_LE(std::count(model.Selection().begin(), model.Selection().end(), ';') + 1, 19);
+
+    // A stored tower of more than nineteen sizes opens whole.
+    std::string big;
+    for (int i = 1; i <= 21; ++i)
+        big += (i > 1 ? ";" : "") + std::to_string(100 - i) + ".0";
+    // A size kept among the individual sieves is not ticked for a tower without it.
+    ASSERT_TRUE(model.Open(big, store));
+    EXPECT_EQ(model.Selection(), big);
+    EXPECT_NE(model.SetText(3).find("[7.5;0]"), std::string::npos);
+
+    EXPECT_EQ(SiebturmEditorModel::EntryText("8.0"), "  8.0  ");
+    EXPECT_EQ(SiebturmEditorModel::EntryText("0.063"), "  0.063");
+    EXPECT_EQ(SiebturmEditorModel::CleanName("[A]~$"), "(A)--");
+}
+
+TEST(MixTowerList, RoundTripAndBuiltIns)
+{
+    TestFolder dir("pordex");
+    const fs::path file = dir / "zelktuerme.dat";
+    MixTowerList list;
+    list.LoadMixTowers(file);
+    ASSERT_EQ(list.towers.size(), 2u);
+    EXPECT_EQ(list.towers[0].name, "Brechkornturm");
+    EXPECT_FALSE(list.Delete(5));
+    EXPECT_TRUE(list.Delete(0));
+    EXPECT_FALSE(list.Delete(0)); // the last tower stays
+    list.Edit(0, "A [neu]", "8.0;4.0");
+    EXPECT_EQ(list.Duplicate(0, "[Kopie] "), 1);
+    std::string error;
+    ASSERT_TRUE(list.SaveMixTowers(error));
+    EXPECT_EQ(TestFolder::Get(file),
+              "VERSION=001\r\nDATA_START\r\n~A (neu)$~8.0 4.0$\r\n~[Kopie] A (neu)$~8.0 4.0$\r\nDATA_STOP\r\n");
+    MixTowerList again;
+    again.LoadMixTowers(file);
+    EXPECT_EQ(again.Result(1), "8.0;4.0");
+    EXPECT_EQ(again.FileBytes(), TestFolder::Get(file));
+}
