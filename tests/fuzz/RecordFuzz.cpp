@@ -94,8 +94,8 @@ void FuzzRecord(const std::vector<std::string>& lines, const std::uint8_t* data,
     std::string classText;
     int number = 0;
     record.ParseRailwayMaterialId(classText, number);
-    CVersuch::FormatDisplayDate(std::string(record.GetField(0)));
-    record.GetPartMarkedByStatus(12, 1, record.GetTestList(), "VA_KORNF");
+    CVersuch::FormatDisplayDate(std::string(record.GetField(Fld::Id)));
+    record.GetPartMarkedByStatus(Fld::ParticleShape, 1, record.GetTestList(), "VA_KORNF");
 
     // A part setter changes its part and no other.
     const int field = size > 0 ? data[0] % CVersuch::FieldCount : 0;

@@ -23,7 +23,7 @@ QALO_FUZZ_TARGET(store)
     if (CRecordStore::ParseBytes(again, back) != CRecordStore::ParseResult::Ok || back.size() != records.size())
         __builtin_trap();
     for (size_t i = 0; i < back.size(); ++i) {
-        if (back[i].GetField(0) != records[i].GetField(0))
+        if (back[i].GetField(Fld::Id) != records[i].GetField(Fld::Id))
             __builtin_trap();
     }
     return 0;

@@ -36,7 +36,7 @@ inline CVersuch MakeRecord(int index, std::mt19937& rng)
     CVersuch record;
     char id[64];
     std::snprintf(id, sizeof id, "12-3-%06d%06d", 240000 + index / 100000, index % 1000000);
-    record.SetFieldRaw(0, id);
+    record.SetFieldRaw(Fld::Id, id);
 
     std::string basic;
     const std::string customer = customers[rng() % 5];
@@ -50,34 +50,39 @@ inline CVersuch MakeRecord(int index, std::mt19937& rng)
         basic += part + "|";
     for (int k = 26; k < 46; ++k)
         basic += "|";
-    record.SetFieldRaw(1, basic);
-    record.SetFieldRaw(2, std::to_string(rng() % 3));
+    record.SetFieldRaw(Fld::Basic, basic);
+    record.SetFieldRaw(Fld::Unused2, std::to_string(rng() % 3));
 
     std::string grading;
     for (const char* sieve : sieves)
         grading += std::string(sieve) + ";" + Number(rng, 0, 100, 1) + ";";
-    record.SetFieldRaw(3, grading + "|" + Number(rng, 1000, 5000, 1) + "|2|" + Number(rng, 0, 5, 2));
-    record.SetFieldRaw(4, "0|1|0|");
+    record.SetFieldRaw(Fld::GradingResults, grading + "|" + Number(rng, 1000, 5000, 1) + "|2|" + Number(rng, 0, 5, 2));
+    record.SetFieldRaw(Fld::ShapeSettings, "0|1|0|");
     const std::string name = index % 7 == 0 ? "Gleisschotter 31,5/63" : "Kies 2/16 gewaschen";
-    record.SetFieldRaw(5, "SDM;;" + name + ";;;;;;[SDM-" + std::to_string(4000 + index % 50)
+    record.SetFieldRaw(Fld::MaterialLine, "SDM;;" + name + ";;;;;;[SDM-" + std::to_string(4000 + index % 50)
                               + "];;;;;;;;;;;;;;;;;;;#;;#;#;#;#;;#;#;;#;#;;#;#;;#;#;;#;#;;#;#;;#;;#;#;;#;;#;#;;#;#;#;#;#;"
                                 "#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#");
-    record.SetFieldRaw(6, "0.063;0.125;0.25;0.5;1;2;4;8;16;31.5;45;63|2");
-    record.SetFieldRaw(7, "||1|0|0||1");
-    record.SetFieldRaw(8, "||" + Number(rng, 0, 10, 2) + "|" + Number(rng, 0, 1, 3));
-    record.SetFieldRaw(10, Number(rng, 0, 5, 1) + "|" + Number(rng, 0, 5, 1) + "|||||||||" + Number(rng, 0, 50, 0)
-                               + "|" + Number(rng, 0, 50, 0) + "|" + Number(rng, 0, 40, 0));
-    record.SetFieldRaw(11, "{0.063;0;-1}{0.25;5;-1}{1;15;-1}{2;25;-1}{4;40;-1}{8;60;-1}{16;90;-1}{31.5;100;-1}|1|U|"
-                           "{0.063;3;-1}{0.25;15;-1}{1;35;-1}{2;50;-1}{4;65;-1}{8;85;-1}{16;99;-1}{31.5;100;-1}|1|O");
+    record.SetFieldRaw(Fld::SieveTower, "0.063;0.125;0.25;0.5;1;2;4;8;16;31.5;45;63|2");
+    record.SetFieldRaw(Fld::SievingOptions, "||1|0|0||1");
+    record.SetFieldRaw(Fld::SievingData, "||" + Number(rng, 0, 10, 2) + "|" + Number(rng, 0, 1, 3));
+    record.SetFieldRaw(Fld::StatValues,
+                       Number(rng, 0, 5, 1) + "|" + Number(rng, 0, 5, 1) + "|||||||||" + Number(rng, 0, 50, 0)
+                           + "|" + Number(rng, 0, 50, 0) + "|" + Number(rng, 0, 40, 0));
+    record.SetFieldRaw(Fld::TargetCurves,
+                       "{0.063;0;-1}{0.25;5;-1}{1;15;-1}{2;25;-1}{4;40;-1}{8;60;-1}{16;90;-1}{31.5;100;-1}|1|U|"
+                       "{0.063;3;-1}{0.25;15;-1}{1;35;-1}{2;50;-1}{4;65;-1}{8;85;-1}{16;99;-1}{31.5;100;-1}|1|O");
     if (index % 3 == 0)
-        record.SetFieldRaw(12, Number(rng, 0, 30, 1) + "|" + Number(rng, 1000, 2000, 1) + "|SI15");
-    record.SetFieldRaw(18, "Kies 2/16 gewaschen|DIN EN 12620|" + Number(rng, 1000, 5000, 1) + "|1|0||||0|");
-    record.SetFieldRaw(25, "{0}{SDM-4011|Kies 2/16 gewaschen|0.063;0.125;0.25;0.5;1;2;4;8;16;31.5|1|2015-03-02 10:11|"
-                           "2023-11-20 08:30}{1|0|0}{Gesteinskörnung|DIN EN 12620|Werkseigene Produktionskontrolle|"
-                           "|}{0.063_LE_1,5|2_LE_10|16_GE_90|31.5_EQ_100}{[SI15][FI20][MB1]}{G_c85/20|f1,5}");
-    record.SetFieldRaw(27, Number(rng, 100, 900, 1) + "|" + Number(rng, 100, 900, 1) + "|0|0|Handsiebung|||");
-    record.SetFieldRaw(29, "[VA_SIEBL:1][VA_KORNF:0][VA_WASSERG:1][VA_ORGAN:0][VA_PETRO:0]");
-    record.SetFieldRaw(30, "12-3-" + std::to_string(10000 + index)
+        record.SetFieldRaw(Fld::ParticleShape, Number(rng, 0, 30, 1) + "|" + Number(rng, 1000, 2000, 1) + "|SI15");
+    record.SetFieldRaw(Fld::MaterialTexts,
+                       "Kies 2/16 gewaschen|DIN EN 12620|" + Number(rng, 1000, 5000, 1) + "|1|0||||0|");
+    record.SetFieldRaw(Fld::MaterialRecord,
+                       "{0}{SDM-4011|Kies 2/16 gewaschen|0.063;0.125;0.25;0.5;1;2;4;8;16;31.5|1|2015-03-02 10:11|"
+                       "2023-11-20 08:30}{1|0|0}{Gesteinskörnung|DIN EN 12620|Werkseigene Produktionskontrolle|"
+                       "|}{0.063_LE_1,5|2_LE_10|16_GE_90|31.5_EQ_100}{[SI15][FI20][MB1]}{G_c85/20|f1,5}");
+    record.SetFieldRaw(Fld::SievingResults,
+                       Number(rng, 100, 900, 1) + "|" + Number(rng, 100, 900, 1) + "|0|0|Handsiebung|||");
+    record.SetFieldRaw(Fld::TestParts, "[VA_SIEBL:1][VA_KORNF:0][VA_WASSERG:1][VA_ORGAN:0][VA_PETRO:0]");
+    record.SetFieldRaw(Fld::ListTexts, "12-3-" + std::to_string(10000 + index)
                                + "||Werkseigene Produktionskontrolle|Gesteinskörnung|Kies 2/16 gewaschen|DIN EN 12620|"
                                + customer + "|Charge|Schicht B|2024-05-17|2024-05-10|Halde Süd|Kieswerk Nord|"
                                             "Mustermann Baustoffe GmbH|2024-05-17 09:30:15|2024-06-01");

@@ -103,8 +103,9 @@ TEST_F(GrunddatenModelTest, EmptyDatesOpenAsTodayAndLongTextsAreCut)
     model.TestedBy = std::string(40, 'k');
     model.SamplingPlace = "Halde | 3";
     model.Store(record);
-    EXPECT_EQ(record.GetFieldPart(Fld::Basic, 10), std::string(35, 'k'));
-    EXPECT_EQ(record.GetFieldPart(Fld::Basic, 12), "Halde # 3") << "a typed bar must not split the field";
+    EXPECT_EQ(record.GetFieldPart(Fld::Basic, Basic::TestedBy), std::string(35, 'k'));
+    EXPECT_EQ(record.GetFieldPart(Fld::Basic, Basic::SamplingPlace), "Halde # 3")
+        << "a typed bar must not split the field";
     EXPECT_EQ(record.GetFieldPart(Fld::Basic, Basic::TestDate), FormatTodayYmd());
 }
 

@@ -139,25 +139,25 @@ TEST(RecordStore, RecordLinesFillFieldsInOrder)
     std::vector<CVersuch> records;
     ASSERT_TRUE(LoadTestDatabase(records, folder.Path()));
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0].GetField(0), "1-2-240517093004");
+    EXPECT_EQ(records[0].GetField(Fld::Id), "1-2-240517093004");
     // "07~third" stands in slot 3: its digits are not read; the one-digit line is skipped.
-    EXPECT_EQ(records[0].GetField(3), "third");
-    EXPECT_EQ(records[0].GetField(29), "[VA_SIEBL:1]");
+    EXPECT_EQ(records[0].GetField(Fld::GradingResults), "third");
+    EXPECT_EQ(records[0].GetField(Fld::TestParts), "[VA_SIEBL:1]");
 
     RecordsTestFolder::Put(folder / "data.db", Fixture("short_last.db"));
     records.clear();
     ASSERT_TRUE(LoadTestDatabase(records, folder.Path()));
     ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(records[1].GetField(0), "1-2-240517093002");
-    EXPECT_EQ(records[1].GetField(29), "[VA_SIEBL:1]");
-    EXPECT_EQ(records[1].GetField(30), "");
+    EXPECT_EQ(records[1].GetField(Fld::Id), "1-2-240517093002");
+    EXPECT_EQ(records[1].GetField(Fld::TestParts), "[VA_SIEBL:1]");
+    EXPECT_EQ(records[1].GetField(Fld::ListTexts), "");
 
     // cp1252 on disk, UTF-8 inside.
     RecordsTestFolder::Put(folder / "data.db", Fixture("two_records.db"));
     records.clear();
     ASSERT_TRUE(LoadTestDatabase(records, folder.Path()));
-    EXPECT_EQ(records[0].GetField(2), "Größe 5 €");
-    EXPECT_EQ(records[0].GetFieldPart(1, 12), "Halde Süd");
+    EXPECT_EQ(records[0].GetField(Fld::Unused2), "Größe 5 €");
+    EXPECT_EQ(records[0].GetFieldPart(Fld::Basic, Basic::SamplingPlace), "Halde Süd");
 }
 
 TEST(RecordStore, FirstSemicolonOfField18IsDroppedOnEveryLoad)
@@ -167,14 +167,14 @@ TEST(RecordStore, FirstSemicolonOfField18IsDroppedOnEveryLoad)
     std::vector<CVersuch> records;
     ASSERT_TRUE(LoadTestDatabase(records, folder.Path()));
     ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(records[0].GetField(18), "abcdef;ghi");
-    EXPECT_EQ(records[0].GetField(17), "a;b") << "other fields keep their ';'";
-    EXPECT_EQ(records[1].GetField(18), ";abc;def") << "a ';' at position 0 stays";
+    EXPECT_EQ(records[0].GetField(Fld::MaterialTexts), "abcdef;ghi");
+    EXPECT_EQ(records[0].GetField(Fld::Water), "a;b") << "other fields keep their ';'";
+    EXPECT_EQ(records[1].GetField(Fld::MaterialTexts), ";abc;def") << "a ';' at position 0 stays";
 
     ASSERT_TRUE(SaveTestDatabase(records, folder.Path()));
     records.clear();
     ASSERT_TRUE(LoadTestDatabase(records, folder.Path()));
-    EXPECT_EQ(records[0].GetField(18), "abcdefghi");
+    EXPECT_EQ(records[0].GetField(Fld::MaterialTexts), "abcdefghi");
 }
 
 TEST(RecordStore, WrittenStoreReadsBackByteForByte)
@@ -193,18 +193,18 @@ TEST(RecordStore, WrittenStoreReadsBackByteForByte)
     std::string bytes;
     for (int b = 0x20; b < 0x100; ++b)
         bytes += static_cast<char>(b);
-    everyByte.SetFieldRaw(0, "X-1");
-    everyByte.SetFieldRaw(9, Cp1252::ToUtf8(bytes));
-    everyByte.SetFieldRaw(32, "   blanks kept   ");
+    everyByte.SetFieldRaw(Fld::Id, "X-1");
+    everyByte.SetFieldRaw(Fld::Unused9, Cp1252::ToUtf8(bytes));
+    everyByte.SetFieldRaw(Fld::Unused32, "   blanks kept   ");
     sample.push_back(everyByte);
     // Fields longer than the pieces the files are read in (a scanned signature, say), with a
     // non-ASCII byte among them.
     CVersuch longFields;
-    longFields.SetFieldRaw(0, "X-2");
+    longFields.SetFieldRaw(Fld::Id, "X-2");
     std::string signature(3u << 20, 'A');
     signature[(1u << 20) - 4] = '\xE4';
-    longFields.SetFieldRaw(31, Cp1252::ToUtf8(signature));
-    longFields.SetFieldRaw(9, std::string((1u << 20) + 1, 'b'));
+    longFields.SetFieldRaw(Fld::SandEquivalent, Cp1252::ToUtf8(signature));
+    longFields.SetFieldRaw(Fld::Unused9, std::string((1u << 20) + 1, 'b'));
     sample.insert(sample.begin() + 100, longFields);
     ASSERT_TRUE(SaveTestDatabase(sample, folder.Path()));
     const std::string first = RecordsTestFolder::Get(folder / "data.db");
@@ -224,8 +224,8 @@ TEST(RecordStore, EmptyStoreAndLineBreaks)
     EXPECT_TRUE(ValidateTestDatabase(folder / "empty.db"));
 
     CVersuch record;
-    record.SetFieldRaw(0, "1-2-240517093001");
-    record.SetFieldRaw(21, "erste Zeile\r\nzweite\ndritte\r");
+    record.SetFieldRaw(Fld::Id, "1-2-240517093001");
+    record.SetFieldRaw(Fld::Petro, "erste Zeile\r\nzweite\ndritte\r");
     const std::vector<CVersuch> records = {record, record};
     ASSERT_TRUE(SaveTestDatabase(records, folder.Path()));
     const std::string bytes = RecordsTestFolder::Get(folder / "data.db");

@@ -25,7 +25,7 @@ std::string BuiltInLine(const std::string& id)
 CVersuch WithMaterial(const std::string& id, const std::string& materialLine)
 {
     CVersuch record;
-    record.SetField(5, "SDM;;Material;;;;;;[" + id + "];;;#");
+    record.SetField(Fld::MaterialLine, "SDM;;Material;;;;;;[" + id + "];;;#");
     record.SetMaterialRecord(materialLine);
     return record;
 }
@@ -78,10 +78,10 @@ TEST(TestPartList, NewListFollowsTheMaterial)
     };
     for (const Case& c : cases) {
         CVersuch record = c.record;
-        record.SetFieldRaw(29, "alt|x");
+        record.SetFieldRaw(Fld::TestParts, "alt|x");
         record.InitTestList();
         EXPECT_EQ(record.GetTestList(), c.list) << c.what;
-        EXPECT_EQ(record.GetFieldPart(29, 1), "x") << c.what;
+        EXPECT_EQ(record.GetFieldPart(Fld::TestParts, 1), "x") << c.what;
         // Applicability and the new list agree key by key.
         for (const TestPartInfo& part : TestParts())
             EXPECT_EQ(record.HasTestPartKey(part.key),
@@ -106,9 +106,9 @@ TEST(TestPartList, OlderKeysAnswerButAreNeverListed)
     EXPECT_TRUE(recycled.HasTestPart("VA_UMWEL"));
     EXPECT_FALSE(recycled.HasTestPart("VA_KRIST"));
     EXPECT_FALSE(plain.HasTestPart("VA_REINH"));
-    plain.SetFieldPart(1, 2, "33");
+    plain.SetFieldPart(Fld::Basic, Basic::Code, "33");
     EXPECT_FALSE(plain.HasTestPart("VA_REINH"));
-    plain.SetFieldPart(1, 2, "3");
+    plain.SetFieldPart(Fld::Basic, Basic::Code, "3");
     EXPECT_TRUE(plain.HasTestPart("VA_REINH"));
     plain.InitTestList();
     EXPECT_EQ(plain.GetTestList(), "[VA_GRUND:0]");
@@ -144,21 +144,21 @@ TEST(TestPartList, SettingAStatus)
     };
     for (const Case& c : cases) {
         CVersuch record;
-        record.SetFieldRaw(29, std::string(c.list) + "|bleibt");
+        record.SetFieldRaw(Fld::TestParts, std::string(c.list) + "|bleibt");
         record.SetTestStatus(c.key, c.status);
         EXPECT_EQ(record.GetTestList(), c.expected) << c.list << " " << c.key;
-        EXPECT_EQ(record.GetFieldPart(29, 1), "bleibt") << c.list;
+        EXPECT_EQ(record.GetFieldPart(Fld::TestParts, 1), "bleibt") << c.list;
     }
 }
 
 TEST(TestPartList, ResultStampsTheLastAccess)
 {
     CVersuch record;
-    record.SetFieldPart(1, 6, "20000101");
+    record.SetFieldPart(Fld::Basic, Basic::LastAccess, "20000101");
     record.SetTestList("[VA_GRUND:1]");
     const std::string before = FormatTodayYmd();
     record.SetTestResult("VA_GRUND", "1");
-    const std::string stamped = record.GetFieldPart(1, 6);
+    const std::string stamped = record.GetFieldPart(Fld::Basic, Basic::LastAccess);
     EXPECT_TRUE(stamped == before || stamped == FormatTodayYmd()) << stamped;
     EXPECT_EQ(record.GetTestList(), "[VA_GRUND:1]");
 }
@@ -186,7 +186,7 @@ TEST(ReportPages, PagesFollowTheTestParts)
     };
     for (const Case& c : cases) {
         CVersuch record;
-        record.SetField(5, "SDM;;Material;;;;;;[" + std::string(c.id) + "];;#");
+        record.SetField(Fld::MaterialLine, "SDM;;Material;;;;;;[" + std::string(c.id) + "];;#");
         record.SetTestList(c.list);
         const std::string pages = Pages(record);
         EXPECT_EQ(pages, c.pages) << c.id << " " << c.list;

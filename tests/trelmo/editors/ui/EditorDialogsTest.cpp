@@ -217,8 +217,8 @@ TEST_F(EditorDialogsTest, RailwayBasicDataNamesThePlacesByTheMaterial)
 {
     CVersuch record = RecordWithMaterial("");
     record.SetFieldRaw(Fld::MaterialLine, "SDM;;Gleisschotter 31,5/63;;;;;;[SDM-DBDBDB-GS-0001];");
-    record.SetFieldPart(Fld::Basic, 10, "M. Keller");
-    record.SetFieldPart(Fld::Basic, 13, "T. Huber");
+    record.SetFieldPart(Fld::Basic, Basic::TestedBy, "M. Keller");
+    record.SetFieldPart(Fld::Basic, Basic::SampledBy, "T. Huber");
     GrunddatenGSModel model;
     model.Load(record);
     CGrunddatenGSDlg dialog(model);
