@@ -8,10 +8,6 @@
 
 namespace {
 
-// Shared by every reader and writer of the target-curve data file.
-constexpr char kScrambleKey[] = "q7m2xk9wz4ha1tp";
-static_assert(sizeof kScrambleKey - 1 == 15, "the scramble key has 15 characters");
-
 bool Contains(const std::string& text, const char* part)
 {
     return text.find(part) != std::string::npos;
@@ -90,10 +86,4 @@ std::string GetUserNameText()
 bool GetProgramFolder(std::filesystem::path& folder)
 {
     return SystemInfo::ProgramFolder(folder);
-}
-
-void DescrambleBuffer(char* buffer, std::size_t length)
-{
-    for (std::size_t i = 0; i < length; ++i)
-        buffer[i] = static_cast<char>(buffer[i] ^ kScrambleKey[i % 15]);
 }

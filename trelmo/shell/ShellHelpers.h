@@ -2,7 +2,6 @@
 
 #include "common/ProductVersion.h"
 
-#include <cstddef>
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -32,7 +31,3 @@ std::string GetComputerNameText();
 std::string GetUserNameText();
 // The running program's folder; false when it cannot be had.
 bool GetProgramFolder(std::filesystem::path& folder);
-
-// Scrambles and unscrambles (the same operation) the target-curve data file in place: every
-// byte XOR the repeating 15-character key that all programs of the suite share.
-void DescrambleBuffer(char* buffer, std::size_t length);

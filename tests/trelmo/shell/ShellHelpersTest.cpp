@@ -37,16 +37,6 @@ TEST(ShellHelpers, TextHelpers)
     EXPECT_EQ(FormatTimeText(86400 * 365, "%Y").size(), 4u);
 }
 
-TEST(ShellHelpers, ScramblingTwiceGivesTheBytesBack)
-{
-    std::string data = "{0.063;5;-1}{0.5;35;-1}|1|O|" + std::string(40, 'x');
-    const std::string original = data;
-    DescrambleBuffer(data.data(), data.size());
-    EXPECT_NE(data, original);
-    DescrambleBuffer(data.data(), data.size());
-    EXPECT_EQ(data, original);
-}
-
 TEST(ExternalPrograms, CommandLineWords)
 {
     EXPECT_EQ(SplitCommandLine("zelk \"/daten/zelk/tmp 1.qlm\""),
