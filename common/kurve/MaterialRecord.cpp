@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 #include "common/StringTool.h"
+#include "common/kurve/RequirementToken.h"
 
 #include <cstdio>
 #include <ctime>
@@ -84,14 +85,7 @@ void MaterialRecord::SetValue(const std::string& key, const std::string& value)
 
 std::string MaterialRecord::FindSecondaryTestEntry(const std::string& key) const
 {
-    const std::string& tests = GetValue("NEBENPRUEFUNGEN");
-    for (int i = 0;; ++i) {
-        std::string entry = CStringTool::GetDelimitedField(tests, "[", "]", i);
-        if (entry.empty())
-            return std::string();
-        if (entry.compare(0, key.size(), key) == 0)
-            return entry;
-    }
+    return FindSecondaryTestIn(GetValue("NEBENPRUEFUNGEN"), key);
 }
 
 void MaterialRecord::CompleteBuiltInFields()

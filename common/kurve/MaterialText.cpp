@@ -5,6 +5,7 @@
 #include "common/StringTool.h"
 #include "common/Translate.h"
 #include "common/kurve/MaterialRecord.h"
+#include "common/kurve/RequirementToken.h"
 #include "common/kurve/TestPartTable.h"
 
 #include <map>
@@ -244,13 +245,8 @@ std::string FormatMaterialDatasheet(const MaterialRecord& record)
     values["SIEBANFORDERUNGEN"] = rows;
 
     std::string tests;
-    const std::string& entries = record.GetValue("NEBENPRUEFUNGEN");
-    for (int i = 0;; ++i) {
-        const std::string entry = CStringTool::GetDelimitedField(entries, "[", "]", i);
-        if (entry.empty())
-            break;
+    for (const std::string& entry : SecondaryTestEntries(record.GetValue("NEBENPRUEFUNGEN")))
         tests += kCrLf + TestKindDisplayName(CStringTool::GetField(entry, '|', 0));
-    }
     values["NEBENPRUEFUNGEN"] = tests;
     values["DATUM"] = FormatNowTimestamp();
 
@@ -265,13 +261,8 @@ std::string FormatMaterialHtml(const MaterialRecord& record, const std::string& 
         values[key] = ReplaceAll(FormatMaterialHtmlField(key, record.GetValue(key)), "{{BR}}", "<br />");
 
     // The first entry of a key fills its placeholder.
-    const std::string& entries = record.GetValue("NEBENPRUEFUNGEN");
-    for (int i = 0;; ++i) {
-        const std::string entry = CStringTool::GetDelimitedField(entries, "[", "]", i);
-        if (entry.empty())
-            break;
+    for (const std::string& entry : SecondaryTestEntries(record.GetValue("NEBENPRUEFUNGEN")))
         values.emplace(CStringTool::GetField(entry, '|', 0), FormatSecondaryTestHtml(entry));
-    }
 
     for (const TestPartInfo* part : TestPartsShown(false)) {
         if (IsSecondaryTest(*part))

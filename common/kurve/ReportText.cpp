@@ -1,20 +1,8 @@
 #include "common/kurve/ReportText.h"
 
-#include "common/Numbers.h"
+#include "common/CompactDate.h"
 #include "common/StringTool.h"
 #include "common/platform/DeviceContext.h"
-
-namespace {
-
-// Characters from index on, at most count; "" beyond the end.
-std::string Mid(const std::string& text, std::size_t index, std::size_t count)
-{
-    if (index >= text.size())
-        return std::string();
-    return text.substr(index, count);
-}
-
-}  // namespace
 
 void DrawMarkupText(DeviceContext& dc, int x, int y, int shift, const std::string& text)
 {
@@ -71,14 +59,5 @@ void DrawStyledText(DeviceContext& dc, const std::string& text, const Rect& rect
 
 std::string FormatCompactDateTime(const std::string& stamp)
 {
-    if (stamp.size() < 8)
-        return stamp;
-    std::string out = Mid(stamp, 6, 2) + "." + Mid(stamp, 4, 2) + "." + Mid(stamp, 0, 4);
-    if (stamp.size() > 8) {
-        out += " " + Mid(stamp, 8, 2) + ":" + Mid(stamp, 10, 2);
-        const std::string seconds = Mid(stamp, 12, 2);
-        if (qnum::ToInt(seconds) > 0)
-            out += ":" + seconds;
-    }
-    return out;
+    return FormatCompactDate(stamp, CompactDateForm::German);
 }

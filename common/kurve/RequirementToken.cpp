@@ -90,18 +90,31 @@ bool IsRequirementMet(const std::string& token, const std::string& measured)
     return EvaluateRequirement(token, measured) == RequirementMet;
 }
 
+std::vector<std::string> SecondaryTestEntries(const std::string& tests)
+{
+    std::vector<std::string> entries;
+    for (int i = 0;; ++i) {
+        std::string entry = CStringTool::GetDelimitedField(tests, "[", "]", i);
+        if (entry.empty())
+            return entries;
+        entries.push_back(std::move(entry));
+    }
+}
+
+std::string FindSecondaryTestIn(const std::string& tests, const std::string& prefix)
+{
+    for (std::string& entry : SecondaryTestEntries(tests)) {
+        if (entry.compare(0, prefix.size(), prefix) == 0)
+            return std::move(entry);
+    }
+    return std::string();
+}
+
 std::string FindSecondaryTestEntry(const std::string& materialLine, const std::string& key)
 {
     if (key.empty())
         return std::string();
-    const std::string group = CStringTool::GetDelimitedField(materialLine, "{", "}", 5);
-    for (int i = 0;; ++i) {
-        const std::string entry = CStringTool::GetDelimitedField(group, "[", "]", i);
-        if (entry.empty())
-            return std::string();
-        if (entry.compare(0, key.size(), key) == 0)
-            return entry;
-    }
+    return FindSecondaryTestIn(CStringTool::GetDelimitedField(materialLine, "{", "}", 5), key);
 }
 
 std::string SortNumberListDescending(const std::string& list)

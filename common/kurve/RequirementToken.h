@@ -23,8 +23,15 @@ int EvaluateRequirement(const std::string& token, const std::string& measured);
 // EvaluateRequirement(...) == RequirementMet.
 bool IsRequirementMet(const std::string& token, const std::string& measured);
 
-// The secondary-test entry of group 5 of a material line ("[KEY|...]") whose
-// text begins with key, without its brackets; "" when there is none.
+// The entries of a secondary-test list ("[KEY|...][KEY|...]") in order, without their
+// brackets, up to the first empty one.
+std::vector<std::string> SecondaryTestEntries(const std::string& tests);
+// The first of them whose text begins with prefix (a key also finds a longer key that begins
+// with it); "" when there is none. Every lookup of a secondary test walks the list this way.
+std::string FindSecondaryTestIn(const std::string& tests, const std::string& prefix);
+
+// The secondary-test entry of group 5 of a material line whose text begins with key; "" when
+// there is none or the key is empty.
 std::string FindSecondaryTestEntry(const std::string& materialLine, const std::string& key);
 
 // ';'-separated number lists (sieve sizes) sorted by value; entries after the

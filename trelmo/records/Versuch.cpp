@@ -1,5 +1,6 @@
 #include "trelmo/records/Versuch.h"
 
+#include "common/CompactDate.h"
 #include "common/Dib.h"
 #include "common/NumberText.h"
 #include "common/Numbers.h"
@@ -369,12 +370,7 @@ const CDib& CVersuch::GetSignatureBitmap() const
 
 std::string CVersuch::FormatDisplayDate(const std::string& stored)
 {
-    if (stored.size() < 8)
-        return stored;
-    std::string text = stored.substr(0, 4) + "-" + stored.substr(4, 2) + "-" + stored.substr(6, 2);
-    if (stored.size() >= 14)
-        text += " " + stored.substr(8, 2) + ":" + stored.substr(10, 2) + ":" + stored.substr(12, 2);
-    return text;
+    return FormatCompactDate(stored, CompactDateForm::Iso);
 }
 
 std::string FormatTodayYmd()
@@ -391,14 +387,7 @@ bool IsSingleChar(const std::string& text, char ch)
 
 std::string CVersuch::FindSecondaryTestEntry(const std::string& prefix) const
 {
-    const std::string tests = GetSecondaryTests();
-    for (int i = 0;; ++i) {
-        std::string entry = CStringTool::GetDelimitedField(tests, "[", "]", i);
-        if (entry.empty())
-            return std::string();
-        if (entry.compare(0, prefix.size(), prefix) == 0)
-            return entry;
-    }
+    return FindSecondaryTestIn(GetSecondaryTests(), prefix);
 }
 
 std::string CVersuch::GetSollkurven(bool withSecondPair) const

@@ -1,5 +1,6 @@
 #include "trelmo/shell/ShellHelpers.h"
 
+#include "common/CompactDate.h"
 #include "common/platform/SystemInfo.h"
 
 #include <cstdio>
@@ -31,9 +32,7 @@ std::string FormatLimitToken(const std::string& token)
 
 std::string CompactDateToIsoDate(const std::string& date)
 {
-    if (date.size() != 8)
-        return date;
-    return date.substr(0, 4) + "-" + date.substr(4, 2) + "-" + date.substr(6, 2);
+    return FormatCompactDate(date, CompactDateForm::IsoDateOnly);
 }
 
 std::string GetBuildDateText(const char* compilerDate, int& year)
