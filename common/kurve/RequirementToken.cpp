@@ -53,10 +53,14 @@ int EvaluateRequirement(const std::string& token, const std::string& measured)
 
     const int dash = RangeDash(limit);
     if (dash >= 0) {
+        // A bound without a number reads 0, so "30-" is the inverted range 30 to 0: reported
+        // and never met, rather than silently no requirement.
         double lo = 0.0;
         double hi = 0.0;
-        if (!ReadNumber(limit.substr(0, dash), lo) || !ReadNumber(limit.substr(dash + 1), hi))
-            return RequirementNone;
+        if (!ReadNumber(limit.substr(0, dash), lo))
+            lo = 0.0;
+        if (!ReadNumber(limit.substr(dash + 1), hi))
+            hi = 0.0;
         if (lo > hi)
             ShowMessage(kInvertedRangeMessage, std::string(), MsgOk);
         return lo <= value && value <= hi ? RequirementMet : RequirementNotMet;

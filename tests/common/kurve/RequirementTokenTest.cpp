@@ -57,7 +57,9 @@ TEST(RequirementToken, EvaluatesLimitsAndRanges)
         {"5_LE", "n.b.", RequirementNone},
         {"5_LE", "nan", RequirementNone},
         {"0-5", "", RequirementNone},
-        {"0-_R", "3", RequirementNone},
+        // a bound without a number reads 0: "0-" is the range 0 to 0
+        {"0-_R", "3", RequirementNotMet},
+        {"0-_R", "0", RequirementMet},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(EvaluateRequirement(c.token, c.measured), c.expected)
@@ -71,10 +73,13 @@ TEST(RequirementToken, EvaluatesLimitsAndRanges)
 TEST(RequirementToken, InvertedRangeWarnsOncePerEvaluationAndNeverPasses)
 {
     RecordingMessageBox boxes;
-    for (const char* measured : {"0", "3", "5"}) {
+    // A missing upper bound reads 0, so "30-" is inverted too.
+    const std::pair<const char*, const char*> cases[] = {
+        {"5-0", "0"}, {"5-0", "3"}, {"5-0", "5"}, {"30-", "50"}, {"30-", "0"}, {"30-_R", "30"}, {"30-x", "40"}};
+    for (const auto& [token, measured] : cases) {
         boxes.Clear();
-        EXPECT_EQ(EvaluateRequirement("5-0", measured), RequirementNotMet) << measured;
-        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(EvaluateRequirement(token, measured), RequirementNotMet) << token << " with " << measured;
+        ASSERT_EQ(boxes.Calls().size(), 1u) << token << " with " << measured;
         EXPECT_EQ(boxes.Calls()[0].text, "Error 5137");
         EXPECT_EQ(boxes.Calls()[0].flags & MsgButtonMask, static_cast<unsigned>(MsgOk));
     }
