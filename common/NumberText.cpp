@@ -110,12 +110,12 @@ double RoundNumberTextBiased(std::string& text, int decimals)
     if (text.empty())
         return 0.0;
     const double value = ParseDouble(text);
-    // The size classes go by the value as typed, so that 6000 itself keeps one
-    // decimal.
-    if (decimals == kAdaptiveDecimals)
-        decimals = value < 100 ? 2 : (value <= 6000 ? 1 : 0);
     // The nudge makes values typed as x.xx5 but stored just below it round up.
     const double nudged = value + (value >= 0 ? 1e-9 : -1e-9);
+    // The size classes go by the nudged value: a typed 6000 is shown "6000", as stored texts
+    // have it, and 99.9999999995 becomes "100.0".
+    if (decimals == kAdaptiveDecimals)
+        decimals = nudged < 100 ? 2 : (nudged <= 6000 ? 1 : 0);
     text = qnum::FormatFixed(nudged, decimals);
     return ParseDouble(text);
 }

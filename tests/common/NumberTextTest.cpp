@@ -79,7 +79,11 @@ TEST(NumberText, RoundNumberTextBiased)
         {"99.994", kAdaptiveDecimals, "99.99", 99.99},
         {"99.995", kAdaptiveDecimals, "100.00", 100.0},
         {"150", kAdaptiveDecimals, "150.0", 150.0},
-        {"6000", kAdaptiveDecimals, "6000.0", 6000.0},
+        // the size class goes by the nudged value: 6000 itself is above 6000 then
+        {"6000", kAdaptiveDecimals, "6000", 6000.0},
+        {"5999.99", kAdaptiveDecimals, "6000.0", 6000.0},
+        {"99.9999999995", kAdaptiveDecimals, "100.0", 100.0},
+        {"99.99999999", kAdaptiveDecimals, "100.00", 100.0},
         {"7000", kAdaptiveDecimals, "7000", 7000.0},
         {"-250", kAdaptiveDecimals, "-250.00", -250.0},
         {"2,675", 2, "2.68", 2.68}, // the nudge lifts the stored 2.67499.. over the half
