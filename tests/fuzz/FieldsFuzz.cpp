@@ -33,10 +33,12 @@ QALO_FUZZ_TARGET(fields)
     CStringTool::GetDelimitedField(text, textSeparator, value.substr(0, 2), n);
     CStringTool::GetDelimitedFieldRange(text, separator, static_cast<char>(data[2]), n, last);
 
-    // A value without the separator reads back from the field it was set to.
+    // A value without the separator reads back from the field it was set to. The stand-in
+    // must differ from the separator itself.
+    const char standIn = separator == '_' ? '#' : '_';
     for (char& c : value) {
         if (c == separator)
-            c = '_';
+            c = standIn;
     }
     std::string changed = text;
     CStringTool::SetField(changed, separator, n, value);
