@@ -5,6 +5,7 @@
 #include "common/platform/DeviceContext.h"
 #include "common/platform/FileIo.h"
 
+#include <algorithm>
 #include <climits>
 #include <system_error>
 
@@ -90,6 +91,68 @@ private:
     int m_shift = 0;
     std::uint64_t m_max = 0;
 };
+
+// Expands RLE8 or RLE4 data into bottom-up rows of `stride` bytes. Pixels the data skip keep
+// index 0. A run or a move past the picture's edge is cut at the edge and a stream that ends
+// early leaves the rest at index 0, so damaged data never write outside the rows.
+std::vector<std::uint8_t> ExpandRunLength(const std::uint8_t* in, std::size_t size, int bitCount, int width,
+                                          int rows, std::size_t stride)
+{
+    std::vector<std::uint8_t> out(stride * static_cast<std::size_t>(rows), 0);
+    int x = 0;
+    int y = 0;
+    const auto put = [&](unsigned index) {
+        if (x < width && y < rows) {
+            std::uint8_t& byte = out[static_cast<std::size_t>(y) * stride
+                                     + static_cast<std::size_t>(bitCount == 8 ? x : x / 2)];
+            if (bitCount == 8)
+                byte = static_cast<std::uint8_t>(index);
+            else if (x % 2 == 0)
+                byte = static_cast<std::uint8_t>((byte & 0x0F) | ((index & 0x0F) << 4));
+            else
+                byte = static_cast<std::uint8_t>((byte & 0xF0) | (index & 0x0F));
+        }
+        if (x < width)
+            ++x;
+    };
+    // Pixel k of a run or of literal bytes: RLE4 packs two, the high nibble first.
+    const auto pixel = [bitCount](std::uint8_t byte, unsigned k) {
+        return bitCount == 8 ? unsigned(byte) : (k % 2 == 0 ? unsigned(byte >> 4) : unsigned(byte & 0x0F));
+    };
+    std::size_t i = 0;
+    while (i + 1 < size && y < rows) {
+        const unsigned count = in[i];
+        const unsigned code = in[i + 1];
+        i += 2;
+        if (count > 0) {
+            for (unsigned k = 0; k < count; ++k)
+                put(pixel(static_cast<std::uint8_t>(code), k));
+            continue;
+        }
+        if (code == 0) { // end of line
+            x = 0;
+            ++y;
+        } else if (code == 1) { // end of picture
+            break;
+        } else if (code == 2) { // move right and up
+            if (i + 1 >= size)
+                break;
+            x = std::min(width, x + in[i]);
+            y = std::min(rows, y + in[i + 1]);
+            i += 2;
+        } else { // `code` literal pixels, padded to a whole 16-bit word
+            const std::size_t bytes = bitCount == 8 ? code : (code + 1) / 2;
+            for (unsigned k = 0; k < code; ++k) {
+                const std::size_t at = i + (bitCount == 8 ? k : k / 2);
+                if (at >= size)
+                    return out;
+                put(pixel(in[at], k));
+            }
+            i += bytes + (bytes & 1);
+        }
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -192,10 +255,13 @@ bool CDib::Parse(const std::uint8_t* data, std::size_t size, std::string* error)
     if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24
         && bitCount != 32)
         return Fail(error, "bits per pixel not supported");
-    if (compression == kBiRle8 || compression == kBiRle4)
-        return Fail(error, "run-length encoded bitmaps are not supported");
+    const bool runLength = compression == kBiRle8 || compression == kBiRle4;
+    if (runLength && bitCount != (compression == kBiRle8 ? 8 : 4))
+        return Fail(error, "run-length encoding does not fit the bits per pixel");
+    if (runLength && height < 0)
+        return Fail(error, "run-length encoded bitmap stored top-down");
     const bool bitfields = compression == kBiBitfields;
-    if (compression != kBiRgb && !(bitfields && (bitCount == 16 || bitCount == 32)))
+    if (compression != kBiRgb && !runLength && !(bitfields && (bitCount == 16 || bitCount == 32)))
         return Fail(error, "bitmap compression not supported");
 
     // Bit masks sit inside the larger headers, or right after the 40-byte one.
@@ -216,16 +282,25 @@ bool CDib::Parse(const std::uint8_t* data, std::size_t size, std::string* error)
         return Fail(error, "colour table overlaps the pixel data");
     const std::int64_t stride = RowStride(bitCount, width);
     const std::uint64_t bitsSize = static_cast<std::uint64_t>(stride * rows);
-    if (bitsSize > size - offBits)
+    if (!runLength && bitsSize > size - offBits)
         return Fail(error, "pixel data shorter than the picture");
 
     m_info.assign(info, info + kInfoHeaderSize);
     SetU32(m_info, 0, kInfoHeaderSize);
+    if (runLength) {
+        // Kept expanded: drawing and writing then see plain rows.
+        const std::uint64_t stated = U32(info + kOffSizeImage);
+        const std::uint64_t packed = stated != 0 && stated <= size - offBits ? stated : size - offBits;
+        m_bits = ExpandRunLength(data + offBits, static_cast<std::size_t>(packed), bitCount,
+                                 static_cast<int>(width), static_cast<int>(rows), static_cast<std::size_t>(stride));
+        SetU32(m_info, kOffCompression, kBiRgb);
+    } else {
+        m_bits.assign(data + offBits, data + offBits + bitsSize);
+    }
     SetU32(m_info, kOffSizeImage, static_cast<std::uint32_t>(bitsSize));
     if (masks)
         m_info.insert(m_info.end(), masks, masks + kMaskBytes);
     m_info.insert(m_info.end(), data + tableStart, data + tableStart + colors * 4);
-    m_bits.assign(data + offBits, data + offBits + bitsSize);
     CreatePalette();
     return Decode(error);
 }

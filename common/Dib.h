@@ -13,8 +13,8 @@ class DeviceContext;
 
 // One Windows bitmap (.bmp): its header, colour table and pixel rows as stored, plus the
 // picture decoded once for drawing. Reads uncompressed pictures of 1, 4, 8, 16, 24 and
-// 32 bits per pixel (16 and 32 also with bit masks), bottom-up or top-down; run-length
-// encoded and other compressed pictures are refused as unsupported.
+// 32 bits per pixel (16 and 32 also with bit masks), bottom-up or top-down, and run-length
+// encoded ones (RLE8, RLE4), which are kept expanded; other compressions are refused.
 class CDib
 {
 public:

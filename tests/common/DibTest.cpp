@@ -290,7 +290,7 @@ TEST(CDib, HostileHeadersLeaveAnEmptyObject)
         {"colour count near 2^32", base24, [](Bytes& b) { Put32(b, kClrUsed, 0x40000001u); }},
         {"truncated pixel rows", base24, [](Bytes& b) { b.pop_back(); }},
         {"taller than its rows", base8, [](Bytes& b) { Put32(b, kHeight, 3); }},
-        {"run-length encoded", base8, [](Bytes& b) { Put32(b, kCompression, 1); }},
+        {"run-length encoding on 24 bits", base24, [](Bytes& b) { Put32(b, kCompression, 1); }},
         {"unknown compression", base24, [](Bytes& b) { Put32(b, kCompression, 4); }},
         {"bit masks on 24 bits", base24, [](Bytes& b) { Put32(b, kCompression, 3); }},
     };
@@ -464,4 +464,145 @@ TEST(CDib, WriteThenReadGivesThePictureBack)
     EXPECT_TRUE(dib.IsEmpty());
 
     std::filesystem::remove_all(dir);
+}
+
+namespace {
+
+// A run-length encoded picture with a 16-colour table: red, green, blue, white, then black.
+Bytes Rle(int bitCount, int width, int height, const Bytes& data)
+{
+    BmpSpec s;
+    s.width = width;
+    s.height = height;
+    s.bitCount = bitCount;
+    s.compression = bitCount == 8 ? 1 : 2;
+    s.colors = {kRed, kGreen, kBlue, kWhite};
+    s.colors.resize(bitCount == 8 ? 256 : 16, kBlack);
+    Bytes b = MakeBmp(s);
+    b.insert(b.end(), data.begin(), data.end());
+    Put32(b, 2, static_cast<std::uint32_t>(b.size()));
+    return b;
+}
+
+// Rows of colour-table indices (0 red, 1 green, 2 blue, 3 white, 4 black), top row first.
+std::vector<std::vector<std::uint32_t>> Rows(std::vector<std::vector<int>> indices)
+{
+    const std::uint32_t colors[] = {Px(kRed), Px(kGreen), Px(kBlue), Px(kWhite), Px(kBlack)};
+    std::vector<std::vector<std::uint32_t>> rows;
+    for (const std::vector<int>& row : indices) {
+        rows.emplace_back();
+        for (int index : row)
+            rows.back().push_back(colors[index]);
+    }
+    return rows;
+}
+
+std::vector<std::vector<std::uint32_t>> PixelsOf(const CDib& dib)
+{
+    std::vector<std::vector<std::uint32_t>> rows;
+    for (int y = 0; y < dib.GetHeight(); ++y) {
+        rows.emplace_back();
+        for (int x = 0; x < dib.GetWidth(); ++x)
+            rows.back().push_back(dib.Image().Pixel(x, y));
+    }
+    return rows;
+}
+
+} // namespace
+
+TEST(CDib, ReadsRunLengthEncodedPictures)
+{
+    struct Case
+    {
+        const char* name;
+        Bytes file;
+        std::vector<std::vector<int>> expected; // top row first
+    };
+    // Stored from the bottom row up; "0 0" ends a line, "0 1" the picture, "0 2 dx dy" moves,
+    // "0 n ..." gives n literal pixels padded to 16 bits.
+    const Case cases[] = {
+        {"RLE8 runs and a literal run", Rle(8, 4, 2, {3, 1, 1, 2, 0, 0, 0, 4, 2, 3, 0, 1, 0, 1}),
+         {{2, 3, 0, 1}, {1, 1, 1, 2}}},
+        {"RLE8 literal run of odd length is padded", Rle(8, 4, 2, {0, 3, 3, 2, 1, 0, 1, 0, 0, 0, 4, 1, 0, 1}),
+         {{1, 1, 1, 1}, {3, 2, 1, 0}}},
+        {"RLE8 move leaves the skipped pixels at index 0",
+         Rle(8, 4, 2, {1, 2, 0, 2, 2, 1, 1, 3, 0, 1}), {{0, 0, 0, 3}, {2, 0, 0, 0}}},
+        {"RLE4 runs alternate the two nibbles", Rle(4, 5, 1, {5, 0x12, 0, 1}), {{1, 2, 1, 2, 1}}},
+        {"RLE4 literal pixels", Rle(4, 4, 2, {0, 3, 0x30, 0x20, 1, 0x11, 0, 0, 4, 0x23, 0, 1}),
+         {{2, 3, 2, 3}, {3, 0, 2, 1}}},
+        {"a run past the right edge is cut there", Rle(8, 2, 2, {200, 3, 0, 0, 2, 1, 0, 1}),
+         {{1, 1}, {3, 3}}},
+        {"a move far past the edges ends the picture", Rle(8, 2, 2, {1, 2, 0, 2, 255, 255, 9, 3, 0, 1}),
+         {{0, 0}, {2, 0}}},
+        {"more lines than the picture has", Rle(8, 1, 1, {1, 1, 0, 0, 1, 2, 0, 0, 1, 3, 0, 1}), {{1}}},
+        {"data that end inside a literal run", Rle(8, 4, 1, {0, 4, 1, 2}), {{1, 2, 0, 0}}},
+        {"data that end inside a move", Rle(8, 2, 1, {1, 3, 0, 2, 1}), {{3, 0}}},
+        {"no end mark", Rle(4, 3, 1, {2, 0x33}), {{3, 3, 0}}},
+        {"an index into the unused rest of the table", Rle(8, 2, 1, {2, 77}), {{4, 4}}},
+    };
+    for (const Case& c : cases) {
+        CDib dib;
+        std::string error;
+        ASSERT_GT(dib.Read(c.file, &error), 0u) << c.name << ": " << error;
+        EXPECT_EQ(PixelsOf(dib), Rows(c.expected)) << c.name;
+    }
+
+    // A stated compressed size inside the file bounds the data read.
+    Bytes cut = Rle(8, 4, 1, {2, 2, 2, 1, 0, 1});
+    Put32(cut, 34, 2);
+    CDib dib;
+    ASSERT_GT(dib.Read(cut), 0u);
+    EXPECT_EQ(PixelsOf(dib), Rows({{2, 2, 0, 0}}));
+
+    // Written back, the picture is plain rows that read the same.
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("qalo-rle-" + std::to_string(getpid()) + ".bmp");
+    ASSERT_GT(dib.Write(file), 0u);
+    CDib again;
+    ASSERT_GT(again.Read(file), 0u);
+    std::filesystem::remove(file);
+    EXPECT_EQ(PixelsOf(again), PixelsOf(dib));
+}
+
+TEST(CDib, RunLengthEncodingThatDoesNotFitIsRefused)
+{
+    struct Case
+    {
+        const char* name;
+        Bytes file;
+    };
+    Bytes rle8On4 = Rle(4, 2, 1, {2, 1, 0, 1});
+    Put32(rle8On4, 30, 1);
+    Bytes rle4On8 = Rle(8, 2, 1, {2, 1, 0, 1});
+    Put32(rle4On8, 30, 2);
+    Bytes topDown = Rle(8, 2, 1, {2, 1, 0, 1});
+    Put32(topDown, 22, static_cast<std::uint32_t>(-1));
+    const Case cases[] = {{"RLE8 with 4 bits per pixel", rle8On4},
+                          {"RLE4 with 8 bits per pixel", rle4On8},
+                          {"stored top-down", topDown}};
+    for (const Case& c : cases) {
+        CDib dib;
+        std::string error;
+        EXPECT_EQ(dib.Read(c.file, &error), 0u) << c.name;
+        EXPECT_FALSE(error.empty()) << c.name;
+        EXPECT_TRUE(dib.IsEmpty()) << c.name;
+    }
+}
+
+TEST(CDib, DamagedRunLengthDataNeverWriteOutside)
+{
+    // Under the sanitizers a write past the rows fails the run.
+    std::mt19937 rng(99);
+    for (int round = 0; round < 3000; ++round) {
+        const int bitCount = round % 2 == 0 ? 8 : 4;
+        Bytes data(rng() % 64);
+        for (std::uint8_t& byte : data)
+            byte = static_cast<std::uint8_t>(rng() % 4 == 0 ? rng() % 3 : rng());
+        const int width = 1 + static_cast<int>(rng() % 9);
+        const int height = 1 + static_cast<int>(rng() % 5);
+        CDib dib;
+        ASSERT_GT(dib.Read(Rle(bitCount, width, height, data)), 0u);
+        EXPECT_EQ(dib.GetWidth(), width);
+        EXPECT_EQ(dib.GetHeight(), height);
+    }
 }
