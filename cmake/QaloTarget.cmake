@@ -1,8 +1,10 @@
 # One static library per folder: its sources are the folder's own .cpp files,
-# so that adding a class needs no edit of a shared list.
+# so that adding a class needs no edit of a shared list. A program folder's main.cpp is
+# left out: qalo_program builds the program from it.
 function(qalo_core_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  list(REMOVE_ITEM _src "${CMAKE_CURRENT_SOURCE_DIR}/main.cpp")
   if(_src)
     add_library(${name} STATIC ${_src})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
@@ -48,4 +50,13 @@ function(qalo_ui_library name)
   set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} Qt6::Widgets Qt6::PrintSupport Qt6::Network)
+endfunction()
+
+# The program of a folder, built from its main.cpp into bin/, where the programs of the suite
+# lie side by side and find each other and their language files.
+function(qalo_program name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  add_executable(${name} "${CMAKE_CURRENT_SOURCE_DIR}/main.cpp")
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
 endfunction()
