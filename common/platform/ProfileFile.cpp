@@ -4,6 +4,7 @@
 
 #include "common/platform/Cp1252.h"
 #include "common/platform/FileIo.h"
+#include "common/platform/FileOps.h"
 #include "common/platform/FileLock.h"
 #include "common/platform/IniDocument.h"
 
@@ -85,7 +86,8 @@ void ForgetAll()
 
 // Read, change and replace the file under its lock. change returns false when it left the
 // document as it was; the file is then not rewritten.
-bool Modify(const fs::path& path, const std::function<bool(IniDocument&)>& change, std::string* error)
+bool Modify(const fs::path& path, const std::function<bool(IniDocument&)>& change, std::string* error,
+            FileOps& ops = FileOps::System())
 {
     fs::path folder = path.parent_path();
     if (folder.empty())
@@ -106,7 +108,7 @@ bool Modify(const fs::path& path, const std::function<bool(IniDocument&)>& chang
     IniDocument doc = IniDocument::Parse(bytes);
     if (!change(doc))
         return true;
-    const bool ok = FileIo::WriteAll(path, doc.Serialize(), error);
+    const bool ok = FileIo::WriteAll(path, doc.Serialize(), error, ops);
     ForgetAll();
     return ok;
 }
@@ -174,6 +176,12 @@ int ProfileFile::ParseInt(const std::string& text)
 bool ProfileFile::WriteString(const fs::path& path, const std::string& section, const std::string& key,
                               const std::string& value, std::string* error)
 {
+    return WriteString(path, section, key, value, error, FileOps::System());
+}
+
+bool ProfileFile::WriteString(const fs::path& path, const std::string& section, const std::string& key,
+                              const std::string& value, std::string* error, FileOps& ops)
+{
     const std::string s = Cp1252::FromUtf8(section);
     const std::string k = Cp1252::FromUtf8(key);
     const std::string v = Cp1252::FromUtf8(value);
@@ -182,7 +190,7 @@ bool ProfileFile::WriteString(const fs::path& path, const std::string& section, 
             *error = "Cannot write \"" + path.string() + "\": " + *error;
         return false;
     }
-    return Modify(path, [&](IniDocument& doc) { return doc.Set(s, k, v); }, error);
+    return Modify(path, [&](IniDocument& doc) { return doc.Set(s, k, v); }, error, ops);
 }
 
 bool ProfileFile::WriteInt(const fs::path& path, const std::string& section, const std::string& key, int value,

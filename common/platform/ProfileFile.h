@@ -8,6 +8,8 @@
 // data folder that several programs and workstations share. Reads never fail: a missing file,
 // section or key gives the default. Each write re-reads the file under a lock, changes one
 // key and replaces the file atomically. Text is UTF-8 here, cp1252 + CRLF on disk.
+class FileOps;
+
 class ProfileFile
 {
 public:
@@ -24,6 +26,9 @@ public:
     // Creates the file when missing, but never its folder.
     static bool WriteString(const std::filesystem::path& path, const std::string& section,
                             const std::string& key, const std::string& value, std::string* error = nullptr);
+    // The same through the given file operations (tests make single steps fail).
+    static bool WriteString(const std::filesystem::path& path, const std::string& section,
+                            const std::string& key, const std::string& value, std::string* error, FileOps& ops);
     static bool WriteInt(const std::filesystem::path& path, const std::string& section,
                          const std::string& key, int value, std::string* error = nullptr);
     // Removing what is not there succeeds without touching the file.

@@ -3,6 +3,7 @@
 #include "common/platform/Cp1252.h"
 #include "common/platform/ErrorText.h"
 #include "common/platform/FileIo.h"
+#include "common/platform/FileOps.h"
 
 namespace fs = std::filesystem;
 
@@ -86,5 +87,11 @@ std::string CCustomerFile::Format(const std::vector<Entry>& entries)
 
 bool CCustomerFile::Write(const fs::path& dataFolder, const std::vector<Entry>& entries, std::string* error)
 {
-    return FileIo::WriteAll(PathIn(dataFolder), Format(entries), error);
+    return Write(dataFolder, entries, error, FileOps::System());
+}
+
+bool CCustomerFile::Write(const fs::path& dataFolder, const std::vector<Entry>& entries, std::string* error,
+                          FileOps& ops)
+{
+    return FileIo::WriteAll(PathIn(dataFolder), Format(entries), error, ops);
 }

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+class FileOps;
+
 // The plant's customer file "kunden.dat": "VERSION=001", "DATA_START", one "~ID$~name$" line
 // per customer, "DATA_STOP" (cp1252, CRLF).
 class CCustomerFile
@@ -28,6 +30,9 @@ public:
     // Entries with an empty ID are left out. Replaces the file completely or not at all.
     static bool Write(const std::filesystem::path& dataFolder, const std::vector<Entry>& entries,
                       std::string* error = nullptr);
+    // The same through the given file operations (tests make single steps fail).
+    static bool Write(const std::filesystem::path& dataFolder, const std::vector<Entry>& entries, std::string* error,
+                      FileOps& ops);
     static std::string Format(const std::vector<Entry>& entries);
 
     // A name as the file can hold it: its separators "~" and "$" (and "|", as in records)

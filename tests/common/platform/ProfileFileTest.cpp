@@ -1,6 +1,7 @@
 #include "common/platform/FileIo.h"
 #include "common/platform/FileLock.h"
 #include "common/platform/ProfileFile.h"
+#include "tests/support/FaultyFileOps.h"
 #include "PlatformTestFolder.h"
 
 #include <chrono>
@@ -256,4 +257,22 @@ TEST_F(ProfileFileTest, ConcurrentWritersFromSeveralProcessesLoseNoKey)
     for (int p = 0; p < kProcesses; ++p)
         EXPECT_EQ(ProfileFile::GetKeys(m_ini, "Writer" + std::to_string(p)).size(), static_cast<size_t>(kKeys)) << p;
     EXPECT_EQ(ProfileFile::GetString(m_ini, "General", "LangCode"), "en");
+}
+
+// A key written while a step of the write fails: every key of the old file is still there.
+TEST_F(ProfileFileTest, FailedWriteKeepsEveryKey)
+{
+    using Step = FaultyFileOps::Step;
+    for (const Step step : {Step::Create, Step::Write, Step::ShortWrite, Step::Sync, Step::Close, Step::Rename}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        FaultyFileOps ops(step, "qalo.ini");
+        std::string error;
+        EXPECT_FALSE(ProfileFile::WriteString(m_ini, "General", "LangCode", "de", &error, ops));
+        EXPECT_GT(ops.Failures(), 0);
+        EXPECT_NE(error.find(m_ini.string()), std::string::npos) << error;
+        EXPECT_EQ(PlatformTestFolder::Get(m_ini), kSample);
+        EXPECT_EQ(ProfileFile::GetString(m_ini, "General", "LangCode"), "en");
+        for (const auto& entry : std::filesystem::directory_iterator(m_dir.Path()))
+            EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+    }
 }

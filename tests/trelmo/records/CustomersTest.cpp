@@ -4,6 +4,7 @@
 #include "trelmo/records/Versuch.h"
 
 #include "common/platform/RecordingMessageBox.h"
+#include "tests/support/FaultyFileOps.h"
 #include "tests/trelmo/records/RecordsTestFolder.h"
 
 #include <gtest/gtest.h>
@@ -158,3 +159,26 @@ TEST(Customers, ManagementListRules)
 }
 
 } // namespace
+
+// A write that fails at any step leaves the old file whole and names it; only a failed folder
+// sync after the replace leaves the new content, reported.
+TEST(Customers, FailedWriteKeepsTheOldFile)
+{
+    using Step = FaultyFileOps::Step;
+    const std::string old = "VERSION=001\r\nDATA_START\r\n~K1$~Alt$\r\nDATA_STOP\r\n";
+    const std::vector<CCustomerFile::Entry> entries = {{"K1", "Neu"}, {"K2", "Zweiter"}};
+    for (const Step step : {Step::Create, Step::Write, Step::ShortWrite, Step::WriteNothing, Step::Sync, Step::Close,
+                            Step::Rename, Step::SyncFolder}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        RecordsTestFolder folder;
+        RecordsTestFolder::Put(CCustomerFile::PathIn(folder.Path()), old);
+        FaultyFileOps ops(step, "kunden.dat");
+        std::string error;
+        EXPECT_FALSE(CCustomerFile::Write(folder.Path(), entries, &error, ops));
+        EXPECT_GT(ops.Failures(), 0);
+        EXPECT_NE(error.find("kunden.dat"), std::string::npos) << error;
+        EXPECT_EQ(RecordsTestFolder::Get(CCustomerFile::PathIn(folder.Path())),
+                  step == Step::SyncFolder ? CCustomerFile::Format(entries) : old);
+        EXPECT_EQ(folder.EntryCount(), 1u) << "no temporary file is left";
+    }
+}
