@@ -6,7 +6,6 @@
 #include "common/platform/Cp1252.h"
 #include "common/platform/ErrorText.h"
 #include "common/platform/FileOps.h"
-#include "common/platform/MappedFile.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "trelmo/records/StoreReader.h"
 #include "trelmo/records/Versuch.h"
@@ -132,19 +131,27 @@ private:
 bool ReadStoreFile(const fs::path& path, std::vector<CVersuch>* records, bool& otherVersion, std::string* error)
 {
     otherVersion = false;
-    MappedFile file;
-    if (!file.Open(path, error))
-        return false;
-    const CStoreReader::Result result = CStoreReader::Read(file.Bytes(), records, file.IsMapped());
+    OpenFile file(path);
+    if (file.Fd() < 0)
+        return Fail(error, "Cannot read " + Quoted(path) + ": " + ErrnoText(errno));
+    struct stat st {};
+    if (::fstat(file.Fd(), &st) != 0 || !S_ISREG(st.st_mode))
+        return Fail(error, "Cannot read " + Quoted(path) + ": not a file");
+    const CStoreReader::Result result =
+        CStoreReader::ReadFile(file.Fd(), static_cast<std::size_t>(st.st_size), records);
     otherVersion = result.otherVersion;
+    if (result.readError != 0)
+        return Fail(error, "Cannot read " + Quoted(path) + ": " + result.error);
     return result.valid || Fail(error, result.error);
 }
 
 // Whether the file names a version of the store other than this program's.
 bool OfOtherVersion(const fs::path& path)
 {
-    MappedFile file;
-    return file.Open(path) && CStoreReader::DeclaresOtherVersion(file.Bytes());
+    OpenFile file(path);
+    struct stat st {};
+    return file.Fd() >= 0 && ::fstat(file.Fd(), &st) == 0 && S_ISREG(st.st_mode)
+           && CStoreReader::DeclaresOtherVersion(file.Fd(), static_cast<std::size_t>(st.st_size));
 }
 
 // Whether two files hold the same bytes, read piece by piece; false when either cannot be read.

@@ -14,9 +14,9 @@ using RecordRefs = std::vector<const CVersuch*>;
 // The record store of a data folder: every test record of the plant in "data.db", cp1252
 // with CRLF, 33 lines "NN~text" per record. A save writes "data_tmp.db" and validates it,
 // then replaces "data.db" atomically by a copy of it and validates that; "data_tmp.db" stays
-// as the reader's second choice. A store is read through a file mapping in one pass that
-// validates and reads together, its pages given back as they are read, so a large store
-// needs little memory beyond its records.
+// as the reader's second choice. A store is read in one pass that validates and reads
+// together, in pieces over the machine's cores, each through a small buffer of its own, so a
+// large store needs little memory beyond its records.
 class CRecordStore
 {
 public:

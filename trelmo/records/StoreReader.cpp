@@ -2,11 +2,13 @@
 
 #include "common/Numbers.h"
 #include "common/platform/Cp1252.h"
+#include "common/platform/ErrorText.h"
 #include "common/platform/TextLines.h"
 #include "trelmo/records/Versuch.h"
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -14,6 +16,7 @@
 #include <sys/mman.h>
 #include <system_error>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -23,8 +26,6 @@ constexpr long long kMinRecordLines = 31;
 constexpr std::size_t kMinLineBytes = 5;
 // Below this a thread costs more than it saves.
 constexpr std::size_t kMinPiece = std::size_t(4) << 20;
-// Read pages of a mapping are given back in steps of this size.
-constexpr std::size_t kReleaseStep = std::size_t(2) << 20;
 
 bool StartsWith(std::string_view line, std::string_view prefix)
 {
@@ -42,6 +43,152 @@ bool StartsRecord(std::string_view line)
     return line[0] == '0' && line[1] == '0';
 }
 
+// The lines of a range of an open file as TextLines gives them, read piece by piece into a
+// buffer of its own (pread: several readers share the file). A buffer that stays in the
+// processor's cache is faster to read than the file's pages mapped into the program.
+class FileLines
+{
+public:
+    FileLines(int fd, std::size_t from, std::size_t to)
+        : m_fd(fd), m_base(from), m_next(from), m_to(to), m_capacity(kBuffer), m_buffer(new char[kBuffer])
+    {
+    }
+
+    bool Next(std::string_view& line)
+    {
+        for (;;) {
+            char* data = m_buffer.get();
+            if (m_begin < m_end) {
+                const void* found = std::memchr(data + m_begin, '\n', m_end - m_begin);
+                if (found) {
+                    const std::size_t end = static_cast<std::size_t>(static_cast<const char*>(found) - data);
+                    std::size_t stop = end;
+                    if (stop > m_begin && data[stop - 1] == '\r')
+                        --stop;
+                    line = std::string_view(data + m_begin, stop - m_begin);
+                    m_begin = end + 1;
+                    return true;
+                }
+            }
+            if (m_eof) {
+                if (m_begin >= m_end)
+                    return false;
+                line = std::string_view(data + m_begin, m_end - m_begin);
+                m_begin = m_end;
+                return true;
+            }
+            Fill();
+        }
+    }
+
+    // The file offset where the next line begins.
+    std::size_t Position() const { return m_base + m_begin; }
+    // errno of a failed read, 0 when the range was read to its end.
+    int Error() const { return m_error; }
+
+private:
+    static constexpr std::size_t kBuffer = std::size_t(1) << 20;
+
+    void Fill()
+    {
+        if (m_begin > 0) {
+            std::memmove(m_buffer.get(), m_buffer.get() + m_begin, m_end - m_begin);
+            m_base += m_begin;
+            m_end -= m_begin;
+            m_begin = 0;
+        }
+        if (m_end == m_capacity) { // one line longer than the buffer
+            std::unique_ptr<char[]> bigger(new char[m_capacity * 2]);
+            std::memcpy(bigger.get(), m_buffer.get(), m_end);
+            m_buffer = std::move(bigger);
+            m_capacity *= 2;
+        }
+        const std::size_t want = std::min(m_capacity - m_end, m_to - m_next);
+        for (;;) {
+            const ssize_t n = want == 0 ? 0 : ::pread(m_fd, m_buffer.get() + m_end, want, static_cast<off_t>(m_next));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                m_error = errno;
+                m_eof = true;
+                m_begin = m_end; // what was read is not to be trusted
+            } else if (n == 0) {
+                m_eof = true; // the range's end, or a file that became shorter
+            } else {
+                m_end += static_cast<std::size_t>(n);
+                m_next += static_cast<std::size_t>(n);
+            }
+            return;
+        }
+    }
+
+    int m_fd;
+    std::size_t m_base; // file offset of the buffer's first byte
+    std::size_t m_next; // file offset of the next read
+    std::size_t m_to;
+    std::size_t m_capacity;
+    std::unique_ptr<char[]> m_buffer;
+    std::size_t m_begin = 0;
+    std::size_t m_end = 0;
+    bool m_eof = false;
+    int m_error = 0;
+};
+
+// Bytes in memory.
+class MemorySource
+{
+public:
+    explicit MemorySource(std::string_view bytes) : m_bytes(bytes) {}
+    std::size_t Size() const { return m_bytes.size(); }
+    TextLines Lines(std::size_t from, std::size_t to) const { return TextLines(m_bytes.substr(from, to - from)); }
+    // Offset of the first record line at or after from; the size when there is none.
+    std::size_t NextRecord(std::size_t from) const
+    {
+        const void* found = ::memmem(m_bytes.data() + from, m_bytes.size() - from, "\n00~", 4);
+        return found ? static_cast<std::size_t>(static_cast<const char*>(found) - m_bytes.data()) + 1 : m_bytes.size();
+    }
+
+private:
+    std::string_view m_bytes;
+};
+
+// An open file of a known size.
+class FileSource
+{
+public:
+    FileSource(int fd, std::size_t size) : m_fd(fd), m_size(size) {}
+    std::size_t Size() const { return m_size; }
+    FileLines Lines(std::size_t from, std::size_t to) const { return FileLines(m_fd, from, to); }
+    std::size_t NextRecord(std::size_t from) const
+    {
+        char window[1 << 16];
+        while (from + 4 <= m_size) {
+            const ssize_t n = ::pread(m_fd, window, std::min(sizeof window, m_size - from), static_cast<off_t>(from));
+            if (n < 4)
+                return m_size; // unreadable here: the piece reading reports it
+            const void* found = ::memmem(window, static_cast<std::size_t>(n), "\n00~", 4);
+            if (found)
+                return from + static_cast<std::size_t>(static_cast<const char*>(found) - window) + 1;
+            from += static_cast<std::size_t>(n) - 3;
+        }
+        return m_size;
+    }
+
+private:
+    int m_fd;
+    std::size_t m_size;
+};
+
+int LinesError(const TextLines&)
+{
+    return 0;
+}
+
+int LinesError(const FileLines& lines)
+{
+    return lines.Error();
+}
+
 // The lines before "DATA_START".
 struct Header
 {
@@ -52,10 +199,10 @@ struct Header
     std::size_t bodyBegin = 0;
 };
 
-Header ReadHeader(std::string_view bytes)
+template <typename Lines>
+Header ReadHeader(Lines&& lines)
 {
     Header header;
-    TextLines lines(bytes);
     std::string_view line;
     while (lines.Next(line)) {
         if (StartsWith(line, "DATA_START")) {
@@ -212,34 +359,24 @@ struct Piece
     bool stopped = false;     // holds the "DATA_STOP" line
     bool content = false;     // holds a line that is not empty
     bool tooLarge = false;
+    int error = 0; // errno of a failed read
 };
 
 struct ReadOptions
 {
     bool buildRecords = false;
-    bool released = false;
     std::size_t reserve = 0;
 };
 
-void GiveBack(const char* from, const char* to)
+template <typename Source>
+void ReadPiece(const Source& source, Piece& piece, bool last, const ReadOptions& options)
 {
-    constexpr std::uintptr_t kPage = 4096;
-    const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(from) + kPage - 1) & ~(kPage - 1);
-    const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(to) & ~(kPage - 1);
-    if (end > begin)
-        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
-}
-
-void ReadPiece(std::string_view bytes, Piece& piece, bool last, const ReadOptions& options)
-{
-    const std::string_view text = bytes.substr(piece.from, piece.to - piece.from);
-    TextLines lines(text);
-    RecordText record(text.size());
+    auto lines = source.Lines(piece.from, piece.to);
+    RecordText record(piece.to - piece.from);
     if (options.buildRecords)
         piece.records.reserve(options.reserve);
     bool open = false;
     long long count = 0;
-    const char* released = text.data();
     std::string_view line;
     while (lines.Next(line)) {
         if (StartsWith(line, "DATA_STOP")) {
@@ -270,11 +407,8 @@ void ReadPiece(std::string_view bytes, Piece& piece, bool last, const ReadOption
         if (options.buildRecords)
             record.Add(line.substr(3));
         ++count;
-        if (options.released && line.data() - released >= static_cast<std::ptrdiff_t>(kReleaseStep)) {
-            GiveBack(released, line.data());
-            released = line.data();
-        }
     }
+    piece.error = LinesError(lines);
     // An unfinished last record (no DATA_STOP after it) is dropped; one at the end of an
     // inner piece goes on in the next, which starts with the next record.
     if (open && !last && options.buildRecords)
@@ -285,20 +419,22 @@ void ReadPiece(std::string_view bytes, Piece& piece, bool last, const ReadOption
 }
 
 // Piece borders: about equal parts of the body, each moved to the next record's first line.
-std::vector<std::size_t> Borders(std::string_view bytes, std::size_t bodyBegin, unsigned parts)
+template <typename Source>
+std::vector<std::size_t> Borders(const Source& source, std::size_t bodyBegin, unsigned parts)
 {
     std::vector<std::size_t> borders{bodyBegin};
-    const std::size_t length = bytes.size() - bodyBegin;
+    const std::size_t size = source.Size();
+    const std::size_t length = size - bodyBegin;
     for (unsigned k = 1; k < parts; ++k) {
         const std::size_t from = std::max(bodyBegin + length / parts * k, borders.back() + 1) - 1;
-        if (from >= bytes.size())
+        if (from >= size)
             break;
-        const void* found = ::memmem(bytes.data() + from, bytes.size() - from, "\n00~", 4);
-        if (!found)
+        const std::size_t border = source.NextRecord(from);
+        if (border >= size)
             break;
-        borders.push_back(static_cast<std::size_t>(static_cast<const char*>(found) - bytes.data()) + 1);
+        borders.push_back(border);
     }
-    borders.push_back(bytes.size());
+    borders.push_back(size);
     return borders;
 }
 
@@ -308,7 +444,8 @@ unsigned Parts(std::size_t bodyLength)
     return static_cast<unsigned>(std::min<std::size_t>(cores, std::max<std::size_t>(1, bodyLength / kMinPiece)));
 }
 
-std::vector<Piece> ReadPieces(std::string_view bytes, const std::vector<std::size_t>& borders, ReadOptions options)
+template <typename Source>
+std::vector<Piece> ReadPieces(const Source& source, const std::vector<std::size_t>& borders, ReadOptions options)
 {
     std::vector<Piece> pieces(borders.size() - 1);
     for (std::size_t k = 0; k < pieces.size(); ++k) {
@@ -321,12 +458,12 @@ std::vector<Piece> ReadPieces(std::string_view bytes, const std::vector<std::siz
     for (std::size_t k = 1; k < pieces.size(); ++k) {
         const bool last = k + 1 == pieces.size();
         try {
-            threads.emplace_back([&, k, last] { ReadPiece(bytes, pieces[k], last, options); });
+            threads.emplace_back([&, k, last] { ReadPiece(source, pieces[k], last, options); });
         } catch (const std::system_error&) {
-            ReadPiece(bytes, pieces[k], last, options); // no thread to be had: read it here
+            ReadPiece(source, pieces[k], last, options); // no thread to be had: read it here
         }
     }
-    ReadPiece(bytes, pieces[0], pieces.size() == 1, options);
+    ReadPiece(source, pieces[0], pieces.size() == 1, options);
     for (std::thread& thread : threads)
         thread.join();
     return pieces;
@@ -337,13 +474,17 @@ std::string Number(long long n)
     return std::to_string(n);
 }
 
-} // namespace
-
-CStoreReader::Result CStoreReader::Read(std::string_view bytes, std::vector<CVersuch>* records, bool released,
-                                        unsigned parts)
+template <typename Source>
+CStoreReader::Result ReadStore(const Source& source, std::vector<CVersuch>* records, unsigned parts)
 {
-    Result result;
-    const Header header = ReadHeader(bytes);
+    CStoreReader::Result result;
+    auto headerLines = source.Lines(0, source.Size());
+    const Header header = ReadHeader(headerLines);
+    if (LinesError(headerLines) != 0) {
+        result.readError = LinesError(headerLines);
+        result.error = ErrnoText(result.readError);
+        return result;
+    }
     result.otherVersion = header.otherVersion;
     if (!header.started) {
         result.error = "no DATA_START line";
@@ -352,12 +493,11 @@ CStoreReader::Result CStoreReader::Read(std::string_view bytes, std::vector<CVer
 
     ReadOptions options;
     options.buildRecords = records != nullptr && !header.otherVersion;
-    options.released = released;
     // The count is trusted only as far as the size of the file allows.
-    const std::size_t body = bytes.size() - header.bodyBegin;
+    const std::size_t body = source.Size() - header.bodyBegin;
     options.reserve = std::min<std::size_t>(static_cast<std::size_t>(std::max(header.expected, 0)),
                                             body / (kMinLineBytes * kMinRecordLines) + 1);
-    std::vector<Piece> pieces = ReadPieces(bytes, Borders(bytes, header.bodyBegin, parts > 0 ? parts : Parts(body)), options);
+    std::vector<Piece> pieces = ReadPieces(source, Borders(source, header.bodyBegin, parts > 0 ? parts : Parts(body)), options);
 
     // Joined in order, as a reading line by line meets them.
     long long total = 0;
@@ -368,6 +508,11 @@ CStoreReader::Result CStoreReader::Read(std::string_view bytes, std::vector<CVer
     std::size_t used = 0;
     for (const Piece& piece : pieces) {
         ++used;
+        if (piece.error != 0) {
+            result.readError = piece.error;
+            result.error = ErrnoText(piece.error);
+            return result;
+        }
         if (piece.starts > 0 && open && lastLines < kMinRecordLines) {
             result.error = "record " + Number(total) + " has only " + Number(lastLines) + " lines";
             return result;
@@ -419,14 +564,26 @@ CStoreReader::Result CStoreReader::Read(std::string_view bytes, std::vector<CVer
     return result;
 }
 
-bool CStoreReader::DeclaresOtherVersion(std::string_view bytes)
+} // namespace
+
+CStoreReader::Result CStoreReader::Read(std::string_view bytes, std::vector<CVersuch>* records, unsigned parts)
 {
-    return ReadHeader(bytes).otherVersion;
+    return ReadStore(MemorySource(bytes), records, parts);
+}
+
+CStoreReader::Result CStoreReader::ReadFile(int fd, std::size_t size, std::vector<CVersuch>* records, unsigned parts)
+{
+    return ReadStore(FileSource(fd, size), records, parts);
+}
+
+bool CStoreReader::DeclaresOtherVersion(int fd, std::size_t size)
+{
+    return ReadHeader(FileSource(fd, size).Lines(0, size)).otherVersion;
 }
 
 bool CStoreReader::ParseOnly(std::string_view bytes, std::vector<CVersuch>& records)
 {
-    const Header header = ReadHeader(bytes);
+    const Header header = ReadHeader(TextLines(bytes));
     if (header.otherVersion)
         return false;
     if (!header.started)
@@ -436,7 +593,7 @@ bool CStoreReader::ParseOnly(std::string_view bytes, std::vector<CVersuch>& reco
     Piece piece;
     piece.from = header.bodyBegin;
     piece.to = bytes.size();
-    ReadPiece(bytes, piece, true, options);
+    ReadPiece(MemorySource(bytes), piece, true, options);
     records.insert(records.end(), std::make_move_iterator(piece.records.begin()),
                    std::make_move_iterator(piece.records.end()));
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,18 +20,18 @@ public:
         // also in an invalid store: no records are read.
         bool otherVersion = false;
         std::string error; // why the bytes are not a valid store
+        int readError = 0; // errno when the file could not be read
     };
 
     // Validates the bytes and, when they are a valid store of this version and records is
-    // given, appends their records. Nothing is appended to an invalid store.
-    // released: the bytes come from a private file mapping whose pages may be given back
-    // once read, so that the peak memory stays near the records' own. parts: how many pieces
-    // the body is read in at most (0: as many as the size and the machine's cores suit).
-    static Result Read(std::string_view bytes, std::vector<CVersuch>* records, bool released = false,
-                       unsigned parts = 0);
+    // given, appends their records. Nothing is appended to an invalid store. parts: how many
+    // pieces the body is read in at most (0: as many as the size and the machine's cores suit).
+    static Result Read(std::string_view bytes, std::vector<CVersuch>* records, unsigned parts = 0);
+    // The same for the first size bytes of an open file, read in pieces by several readers.
+    static Result ReadFile(int fd, std::size_t size, std::vector<CVersuch>* records, unsigned parts = 0);
 
     // Whether the lines before "DATA_START" name a version other than this program's.
-    static bool DeclaresOtherVersion(std::string_view bytes);
+    static bool DeclaresOtherVersion(int fd, std::size_t size);
 
     // The records as far as they can be read, without the validation: records that are too
     // short are skipped, an unfinished last one is dropped. False for another version.

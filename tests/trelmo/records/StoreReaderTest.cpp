@@ -1,12 +1,15 @@
 #include "trelmo/records/StoreReader.h"
 
 #include "tests/support/SampleRecords.h"
+#include "tests/trelmo/records/RecordsTestFolder.h"
 #include "trelmo/records/RecordStore.h"
 #include "trelmo/records/Versuch.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -42,12 +45,16 @@ std::string WithoutLines(std::string bytes, int r, int from, int to)
 
 } // namespace
 
-// Read in any number of pieces, a store gives the same verdict, the same reason and the same
-// records as read line by line; damage placed anywhere (also at a piece's border) is found.
+// Read in any number of pieces, from memory or from a file, a store gives the same verdict,
+// the same reason and the same records as read line by line; damage placed anywhere (also at
+// a piece's border) is found.
 TEST(StoreReader, PiecesReadAsOneReading)
 {
-    const std::vector<CVersuch> records = sample_records::MakeRecords(60, 3);
+    std::vector<CVersuch> records = sample_records::MakeRecords(60, 3);
     const std::string store = CRecordStore::Format(CRecordStore::Refs(records));
+    records[17].SetFieldRaw(21, std::string(3u << 20, 'x')); // longer than a file read's buffer
+    const std::string longLine = CRecordStore::Format(CRecordStore::Refs(records));
+    RecordsTestFolder folder;
     const size_t stop = store.find("\r\nDATA_STOP");
 
     struct Case
@@ -71,11 +78,12 @@ TEST(StoreReader, PiecesReadAsOneReading)
         {"count mismatch", store.substr(0, store.find("[ANZ=")) + "[ANZ=61]" + store.substr(store.find("]\r\nDATA_START") + 1),
          false},
         {"no end", store.substr(0, stop), false},
+        {"a line longer than a read buffer", longLine, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.meaning);
         std::vector<CVersuch> once;
-        const CStoreReader::Result whole = CStoreReader::Read(c.bytes, &once, false, 1);
+        const CStoreReader::Result whole = CStoreReader::Read(c.bytes, &once, 1);
         EXPECT_EQ(whole.valid, c.valid) << whole.error;
         EXPECT_EQ(CRecordStore::ValidateBytes(c.bytes), c.valid);
         if (c.valid) {
@@ -86,11 +94,21 @@ TEST(StoreReader, PiecesReadAsOneReading)
         for (const unsigned parts : {2u, 3u, 7u, 16u, 200u}) {
             SCOPED_TRACE(parts);
             std::vector<CVersuch> pieces(1); // appended to
-            const CStoreReader::Result split = CStoreReader::Read(c.bytes, &pieces, false, parts);
+            const CStoreReader::Result split = CStoreReader::Read(c.bytes, &pieces, parts);
             EXPECT_EQ(split.valid, whole.valid);
             EXPECT_EQ(split.error, whole.error);
             pieces.erase(pieces.begin());
             EXPECT_EQ(AllFields(pieces), AllFields(once));
+
+            RecordsTestFolder::Put(folder / "data.db", c.bytes);
+            const int fd = ::open((folder / "data.db").c_str(), O_RDONLY | O_CLOEXEC);
+            ASSERT_GE(fd, 0);
+            std::vector<CVersuch> fromFile;
+            const CStoreReader::Result file = CStoreReader::ReadFile(fd, c.bytes.size(), &fromFile, parts);
+            ::close(fd);
+            EXPECT_EQ(file.valid, whole.valid);
+            EXPECT_EQ(file.error, whole.error);
+            EXPECT_EQ(AllFields(fromFile), AllFields(once));
         }
     }
 }
@@ -100,9 +118,9 @@ TEST(StoreReader, ReasonsNameTheRecord)
 {
     const std::string store = CRecordStore::Format(CRecordStore::Refs(sample_records::MakeRecords(12, 4)));
     for (const unsigned parts : {1u, 5u}) {
-        EXPECT_EQ(CStoreReader::Read(WithoutLines(store, 6, 25, 33), nullptr, false, parts).error,
+        EXPECT_EQ(CStoreReader::Read(WithoutLines(store, 6, 25, 33), nullptr, parts).error,
                   "record 7 has only 25 lines");
-        EXPECT_EQ(CStoreReader::Read(store.substr(0, LineOf(store, 9, 3)), nullptr, false, parts).error,
+        EXPECT_EQ(CStoreReader::Read(store.substr(0, LineOf(store, 9, 3)), nullptr, parts).error,
                   "no DATA_STOP line (the file is cut short)");
     }
 }
