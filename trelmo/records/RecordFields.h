@@ -17,7 +17,7 @@ inline constexpr int TestNumber = 0;
 inline constexpr int InfoLines = 1; // "0" disables the two info lines; railway: "1" sampled in the track
 inline constexpr int InspectionKind = 1; // the same part as the report reads it: "2" takes the alternative requirement values
 inline constexpr int Code = 2; // "3" makes the older purity key apply
-inline constexpr int Unused3 = 3;
+inline constexpr int Unused3 = 3; // an empty text the railway report header hands on
 inline constexpr int StatMark = 4; // "1": counts for the statistics
 inline constexpr int Created = 5;
 inline constexpr int LastAccess = 6;
@@ -75,6 +75,8 @@ inline constexpr int PercentSum = 12;
 inline constexpr int MassBefore = 13;  // sample before sieving
 inline constexpr int Loss = 14;        // sieving loss
 inline constexpr int MassSum = 17;
+inline constexpr int Characteristics = 32;    // the characteristic values to print
+inline constexpr int CharacteristicNote = 33; // printed under the "U " row
 } // namespace Grading
 
 // ";" parts of the material line (field 5).
@@ -99,7 +101,14 @@ inline constexpr int Dry = 2; // "1" dry, "0" wet, "x" not yet known
 inline constexpr int CurveKind = 3;
 inline constexpr int RunningTotals = 4;
 inline constexpr int InMixes = 6;
+inline constexpr int LossPercent = 9; // sieve loss in M.-%
 } // namespace Sieving
+
+// "|" parts of the further sieving data (field 8): the options of the second set-up.
+namespace SievingData {
+inline constexpr int Dry = 2;       // "0": washed
+inline constexpr int CurveKind = 3;
+} // namespace SievingData
 
 // "|" parts of the material texts and marks (field 18).
 namespace Marks {
@@ -109,6 +118,9 @@ inline constexpr int SieveMass = 2;
 inline constexpr int Highlight = 3;     // "1": highlighted in the list
 inline constexpr int MaterialDigit = 4; // a digit the list sets
 inline constexpr int ColourMark = 7; // "1", "2" or "0"
+inline constexpr int NoHeader = 8;         // "1": the report leaves its header block empty
+inline constexpr int BallastTolerance = 9; // "1": the railway-ballast sieve tolerance was applied
+inline constexpr int Undersize = 10;       // "1": the undersize share is at least 0,5 M.-%
 } // namespace Marks
 
 // "|" parts of the statistics values (field 10).
@@ -149,6 +161,7 @@ inline constexpr int Method = 4;
 // Parts of field 26 that hold the particle density.
 namespace Armour {
 inline constexpr int DensityFirst = 20;
+inline constexpr int Density = 21; // the particle density value
 inline constexpr int DensityLast = 27;
 } // namespace Armour
 

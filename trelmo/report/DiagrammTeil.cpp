@@ -92,12 +92,12 @@ void DiagrammTeil::LoadFromRecord(const CVersuch* record)
         *this = DiagrammTeil();
         return;
     }
-    m_sieveList = SortNumberListDescending(record->GetFieldPart(Fld::SieveTower, 0));
+    m_sieveList = SortNumberListDescending(record->GetFieldPart(Fld::SieveTower, Tower::Sizes));
     // With the second pair the chart's legend can tell the general targets from the SDV ones.
     m_targetCurves = record->GetSollkurven(true);
     m_dbs = record->IsNormDBS918061();
     m_en = record->IsNormEN13450();
-    m_passings = record->GetFieldPart(Fld::GradingResults, 1);
+    m_passings = record->GetFieldPart(Fld::GradingResults, Grading::Passings);
     m_plantPoints.ParsePoints(record->GetFieldGroupPart(Fld::MaterialRecord, MatGroup::Identity, 3));
     m_ballast = record->IsGleisschotter();
 }

@@ -49,7 +49,8 @@ bool CDruckSeite::Init(const CVersuch* record, int pageNumber)
 
 int CDruckSeite::GetSetupListHeight() const
 {
-    const std::string sizes = m_record ? m_record->GetFieldPart(Fld::GradingResults, 2) : std::string();
+    const std::string sizes =
+        m_record ? m_record->GetFieldPart(Fld::GradingResults, Grading::SieveLabels) : std::string();
     return 1520 + 320 * CStringTool::CountChar(sizes, ';');
 }
 
@@ -58,7 +59,7 @@ void CDruckSeite::LayoutPage()
     PageLayout::Inputs in;
     if (m_record) {
         in.ballast = m_record->IsGleisschotter();
-        in.setupOne = m_record->GetFieldPart(Fld::GradingResults, 0) == "1";
+        in.setupOne = m_record->GetFieldPart(Fld::GradingResults, Grading::SetUp) == "1";
     }
     in.setupListHeight = GetSetupListHeight();
     const AppSettings& settings = Settings();
@@ -80,9 +81,9 @@ char CDruckSeite::PageLetter() const
 
 bool CDruckSeite::IsSplineGrading() const
 {
-    const std::string setup = m_record->GetFieldPart(Fld::GradingResults, 0);
-    return (setup == "0" && m_record->GetFieldPart(Fld::SievingOptions, 3) == "1")
-           || (setup == "1" && m_record->GetFieldPart(Fld::SievingData, 3) == "1");
+    const std::string setup = m_record->GetFieldPart(Fld::GradingResults, Grading::SetUp);
+    return (setup == "0" && m_record->GetFieldPart(Fld::SievingOptions, Sieving::CurveKind) == "1")
+           || (setup == "1" && m_record->GetFieldPart(Fld::SievingData, SievingData::CurveKind) == "1");
 }
 
 void CDruckSeite::PrintPage(DeviceContext& dc, const Rect& pageRect)
@@ -135,7 +136,7 @@ void CDruckSeite::DrawSections(DeviceContext& dc, char letter)
         DrawHeaderBlock(dc);
         break;
     case 'X':
-        if (!m_record->GetFieldPart(Fld::GradingResults, 1).empty()) {
+        if (!m_record->GetFieldPart(Fld::GradingResults, Grading::Passings).empty()) {
             m_chart.LoadFromRecord(m_record);
             PrintGradingTable(dc);
             m_chart.DrawBallastChart(dc, m_layout.ChartRect);
@@ -160,7 +161,7 @@ void CDruckSeite::PrintPageA(DeviceContext& dc)
     // With a second sieving the sample masses stand under the taller sieve table, where the
     // layout puts them; at the body's top they would print over the table.
     int sievingY = m_layout.BodyRect.top;
-    if (m_record->GetFieldPart(Fld::GradingResults, 0) == "1")
+    if (m_record->GetFieldPart(Fld::GradingResults, Grading::SetUp) == "1")
         sievingY -= GetSetupListHeight() + 500;
     const int afterSieving = PrintSievingData(dc, sievingY);
     const int afterCharacteristics = PrintCharacteristicValues(dc, afterSieving - 400);
@@ -183,7 +184,7 @@ int CDruckSeite::PrintHeaderBlock(std::vector<std::string>& items, std::vector<s
         add(MakeTranslatedText(6109, "Kunde:"), basic(Basic::CustomerName));
     add("SPACE", "SPACE");
     add(MakeTranslatedText(6110, "Prüfart:"), r.GetTestTypeText());
-    const std::string regulation = r.GetFieldPart(Fld::ListTexts, 5);
+    const std::string regulation = r.GetFieldPart(Fld::ListTexts, ListCol::Standard);
     add(regulationLabel, regulation);
     add(MakeTranslatedText(6112, "geprüft durch:"), basic(Basic::TestedBy));
     add(MakeTranslatedText(6113, "geprüft am:"), FormatCompactDateTime(basic(Basic::TestDate)));

@@ -106,7 +106,8 @@ void CDruckSeite::DrawTitle(DeviceContext& dc, const std::string& title)
         }
     } else {
         dc.SelectFont(m_fonts.Courier450);
-        const std::string line = m_record->GetBlankText(3, m_record->GetFieldPart(Fld::Basic, 3)) + " " + spec;
+        const std::string line =
+            m_record->GetBlankText(3, m_record->GetFieldPart(Fld::Basic, Basic::Unused3)) + " " + spec;
         dc.TextOut(xm, box.bottom + 500, fitted(line, m_fonts.Courier330));
     }
     dc.MoveTo(box.right, ruleY);
@@ -122,7 +123,7 @@ int CDruckSeite::DrawHeaderBlock(DeviceContext& dc)
     const int height = PrintHeaderBlock(items, lines);
     const int x = m_layout.HeaderRect.left;
     int y = m_layout.HeaderRect.top;
-    if (m_record->GetFieldPart(Fld::MaterialTexts, 8) == "1")
+    if (m_record->GetFieldPart(Fld::MaterialTexts, Marks::NoHeader) == "1")
         return y + height;
 
     TextItemState state(dc);

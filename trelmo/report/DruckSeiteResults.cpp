@@ -96,7 +96,7 @@ int CDruckSeite::PrintGradingResults(DeviceContext& dc, int y)
     std::string second = m_record->GetFieldPart(Fld::ShapeSettings, 1);
     second += Braced(m_record->GetFieldPart(Fld::Water, 3));
     second += Braced(m_record->GetFieldPart(Fld::Flakiness, 10));
-    const std::string density = m_record->GetFieldPart(Fld::Armourstone, 21);
+    const std::string density = m_record->GetFieldPart(Fld::Armourstone, Armour::Density);
     if (!density.empty())
         second += "{" + MakeTranslatedText(5012, "Rohdichte") + " [Mg/m³]:@@" + density + "@@}";
     second += Braced(m_record->GetFieldPart(Fld::FlowOrCrystal, 8));
@@ -119,7 +119,7 @@ int CDruckSeite::PrintGradingResults(DeviceContext& dc, int y)
         y -= 400;
         DrawNoteText(dc, x + 300, y, organicMore);
     }
-    const std::string sieveLoss = m_record->GetFieldPart(Fld::SievingOptions, 9);
+    const std::string sieveLoss = m_record->GetFieldPart(Fld::SievingOptions, Sieving::LossPercent);
     if (!sieveLoss.empty() && ParseDouble(sieveLoss) >= 1.0 && fits(y - 400)) {
         y -= 400;
         CellState state(dc);

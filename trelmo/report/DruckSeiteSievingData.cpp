@@ -25,7 +25,7 @@ void DropDecimals(std::string& text)
 
 int CDruckSeite::PrintSievingData(DeviceContext& dc, int y)
 {
-    std::string mass = m_record->GetFieldPart(Fld::GradingResults, 11);
+    std::string mass = m_record->GetFieldPart(Fld::GradingResults, Grading::SampleMass);
     Point& origin = m_layout.SievingDataOrigin;
     if (y != 0)
         origin.y = y;
@@ -44,8 +44,8 @@ int CDruckSeite::PrintSievingData(DeviceContext& dc, int y)
             gap = 1300;
         }
     } else {
-        before = m_record->GetFieldPart(Fld::GradingResults, 13);
-        loss = m_record->GetFieldPart(Fld::GradingResults, 14);
+        before = m_record->GetFieldPart(Fld::GradingResults, Grading::MassBefore);
+        loss = m_record->GetFieldPart(Fld::GradingResults, Grading::Loss);
         if (ballast && HasPointZero(mass) && HasPointZero(before) && HasPointZero(loss)) {
             DropDecimals(mass);
             DropDecimals(before);
@@ -90,8 +90,8 @@ int CDruckSeite::PrintSievingData(DeviceContext& dc, int y)
 
 int CDruckSeite::PrintCharacteristicValues(DeviceContext& dc, int y)
 {
-    const std::string list = m_record->GetFieldPart(Fld::GradingResults, 32);
-    const std::string uSentence = m_record->GetFieldPart(Fld::GradingResults, 33);
+    const std::string list = m_record->GetFieldPart(Fld::GradingResults, Grading::Characteristics);
+    const std::string uSentence = m_record->GetFieldPart(Fld::GradingResults, Grading::CharacteristicNote);
     if (y != 0)
         m_layout.CharacteristicsOrigin.y = y;
     const int x = m_layout.CharacteristicsOrigin.x;
