@@ -42,7 +42,7 @@ CGrunddatenGSDlg::CGrunddatenGSDlg(GrunddatenGSModel& model, QWidget* parent)
     QWidget* cleaningBox = nullptr;
     QWidget* loadingBox = nullptr;
     QWidget* stockpileBox = nullptr;
-    m_place = MakeChoices({{IdPlaceWorks, "im Werk"}, {IdPlaceRail, "an der Bahn-"}, {1210, "an der Lkw-Verladung"},
+    m_place = MakeChoices({{IdPlaceWorks, "im Werk"}, {IdPlaceRail, "an der Bahn-\nverladung"}, {1210, "an der Lkw-Verladung"},
                            {1021, "sonstige:"}},
                           placeBox, placeOther);
     m_cleaning = MakeChoices({{1212, "mit Nachreinigung"}, {1213, "ohne Nachreinigung"}}, cleaningBox);
@@ -96,21 +96,28 @@ CGrunddatenGSDlg::CGrunddatenGSDlg(GrunddatenGSModel& model, QWidget* parent)
 QButtonGroup* CGrunddatenGSDlg::MakeChoices(const std::vector<std::pair<int, const char*>>& radios, QWidget*& box,
                                             QLineEdit* other)
 {
+    // Three choices a line, the text of "other" beside the last one.
+    constexpr int kPerLine = 3;
     box = new QWidget(this);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(12);
     auto* group = new QButtonGroup(box);
     int index = 0;
     for (const auto& [id, text] : radios) {
         auto* radio = new QRadioButton(QString::fromUtf8(text), box);
         ControlIds::Set(radio, id);
-        group->addButton(radio, index++);
-        row->addWidget(radio);
+        group->addButton(radio, index);
+        grid->addWidget(radio, index / kPerLine, index % kPerLine);
+        ++index;
     }
-    if (other)
-        row->addWidget(other, 1);
-    else
-        row->addStretch(1);
+    const int last = index - 1;
+    if (other) {
+        other->setMinimumWidth(140);
+        const int column = last % kPerLine + 1;
+        grid->addWidget(other, last / kPerLine, column, 1, kPerLine + 1 - column);
+    }
+    grid->setColumnStretch(kPerLine, 1);
     return group;
 }
 
@@ -120,10 +127,10 @@ bool CGrunddatenGSDlg::OnInitDialog()
     // The first two places are named by the material.
     if (m_data.WorksMaterial()) {
         SetDlgItemText(this, IdPlaceWorks, TranslatedText(kTextPlaceWorks, "im Werk"));
-        SetDlgItemText(this, IdPlaceRail, TranslatedText(kTextRadioRail, "an der Bahn-") + "verladung");
+        SetDlgItemText(this, IdPlaceRail, TranslatedText(kTextRadioRail, "an der Bahn-") + "\nverladung");
     } else {
         SetDlgItemText(this, IdPlaceWorks, TranslatedText(kTextPlaceRcPlant, "an der RC-Anlage"));
-        SetDlgItemText(this, IdPlaceRail, TranslatedText(kTextRadioRailShort, "Bahn-") + "verladung");
+        SetDlgItemText(this, IdPlaceRail, TranslatedText(kTextRadioRailShort, "Bahn-") + "\nverladung");
     }
     return ok;
 }

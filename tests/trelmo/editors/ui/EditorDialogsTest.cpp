@@ -217,8 +217,14 @@ TEST_F(EditorDialogsTest, RailwayBasicDataNamesThePlacesByTheMaterial)
 {
     CVersuch record = RecordWithMaterial("");
     record.SetFieldRaw(Fld::MaterialLine, "SDM;;Gleisschotter 31,5/63;;;;;;[SDM-DBDBDB-GS-0001];");
-    record.SetFieldPart(Fld::Basic, Basic::TestedBy, "M. Keller");
-    record.SetFieldPart(Fld::Basic, Basic::SampledBy, "T. Huber");
+    const std::pair<int, const char*> parts[] = {
+        {Basic::TestDate, "20250114"}, {Basic::TestedBy, "M. Keller"}, {Basic::SamplingDate, "20250113101500"},
+        {Basic::SampledBy, "T. Huber"}, {BallastBasic::ReportNumber, "GS-17/2025"}, {BallastBasic::Year, "2025"},
+        {BallastBasic::PlaceChoice, "0"}, {BallastBasic::CleaningChoice, "1"}, {BallastBasic::LoadingChoice, "1"},
+        {BallastBasic::StockpileChoice, "4"}, {BallastBasic::LoadingOther, "Bagger"},
+        {BallastBasic::StockpileOther, "Zwischenlager Nord"}, {BallastBasic::Weather, "trocken, 12 °C"}};
+    for (const auto& [part, value] : parts)
+        record.SetFieldPart(Fld::Basic, part, value);
     GrunddatenGSModel model;
     model.Load(record);
     CGrunddatenGSDlg dialog(model);
@@ -228,5 +234,9 @@ TEST_F(EditorDialogsTest, RailwayBasicDataNamesThePlacesByTheMaterial)
         Button(&dialog, IDOK)->click();
     });
     EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(model.Status, "0") << "no sampling choices made";
+    EXPECT_EQ(model.Status, "1");
+    model.Store(record);
+    EXPECT_EQ(record.GetFieldPart(Fld::Basic, BallastBasic::PlaceText), "im Werk");
+    EXPECT_EQ(record.GetFieldPart(Fld::Basic, BallastBasic::LoadingText), "Bagger");
+    EXPECT_EQ(record.GetFieldPart(Fld::Basic, BallastBasic::StockpileText), "Zwischenlager Nord");
 }
