@@ -3,6 +3,8 @@
 #include "common/NumberText.h"
 #include "trelmo/records/Versuch.h"
 
+#include <cmath>
+
 namespace {
 constexpr int kPartWaterDensity = 20;
 constexpr int kPartDensity = 21;
@@ -41,7 +43,10 @@ void RohdichteModel::Recalculate()
     const double t = Value(Temperature);
     if (t < 0.001)
         return;
-    WaterDensity = FormatDouble(WaterDensityAt(t), 3);
+    const double waterDensity = WaterDensityAt(t);
+    if (!std::isfinite(waterDensity))
+        return;
+    WaterDensity = FormatDouble(waterDensity, 3);
     // A missing mass would count as 0 and give a plausible but wrong density, so every mass
     // must be given and the dry mass positive.
     if (M1.empty() || M2.empty() || M3.empty() || M4.empty() || Value(M4) <= 0.0)
@@ -50,7 +55,10 @@ void RohdichteModel::Recalculate()
     if (d <= 0.0001)
         return;
     // The density is taken from the water density as shown.
-    ParticleDensity = FormatDouble(Value(WaterDensity) * Value(M4) / d, 3);
+    const double density = Value(WaterDensity) * Value(M4) / d;
+    if (!std::isfinite(density))
+        return;
+    ParticleDensity = FormatDouble(density, 3);
     Status = "1";
 }
 

@@ -6,6 +6,8 @@
 #include "trelmo/editors/EditorTextIds.h"
 #include "trelmo/records/Versuch.h"
 
+#include <cmath>
+
 WasseraufnahmeModel::WasseraufnahmeModel() : EditorModel("VA_GS_WASSER")
 {
 }
@@ -44,10 +46,13 @@ void WasseraufnahmeModel::Recalculate()
         const double soaked = Value(stone.SoakedMass);
         if (stone.DryMass.empty() || stone.SoakedMass.empty() || dry == 0.0 || soaked == 0.0)
             continue;
-        ++counted;
-        stone.WaterGrams = FormatDouble(soaked - dry, 2);
         // The percentage is taken from the absorbed water as shown.
-        const double percent = Value(stone.WaterGrams) * 100.0 / dry;
+        const std::string grams = FormatDouble(soaked - dry, 2);
+        const double percent = Value(grams) * 100.0 / dry;
+        if (!std::isfinite(soaked - dry) || !std::isfinite(percent))
+            continue;
+        ++counted;
+        stone.WaterGrams = grams;
         stone.WaterPercent = FormatDouble(percent, 2);
         sum += percent;
         if (!RequirementText.empty()) {

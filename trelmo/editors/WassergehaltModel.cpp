@@ -6,6 +6,8 @@
 #include "trelmo/editors/EditorTextIds.h"
 #include "trelmo/records/Versuch.h"
 
+#include <cmath>
+
 namespace {
 constexpr int kPartWater = 0;
 constexpr int kPartRequirement = 1;
@@ -46,7 +48,7 @@ void WassergehaltModel::Recalculate()
     const double dry = Value(DryMass);
     if (dry > 0.0 && !MoistMass.empty() && !DryMass.empty()) {
         const double w = (moist - dry) / dry * 100.0;
-        if (w > 0.0)
+        if (w > 0.0 && std::isfinite(w))
             WaterContent = FormatDouble(w, 1);
     }
     Evaluate(WaterContent);

@@ -86,3 +86,17 @@ TEST(RohdichteModelTest, StoredPartsRoundTripAndForeignPartsStay)
         EXPECT_NE(record.GetTestList().find("[VA_ROHDI:1]"), std::string::npos);
     }
 }
+
+TEST(RohdichteModelTest, AbsurdInputsGiveNoInfinity)
+{
+    RohdichteModel model;
+    model.Temperature = "1e200";
+    model.M1 = "1000";
+    model.M2 = "1620";
+    model.M3 = "1000";
+    model.M4 = "990";
+    model.Recalculate();
+    EXPECT_EQ(model.WaterDensity, "");
+    EXPECT_EQ(model.ParticleDensity, "");
+    EXPECT_EQ(model.Status, "0");
+}

@@ -139,3 +139,14 @@ TEST(WasseraufnahmeModelTest, ClearedStonesLeaveNoMeanAndTypedSeparatorsCannotSp
     EXPECT_EQ(parts.Get(4), "");
     EXPECT_EQ(parts.Get(10), "@@905.40@@@0@Riss # Kante # 2");
 }
+
+TEST(WasseraufnahmeModelTest, AbsurdMassesGiveNoInfinity)
+{
+    WasseraufnahmeModel model = Opened("[VA_GS_WASSER|0,5_LE]");
+    model.Stones[0].DryMass = "-1.7e308";
+    model.Stones[0].SoakedMass = "1.7e308";
+    model.Recalculate();
+    EXPECT_EQ(model.Stones[0].WaterPercent, "");
+    EXPECT_EQ(model.Mean, "");
+    EXPECT_EQ(model.Status, "0");
+}

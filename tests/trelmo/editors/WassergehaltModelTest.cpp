@@ -139,3 +139,15 @@ TEST(WassergehaltModelTest, StoredWaterContentWithoutMassesReopensUnchanged)
         EXPECT_EQ(model.WaterContent, w);
     }
 }
+
+TEST(WassergehaltModelTest, AbsurdMassesGiveNoInfinity)
+{
+    WassergehaltModel model;
+    model.RequirementText = "5_LE";
+    model.MoistMass = "1e308";
+    model.DryMass = "0.5";
+    model.Recalculate();
+    model.Accept();
+    EXPECT_EQ(model.WaterContent, "");
+    EXPECT_EQ(model.Status, "0");
+}
