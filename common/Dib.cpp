@@ -23,6 +23,11 @@ constexpr std::uint32_t kBiBitfields = 3;
 constexpr std::int64_t kMaxSide = 1 << 16;
 constexpr std::int64_t kMaxPixels = std::int64_t(1) << 26;
 constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t(1) << 29;
+// Run-length data expand: a picture may have at most this many pixels per byte of them (an
+// encoder needs two bytes per run of at most 255 pixels), or this many in all when small.
+// So a few hostile bytes cannot demand hundreds of megabytes.
+constexpr std::int64_t kMaxRunLengthPixelsPerByte = 1024;
+constexpr std::int64_t kMinRunLengthPixelLimit = std::int64_t(1) << 20;
 
 // Offsets inside the 40-byte info header.
 constexpr std::size_t kOffWidth = 4;
@@ -291,6 +296,12 @@ bool CDib::Parse(const std::uint8_t* data, std::size_t size, std::string* error)
         // Kept expanded: drawing and writing then see plain rows.
         const std::uint64_t stated = U32(info + kOffSizeImage);
         const std::uint64_t packed = stated != 0 && stated <= size - offBits ? stated : size - offBits;
+        const std::int64_t limit = std::max(kMinRunLengthPixelLimit,
+                                            static_cast<std::int64_t>(packed) * kMaxRunLengthPixelsPerByte);
+        if (width * rows > limit) {
+            Free();
+            return Fail(error, "run-length data too short for the picture's size");
+        }
         m_bits = ExpandRunLength(data + offBits, static_cast<std::size_t>(packed), bitCount,
                                  static_cast<int>(width), static_cast<int>(rows), static_cast<std::size_t>(stride));
         SetU32(m_info, kOffCompression, kBiRgb);

@@ -577,9 +577,12 @@ TEST(CDib, RunLengthEncodingThatDoesNotFitIsRefused)
     Put32(rle4On8, 30, 2);
     Bytes topDown = Rle(8, 2, 1, {2, 1, 0, 1});
     Put32(topDown, 22, static_cast<std::uint32_t>(-1));
+    // A few bytes cannot make a picture of tens of millions of pixels (hundreds of megabytes).
+    const Bytes huge = Rle(8, 8000, 8000, {255, 1, 0, 1});
     const Case cases[] = {{"RLE8 with 4 bits per pixel", rle8On4},
                           {"RLE4 with 8 bits per pixel", rle4On8},
-                          {"stored top-down", topDown}};
+                          {"stored top-down", topDown},
+                          {"a huge picture from a few bytes", huge}};
     for (const Case& c : cases) {
         CDib dib;
         std::string error;
