@@ -425,8 +425,19 @@ void CVersuch::FillPointArray(CPunktArray& points) const
 
 void CVersuch::UpdateListTexts()
 {
-    MaterialRecord material;
-    ParseMaterialRecord(material, std::string(GetField(25)));
+    // Only the classifying texts of the material copy are shown: they are read as parsing the
+    // whole copy would give them, without building the material record (this runs for every
+    // record when the list fills).
+    const std::string_view material = GetField(25);
+    const std::string_view head = Group(material, 1);
+    const std::string_view specs = Group(material, 3);
+    std::string id(Part(head, '|', 0));
+    std::string name(Part(head, '|', 1));
+    std::string spez1(Part(specs, '|', 0));
+    std::string spez2(Part(specs, '|', 1));
+    std::string spez3(Part(specs, '|', 2));
+    std::string ctime;
+    DeriveMaterialSpecifications(id, name, spez1, spez2, spez3, ctime);
 
     const std::string_view line = GetField(5);
     std::string designation = std::string(Part(line, ';', 2)) + " " + std::string(Part(line, ';', 6))
@@ -435,34 +446,37 @@ void CVersuch::UpdateListTexts()
     designation.erase(designation.find_last_not_of(' ') + 1);
 
     const std::string_view basic = GetField(1);
-    const auto basicPart = [&basic](int n) { return std::string(Part(basic, '|', n)); };
-    const std::string parts[16] = {
-        basicPart(0),
-        std::string(),
-        material.GetValue("SPEZ_3"),
-        material.GetValue("SPEZ_1"),
-        designation,
-        material.GetValue("SPEZ_2"),
-        basicPart(20),
-        basicPart(7),
-        basicPart(8),
-        FormatDisplayDate(basicPart(9)),
-        FormatDisplayDate(basicPart(11)),
-        basicPart(12),
-        basicPart(17),
-        basicPart(18),
-        FormatDisplayDate(basicPart(5)),
-        FormatDisplayDate(basicPart(6)),
-    };
+    // Sixteen parts; part 1 stays empty. "~", "|" and "$" become "#", as in every part.
     std::string texts;
-    for (int k = 0; k < 16; ++k) {
-        if (k > 0)
-            texts += '|';
-        texts += PartValue(parts[k]);
+    texts.reserve(256);
+    const auto add = [&texts](std::string_view value) {
+        for (const char c : value)
+            texts += (c == '~' || c == '|' || c == '$') ? '#' : c;
+    };
+    const auto date = [&basic](int n) { return FormatDisplayDate(std::string(Part(basic, '|', n))); };
+    add(Part(basic, '|', 0));
+    texts += '|';
+    for (const std::string_view value :
+         {std::string_view(spez3), std::string_view(spez1), std::string_view(designation), std::string_view(spez2),
+          Part(basic, '|', 20), Part(basic, '|', 7), Part(basic, '|', 8)}) {
+        texts += '|';
+        add(value);
+    }
+    for (const int n : {9, 11}) {
+        texts += '|';
+        add(date(n));
+    }
+    for (const int n : {12, 17, 18}) {
+        texts += '|';
+        add(Part(basic, '|', n));
+    }
+    for (const int n : {5, 6}) {
+        texts += '|';
+        add(date(n));
     }
     SetFieldRaw(30, std::move(texts));
     SetFieldPart(18, 0, designation);
-    SetFieldPart(18, 1, material.GetValue("SPEZ_2"));
+    SetFieldPart(18, 1, spez2);
 }
 
 void CVersuch::UpgradeLoadedRecord()

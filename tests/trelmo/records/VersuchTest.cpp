@@ -1,7 +1,9 @@
 #include "trelmo/records/Versuch.h"
 
 #include "common/Dib.h"
+#include "common/kurve/MaterialRecord.h"
 #include "common/kurve/PunktArray.h"
+#include "tests/support/SampleRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -494,6 +496,42 @@ TEST(Versuch, AllFieldsAtOnce)
     record.AssignFields(Buffer(text), ends);
     EXPECT_EQ(record.GetField(3), "");
     EXPECT_EQ(record.GetField(2), "2");
+}
+
+// The list shows the classifying texts of the material copy exactly as the parsed and
+// completed material record gives them.
+TEST(Versuch, ListTextsShowTheCompletedMaterialTexts)
+{
+    std::vector<CVersuch> records = sample_records::MakeRecords(40, 8);
+    const char* const lines[] = {
+        "{0}{SDM-DBDBDB-GS-0003|Gleisschotter 31,5/63|0.063 63|1|||}{1|0|0}{|||x|y}{}{}{}",
+        "{0}{SDM-DBDBDB-BK-0101|Brechkorn DIN EN 13450 / DBS 918061 extra|||||}{}{Alt|Norm|Stelle}",
+        "{0}{SDM-DBDBDB-RC-0201|Recycling *2* DBS 918 061 August 2006}{}{||}",
+        "{0}{SDM-X-1|Name|{nested}|}{}{a~b|c$d|e}",
+        "{0}{only one group",
+        "",
+    };
+    for (const char* line : lines) {
+        records.push_back(records.front());
+        records.back().SetMaterialRecord(line);
+    }
+    for (CVersuch& record : records) {
+        MaterialRecord material;
+        ParseMaterialRecord(material, std::string(record.GetField(Fld::MaterialRecord)));
+        record.UpdateListTexts();
+        SCOPED_TRACE(std::string(record.GetField(Fld::MaterialRecord)));
+        const auto cleaned = [](std::string text) {
+            for (char& c : text)
+                c = (c == '~' || c == '|' || c == '$') ? '#' : c;
+            return text;
+        };
+        EXPECT_EQ(record.GetFieldPart(Fld::ListTexts, 2), cleaned(material.GetValue("SPEZ_3")));
+        EXPECT_EQ(record.GetFieldPart(Fld::ListTexts, 3), cleaned(material.GetValue("SPEZ_1")));
+        EXPECT_EQ(record.GetFieldPart(Fld::ListTexts, 5), cleaned(material.GetValue("SPEZ_2")));
+        EXPECT_EQ(record.GetFieldPart(Fld::MaterialTexts, 1), cleaned(material.GetValue("SPEZ_2")));
+        EXPECT_EQ(record.GetFieldPart(Fld::ListTexts, 1), "");
+        EXPECT_EQ(record.GetFieldPart(Fld::ListTexts, 16), "");
+    }
 }
 
 TEST(Versuch, SignatureBitmap)
