@@ -42,7 +42,7 @@ CGrunddatenGSDlg::CGrunddatenGSDlg(GrunddatenGSModel& model, QWidget* parent)
     QWidget* cleaningBox = nullptr;
     QWidget* loadingBox = nullptr;
     QWidget* stockpileBox = nullptr;
-    m_place = MakeChoices({{IdPlaceWorks, "im Werk"}, {IdPlaceRail, "an der Bahn-\nverladung"}, {1210, "an der Lkw-Verladung"},
+    m_place = MakeChoices({{IdPlaceWorks, "im Werk"}, {IdPlaceRail, "an der Bahn-"}, {1210, "an der Lkw-Verladung"},
                            {1021, "sonstige:"}},
                           placeBox, placeOther);
     m_cleaning = MakeChoices({{1212, "mit Nachreinigung"}, {1213, "ohne Nachreinigung"}}, cleaningBox);
@@ -127,10 +127,10 @@ bool CGrunddatenGSDlg::OnInitDialog()
     // The first two places are named by the material.
     if (m_data.WorksMaterial()) {
         SetDlgItemText(this, IdPlaceWorks, TranslatedText(kTextPlaceWorks, "im Werk"));
-        SetDlgItemText(this, IdPlaceRail, TranslatedText(kTextRadioRail, "an der Bahn-") + "\nverladung");
+        SetDlgItemText(this, IdPlaceRail, TranslatedText(kTextRadioRail, "an der Bahn-"));
     } else {
         SetDlgItemText(this, IdPlaceWorks, TranslatedText(kTextPlaceRcPlant, "an der RC-Anlage"));
-        SetDlgItemText(this, IdPlaceRail, TranslatedText(kTextRadioRailShort, "Bahn-") + "\nverladung");
+        SetDlgItemText(this, IdPlaceRail, TranslatedText(kTextRadioRailShort, "Bahn-"));
     }
     return ok;
 }
