@@ -173,9 +173,13 @@ void FillLineWidthCombo(QComboBox* combo, int index)
 {
     if (!combo)
         return;
-    static const char* const kTexts[] = {"dünn", "2-fach", "3-fach", "4-fach", "5-fach"};
-    for (int i = 0; i < 5; ++i)
-        combo->addItem(ToQ(TranslatedText(5091 + i, kTexts[i])), i + 1);
+    static const struct {
+        int textId;
+        const char* german;
+    } kWidths[] = {{5091, "dünn"}, {5092, "2-fach"}, {5093, "3-fach"}, {5094, "4-fach"}, {5095, "5-fach"}};
+    int width = 0;
+    for (const auto& item : kWidths)
+        combo->addItem(ToQ(TranslatedText(item.textId, item.german)), ++width);
     combo->setCurrentIndex(index < 0 ? 0 : (index < combo->count() ? index : -1));
 }
 

@@ -14,6 +14,12 @@
 #include "trelmo/shell/QaloDoc.h"
 #include "trelmo/ui/AboutDlg.h"
 #include "trelmo/ui/AnzeigeBermerkungDlg.h"
+#include "trelmo/ui/KundeNeuAendernDlg.h"
+#include "trelmo/ui/KundenVerwaltungDlg.h"
+#include "trelmo/ui/LockHinweisDlg.h"
+#include "common/ui/EditRecentListDlg.h"
+#include "common/ui/StatusSortierungDlg.h"
+#include "common/ui/VersionsUndSystemDatenDlg.h"
 #include "trelmo/ui/ButtonListbox.h"
 #include "trelmo/ui/CommandRegistry.h"
 #include "trelmo/ui/ExListCtrl.h"
@@ -38,6 +44,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <sstream>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -550,6 +557,50 @@ TEST_F(MainWindowTest, PlacementIsStoredAndRestored)
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_LT(m_frame->geometry().left(), screen.width());
     EXPECT_GE(m_frame->geometry().left(), screen.width() - 64);
+}
+
+// The shipped English file covers every window and menu text of the main program: opening the
+// window in English, switching the language and showing each dialog adds no entry to it, so the
+// file beside the program is never rewritten and no English user meets "#" + German. The
+// entries a failure lists are the ones to translate.
+TEST_F(MainWindowTest, ShippedEnglishFileCoversWindowsAndMenus)
+{
+    LanguageTestFolder language;
+    const fs::path shipped = fs::path(QALO_TEST_DATA).parent_path().parent_path() / "lang" / "QaloLang-en.txt";
+    fs::copy_file(shipped, language.FileOf("en"));
+    const std::string before = language.Read("en");
+    ASSERT_FALSE(before.empty());
+    m_app.App().WriteProfileString("General", "LangCode", "en");
+
+    CMainFrame& frame = Open();
+    frame.SwitchLanguage("de");
+    frame.SwitchLanguage("en");
+    EXPECT_EQ(frame.menuBar()->actions()[0]->text(), "&File");
+    std::vector<std::unique_ptr<QDialog>> dialogs;
+    dialogs.emplace_back(new CAboutDlg);
+    dialogs.emplace_back(new CKundeNeuAendernDlg);
+    dialogs.emplace_back(new CKundenVerwaltungDlg(m_data, "12", "3"));
+    dialogs.emplace_back(new CLockHinweisDlg);
+    dialogs.emplace_back(new CEditRecentListDlg);
+    dialogs.emplace_back(new CStatusSortierungDlg);
+    dialogs.emplace_back(new CVersionsUndSystemDatenDlg(m_app.Folder().string(), m_data.string()));
+    for (auto& dialog : dialogs) {
+        dialog->show();
+        Settle();
+        EXPECT_FALSE(dialog->windowTitle().startsWith('#')) << dialog->windowTitle().toStdString();
+        dialog->hide();
+    }
+
+    const std::string after = language.Read("en");
+    // The lines the layer added: the entries to translate.
+    std::string added;
+    std::istringstream lines(after);
+    for (std::string line; std::getline(lines, line);) {
+        if (before.find(line + "\n") == std::string::npos)
+            added += line + "\n";
+    }
+    EXPECT_EQ(after, before) << "entries the English file lacks:\n" << added;
+    Close();
 }
 
 // Saves a picture of the main window with a selected record when QALO_SCREENSHOT names a file.

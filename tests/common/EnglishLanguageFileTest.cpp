@@ -1,0 +1,333 @@
+// The shipped English language file against the sources: every text id that the programs
+// translate must have an English entry, so that no English user meets "#" + German.
+//
+// The ids are collected from the sources themselves, so that new code is checked without a
+// list to keep: the first argument of every TranslatedText / TranslateString call (a number or
+// a named constant), and, where such a call takes its id from a table, every row of the form
+// {id, "German"} or {"key", id, "German"} in that file and its header. Window and menu texts
+// are checked by the main window's test in English.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path SourceRoot()
+{
+    return fs::path(QALO_TEST_DATA).parent_path().parent_path();
+}
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Folders that hold no program code (tests, tools, build output, data).
+bool IsSkippedFolder(const fs::path& folder)
+{
+    const std::string name = folder.filename().string();
+    static const char* const kSkipped[] = {"tests", "bench", "tools", "data", "run", "scripts", "cmake", "lang", "docs"};
+    if (name.empty() || name[0] == '.' || name.rfind("build", 0) == 0)
+        return true;
+    if (fs::exists(folder / "CMakeCache.txt"))
+        return true;
+    return std::find(std::begin(kSkipped), std::end(kSkipped), name) != std::end(kSkipped);
+}
+
+std::vector<fs::path> SourceFiles()
+{
+    std::vector<fs::path> files;
+    const fs::path root = SourceRoot();
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+        if (it->is_directory()) {
+            if (IsSkippedFolder(it->path()))
+                it.disable_recursion_pending();
+            continue;
+        }
+        const std::string ext = it->path().extension().string();
+        if (ext == ".cpp" || ext == ".h")
+            files.push_back(it->path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+struct Use
+{
+    int id;
+    std::string where;
+};
+
+// Where the programs' code uses text ids: collected as described above.
+class TextIdScan
+{
+public:
+    TextIdScan()
+    {
+        for (const fs::path& file : SourceFiles())
+            m_text[file] = ReadFile(file);
+        for (const auto& [file, text] : m_text)
+            CollectConstants(file, text);
+        for (const auto& [file, text] : m_text)
+            CollectCalls(file, text);
+    }
+
+    const std::vector<Use>& Uses() const { return m_uses; }
+    const std::vector<std::string>& Unresolved() const { return m_unresolved; }
+
+private:
+    void CollectConstants(const fs::path& file, const std::string& text)
+    {
+        static const std::regex kConstant(R"(\b(\w+)\s*=\s*(\d{4,5})\s*[;,}])");
+        for (std::sregex_iterator it(text.begin(), text.end(), kConstant), end; it != end; ++it)
+            m_constants[(*it)[1]].push_back({std::stoi((*it)[2]), file});
+    }
+
+    // The value of a named id: the one of the same file, else the only one there is.
+    bool Resolve(const std::string& name, const fs::path& file, std::vector<int>& ids) const
+    {
+        const auto found = m_constants.find(name);
+        if (found == m_constants.end())
+            return false;
+        for (const auto& [value, where] : found->second) {
+            if (where.stem() == file.stem()) {
+                ids.push_back(value);
+                return true;
+            }
+        }
+        for (const auto& entry : found->second)
+            ids.push_back(entry.first);
+        return true;
+    }
+
+    void CollectCalls(const fs::path& file, const std::string& text)
+    {
+        static const std::regex kCall(R"(\b(?:TranslatedText|TranslateString)\s*\(\s*([^,()]+?)\s*,)");
+        static const std::regex kNumber(R"(\d+)");
+        static const std::regex kName(R"((?:\w+::)*(\w+))");
+        static const std::regex kOffset(R"((\d+)\s*\+\s*\w+)");
+        static const std::regex kDeclaration(R"((?:const\s+)?[\w:]+[\s&*]+\w+)");
+        bool fromTable = false;
+        bool seen = true;
+        for (std::sregex_iterator it(text.begin(), text.end(), kCall), end; it != end; ++it) {
+            const std::string arg = (*it)[1];
+            const std::size_t at = static_cast<std::size_t>(it->position());
+            const std::string where = Where(file, text, at);
+            std::smatch m;
+            std::vector<int> ids;
+            std::string wrapper;
+            if (std::regex_match(arg, kDeclaration)) {
+                continue; // the declaration or definition of the call itself
+            } else if (std::regex_match(arg, kNumber)) {
+                ids.push_back(std::stoi(arg));
+            } else if (std::regex_match(arg, m, kOffset)) {
+                ids.push_back(std::stoi(m[1]));
+                fromTable = true;
+            } else if (std::regex_match(arg, m, kName) && Resolve(m[1], file, ids)) {
+            } else if (std::regex_match(arg, m, kName) && IsParameter(text, at, m[1], wrapper)) {
+                // A function that passes its caller's id on: its calls give the ids.
+                seen = CollectWrapperCalls(wrapper) && seen;
+            } else {
+                fromTable = true;
+            }
+            for (int id : ids)
+                Add(id, where);
+        }
+        if (fromTable) {
+            // The call takes its id from a variable: the rows of the file's tables give them.
+            const std::size_t before = m_uses.size();
+            CollectRows(file, text);
+            fs::path header = file;
+            header.replace_extension(".h");
+            if (header != file && m_text.count(header))
+                CollectRows(header, m_text.at(header));
+            seen = seen && m_uses.size() > before;
+        }
+        if (!seen)
+            m_unresolved.push_back(fs::relative(file, SourceRoot()).string());
+    }
+
+    // Whether name is a parameter of the function around offset; wrapper is that function.
+    static bool IsParameter(const std::string& text, std::size_t offset, const std::string& name, std::string& wrapper)
+    {
+        static const std::regex kDefinition(R"((\w+)\s*\(([^;{}()]*)\)\s*(?:const\s*)?(?:override\s*)?(?::[^;{}]*)?\{)");
+        std::string found;
+        std::string parameters;
+        const std::string before = text.substr(0, offset);
+        for (std::sregex_iterator it(before.begin(), before.end(), kDefinition), end; it != end; ++it) {
+            found = (*it)[1];
+            parameters = (*it)[2];
+        }
+        if (found.empty() || !std::regex_search(parameters, std::regex("\\b" + name + "\\b")))
+            return false;
+        wrapper = found;
+        return true;
+    }
+
+    // The ids that calls of a wrapper hand it: an id followed by the German text.
+    bool CollectWrapperCalls(const std::string& wrapper)
+    {
+        if (!m_wrappers.insert(wrapper).second)
+            return true;
+        const std::regex call("\\b" + wrapper + R"(\b\s*(?:\w+\s*)?\(([^;]*?)\)\s*[;,)])");
+        static const std::regex kArgument(R"((?:^|[(,])\s*(?:(\d{4,5})|(?:\w+::)*(\w+))\s*,\s*")");
+        const std::size_t before = m_uses.size();
+        int calls = 0;
+        for (const auto& [file, text] : m_text) {
+            for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it) {
+                const std::string args = (*it)[1];
+                static const std::regex kTypedFirst(R"(\s*(?:const\s+)?[\w:]+[\s&*]+\w+\s*(?:,[^]*)?)");
+                if (std::regex_match(args, kTypedFirst))
+                    continue; // a declaration or definition, no call
+                ++calls;
+                const std::string where = Where(file, text, static_cast<std::size_t>(it->position()));
+                for (std::sregex_iterator a(args.begin(), args.end(), kArgument); a != std::sregex_iterator(); ++a) {
+                    std::vector<int> ids;
+                    if ((*a)[1].matched)
+                        ids.push_back(std::stoi((*a)[1]));
+                    else
+                        Resolve((*a)[2], file, ids);
+                    for (int id : ids)
+                        Add(id, where);
+                }
+            }
+        }
+        // A wrapper that nobody calls has no ids to check.
+        return calls == 0 || m_uses.size() > before;
+    }
+
+    void CollectRows(const fs::path& file, const std::string& text)
+    {
+        static const std::regex kRow(R"(\{\s*(?:"(?:[^"\\]|\\.)*"\s*,\s*)?(\d{4,5})\s*,\s*")");
+        for (std::sregex_iterator it(text.begin(), text.end(), kRow), end; it != end; ++it)
+            Add(std::stoi((*it)[1]), Where(file, text, static_cast<std::size_t>(it->position())));
+    }
+
+    void Add(int id, const std::string& where)
+    {
+        // Ids below 1000 are never translated.
+        if (id >= 1000)
+            m_uses.push_back({id, where});
+    }
+
+    static std::string Where(const fs::path& file, const std::string& text, std::size_t offset)
+    {
+        const auto line = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n') + 1;
+        return fs::relative(file, SourceRoot()).string() + ":" + std::to_string(line);
+    }
+
+    std::map<fs::path, std::string> m_text;
+    std::map<std::string, std::vector<std::pair<int, fs::path>>> m_constants;
+    std::vector<Use> m_uses;
+    std::vector<std::string> m_unresolved;
+    std::set<std::string> m_wrappers;
+};
+
+// The keys of one section of a language file, with their values.
+std::map<std::string, std::string> SectionEntries(const std::string& file, const std::string& header)
+{
+    std::map<std::string, std::string> entries;
+    const std::size_t start = file.find("\r\n" + header + "\r\n");
+    if (start == std::string::npos)
+        return entries;
+    std::size_t pos = start + header.size() + 4;
+    const std::size_t end = std::min(file.find("\r\n[", pos), file.size());
+    std::istringstream lines(file.substr(pos, end - pos));
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const std::size_t eq = line.find('=');
+        if (eq != std::string::npos)
+            entries.emplace(line.substr(0, eq), line.substr(eq + 1));
+    }
+    return entries;
+}
+
+fs::path EnglishFile()
+{
+    return SourceRoot() / "lang" / "QaloLang-en.txt";
+}
+
+} // namespace
+
+TEST(EnglishLanguageFile, EveryTextIdOfTheProgramsHasAnEnglishEntry)
+{
+    const std::string file = ReadFile(EnglishFile());
+    ASSERT_FALSE(file.empty()) << EnglishFile();
+    const auto messages = SectionEntries(file, "[MsgString]");
+
+    const TextIdScan scan;
+    EXPECT_GT(scan.Uses().size(), 100u) << "the scan no longer finds the translation calls";
+    std::map<int, std::string> missing;
+    std::set<int> checked;
+    for (const Use& use : scan.Uses()) {
+        checked.insert(use.id);
+        const auto found = messages.find("IDS-" + std::to_string(use.id));
+        if (found == messages.end() || found->second.empty() || found->second[0] == '#')
+            missing.emplace(use.id, use.where);
+    }
+    std::ostringstream report;
+    for (const auto& [id, where] : missing)
+        report << "  IDS-" << id << " (" << where << ")\n";
+    EXPECT_TRUE(missing.empty()) << missing.size() << " of " << checked.size()
+                                 << " text ids have no English entry in " << EnglishFile() << ":\n"
+                                 << report.str();
+    std::ostringstream unresolved;
+    for (const std::string& where : scan.Unresolved())
+        unresolved << "  " << where << "\n";
+    EXPECT_TRUE(scan.Unresolved().empty())
+        << "translation calls whose ids the scan cannot see (give the id as a number, a named constant or a "
+           "table row {id, \"German\"}):\n"
+        << unresolved.str();
+}
+
+TEST(EnglishLanguageFile, IsAWellFormedFileOfTranslatedTexts)
+{
+    const std::string file = ReadFile(EnglishFile());
+    ASSERT_EQ(file.rfind("#Brask-Manager Language-File: en\r\n", 0), 0u);
+    // cp1252 throughout (no byte-order mark), every line ended by CR LF.
+    for (std::size_t i = 0; i < file.size(); ++i) {
+        if (file[i] == '\n') {
+            ASSERT_TRUE(i > 0 && file[i - 1] == '\r') << "bare LF at byte " << i;
+        }
+    }
+    std::istringstream lines(file);
+    std::string line;
+    int number = 0;
+    std::set<std::string> seen;
+    std::string section;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || number == 1)
+            continue;
+        if (line[0] == '[') {
+            section = line;
+            EXPECT_TRUE(seen.insert(section).second) << "section twice: " << line;
+            continue;
+        }
+        const std::size_t eq = line.find('=');
+        ASSERT_NE(eq, std::string::npos) << "line " << number << ": " << line;
+        const std::string key = line.substr(0, eq);
+        const std::string value = line.substr(eq + 1);
+        // A key found twice: only the first counts, the second is a mistake.
+        EXPECT_TRUE(seen.insert(section + key).second) << "line " << number << ": " << key << " twice in " << section;
+        if (key.size() > 3 && key.compare(key.size() - 3, 3, "-de") == 0)
+            continue;
+        EXPECT_FALSE(value.empty() || value[0] == '#') << "line " << number << ": " << line << " is not translated";
+    }
+}
