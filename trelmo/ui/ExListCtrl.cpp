@@ -17,6 +17,8 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include <algorithm>
+
 int CExListCtrl::s_hoverRow = -1;
 
 namespace {
@@ -52,7 +54,32 @@ QString RemarkMarkText()
     return text;
 }
 
+constexpr int kStripLeft = 3;
+constexpr int kStripPitch = 7;
+constexpr int kStripBarWidth = 5;
+constexpr int kMarkGap = 3;
+
+// The right end of the longest strip of test-part bars.
+int StripEnd()
+{
+    const int parts = static_cast<int>(
+        std::max(CTestPartStates::Keys(false).size(), CTestPartStates::Keys(true).size()));
+    return kStripLeft + kStripPitch * (parts - 1) + kStripBarWidth;
+}
+
 } // namespace
+
+CRecordRowDelegate::MarkPlaces CRecordRowDelegate::PlaceMarks(const QFontMetrics& metrics, int cellHeight)
+{
+    MarkPlaces places;
+    const int statLeft = std::max(kStatX, StripEnd() + kMarkGap);
+    places.stat = QRect(statLeft, 0, metrics.horizontalAdvance(QStringLiteral("Stat")), cellHeight);
+    const int colourLeft = std::max(kColourMarkX, places.stat.right() + 1 + kMarkGap);
+    places.colour = QRect(colourLeft, 0, kColourMarkWidth, cellHeight);
+    const int remarkLeft = std::max(kRemarkX, places.colour.right() + 1 + kMarkGap);
+    places.remark = QRect(remarkLeft, 0, metrics.horizontalAdvance(RemarkMarkText()), cellHeight);
+    return places;
+}
 
 CRecordRowDelegate::CRecordRowDelegate(const CRecordTableModel& model, QObject* parent)
     : QStyledItemDelegate(parent), m_model(model)
@@ -110,16 +137,18 @@ void CRecordRowDelegate::PaintStatusStrip(QPainter& painter, const QRect& cell, 
     }
 
     const int middle = (top + bottom) / 2;
+    const MarkPlaces places = PlaceMarks(painter.fontMetrics(), cell.height());
     painter.setPen(Qt::black);
     if (record.GetFieldPart(Fld::Basic, Basic::StatMark) == "0") {
-        const int x = left + kStatX;
+        const int x = left + places.stat.left();
         DrawMarkText(painter, x, cell, QStringLiteral("Stat"));
         painter.setPen(ToQColor(0x0000FF));
-        painter.drawLine(x, middle, x + 22, middle);
+        // Struck through from end to end, however wide the font draws the word.
+        painter.drawLine(x, middle, left + places.stat.right(), middle);
     }
 
     const int mark = qnum::ToInt(record.GetFieldPart(Fld::MaterialTexts, Marks::ColourMark));
-    const int x = left + kColourMarkX;
+    const int x = left + places.colour.left();
     const int m = middle;
     painter.setPen(Qt::NoPen);
     if (mark == 1) {
@@ -135,7 +164,7 @@ void CRecordRowDelegate::PaintStatusStrip(QPainter& painter, const QRect& cell, 
     }
 
     if (!record.GetFieldPart(Fld::Basic, Basic::Remark).empty()) {
-        const int rx = left + kRemarkX;
+        const int rx = left + places.remark.left();
         painter.setPen(ToQColor(0xFF3F3F));
         DrawMarkText(painter, rx, cell, RemarkMarkText());
     }
@@ -195,7 +224,8 @@ void CExListCtrl::TrackRemark(const QPoint& viewportPoint, const QPoint& screenP
         return;
     }
     const QRect status = visualRect(m_model->index(row, CRecordListLayout::kStatusColumn));
-    const int zoneLeft = status.left() + CRecordRowDelegate::kRemarkX;
+    const QRect mark = CRecordRowDelegate::PlaceMarks(QFontMetrics(font()), status.height()).remark;
+    const int zoneLeft = status.left() + mark.left();
     if (viewportPoint.x() < zoneLeft || viewportPoint.x() > zoneLeft + CRecordRowDelegate::kRemarkZoneWidth
         || viewportPoint.x() > status.right()) {
         HideRemark();

@@ -2,6 +2,8 @@
 
 #include "common/ui/JListCtrl.h"
 
+#include <QFontMetrics>
+#include <QRect>
 #include <QStyledItemDelegate>
 
 class CAnzeigeBermerkungDlg;
@@ -22,11 +24,23 @@ public:
     // The status column's drawing, for a cell rectangle.
     static void PaintStatusStrip(QPainter& painter, const QRect& cell, const CVersuch& record);
 
-    // Offsets of the marks in the status column.
+    // Offsets of the marks in the status column where the list's font leaves room for them.
     static constexpr int kStatX = 110;
     static constexpr int kColourMarkX = 135;
     static constexpr int kRemarkX = 150;
     static constexpr int kRemarkZoneWidth = 12;
+    static constexpr int kColourMarkWidth = 10;
+
+    // Rectangles of the marks in a status cell (x from the cell's left, y from its top): at
+    // their offsets where the font allows, else each right after the one before, so that a
+    // wide font never draws one mark over another. The same for every row.
+    struct MarkPlaces
+    {
+        QRect stat;
+        QRect colour;
+        QRect remark;
+    };
+    static MarkPlaces PlaceMarks(const QFontMetrics& metrics, int cellHeight);
 
 private:
     const CRecordTableModel& m_model;

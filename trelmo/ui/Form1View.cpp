@@ -146,6 +146,10 @@ CForm1View::CForm1View(QWidget* parent)
     connect(m_testParts, &CButtonListbox::TestPartClicked, this, &CForm1View::TestPartActivated);
     m_list->installEventFilter(this);
     installEventFilter(this);
+    // Alt is seen before any widget of the window gets it, wherever the focus is, and its
+    // press and release stop here: the menu bar would otherwise take the release, open its
+    // keyboard mode and leave "show all" switched on.
+    qApp->installEventFilter(this);
 
     const struct
     {
@@ -484,13 +488,30 @@ bool CForm1View::HandleListKey(QKeyEvent* event)
     return false;
 }
 
+bool CForm1View::IsInOwnWindow(QObject* object) const
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    return widget && widget->window() == window();
+}
+
 bool CForm1View::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::WindowDeactivate && watched == window()) {
+        // The release of an Alt held while the window lost the focus goes elsewhere.
+        m_testParts->SetShowAll(false);
+    }
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride)
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt && IsInOwnWindow(watched)) {
+        if (type != QEvent::ShortcutOverride)
+            m_testParts->SetShowAll(type == QEvent::KeyPress);
+        return true;
+    }
+    if (watched != this && watched != m_list)
+        return CqlFormView::eventFilter(watched, event);
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Alt) {
-            m_testParts->SetShowAll(event->type() == QEvent::KeyPress);
-        } else if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_ScrollLock) {
+        if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_ScrollLock) {
             m_list->setFocus();
             return true;
         } else if (event->type() == QEvent::KeyPress && watched == m_list && HandleListKey(key)) {

@@ -129,6 +129,7 @@ private:
     void ApplyPanelRule(int id, bool allowed);
     QPushButton* AddButton(int id, const QString& text);
     bool HandleListKey(QKeyEvent* event);
+    bool IsInOwnWindow(QObject* object) const;
 
     CQaloDoc* m_doc = nullptr;
     std::filesystem::path m_dataFolder;

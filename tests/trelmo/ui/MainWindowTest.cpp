@@ -468,6 +468,65 @@ TEST_F(MainWindowTest, RowsAreDrawnWithTheirStatusStrip)
     EXPECT_EQ(plain.pixelColor(sandStatus.left() + 100, sandStatus.top() + 1), QColor(255, 255, 255));
 }
 
+// The marks of the status column never overlap, whatever the list's font: "Stat" is struck
+// from end to end and the colour and remark marks follow it. Where the font leaves room, the
+// marks keep their offsets.
+TEST_F(MainWindowTest, StatusMarksDoNotOverlap)
+{
+    for (const char* face : {"Liberation Sans", "DejaVu Sans", "Liberation Serif"}) {
+        for (int pixels : {8, 11, 13, 16, 20, 28}) {
+            QFont font(QString::fromLatin1(face));
+            font.setPixelSize(pixels);
+            const QFontMetrics metrics(font);
+            const auto places = CRecordRowDelegate::PlaceMarks(metrics, 18);
+            const std::string name = std::string(face) + " " + std::to_string(pixels) + "px";
+            EXPECT_GE(places.stat.left(), CRecordRowDelegate::kStatX) << name;
+            EXPECT_GE(places.stat.width(), metrics.horizontalAdvance(QStringLiteral("Stat"))) << name;
+            EXPECT_FALSE(places.stat.intersects(places.colour)) << name;
+            EXPECT_FALSE(places.colour.intersects(places.remark)) << name;
+            EXPECT_LT(places.stat.right(), places.colour.left()) << name;
+            EXPECT_LT(places.colour.right(), places.remark.left()) << name;
+            if (metrics.horizontalAdvance(QStringLiteral("Stat")) + 3 <= 25) {
+                EXPECT_EQ(places.colour.left(), CRecordRowDelegate::kColourMarkX) << name;
+                EXPECT_EQ(places.remark.left(), CRecordRowDelegate::kRemarkX) << name;
+            }
+        }
+    }
+
+    // As drawn: a record with every mark, in a wide font. Blue (the strike) reaches the end of
+    // "Stat", and no column of pixels holds both the word's ink and the colour mark's red.
+    Open();
+    CForm1View& view = View();
+    QFont wide = view.List()->font();
+    wide.setPixelSize(22);
+    view.List()->setFont(wide);
+    const int row = RowOfNumber("12-3-25009");
+    CVersuch* record = Model().Record(row);
+    record->SetFieldPart(Fld::Basic, Basic::StatMark, "0");
+    record->SetFieldPart(Fld::MaterialTexts, Marks::ColourMark, "2");
+    Model().RefreshRow(row);
+    view.List()->setColumnWidth(1, 260);
+    view.List()->scrollTo(Model().index(row, 0));
+    Select({});
+    view.List()->viewport()->repaint();
+    const QImage image = view.List()->viewport()->grab().toImage();
+    const QRect status = view.List()->visualRect(Model().index(row, 1));
+    const auto places = CRecordRowDelegate::PlaceMarks(QFontMetrics(wide), status.height());
+    int strikeEnd = -1;
+    int markStart = -1;
+    for (int x = status.left(); x <= status.right(); ++x) {
+        for (int y = status.top(); y <= status.bottom(); ++y) {
+            const QColor c = image.pixelColor(x, y);
+            if (c == QColor(255, 0, 0))
+                strikeEnd = x - status.left();
+            if (c == QColor(0xBF, 0, 0) && markStart < 0)
+                markStart = x - status.left();
+        }
+    }
+    EXPECT_GE(strikeEnd, places.stat.right() - 1);
+    EXPECT_GT(markStart, strikeEnd);
+}
+
 TEST_F(MainWindowTest, RemarkPopUpFollowsTheMouse)
 {
     Open();
@@ -478,7 +537,8 @@ TEST_F(MainWindowTest, RemarkPopUpFollowsTheMouse)
     Settle();
     CAnzeigeBermerkungDlg* remark = view.RemarkWindow();
     const QRect status = view.List()->visualRect(Model().index(row, 1));
-    const QPoint onMark(status.left() + CRecordRowDelegate::kRemarkX + 4, status.center().y());
+    const int markX = CRecordRowDelegate::PlaceMarks(QFontMetrics(view.List()->font()), status.height()).remark.left();
+    const QPoint onMark(status.left() + markX + 4, status.center().y());
     view.List()->TrackRemark(onMark, QPoint(300, 300));
     EXPECT_TRUE(remark->isVisible());
     EXPECT_EQ(remark->Text(), "Probe bei Frost entnommen\nWassergehalt nachprüfen");
@@ -490,7 +550,7 @@ TEST_F(MainWindowTest, RemarkPopUpFollowsTheMouse)
 
     const int quiet = RowOfNumber("12-3-25004");
     const QRect other = view.List()->visualRect(Model().index(quiet, 1));
-    view.List()->TrackRemark(QPoint(other.left() + CRecordRowDelegate::kRemarkX + 4, other.center().y()),
+    view.List()->TrackRemark(QPoint(other.left() + markX + 4, other.center().y()),
                              QPoint(300, 300));
     EXPECT_FALSE(remark->isVisible());
 }
@@ -557,6 +617,50 @@ TEST_F(MainWindowTest, PlacementIsStoredAndRestored)
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_LT(m_frame->geometry().left(), screen.width());
     EXPECT_GE(m_frame->geometry().left(), screen.width() - 64);
+}
+
+// A lone Alt shows every test part while it is held, whatever widget has the focus, and
+// neither opens the menu bar's keyboard mode nor moves the focus: F12 works right after.
+TEST_F(MainWindowTest, AltActsOnPressAndReleaseWhereverTheFocusIs)
+{
+    CMainFrame& frame = Open();
+    QApplication::setActiveWindow(&frame);
+    Select({0});
+    const auto send = [](QWidget* target, QEvent::Type type, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent event(type, Qt::Key_Alt, modifiers);
+        QApplication::sendEvent(target, &event);
+    };
+    QWidget* targets[] = {View().List(), View().TestParts(), &View(), &frame, frame.menuBar()};
+    for (QWidget* target : targets) {
+        target->setFocus();
+        Settle();
+        // The order a desktop delivers a lone Alt in.
+        send(target, QEvent::ShortcutOverride, Qt::AltModifier);
+        send(target, QEvent::KeyPress, Qt::AltModifier);
+        EXPECT_TRUE(View().TestParts()->ShowAll()) << target->metaObject()->className();
+        send(target, QEvent::KeyRelease, Qt::NoModifier);
+        Settle();
+        EXPECT_FALSE(View().TestParts()->ShowAll()) << target->metaObject()->className();
+        EXPECT_EQ(frame.menuBar()->activeAction(), nullptr) << target->metaObject()->className();
+    }
+
+    View().List()->setFocus();
+    send(View().List(), QEvent::ShortcutOverride, Qt::AltModifier);
+    send(View().List(), QEvent::KeyPress, Qt::AltModifier);
+    send(View().List(), QEvent::KeyRelease, Qt::NoModifier);
+    Settle();
+    EXPECT_EQ(QApplication::focusWidget(), View().List());
+    const bool highlighted = Model().Record(0)->GetFieldPart(Fld::MaterialTexts, Marks::Highlight) == "1";
+    QKeyEvent f12(QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier);
+    QApplication::sendEvent(QApplication::focusWidget(), &f12);
+    EXPECT_NE(Model().Record(0)->GetFieldPart(Fld::MaterialTexts, Marks::Highlight) == "1", highlighted) << "F12 after Alt";
+
+    // Alt held while the window loses the focus: the release goes elsewhere.
+    send(View().List(), QEvent::KeyPress, Qt::AltModifier);
+    ASSERT_TRUE(View().TestParts()->ShowAll());
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(&frame, &deactivate);
+    EXPECT_FALSE(View().TestParts()->ShowAll());
 }
 
 // The shipped English file covers every window and menu text of the main program: opening the
