@@ -91,22 +91,23 @@ bool BraskLangFile::Begin(const fs::path& path, const std::string& code, int loc
         Forget();
     m_code = code;
 
-    fs::path lockPath = path;
-    lockPath += ".lock";
-    const bool locked = m_lock.Lock(lockPath, lockTimeoutMs < 0 ? 0 : lockTimeoutMs);
+    // The file itself is locked (it is only ever replaced whole): no lock file is left
+    // beside the programs.
+    const int timeout = lockTimeoutMs < 0 ? 0 : lockTimeoutMs;
+    bool notFound = false;
+    bool locked = m_lock.LockInPlace(path, timeout, nullptr, &notFound);
+    if (!locked && notFound) {
+        if (!CreateFile(path, code, error))
+            return false;
+        locked = m_lock.LockInPlace(path, timeout);
+    }
 
     Stamp stamp;
     int err = 0;
     if (!ReadStamp(path, stamp, &err)) {
-        if (err != ENOENT || !locked) {
-            m_lock.Unlock();
-            return Fail(error, "Cannot open the language file \"" + path.string()
-                                   + "\": " + std::error_code(err, std::generic_category()).message());
-        }
-        if (!CreateFile(path, code, error) || !ReadStamp(path, stamp, &err)) {
-            m_lock.Unlock();
-            return false;
-        }
+        m_lock.Unlock();
+        return Fail(error, "Cannot open the language file \"" + path.string()
+                               + "\": " + std::error_code(err, std::generic_category()).message());
     }
     if (!m_cached || m_recent || !(stamp == m_stamp)) {
         // The stamp is taken before reading: a change during the read is seen next time.

@@ -20,6 +20,11 @@ public:
     bool Lock(const std::filesystem::path& lockFile, int timeoutMs, std::string* error = nullptr);
     // Does not wait. Another holder may be this process with another FileLock.
     TryResult TryLock(const std::filesystem::path& lockFile, std::string* error = nullptr);
+    // Locks the file itself, so that no lock file is left beside it. For files that are only
+    // ever replaced whole by a rename: a waiter that gets the lock of a file replaced meanwhile
+    // tries again on the new one. False with notFound set when the file does not exist.
+    bool LockInPlace(const std::filesystem::path& file, int timeoutMs, std::string* error = nullptr,
+                     bool* notFound = nullptr);
     void Unlock();
     bool IsLocked() const { return m_fd >= 0; }
 

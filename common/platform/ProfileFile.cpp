@@ -2,7 +2,9 @@
 
 #include "common/platform/ErrorText.h"
 
+#include "common/platform/AtomicFile.h"
 #include "common/platform/Cp1252.h"
+#include "common/platform/FileSystem.h"
 #include "common/platform/FileIo.h"
 #include "common/platform/FileOps.h"
 #include "common/platform/FileLock.h"
@@ -97,20 +99,41 @@ bool Modify(const fs::path& path, const std::function<bool(IniDocument&)>& chang
         return Fail(error, "Cannot write \"" + path.string() + "\": the folder \"" + folder.string()
                                + "\" does not exist or cannot be reached");
 
-    FileLock lock;
-    if (!lock.Lock(path.string() + ".lock", ProfileFile::kLockTimeoutMs, error))
-        return false;
+    // The file itself is the lock: the data folder is shared with other installations, and a
+    // lock file beside it would stay there for good.
+    for (;;) {
+        FileLock lock;
+        bool notFound = false;
+        if (!lock.LockInPlace(path, ProfileFile::kLockTimeoutMs, error, &notFound)) {
+            if (!notFound)
+                return false;
+            // A new file: made with its first entries, never over one made meanwhile.
+            IniDocument doc = IniDocument::Parse("");
+            if (!change(doc))
+                return true;
+            AtomicFile file(path, ops);
+            std::string commitError;
+            if (file.Open(error) && file.Write(doc.Serialize(), error) && file.CommitNoReplace(&commitError)) {
+                ForgetAll();
+                return true;
+            }
+            if (!commitError.empty() && FileSystem::FileExists(path))
+                continue; // another program made it first: change that one
+            if (error && !commitError.empty())
+                *error = commitError;
+            return false;
+        }
 
-    std::string bytes;
-    bool notFound = false;
-    if (!FileIo::ReadAll(path, bytes, error, &notFound) && !notFound)
-        return false;  // never rewrite a file we could not read: its keys would be lost
-    IniDocument doc = IniDocument::Parse(bytes);
-    if (!change(doc))
-        return true;
-    const bool ok = FileIo::WriteAll(path, doc.Serialize(), error, ops);
-    ForgetAll();
-    return ok;
+        std::string bytes;
+        if (!FileIo::ReadAll(path, bytes, error))
+            return false; // never rewrite a file we could not read: its keys would be lost
+        IniDocument doc = IniDocument::Parse(bytes);
+        if (!change(doc))
+            return true;
+        const bool ok = FileIo::WriteAll(path, doc.Serialize(), error, ops);
+        ForgetAll();
+        return ok;
+    }
 }
 
 } // namespace

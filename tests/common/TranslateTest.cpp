@@ -272,15 +272,15 @@ TEST(LanguageFile, WhileAnotherProgramHoldsTheFileNothingIsAppended)
     const std::string file = LanguageTestFolder::Header() + kMsg + "\r\nIDS-5000=Back";
     folder.Write(file);
     FileLock other;
-    fs::path lockFile = folder.FileOf();
-    lockFile += ".lock";
-    ASSERT_TRUE(other.Lock(lockFile, 1000));
+    ASSERT_TRUE(other.LockInPlace(folder.FileOf(), 1000));
     EXPECT_EQ(TranslatedText(5000, "zurück"), "Back");
     EXPECT_EQ(TranslatedText(5001, "weiter"), "#weiter");
     EXPECT_EQ(folder.Read(), file);
     other.Unlock();
     EXPECT_EQ(TranslatedText(5001, "weiter"), "#weiter");
     EXPECT_EQ(folder.Read(), file + "\r\nIDS-5001-de=weiter\r\nIDS-5001=#weiter");
+    // The file itself is the lock: nothing but the language file lies in the program folder.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Folder()), {}), 1);
 }
 
 } // namespace

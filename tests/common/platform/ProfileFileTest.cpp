@@ -7,6 +7,8 @@
 #include <chrono>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+
+#include <fstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -217,10 +219,16 @@ TEST_F(ProfileFileTest, ReadsSeeChangesMadeBehindTheirBack)
 
 TEST_F(ProfileFileTest, WriteWaitsForAnotherWritersLock)
 {
+    ASSERT_TRUE(ProfileFile::WriteString(m_ini, "General", "Kept", "1"));
     FileLock other;
-    ASSERT_TRUE(other.Lock(m_ini.string() + ".lock", 1000));
-    std::thread release([&other] {
+    ASSERT_TRUE(other.LockInPlace(m_ini, 1000));
+    // The other writer replaces the file while we wait: our write goes into its new file.
+    std::thread release([this, &other] {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::ofstream out(m_ini.string() + ".new", std::ios::binary);
+        out << "[General]\r\nKept=1\r\nOther=2\r\n";
+        out.close();
+        std::filesystem::rename(m_ini.string() + ".new", m_ini);
         other.Unlock();
     });
     const auto start = std::chrono::steady_clock::now();
@@ -231,6 +239,9 @@ TEST_F(ProfileFileTest, WriteWaitsForAnotherWritersLock)
     EXPECT_TRUE(ok) << error;
     EXPECT_GE(waited, std::chrono::milliseconds(250));
     EXPECT_EQ(ProfileFile::GetString(m_ini, "General", "LangCode"), "de");
+    EXPECT_EQ(ProfileFile::GetString(m_ini, "General", "Other"), "2");
+    // The file itself was the lock: nothing is left beside it.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_ini.parent_path()), {}), 1);
 }
 
 TEST_F(ProfileFileTest, ConcurrentWritersFromSeveralProcessesLoseNoKey)
