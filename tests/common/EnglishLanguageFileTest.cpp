@@ -4,8 +4,9 @@
 // The ids are collected from the sources themselves, so that new code is checked without a
 // list to keep: the first argument of every TranslatedText / TranslateString call (a number or
 // a named constant), and, where such a call takes its id from a table, every row of the form
-// {id, "German"} or {"key", id, "German"} in that file and its header. Window and menu texts
-// are checked by the main window's test in English.
+// {..., id, "German", ...} in that file and its header; a function that passes its caller's id
+// on is followed to its calls. Window and menu texts are checked by the main window's test in
+// English.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -210,7 +211,8 @@ private:
 
     void CollectRows(const fs::path& file, const std::string& text)
     {
-        static const std::regex kRow(R"(\{\s*(?:"(?:[^"\\]|\\.)*"\s*,\s*)?(\d{4,5})\s*,\s*")");
+        // A row's id stands anywhere in it, right before the German text.
+        static const std::regex kRow(R"([{,]\s*(\d{4,5})\s*,\s*")");
         for (std::sregex_iterator it(text.begin(), text.end(), kRow), end; it != end; ++it)
             Add(std::stoi((*it)[1]), Where(file, text, static_cast<std::size_t>(it->position())));
     }
@@ -290,7 +292,7 @@ TEST(EnglishLanguageFile, EveryTextIdOfTheProgramsHasAnEnglishEntry)
         unresolved << "  " << where << "\n";
     EXPECT_TRUE(scan.Unresolved().empty())
         << "translation calls whose ids the scan cannot see (give the id as a number, a named constant or a "
-           "table row {id, \"German\"}):\n"
+           "table row {..., id, \"German\", ...}):\n"
         << unresolved.str();
 }
 
