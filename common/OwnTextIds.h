@@ -22,3 +22,18 @@ inline constexpr int kTextGranoMissing = 9980;            // "Das Siebanalyse-Pr
 // The material-definition program.
 inline constexpr int kTextPordexCatalogDamaged = 9990;    // the catalogue changed meanwhile and is incomplete
 inline constexpr int kTextPordexFileNotWritten = 9991;    // "Die folgende Datei konnte nicht geschrieben werden:"
+
+// Why a store file cannot be read, and the daily backups.
+inline constexpr int kTextStoreNoStart = 9940;            // "die Zeile \"DATA_START\" fehlt"
+inline constexpr int kTextStoreShortRecord = 9941;        // "Datensatz %1 hat nur %2 Zeilen"
+inline constexpr int kTextStoreRecordTooLarge = 9942;     // "ein Datensatz nach Datensatz %1 ist zu groß"
+inline constexpr int kTextStoreNoStop = 9943;             // "die Zeile \"DATA_STOP\" fehlt ..."
+inline constexpr int kTextStoreCountMismatch = 9944;      // "die Datei nennt %1 Datensätze, enthält aber %2"
+inline constexpr int kTextStoreNoRecords = 9945;          // "die Datei enthält Zeilen, aber keinen Datensatz"
+inline constexpr int kTextStoreNotAFile = 9946;           // "das ist keine Datei"
+inline constexpr int kTextStoreMissing = 9947;            // "die Datei ist nicht vorhanden"
+inline constexpr int kTextStoreNoPermission = 9948;       // "keine Berechtigung zum Lesen der Datei"
+inline constexpr int kTextStoreDeviceError = 9949;        // "Lesefehler des Datenträgers"
+inline constexpr int kTextStoreSystemError = 9950;        // "Systemfehler %1"
+inline constexpr int kTextStoreBackups = 9951;            // where the daily backups lie
+inline constexpr int kTextBackupFailed = 9952;            // "Die tägliche Sicherung ... konnte nicht angelegt werden:"

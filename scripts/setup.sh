@@ -1,30 +1,49 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian, as root, only what is missing),
 # then configures and builds the test build in ./build.
+# Each step prints one line; what a step writes is shown only when it fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+log=$(mktemp "${TMPDIR:-/tmp}/qalo-setup.XXXXXX")
+trap 'rm -f "$log"' EXIT
+step() {
+  local what=$1
+  shift
+  printf '%s ... ' "$what"
+  if "$@" >"$log" 2>&1; then
+    echo done
+  else
+    local rc=$?
+    echo failed
+    cat "$log" >&2
+    exit "$rc"
+  fi
+}
+
 packages=(cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev libpugixml-dev fonts-liberation2 clang libclang-rt-14-dev
+          qt6-base-dev qt6-translations-l10n libpugixml-dev fonts-liberation2 clang libclang-rt-14-dev
           locales)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-  echo "installing: ${missing[*]}"
   if [ "$(id -u)" -ne 0 ]; then
     echo "missing packages and not root: ${missing[*]}" >&2
     exit 1
   fi
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq >/dev/null || true
-  apt-get install -y -qq "${missing[@]}" >/dev/null
+  install_missing() {
+    apt-get update -qq || true
+    apt-get install -y -qq "${missing[@]}"
+  }
+  step "installing ${#missing[@]} packages (${missing[*]})" install_missing
 fi
 
 build_dir="${QALO_BUILD_DIR:-build}"
 jobs="${QALO_JOBS:-$(nproc)}"
 if [ ! -f "$build_dir/build.ninja" ]; then
-  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQALO_SANITIZE=ON "$@" >/dev/null
+  step "configuring $build_dir/" cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQALO_SANITIZE=ON "$@"
 fi
-cmake --build "$build_dir" -j "$jobs"
+step "building $build_dir/ ($jobs jobs; the first build takes several minutes)" cmake --build "$build_dir" -j "$jobs"

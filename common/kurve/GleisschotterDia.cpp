@@ -127,7 +127,8 @@ void CGleisschotterDia::DrawZoneValues(DiagramFrame& frame)
         values.assign(std::begin(edition2), std::end(edition2));
     else
         values.assign(std::begin(general), std::end(general));
-    values.insert(values.end(), std::begin(always), std::end(always));
+    for (const ZoneValue& v : always)
+        values.push_back(v);
 
     Font font;
     CreateAngledFont(font, m_layout.yNumberHeight, m_layout.angle, "Arial");

@@ -6,6 +6,7 @@
 #include "common/platform/Cp1252.h"
 #include "common/platform/ErrorText.h"
 #include "common/platform/FileOps.h"
+#include "common/platform/FileSystem.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "trelmo/records/StoreReader.h"
 #include "trelmo/records/Versuch.h"
@@ -126,22 +127,49 @@ private:
     int m_fd;
 };
 
+// The daily backups beside the store, a laboratory's last resort, when there are any.
+std::string BackupsHint(const fs::path& store)
+{
+    for (const char* suffix : {".01", ".02", ".03", ".04", ".05", ".06", ".07", ".08", ".09", ".10"}) {
+        if (FileSystem::FileExists(store.string() + suffix))
+            return TranslatedText(kTextStoreBackups,
+                                  "Im Daten-Ordner liegen die täglichen Sicherungen \"data.db.01\" (die neueste) bis "
+                                  "\"data.db.10\": kopieren Sie bei beendetem Programm eine davon auf \"data.db\", "
+                                  "um mit ihr weiterzuarbeiten.")
+                   + "\n\n";
+    }
+    return std::string();
+}
+
 // Validates a store file and, when records is given and it is of this version, appends its
 // records. False with the reason when the file cannot be read or is not a valid store.
-bool ReadStoreFile(const fs::path& path, std::vector<CVersuch>* records, bool& otherVersion, std::string* error)
+bool ReadStoreFile(const fs::path& path, std::vector<CVersuch>* records, bool& otherVersion, std::string* error,
+                   StoreProblem* problem = nullptr)
 {
     otherVersion = false;
     OpenFile file(path);
-    if (file.Fd() < 0)
-        return Fail(error, "Cannot read " + Quoted(path) + ": " + ErrnoText(errno));
+    if (file.Fd() < 0) {
+        const int err = errno;
+        if (problem)
+            *problem = StoreProblem::Of(StoreProblem::Kind::CannotOpen, err);
+        return Fail(error, "Cannot read " + Quoted(path) + ": " + ErrnoText(err));
+    }
     struct stat st {};
-    if (::fstat(file.Fd(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (::fstat(file.Fd(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (problem)
+            *problem = StoreProblem::Of(StoreProblem::Kind::NotAFile);
         return Fail(error, "Cannot read " + Quoted(path) + ": not a file");
+    }
     const CStoreReader::Result result =
         CStoreReader::ReadFile(file.Fd(), static_cast<std::size_t>(st.st_size), records);
     otherVersion = result.otherVersion;
-    if (result.readError != 0)
+    if (result.readError != 0) {
+        if (problem)
+            *problem = StoreProblem::Of(StoreProblem::Kind::CannotOpen, result.readError);
         return Fail(error, "Cannot read " + Quoted(path) + ": " + result.error);
+    }
+    if (!result.valid && problem)
+        *problem = result.problem;
     return result.valid || Fail(error, result.error);
 }
 
@@ -254,15 +282,17 @@ bool CRecordStore::Load(std::vector<CVersuch>& records, const fs::path& dataFold
     std::string whyStore;
     std::string whyTemp;
     bool newer = false;
-    bool ok = ReadStoreFile(store, &records, newer, &whyStore);
+    StoreProblem storeProblem;
+    StoreProblem tempProblem;
+    bool ok = ReadStoreFile(store, &records, newer, &whyStore, &storeProblem);
     // A store of another version is never replaced by the temporary copy, even when damaged:
     // the next save would write this version over it.
     if (!ok && !newer)
-        ok = ReadStoreFile(temp, &records, newer, &whyTemp);
+        ok = ReadStoreFile(temp, &records, newer, &whyTemp, &tempProblem);
     if (!ok && !newer) {
         const std::string text = TranslatedText(kTextCannotLoad, "Die Datenbank kann nicht eingelesen werden:") + "\n\n"
-                                 + store.string() + ":\n    " + whyStore + "\n" + temp.string() + ":\n    " + whyTemp
-                                 + "\n\n"
+                                 + store.string() + ":\n    " + storeProblem.Text() + "\n" + temp.string() + ":\n    "
+                                 + tempProblem.Text() + "\n\n" + BackupsHint(store)
                                  + TranslatedText(kTextCannotLoadEnd,
                                                   "Das Programm wird beendet. Keine der Dateien wurde verändert.");
         ShowMessage(text, "qalo", MsgOk | MsgIconError);

@@ -488,6 +488,7 @@ CStoreReader::Result ReadStore(const Source& source, std::vector<CVersuch>* reco
     result.otherVersion = header.otherVersion;
     if (!header.started) {
         result.error = "no DATA_START line";
+        result.problem = StoreProblem::Of(StoreProblem::Kind::NoDataStart);
         return result;
     }
 
@@ -515,14 +516,17 @@ CStoreReader::Result ReadStore(const Source& source, std::vector<CVersuch>* reco
         }
         if (piece.starts > 0 && open && lastLines < kMinRecordLines) {
             result.error = "record " + Number(total) + " has only " + Number(lastLines) + " lines";
+            result.problem = StoreProblem::Of(StoreProblem::Kind::ShortRecord, total, lastLines);
             return result;
         }
         if (piece.shortAt >= 0) {
             result.error = "record " + Number(total + piece.shortAt) + " has only " + Number(piece.shortLines) + " lines";
+            result.problem = StoreProblem::Of(StoreProblem::Kind::ShortRecord, total + piece.shortAt, piece.shortLines);
             return result;
         }
         if (piece.tooLarge) {
             result.error = "a record after record " + Number(total) + " is too large";
+            result.problem = StoreProblem::Of(StoreProblem::Kind::RecordTooLarge, total);
             return result;
         }
         total += piece.starts;
@@ -538,15 +542,18 @@ CStoreReader::Result ReadStore(const Source& source, std::vector<CVersuch>* reco
     }
     if (!stopped) {
         result.error = "no DATA_STOP line (the file is cut short)";
+        result.problem = StoreProblem::Of(StoreProblem::Kind::NoDataStop);
         return result;
     }
     if (header.counted && total != header.expected) {
         result.error = "[ANZ=" + Number(header.expected) + "] but " + Number(total) + " records";
+        result.problem = StoreProblem::Of(StoreProblem::Kind::CountMismatch, header.expected, total);
         return result;
     }
     // Lines that yield no record are not an empty store: saving one over them would lose them.
     if (total == 0 && (!header.counted || content)) {
         result.error = "no record, though the file is not an empty store";
+        result.problem = StoreProblem::Of(StoreProblem::Kind::NoRecords);
         return result;
     }
     result.valid = true;

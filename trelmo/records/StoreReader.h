@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trelmo/records/StoreProblem.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -21,6 +23,7 @@ public:
         bool otherVersion = false;
         std::string error; // why the bytes are not a valid store
         int readError = 0; // errno when the file could not be read
+        StoreProblem problem; // the same for the user
     };
 
     // Validates the bytes and, when they are a valid store of this version and records is

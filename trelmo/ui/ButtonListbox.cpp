@@ -60,6 +60,8 @@ void CButtonListbox::Refill()
     clear();
     for (const std::string& item : m_railway ? m_railwayList : m_normal) {
         auto* row = new QListWidgetItem(QString::fromStdString(NameOf(item)), this);
+        // A long name is cut at the list's edge: the whole of it on hover.
+        row->setToolTip(row->text());
         row->setData(Qt::UserRole, QString::fromStdString(item));
         row->setSizeHint(QSize(0, kItemHeight));
     }

@@ -144,10 +144,10 @@ bool CMainFrame::Create()
     QFont menuFont = menuBar()->font();
     menuFont.setPixelSize(QFontInfo(menuFont).pixelSize() + 5);
     menuBar()->setFont(menuFont);
-    for (QAction* popup : menuBar()->actions()) {
-        if (popup->menu())
-            popup->menu()->setFont(menuFont);
-    }
+    // Every menu, the nested language menu and the context menu too.
+    const auto menus = findChildren<QMenu*>();
+    for (QMenu* menu : menus)
+        menu->setFont(menuFont);
     TranslateMenuBar();
 
     m_view = new CForm1View(this);

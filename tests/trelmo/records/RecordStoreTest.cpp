@@ -1,4 +1,5 @@
 #include "trelmo/records/RecordStore.h"
+#include "trelmo/records/StoreProblem.h"
 
 #include "common/platform/Cp1252.h"
 #include "common/platform/RecordingMessageBox.h"
@@ -384,3 +385,39 @@ TEST(RecordStore, KilledSaveLeavesOldOrNewRecords)
 }
 
 } // namespace
+
+// The message about an unreadable store gives each file's reason in the user's language and
+// points to the daily backups when there are any.
+TEST(RecordStore, UnreadableStoreMessageSpeaksOneLanguageAndNamesTheBackups)
+{
+    for (const bool backups : {true, false}) {
+        SCOPED_TRACE(backups);
+        RecordsTestFolder folder;
+        RecordsTestFolder::Put(folder / "data.db", Fixture("cut_short.db"));
+        if (backups)
+            RecordsTestFolder::Put(folder / "data.db.03", Fixture("two_records.db"));
+        RecordingMessageBox boxes;
+        std::vector<CVersuch> records;
+        EXPECT_FALSE(LoadTestDatabase(records, folder.Path()));
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        const std::string& text = boxes.Calls()[0].text;
+        for (const char* part : {"die Zeile \"DATA_STOP\" fehlt", "die Datei ist nicht vorhanden"})
+            EXPECT_NE(text.find(part), std::string::npos) << text;
+        EXPECT_EQ(text.find("\"data.db.01\" (die neueste) bis \"data.db.10\"") != std::string::npos, backups) << text;
+        for (const char* english : {"No such file", "DATA_STOP line", "cut short"})
+            EXPECT_EQ(text.find(english), std::string::npos) << text;
+    }
+
+    const struct
+    {
+        StoreProblem problem;
+        const char* text;
+    } reasons[] = {
+        {StoreProblem::Of(StoreProblem::Kind::ShortRecord, 7, 25), "Datensatz 7 hat nur 25 Zeilen"},
+        {StoreProblem::Of(StoreProblem::Kind::CountMismatch, 40, 39), "die Datei nennt 40 Datensätze, enthält aber 39"},
+        {StoreProblem::Of(StoreProblem::Kind::CannotOpen, EACCES), "keine Berechtigung zum Lesen der Datei"},
+        {StoreProblem::Of(StoreProblem::Kind::CannotOpen, ENOSPC), "Systemfehler 28"},
+    };
+    for (const auto& reason : reasons)
+        EXPECT_EQ(reason.problem.Text(), reason.text);
+}

@@ -619,6 +619,27 @@ TEST_F(MainWindowTest, PlacementIsStoredAndRestored)
     EXPECT_GE(m_frame->geometry().left(), screen.width() - 64);
 }
 
+// What the user reads in full: every menu, the nested language menu and the context menu in
+// the enlarged menu font, and each test part's whole name on hover.
+TEST_F(MainWindowTest, MenusAndTestPartNamesAreShownWhole)
+{
+    CMainFrame& frame = Open();
+    const int size = QFontInfo(frame.menuBar()->font()).pixelSize();
+    const auto menus = frame.findChildren<QMenu*>();
+    EXPECT_GE(menus.size(), 6);
+    for (const QMenu* menu : menus)
+        EXPECT_EQ(QFontInfo(menu->font()).pixelSize(), size) << menu->title().toStdString();
+
+    Select({RowOfNumber("12-3-25026")}); // railway ballast: "Umweltverträglichkeit"
+    bool longName = false;
+    for (int i = 0; i < View().TestParts()->count(); ++i) {
+        const QListWidgetItem* item = View().TestParts()->item(i);
+        EXPECT_EQ(item->toolTip(), item->text());
+        longName |= item->text() == QString::fromUtf8("Umweltverträglichkeit");
+    }
+    EXPECT_TRUE(longName);
+}
+
 // A lone Alt shows every test part while it is held, whatever widget has the focus, and
 // neither opens the menu bar's keyboard mode nor moves the focus: F12 works right after.
 TEST_F(MainWindowTest, AltActsOnPressAndReleaseWhereverTheFocusIs)
