@@ -37,3 +37,5 @@ inline constexpr int kTextStoreDeviceError = 9949;        // "Lesefehler des Dat
 inline constexpr int kTextStoreSystemError = 9950;        // "Systemfehler %1"
 inline constexpr int kTextStoreBackups = 9951;            // where the daily backups lie
 inline constexpr int kTextBackupFailed = 9952;            // "Die tägliche Sicherung ... konnte nicht angelegt werden:"
+inline constexpr int kTextBackupNoSpace = 9953;           // "Auf dem Datenträger ist nicht genug Platz frei."
+inline constexpr int kTextBackupNotWritten = 9954;        // "Die Datei kann nicht geschrieben werden."

@@ -37,7 +37,7 @@ fs::path CDatabaseBackup::GenerationPath(const fs::path& store, int generation)
     return fs::path(store.string() + suffix);
 }
 
-bool CDatabaseBackup::BackupDatabase(const fs::path& store, std::time_t now)
+bool CDatabaseBackup::BackupDatabase(const fs::path& store, std::time_t now, std::string* error)
 {
     std::time_t changed = 0;
     int today = 0;
@@ -54,5 +54,5 @@ bool CDatabaseBackup::BackupDatabase(const fs::path& store, std::time_t now)
         if (FileSystem::FileExists(from))
             (void)::rename(from.c_str(), GenerationPath(store, n + 1).c_str());
     }
-    return FileSystem::CopyFile(store, GenerationPath(store, 1), false);
+    return FileSystem::CopyFile(store, GenerationPath(store, 1), false, error);
 }

@@ -86,6 +86,15 @@ void AutomationHooks::AnswerModal()
         return;
     Log(Describe(modal));
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        QAbstractButton* retry = box->button(QMessageBox::Retry);
+        QAbstractButton* cancel = box->button(QMessageBox::Cancel);
+        if (retry && cancel) {
+            // A failure that stays would be retried for ever: once, then given up.
+            QAbstractButton* answer = m_retried ? cancel : retry;
+            m_retried = !m_retried;
+            answer->click();
+            return;
+        }
         if (QPushButton* button = box->defaultButton())
             button->click();
         else if (QAbstractButton* escape = box->escapeButton())
@@ -103,7 +112,7 @@ void AutomationHooks::MainWindowShown(QWidget* mainWindow)
 {
     m_mainWindow = mainWindow;
     if (m_terminating) {
-        QTimer::singleShot(0, mainWindow, &QWidget::close);
+        QTimer::singleShot(0, mainWindow, [this] { OnTerminate(); });
         return;
     }
     if (const char* script = std::getenv("QALO_SCRIPT"); script && *script) {
@@ -131,10 +140,13 @@ void AutomationHooks::OnTerminate()
             dialog->reject();
         else
             modal->close();
-    }
-    if (m_mainWindow)
-        m_mainWindow->close();
-    // A dialog that is still open is answered next time round.
-    if (QApplication::activeModalWidget())
+        // The main window closes once the dialog's own loop has ended (a failed save that was
+        // asking the user has then given up); a dialog still open is answered again.
         QTimer::singleShot(100, this, &AutomationHooks::OnTerminate);
+        return;
+    }
+    if (auto* frame = qobject_cast<CMainFrame*>(m_mainWindow.data()))
+        frame->CloseOnTerminate();
+    else if (m_mainWindow)
+        m_mainWindow->close();
 }

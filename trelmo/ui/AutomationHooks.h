@@ -8,10 +8,12 @@ class QTimer;
 class QWidget;
 
 // Lets a script or a test run the program without a user; nothing here acts unless asked.
-// SIGTERM closes the main window as the user would (the records are saved, the lock is
-// released); during start-up it cancels the dialog that is open, which ends the start.
+// SIGTERM closes the main window: the records are saved once, and the program ends even when
+// that fails (with the reason on standard error and a non-zero exit code), releasing the
+// lock; during start-up it cancels the dialog that is open, which ends the start.
 // With QALO_AUTOCLOSE_MS set, every modal dialog and message box is written to standard
-// error and answered as with its default button (dialogs as cancelled), and the main window
+// error and answered as with its default button (dialogs as cancelled; Retry once, then
+// Cancel), and the main window
 // closes itself that many milliseconds after it was shown. QALO_SCRIPT runs a script of user
 // steps once the main window is shown (see AutomationScript).
 class AutomationHooks : public QObject
@@ -35,4 +37,5 @@ private:
     QTimer* m_modalTimer = nullptr;
     int m_autoCloseMs = -1;
     bool m_terminating = false;
+    bool m_retried = false;
 };

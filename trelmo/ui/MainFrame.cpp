@@ -11,6 +11,7 @@
 #include "common/ui/TranslateUi.h"
 #include "common/ui/UiContext.h"
 #include "common/ui/VersionsUndSystemDatenDlg.h"
+#include "trelmo/records/RecordStore.h"
 #include "trelmo/shell/ExternalPrograms.h"
 #include "trelmo/shell/MainProgramState.h"
 #include "trelmo/shell/PlantIdentity.h"
@@ -19,6 +20,7 @@
 #include "trelmo/ui/CommandRegistry.h"
 #include "trelmo/ui/Form1View.h"
 #include "trelmo/ui/ProgramIcons.h"
+#include "trelmo/ui/RecordTableModel.h"
 #include "trelmo/ui/TestPartDispatch.h"
 
 #include <QAction>
@@ -36,6 +38,7 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -386,13 +389,31 @@ void CMainFrame::SavePlacement()
     profile.WriteProfileInt("Layout", "y2", normal.top() + normal.height());
 }
 
+void CMainFrame::CloseOnTerminate()
+{
+    m_terminating = true;
+    close();
+}
+
+bool CMainFrame::SaveOnceAtTermination()
+{
+    std::string why;
+    if (!m_view || SaveTestDatabase(m_view->Model()->Refs(), m_dataFolder, &why))
+        return true;
+    std::fprintf(stderr, "trelmo: terminated; the records were not saved (data.db is as it was before): %s\n",
+                 why.c_str());
+    std::fflush(stderr);
+    m_endedUnsaved = true;
+    return true;
+}
+
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
     if (m_closed) {
         event->accept();
         return;
     }
-    if (m_view && !m_view->SaveAllRecords()) {
+    if (m_terminating ? !SaveOnceAtTermination() : (m_view && !m_view->SaveAllRecords())) {
         // The user keeps the program open rather than lose the changes.
         event->ignore();
         return;

@@ -23,6 +23,12 @@ class CMainFrame : public QMainWindow
 {
     Q_OBJECT
 public:
+    // Closes for SIGTERM: the records are saved once, and the window closes even when that
+    // fails (data.db is then as it was before), so that the lock is released and the program
+    // ends; nobody may be there to answer.
+    void CloseOnTerminate();
+    // Closed by CloseOnTerminate with a save that failed.
+    bool EndedUnsaved() const { return m_endedUnsaved; }
     static constexpr int kMenuId = 128;
     static constexpr int kContextMenuId = 140;
 
@@ -58,6 +64,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // At SIGTERM: one save without asking; a failure is written to standard error.
+    bool SaveOnceAtTermination();
 
 private:
     void BuildMenu();
@@ -81,4 +89,6 @@ private:
     QTimer* m_idleTimer = nullptr;
     bool m_placementRestored = false;
     bool m_closed = false;
+    bool m_terminating = false;
+    bool m_endedUnsaved = false;
 };

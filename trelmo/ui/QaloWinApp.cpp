@@ -123,11 +123,14 @@ bool CQaloWinApp::InitInstance()
 
 int CQaloWinApp::ExitInstance()
 {
+    // Ended by SIGTERM with records that could not be saved: the caller learns it.
+    const bool unsaved = m_frame && m_frame->EndedUnsaved();
     m_lock.Unlock();
     WriteProfileString("Allgemeines", "letzterAufruf", "heute");
     m_frame.reset();
     m_splash.reset();
-    return CQaloQtApp::ExitInstance();
+    const int code = CQaloQtApp::ExitInstance();
+    return unsaved ? 3 : code;
 }
 
 void CQaloWinApp::ShowAlreadyRunning(bool editing)
@@ -144,7 +147,20 @@ bool CQaloWinApp::CheckDataFolder()
 
 void CQaloWinApp::BackupDatabase(const std::filesystem::path& store)
 {
-    CDatabaseBackup::BackupDatabase(store);
+    std::string why;
+    if (CDatabaseBackup::BackupDatabase(store, std::time(nullptr), &why) || why.empty())
+        return;
+    std::fprintf(stderr, "trelmo: the daily backup failed: %s\n", why.c_str());
+    std::error_code spaceError;
+    std::error_code sizeError;
+    const auto space = std::filesystem::space(store.parent_path(), spaceError);
+    const auto size = std::filesystem::file_size(store, sizeError);
+    const bool full = !spaceError && !sizeError && space.available < size;
+    ShowMessage(TranslatedText(kTextBackupFailed, "Die tägliche Sicherung der Datenbank konnte nicht angelegt werden:")
+                    + "\n" + CDatabaseBackup::GenerationPath(store, 1).string() + "\n\n"
+                    + (full ? TranslatedText(kTextBackupNoSpace, "Auf dem Datenträger ist nicht genug Platz frei.")
+                           : TranslatedText(kTextBackupNotWritten, "Die Datei kann nicht geschrieben werden.")),
+                "qalo", MsgOk | MsgIconWarning);
 }
 
 void CQaloWinApp::ShowPleaseWait(bool show)

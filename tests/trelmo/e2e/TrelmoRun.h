@@ -58,8 +58,10 @@ class TrelmoProcess
 {
 public:
     // Starts the program; extra holds environment variables to set (an empty value unsets).
+    // args follow the program on its command line.
     TrelmoProcess(const std::filesystem::path& program, const std::filesystem::path& session,
-                  const std::filesystem::path& errorFile, const std::map<std::string, std::string>& extra = {})
+                  const std::filesystem::path& errorFile, const std::map<std::string, std::string>& extra = {},
+                  const std::vector<std::string>& args = {})
         : m_errorFile(errorFile)
     {
         namespace fs = std::filesystem;
@@ -94,12 +96,15 @@ public:
         envp.push_back(nullptr);
 
         const std::string path = program.string();
-        char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+        std::vector<char*> argv{const_cast<char*>(path.c_str())};
+        for (const std::string& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (posix_spawn(&m_pid, path.c_str(), &actions, nullptr, argv, envp.data()) != 0)
+        if (posix_spawn(&m_pid, path.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)
             m_pid = -1;
         posix_spawn_file_actions_destroy(&actions);
     }
