@@ -1,6 +1,8 @@
 #include "common/ui/QaloQtApp.h"
 
+#include "common/LanguageGlobals.h"
 #include "common/ui/QtFileDialogHandler.h"
+#include "common/ui/QtTranslations.h"
 #include "common/ui/QtMessageBoxHandler.h"
 #include "common/ui/VersionInfoReader.h"
 
@@ -33,7 +35,11 @@ bool CQaloQtApp::InitAppBase()
         m_messageBoxes = std::make_unique<QtMessageBoxHandler>();
     if (!m_fileDialogs)
         m_fileDialogs = std::make_unique<QtFileDialogHandler>();
-    return CQaloApp::InitAppBase();
+    // Qt's dialogs speak German until the settings name another language.
+    QtTranslations::Apply(Language().LanguageCode);
+    const bool ok = CQaloApp::InitAppBase();
+    QtTranslations::Apply(Language().LanguageCode);
+    return ok;
 }
 
 bool CQaloQtApp::InitInstance()

@@ -8,6 +8,7 @@
 #include "common/ui/CopyDataReceiver.h"
 #include "common/ui/DialogTools.h"
 #include "common/ui/MomentBitteDlg.h"
+#include "common/ui/QtTranslations.h"
 #include "common/ui/TranslateUi.h"
 #include "common/ui/UiContext.h"
 #include "common/ui/VersionsUndSystemDatenDlg.h"
@@ -343,6 +344,7 @@ void CMainFrame::ShowContextMenu(const QPoint& globalPos)
 void CMainFrame::SwitchLanguage(const std::string& code)
 {
     Language().LanguageCode = code.substr(0, 2);
+    QtTranslations::Apply(Language().LanguageCode);
     UiContext& profile = UiContext::Current();
     profile.WriteProfileString("General", "LangCode", code);
     profile.WriteProfileString("General", "PrintGerman", Language().PrintGerman ? "1" : "");

@@ -4,6 +4,7 @@
 #include "common/Translate.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "common/ui/MomentBitteDlg.h"
+#include "common/ui/PageSetupDlg.h"
 #include "common/ui/SingleInstance.h"
 #include "common/ui/Splash.h"
 #include "trelmo/records/RecordStore.h"
@@ -211,6 +212,5 @@ void CQaloWinApp::OnAbout()
 
 void CQaloWinApp::OnPrintSetup()
 {
-    QPageSetupDialog dialog(&Printer(), m_frame.get());
-    dialog.exec();
+    CPageSetupDlg::Run(Printer(), m_frame.get());
 }

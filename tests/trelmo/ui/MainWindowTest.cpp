@@ -18,6 +18,7 @@
 #include "trelmo/ui/KundenVerwaltungDlg.h"
 #include "trelmo/ui/LockHinweisDlg.h"
 #include "common/ui/EditRecentListDlg.h"
+#include "common/ui/PageSetupDlg.h"
 #include "common/ui/StatusSortierungDlg.h"
 #include "common/ui/VersionsUndSystemDatenDlg.h"
 #include "trelmo/ui/ButtonListbox.h"
@@ -34,6 +35,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -709,6 +711,9 @@ TEST_F(MainWindowTest, ShippedEnglishFileCoversWindowsAndMenus)
     dialogs.emplace_back(new CEditRecentListDlg);
     dialogs.emplace_back(new CStatusSortierungDlg);
     dialogs.emplace_back(new CVersionsUndSystemDatenDlg(m_app.Folder().string(), m_data.string()));
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    dialogs.emplace_back(new CPageSetupDlg(printer));
     for (auto& dialog : dialogs) {
         dialog->show();
         Settle();
