@@ -21,7 +21,7 @@
 #include "trelmo/ui/CommandRegistry.h"
 #include "trelmo/ui/Form1View.h"
 #include "trelmo/ui/ProgramIcons.h"
-#include "trelmo/ui/RecordTableModel.h"
+#include "trelmo/shell/RecordList.h"
 #include "trelmo/ui/TestPartDispatch.h"
 
 #include <QAction>
@@ -400,7 +400,7 @@ void CMainFrame::CloseOnTerminate()
 bool CMainFrame::SaveOnceAtTermination()
 {
     std::string why;
-    if (!m_view || SaveTestDatabase(m_view->Model()->Refs(), m_dataFolder, &why))
+    if (!m_view || SaveTestDatabase(m_view->Records().Refs(), m_dataFolder, &why))
         return true;
     std::fprintf(stderr, "trelmo: terminated; the records were not saved (data.db is as it was before): %s\n",
                  why.c_str());

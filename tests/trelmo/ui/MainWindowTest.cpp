@@ -506,7 +506,7 @@ TEST_F(MainWindowTest, StatusMarksDoNotOverlap)
     CVersuch* record = Model().Record(row);
     record->SetFieldPart(Fld::Basic, Basic::StatMark, "0");
     record->SetFieldPart(Fld::MaterialTexts, Marks::ColourMark, "2");
-    Model().RefreshRow(row);
+    Model().List().RefreshRow(row);
     view.List()->setColumnWidth(1, 260);
     view.List()->scrollTo(Model().index(row, 0));
     Select({});
