@@ -736,6 +736,14 @@ TEST_F(MainWindowTest, ShippedEnglishFileCoversWindowsAndMenus)
 // Saves a picture of the main window with a selected record when QALO_SCREENSHOT names a file.
 TEST_F(MainWindowTest, Picture)
 {
+    // QALO_SCREENSHOT_LANGUAGE=en: the window as an English user sees it, from the shipped file.
+    LanguageTestFolder language;
+    Language().LanguageCode = "de";
+    if (const char* code = std::getenv("QALO_SCREENSHOT_LANGUAGE"); code && *code) {
+        fs::copy_file(fs::path(QALO_TEST_DATA).parent_path().parent_path() / "lang" / ("QaloLang-" + std::string(code) + ".txt"),
+                      language.FileOf(code));
+        Language().LanguageCode = code;
+    }
     CMainFrame& frame = Open();
     frame.resize(1500, 900);
     Select({RowOfNumber("12-3-25072")});
