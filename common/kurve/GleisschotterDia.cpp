@@ -120,25 +120,30 @@ void CGleisschotterDia::DrawZoneValues(DiagramFrame& frame)
     static const ZoneValue always[] = {{"65", 39, 68},     {"65", 52, 68}, {"30", 42, 35},
                                        {"25", 30.5, 29.5}, {"3", 21.5, 7}, {"1", 33, 5}};
 
-    std::vector<ZoneValue> values;
-    if (variant1)
-        values.assign(std::begin(edition1), std::end(edition1));
-    else if (variant2)
-        values.assign(std::begin(edition2), std::end(edition2));
-    else
-        values.assign(std::begin(general), std::end(general));
-    for (const ZoneValue& v : always)
-        values.push_back(v);
+    // The values of the edition first, then those every edition shows.
+    const ZoneValue* first = general;
+    const ZoneValue* last = std::end(general);
+    if (variant1) {
+        first = edition1;
+        last = std::end(edition1);
+    } else if (variant2) {
+        first = edition2;
+        last = std::end(edition2);
+    }
 
     Font font;
     CreateAngledFont(font, m_layout.yNumberHeight, m_layout.angle, "Arial");
     FontScope fontScope(frame.Dc(), font);
     // Top-aligned half a line above its point, each value stands centred on it.
     const int half = frame.Dc().GetTextExtent("DUMMY").cy / 2;
-    for (const ZoneValue& v : values) {
+    const auto draw = [&](const ZoneValue& v) {
         const Point at{m_xAxis.MapAxisValue(v.size), m_yAxis.MapAxisValue(v.passing) - m_layout.height};
         frame.Text(Point{at.x, at.y + half}, v.text, TextAlign::Center | TextAlign::Top);
-    }
+    };
+    for (const ZoneValue* v = first; v != last; ++v)
+        draw(*v);
+    for (const ZoneValue& v : always)
+        draw(v);
 }
 
 int CGleisschotterDia::DrawCurves(DeviceContext& dc, const std::string& list, int offsetX, int offsetY)
