@@ -25,6 +25,8 @@ inline constexpr int kTextBrenloMissing = 9923;           // "Das Statistik-Prog
 inline constexpr int kTextSettingsNotSaved = 9924;        // "Die Einstellungen konnten nicht gespeichert werden:"
 inline constexpr int kTextPlantFileMissing = 9925;        // "Die Datei ..." of the new-test command (5172 is the write error's)
 inline constexpr int kTextDataFolderFileNotWritten = 9926; // "Der neue Datenpfad kann nicht gespeichert werden:"
+inline constexpr int kTextRawRecordLines = 9927;          // "Der Datensatz muss genau 33 Zeilen haben ..."
+inline constexpr int kTextReassignCaption = 9928;         // "Materialzuordnung ändern"
 
 // The material-definition program.
 inline constexpr int kTextPordexCatalogDamaged = 9990;    // the catalogue changed meanwhile and is incomplete

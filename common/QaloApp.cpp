@@ -273,21 +273,20 @@ bool CQaloApp::SaveSettings(const AppSettings& settings, std::string* error)
 {
     const std::string file = settings.SettingsFile.empty() ? Settings.SettingsFile
                                                            : settings.SettingsFile;
-    std::string firstError;
-    auto write = [&](const std::string& section, const std::string& key, const std::string& value) {
-        std::string why;
-        if (!ProfileFile::WriteString(file, section, key, value, &why) && firstError.empty())
-            firstError = why.empty() ? "cannot write " + file : why;
-    };
-    write("Archivierung", "Ordner", settings.ArchiveFolder);
-    write("General", "NoDatasaveInfo", std::to_string(settings.NoDatasaveInfo));
+    // One write for all keys: a file that cannot be written keeps all its old values.
+    std::vector<ProfileFile::Entry> entries;
+    entries.push_back({"Archivierung", "Ordner", settings.ArchiveFolder});
+    entries.push_back({"General", "NoDatasaveInfo", std::to_string(settings.NoDatasaveInfo)});
     if (m_logoSwitchInSettings)
-        write("General", "PrintLogo", std::to_string(settings.PrintLogo));
+        entries.push_back({"General", "PrintLogo", std::to_string(settings.PrintLogo)});
     for (int i = 0; i < AppSettings::LayoutCount; ++i)
-        write("Layout", LayoutKey(i), FormatLayout(settings, i));
-    if (!firstError.empty() && error)
-        *error = firstError;
-    return firstError.empty();
+        entries.push_back({"Layout", LayoutKey(i), FormatLayout(settings, i)});
+    std::string why;
+    if (ProfileFile::WriteStrings(file, entries, &why))
+        return true;
+    if (error)
+        *error = why.empty() ? "cannot write " + file : why;
+    return false;
 }
 
 bool CQaloApp::CreateLayoutPen(Pen& pen, int index, int unit) const

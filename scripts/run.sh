@@ -39,7 +39,7 @@ mkdir -p run
 for file in "$build_dir"/bin/*; do
   name=$(basename "$file")
   [ "$name" = trelmo ] && name=$program
-  cp -f "$file" "run/$name"
+  cp -rf "$file" "run/$name"
 done
 if [ "$edition" = plant ] && [ ! -f run/werk.dat ]; then
   # The sample plant's identity: operator number and name, plant number and name (cp1252, CRLF).

@@ -216,6 +216,28 @@ bool ProfileFile::WriteString(const fs::path& path, const std::string& section, 
     return Modify(path, [&](IniDocument& doc) { return doc.Set(s, k, v); }, error, ops);
 }
 
+bool ProfileFile::WriteStrings(const fs::path& path, const std::vector<Entry>& entries, std::string* error)
+{
+    std::vector<Entry> converted;
+    for (const Entry& entry : entries) {
+        Entry c{Cp1252::FromUtf8(entry.section), Cp1252::FromUtf8(entry.key), Cp1252::FromUtf8(entry.value)};
+        if (!IniDocument::IsWritable(c.section, c.key, c.value, error)) {
+            if (error)
+                *error = "Cannot write \"" + path.string() + "\": " + *error;
+            return false;
+        }
+        converted.push_back(std::move(c));
+    }
+    return Modify(path,
+                  [&](IniDocument& doc) {
+                      bool changed = false;
+                      for (const Entry& c : converted)
+                          changed = doc.Set(c.section, c.key, c.value) || changed;
+                      return changed;
+                  },
+                  error);
+}
+
 bool ProfileFile::WriteInt(const fs::path& path, const std::string& section, const std::string& key, int value,
                            std::string* error)
 {

@@ -31,6 +31,15 @@ public:
                             const std::string& key, const std::string& value, std::string* error, FileOps& ops);
     static bool WriteInt(const std::filesystem::path& path, const std::string& section,
                          const std::string& key, int value, std::string* error = nullptr);
+    // Several keys in one write of the file: all of them or, with the reason, none.
+    struct Entry
+    {
+        std::string section;
+        std::string key;
+        std::string value;
+    };
+    static bool WriteStrings(const std::filesystem::path& path, const std::vector<Entry>& entries,
+                             std::string* error = nullptr);
     // Removing what is not there succeeds without touching the file.
     static bool DeleteKey(const std::filesystem::path& path, const std::string& section,
                           const std::string& key, std::string* error = nullptr);

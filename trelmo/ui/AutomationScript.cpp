@@ -9,7 +9,13 @@
 #include "trelmo/ui/MainFrame.h"
 #include "trelmo/ui/RecordTableModel.h"
 
+#include "common/kurve/MaterialRecord.h"
+#include "common/kurve/ui/MaterialListCtrl.h"
+#include "trelmo/ui/CommandRegistry.h"
+
 #include <QAbstractButton>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QApplication>
 #include <QDialog>
 #include <QFocusEvent>
@@ -50,7 +56,8 @@ void AutomationScript::Next()
     if (m_steps.isEmpty() || !m_frame)
         return;
     const QString step = m_steps.front();
-    const bool needsDialog = step.startsWith(QLatin1String("type")) || step == QLatin1String("ok")
+    const bool needsDialog = step.startsWith(QLatin1String("type")) || step.startsWith(QLatin1String("choose"))
+                             || step.startsWith(QLatin1String("answer")) || step == QLatin1String("ok")
                              || step == QLatin1String("cancel");
     if (needsDialog && !OpenDialog() && ++m_waits < kMaxWaits) {
         QTimer::singleShot(kStepMs, this, &AutomationScript::Next);
@@ -101,7 +108,46 @@ bool AutomationScript::Run(const QString& step)
         }
         return false;
     }
+    if (verb == QLatin1String("panel")) {
+        QPushButton* button = view->PanelButton(argument.toInt());
+        if (!button || !button->isEnabled())
+            return false;
+        button->click();
+        return true;
+    }
+    if (verb == QLatin1String("command")) {
+        m_frame->Commands().UpdateAll();
+        return m_frame->Commands().Run(argument.toInt());
+    }
     QDialog* dialog = OpenDialog();
+    if (verb == QLatin1String("choose") && dialog) {
+        for (CMaterialListCtrl* list : dialog->findChildren<CMaterialListCtrl*>()) {
+            if (!list->isVisible())
+                continue;
+            for (int row = 0; row < list->RowCount(); ++row) {
+                const MaterialRecord* material = list->RecordAt(row);
+                if (material && QString::fromStdString(material->GetValue("BEZEICHNUNG")) == argument) {
+                    list->setCurrentIndex(list->model()->index(row, 0));
+                    list->selectionModel()->select(list->model()->index(row, 0),
+                                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+    if (verb == QLatin1String("answer")) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        const QMessageBox::StandardButton which = argument == QLatin1String("yes")  ? QMessageBox::Yes
+                                                  : argument == QLatin1String("no") ? QMessageBox::No
+                                                  : argument == QLatin1String("ok") ? QMessageBox::Ok
+                                                                                    : QMessageBox::Cancel;
+        QAbstractButton* button = box ? box->button(which) : nullptr;
+        if (!button)
+            return false;
+        button->click();
+        return true;
+    }
     if (verb == QLatin1String("type") && dialog) {
         auto* edit = qobject_cast<QLineEdit*>(ControlIds::Find(dialog, argument.section(QLatin1Char(' '), 0, 0).toInt()));
         if (!edit)

@@ -12,6 +12,10 @@ class CMainFrame;
 //   testpart <key>           clicks the test part in the test-part list
 //   type <control id> <text> types into the open dialog's edit and leaves it
 //   ok | cancel              presses OK (cancels when OK is disabled) or Cancel
+//   panel <control id>       clicks a button of the view's panel
+//   command <command id>     runs a menu, toolbar or context-menu command
+//   choose <designation>     selects the material in the open dialog's visible material list
+//   answer yes|no|cancel|ok  presses that button of the open message box
 //   close                    closes the main window
 class AutomationScript : public QObject
 {

@@ -17,7 +17,10 @@
 #include "trelmo/shell/RecordListLayout.h"
 #include "trelmo/shell/SelectionUpdate.h"
 #include "trelmo/shell/TestPartStates.h"
+#include "common/OwnTextIds.h"
+#include "trelmo/shell/RawRecordText.h"
 #include "trelmo/ui/AnzeigeBermerkungDlg.h"
+#include "trelmo/ui/DEBUGDlg.h"
 #include "trelmo/ui/ButtonListbox.h"
 #include "trelmo/ui/ExListCtrl.h"
 #include "trelmo/ui/KundenVerwaltungDlg.h"
@@ -93,6 +96,7 @@ CForm1View::CForm1View(QWidget* parent)
     auto* panelBox = new QWidget(this);
     panelBox->setLayout(panel);
     panelBox->setFixedWidth(kPanelWidth);
+    m_panelBox = panelBox;
     m_testParts->setFixedWidth(kPanelWidth);
 
     auto* toggleColumn = new QVBoxLayout;
@@ -512,7 +516,9 @@ bool CForm1View::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_ScrollLock) {
+            // The key gives the list the focus, and the list then opens the raw editor.
             m_list->setFocus();
+            OnRawEditor();
             return true;
         } else if (event->type() == QEvent::KeyPress && watched == m_list && HandleListKey(key)) {
             return true;
@@ -540,6 +546,37 @@ void CForm1View::SaveLayout()
     profile.WriteProfileString("Layout", "Spaltenbreiten", CRecordListLayout::FormatWidths(widths));
     profile.WriteProfileString("Layout", "columnorder", CRecordListLayout::FormatOrder(order));
     profile.WriteProfileString("Layout", "SortOrder", m_sort.Format());
+}
+
+void CForm1View::OnToggleSidePanel()
+{
+    m_panelShown = !m_panelShown;
+    if (QPushButton* toggle = PanelButton(IdPanelToggle))
+        toggle->setText(m_panelShown ? QStringLiteral("<") : QStringLiteral(">"));
+    for (int id : {IdNew, IdDelete, IdPeriodStatistics, IdMaterialStatistics, IdMixModule})
+        PanelButton(id)->setVisible(m_panelShown);
+    m_testParts->setVisible(m_panelShown);
+    QPushButton* sameTower = PanelButton(IdSameTower);
+    m_panelBox->setFixedWidth(m_panelShown ? kPanelWidth : sameTower->width());
+}
+
+void CForm1View::OnRawEditor()
+{
+    const QModelIndex current = m_list->currentIndex();
+    CVersuch* record = current.isValid() ? m_records->Record(current.row()) : nullptr;
+    if (!record)
+        return;
+    CDEBUGDlg dialog(this);
+    dialog.Text = RawRecordText::Join(*record);
+    if (dialog.DoModal() != IDOK)
+        return;
+    if (!RawRecordText::Apply(dialog.Text, *record)) {
+        ShowMessage(TranslatedText(kTextRawRecordLines,
+                                   "Der Datensatz muss genau 33 Zeilen haben (eine je Feld). Nichts wurde geändert."),
+                    "qalo", MsgOk | MsgIconError);
+        return;
+    }
+    RefreshRow(current.row());
 }
 
 void CForm1View::RetranslateTestParts()

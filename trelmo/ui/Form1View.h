@@ -105,6 +105,18 @@ public:
     void RetranslateTestParts();
     // Shows or hides the backup reminder as the setting says.
     void LayoutControls();
+    // The reminder's check box and line from the settings again (after the general settings).
+    void RefreshReminder()
+    {
+        DoDataExchange(true);
+        LayoutControls();
+    }
+
+    // Hides or shows the panel's buttons and test parts; the same-tower button stays.
+    void OnToggleSidePanel();
+    bool PanelShown() const { return m_panelShown; }
+    // The raw record editor of the focused record (Scroll Lock in the list); not saved.
+    void OnRawEditor();
 
     // A panel button gets its command; until then it stays disabled.
     void SetPanelCommand(int id, std::function<void()> run);
@@ -146,6 +158,7 @@ private:
     CLabel* m_reminderText;
     QCheckBox* m_reminderCheck;
     QWidget* m_reminderRow;
+    QWidget* m_panelBox = nullptr;
     QTimer* m_selectionTimer;
     int m_selectionUpdates = 0;
 

@@ -23,6 +23,7 @@
 #include "trelmo/ui/ProgramIcons.h"
 #include "trelmo/shell/RecordList.h"
 #include "trelmo/ui/TestPartDispatch.h"
+#include "trelmo/ui/ViewCommands.h"
 
 #include <QAction>
 #include <QRegularExpression>
@@ -160,6 +161,7 @@ bool CMainFrame::Create()
     connect(m_view, &CForm1View::StatusTextChanged, this, &CMainFrame::SetStatusText);
     connect(m_view, &CForm1View::ContextMenuRequested, this, &CMainFrame::ShowContextMenu);
     (new CTestPartDispatch(m_view))->InstallCommands(*m_commands);
+    (new CViewCommands(m_view))->InstallCommands(*m_commands);
 
     if (app) {
         std::vector<std::uint8_t> state;

@@ -1,0 +1,106 @@
+// The record commands through the real plant-edition program: a new test from the sample
+// catalogue, its duplicate, the original deleted; the store on disk and a second start.
+#include "trelmo/records/RecordFields.h"
+#include "trelmo/records/RecordStore.h"
+#include "trelmo/records/Versuch.h"
+
+#include "TrelmoRun.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class TrelmoCommandsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_root = fs::temp_directory_path() / ("qalo-e2e-cmd-" + std::to_string(::getpid()));
+        fs::remove_all(m_root);
+        fs::create_directories(m_root);
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::remove_all(m_root, ec);
+    }
+
+    int Run(const TrelmoInstallation& inst, const std::string& script, std::string& errors)
+    {
+        TrelmoProcess run(inst.Program(), m_root / "session", m_root / "run.err", {{"QALO_SCRIPT", script}});
+        EXPECT_TRUE(run.Started());
+        const int code = run.WaitForExit();
+        errors = run.ErrorOutput();
+        return code;
+    }
+
+    static std::vector<std::string> Numbers(const std::vector<CVersuch>& records)
+    {
+        std::vector<std::string> numbers;
+        for (const CVersuch& record : records)
+            numbers.push_back(record.GetFieldPart(Fld::Basic, Basic::TestNumber));
+        return numbers;
+    }
+
+    fs::path m_root;
+};
+
+} // namespace
+
+TEST_F(TrelmoCommandsTest, NewTestDuplicatedThenDeletedLeavesTheCopyInTheStore)
+{
+    TrelmoInstallation inst(m_root / "plant", QALO_TRELMO_PLANT);
+    std::ofstream(inst.Program().parent_path() / "werk.dat", std::ios::binary)
+        << "12\r\nRheinkies Baustoffe GmbH\r\n3\r\nKieswerk Rheinau\r\n";
+    std::vector<CVersuch> before;
+    ASSERT_TRUE(LoadTestDatabase(before, inst.Data()));
+
+    const std::string script =
+        "select 12-3-25016; panel 1003; type 1033 0815; choose Kies 2/8 gewaschen; ok; "
+        "command 9213; type 1065 0816; ok; "
+        "select 12-3-0815; panel 1004; answer yes; close";
+    std::string errors;
+    ASSERT_EQ(Run(inst, script, errors), 0) << errors;
+    EXPECT_EQ(errors.find("failed"), std::string::npos) << errors;
+
+    std::vector<CVersuch> after;
+    ASSERT_TRUE(LoadTestDatabase(after, inst.Data()));
+    // Exactly the records before and the copy; the store keeps the list's order, in which the
+    // new test went in at the focused row and its copy above it.
+    std::vector<std::string> expected = Numbers(before);
+    expected.push_back("12-3-0816");
+    std::vector<std::string> stored = Numbers(after);
+    const auto copyAt = std::find(stored.begin(), stored.end(), "12-3-0816");
+    ASSERT_NE(copyAt, stored.end());
+    ASSERT_NE(copyAt + 1, stored.end());
+    EXPECT_EQ(*(copyAt + 1), "12-3-25016");
+    std::sort(expected.begin(), expected.end());
+    std::sort(stored.begin(), stored.end());
+    EXPECT_EQ(stored, expected);
+
+    const auto copy = std::find_if(after.begin(), after.end(), [](const CVersuch& record) {
+        return record.GetFieldPart(Fld::Basic, Basic::TestNumber) == "12-3-0816";
+    });
+    ASSERT_NE(copy, after.end());
+    EXPECT_TRUE(std::regex_match(std::string(copy->GetField(Fld::Id)), std::regex("12-3-[0-9]{12}")));
+    EXPECT_EQ(copy->GetFieldPart(Fld::Basic, Basic::Created), FormatTodayYmd());
+    EXPECT_EQ(copy->GetFieldPart(Fld::Basic, Basic::PlantNumber), "3");
+    EXPECT_EQ(copy->GetFieldPart(Fld::Basic, Basic::Plant), "Kieswerk Rheinau");
+    EXPECT_EQ(copy->GetFieldPart(Fld::MaterialLine, 0).find("SDM;;Kies 2/8 gewaschen;;;;;;[SDM-240312082210000];"), 0u);
+    EXPECT_EQ(copy->GetField(Fld::SieveTower), "0.063;1;2;4;5.6;8;11.2;16|2");
+    EXPECT_NE(copy->GetTestList().find("[VA_WASSERG:0]"), std::string::npos) << copy->GetTestList();
+
+    // A second start shows the copy and finds nothing to change.
+    ASSERT_EQ(Run(inst, "select 12-3-0816; close", errors), 0) << errors;
+    EXPECT_EQ(errors.find("failed"), std::string::npos) << errors;
+    std::vector<CVersuch> again;
+    ASSERT_TRUE(LoadTestDatabase(again, inst.Data()));
+    std::vector<std::string> shown = Numbers(again);
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, expected);
+}

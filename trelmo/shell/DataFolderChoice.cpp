@@ -1,0 +1,24 @@
+#include "trelmo/shell/DataFolderChoice.h"
+
+#include "common/platform/AtomicFile.h"
+#include "common/platform/Cp1252.h"
+
+std::string DataFolderChoice::FolderOfChosenStore(const std::string& chosenFile, const std::string& currentFolder)
+{
+    const size_t slash = chosenFile.find_last_of("/\\");
+    if (slash == std::string::npos)
+        return {};
+    const std::string folder = chosenFile.substr(0, slash);
+    // "/data.db", "C:\data.db": a root is not a data folder.
+    const bool root = folder.empty() || (folder.size() == 2 && folder[1] == ':');
+    if (root || folder == currentFolder)
+        return {};
+    return folder;
+}
+
+bool DataFolderChoice::WritePointerFile(const std::filesystem::path& programFolder, const std::string& folder,
+                                        std::string* error)
+{
+    AtomicFile file(programFolder / "datapfad.dat");
+    return file.Open(error) && file.Write(Cp1252::FromUtf8(folder) + "\r\n", error) && file.Commit(error);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "common/StatisticsPrintSettings.h"
+#include "common/ui/QlDialog.h"
+
+#include <array>
+
+class QCheckBox;
+
+// "Einstellungen für die Statistiken" (dialog 516): what the printed statistics show.
+class CEinstellungenStatistikenDlg : public CqlDialog
+{
+    Q_OBJECT
+public:
+    static constexpr int kTemplateId = 516;
+
+    explicit CEinstellungenStatistikenDlg(QWidget* parent = nullptr);
+    ~CEinstellungenStatistikenDlg() override;
+
+    StatisticsPrintSettings Settings;
+
+protected:
+    bool OnInitDialog() override;
+    void OnOK() override;
+
+private:
+    std::array<QCheckBox*, 13> m_boxes{};
+};

@@ -1,0 +1,60 @@
+#include "trelmo/ui/HilfeDlg.h"
+
+#include "common/RtfToHtml.h"
+#include "common/platform/Cp1252.h"
+#include "common/platform/FileIo.h"
+#include "common/ui/ControlIds.h"
+#include "common/ui/DialogTools.h"
+#include "trelmo/shell/ShellHelpers.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+CHilfeDlg::CHilfeDlg(QWidget* parent) : CqlDialog(kTemplateId, parent), m_text(new QTextBrowser(this))
+{
+    setWindowTitle(QStringLiteral("Tipps und Tricks"));
+    SetAlwaysEditable(true);
+    ControlIds::Set(m_text, kTextId);
+    m_text->setOpenLinks(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_text, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(MakeButton(IDOK, QStringLiteral("Schließen")));
+    layout->addLayout(buttons);
+    resize(620, 520);
+}
+
+CHilfeDlg::~CHilfeDlg() = default;
+
+std::filesystem::path CHilfeDlg::HelpFile(const std::filesystem::path& programFolder, const std::string& topic)
+{
+    return programFolder / "hlp" / (topic + ".rtf");
+}
+
+bool CHilfeDlg::OnInitDialog()
+{
+    CqlDialog::OnInitDialog();
+    LoadHelpFile();
+    m_resize.Attach(this, "Hlp" + Topic);
+    return true;
+}
+
+bool CHilfeDlg::LoadHelpFile()
+{
+    m_text->clear();
+    std::filesystem::path folder;
+    std::string bytes;
+    if (!GetProgramFolder(folder) || !FileIo::ReadAll(HelpFile(folder, Topic), bytes))
+        return false;
+    m_text->setHtml(ToQ(RtfToHtml(Cp1252::ToUtf8(bytes))));
+    return true;
+}
+
+void CHilfeDlg::done(int result)
+{
+    m_resize.SavePlacement(this);
+    CqlDialog::done(result);
+}
