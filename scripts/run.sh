@@ -39,7 +39,11 @@ mkdir -p run
 for file in "$build_dir"/bin/*; do
   name=$(basename "$file")
   [ "$name" = trelmo ] && name=$program
-  cp -rf "$file" "run/$name"
+  if [ -d "$file" ]; then
+    mkdir -p "run/$name" && cp -rf "$file"/. "run/$name"/
+  else
+    cp -f "$file" "run/$name"
+  fi
 done
 if [ "$edition" = plant ] && [ ! -f run/werk.dat ]; then
   # The sample plant's identity: operator number and name, plant number and name (cp1252, CRLF).
