@@ -1,0 +1,253 @@
+// The record view's commands in the main window on a copy of the sample data: delete with its
+// question, new test at the focused row, duplicate above its source, the panel toggle and the
+// column reset.
+#include "common/platform/RecordingMessageBox.h"
+#include "common/ui/ControlIds.h"
+#include "tests/common/ui/UiTestApp.h"
+#include "trelmo/records/CustomerMap.h"
+#include "trelmo/records/RecordStore.h"
+#include "trelmo/records/Versuch.h"
+#include "trelmo/shell/MainProgramState.h"
+#include "trelmo/shell/QaloDoc.h"
+#include "trelmo/ui/CommandRegistry.h"
+#include "trelmo/ui/DublizierenDlg.h"
+#include "trelmo/ui/ExListCtrl.h"
+#include "trelmo/ui/Form1View.h"
+#include "trelmo/ui/MainFrame.h"
+#include "trelmo/ui/NeuDlg.h"
+#include "trelmo/ui/RecordTableModel.h"
+#include "common/kurve/MaterialRecord.h"
+#include "common/kurve/ui/MaterialListCtrl.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    }
+}
+
+std::string Read(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Fills the modal dialog that opens next and presses OK.
+template <typename Dialog>
+void AnswerNextDialog(int editId, const QString& text, const std::string& material = std::string())
+{
+    QTimer::singleShot(0, [=] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        qobject_cast<QLineEdit*>(ControlIds::Find(dialog, editId))->setText(text);
+        for (CMaterialListCtrl* list : dialog->template findChildren<CMaterialListCtrl*>()) {
+            for (int row = 0; list->isVisible() && row < list->RowCount(); ++row) {
+                if (list->RecordAt(row) && list->RecordAt(row)->GetValue("BEZEICHNUNG") == material)
+                    list->setCurrentIndex(list->model()->index(row, 0));
+            }
+        }
+        qobject_cast<QAbstractButton*>(ControlIds::Find(dialog, 1))->click();
+    });
+}
+
+class ViewCommandsUiTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MainState() = MainProgramState();
+        CustomerMap().clear();
+        m_data = m_app.Folder() / "data";
+        fs::copy(fs::path(QALO_TEST_DATA).parent_path().parent_path() / "data", m_data,
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        setenv("XDG_RUNTIME_DIR", (m_app.Folder() / "run").c_str(), 1);
+        fs::create_directories(m_app.Folder() / "run");
+        fs::permissions(m_app.Folder() / "run", fs::perms::owner_all);
+    }
+    void TearDown() override
+    {
+        m_frame.reset();
+        m_doc.reset();
+    }
+
+    // The plant edition unless viewOnly.
+    CMainFrame& Open(bool viewOnly = false)
+    {
+        m_app.SetPermission(!viewOnly, true);
+        if (!viewOnly)
+            MainState().Plant = PlantIdentity{"12", "Rheinkies Baustoffe GmbH", "3", "Kieswerk Rheinau"};
+        m_doc = std::make_unique<CQaloDoc>();
+        EXPECT_TRUE(m_doc->OnNewDocument(m_data, MainState()));
+        m_frame = std::make_unique<CMainFrame>(*m_doc, m_data);
+        EXPECT_TRUE(m_frame->Create());
+        m_frame->resize(1400, 860);
+        m_frame->show();
+        Settle();
+        return *m_frame;
+    }
+
+    CForm1View& View() { return *m_frame->View(); }
+    CRecordTableModel& Model() { return *View().Model(); }
+    std::string NumberAt(int row) { return Model().Record(row)->GetFieldPart(Fld::Basic, Basic::TestNumber); }
+    void Select(const std::vector<int>& rows, int focus)
+    {
+        QItemSelectionModel* selection = View().List()->selectionModel();
+        selection->clearSelection();
+        for (int row : rows)
+            selection->select(Model().index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        selection->setCurrentIndex(Model().index(focus, 0), QItemSelectionModel::NoUpdate);
+        View().OnSelectionTimer();
+        Settle();
+    }
+    void Click(int id)
+    {
+        View().PanelButton(id)->click();
+        Settle();
+    }
+
+    UiTestApp m_app;
+    RecordingMessageBox m_messages;
+    fs::path m_data;
+    std::unique_ptr<CQaloDoc> m_doc;
+    std::unique_ptr<CMainFrame> m_frame;
+};
+
+} // namespace
+
+TEST_F(ViewCommandsUiTest, DeleteAsksWithTheCountAndOnlyYesDeletesAndSaves)
+{
+    Open();
+    const std::string stored = Read(m_data / "data.db");
+    View().OnSelectionTimer();
+    EXPECT_FALSE(View().PanelButton(CForm1View::IdDelete)->isEnabled());
+
+    Select({2, 4, 6}, 6);
+    const std::vector<std::string> doomed = {NumberAt(2), NumberAt(4), NumberAt(6)};
+    for (MsgResult answer : {MsgResult::No, MsgResult::Cancel}) {
+        m_messages.Clear();
+        m_messages.Script({answer});
+        Click(CForm1View::IdDelete);
+        ASSERT_EQ(m_messages.Calls().size(), 1u);
+        const std::string& question = m_messages.Calls()[0].text;
+        EXPECT_EQ(question.substr(question.size() - 5), "  (3)");
+        EXPECT_EQ(m_messages.Calls()[0].flags & MsgDefaultMask, static_cast<unsigned>(MsgDefault3));
+        EXPECT_EQ(Model().rowCount(), 40);
+        EXPECT_EQ(Read(m_data / "data.db"), stored);
+    }
+    m_messages.Script({MsgResult::Yes});
+    Click(CForm1View::IdDelete);
+    EXPECT_EQ(Model().rowCount(), 37);
+    std::vector<CVersuch> records;
+    ASSERT_TRUE(LoadTestDatabase(records, m_data));
+    EXPECT_EQ(records.size(), 37u);
+    for (const CVersuch& record : records) {
+        for (const std::string& number : doomed)
+            EXPECT_NE(record.GetFieldPart(Fld::Basic, Basic::TestNumber), number);
+    }
+    for (const std::string& number : doomed)
+        EXPECT_EQ(MainState().KnownTestNumbers.count(number), 0u);
+}
+
+TEST_F(ViewCommandsUiTest, NewTestGoesInAtTheFocusedRowSelectedAndSaved)
+{
+    Open();
+    Select({2, 5}, 5);
+    const std::string wasFocused = NumberAt(5);
+    const std::string alsoSelected = NumberAt(2);
+    AnswerNextDialog<CNeuDlg>(CNeuDlg::kNumberId, QStringLiteral("0815"), "Sand 0/2 gewaschen");
+    Click(CForm1View::IdNew);
+    ASSERT_EQ(Model().rowCount(), 41);
+    EXPECT_EQ(NumberAt(5), "12-3-0815");
+    EXPECT_EQ(View().List()->currentIndex().row(), 5);
+    EXPECT_EQ(View().SelectedRows(), (std::vector<int>{2, 5}));
+    EXPECT_EQ(NumberAt(6), wasFocused);
+    EXPECT_EQ(NumberAt(2), alsoSelected);
+    EXPECT_NE(Model().Record(5)->GetTestList().find("[VA_WASSERG:0]"), std::string::npos);
+    std::vector<CVersuch> records;
+    ASSERT_TRUE(LoadTestDatabase(records, m_data));
+    EXPECT_EQ(records.size(), 41u);
+}
+
+TEST_F(ViewCommandsUiTest, NewTestWithoutPlantNumbersSaysWhichFileIsMissing)
+{
+    Open();
+    MainState().Plant = PlantIdentity();
+    Click(CForm1View::IdNew);
+    ASSERT_EQ(m_messages.Calls().size(), 1u);
+    EXPECT_EQ(m_messages.Calls()[0].caption, "Error");
+    EXPECT_NE(m_messages.Calls()[0].text.find("werk.dat"), std::string::npos);
+    EXPECT_EQ(Model().rowCount(), 40);
+}
+
+TEST_F(ViewCommandsUiTest, DuplicateStandsAboveItsSourceSelectedAndUnsaved)
+{
+    CMainFrame& frame = Open();
+    const std::string stored = Read(m_data / "data.db");
+    Select({7}, 7);
+    const std::string source = NumberAt(7);
+    AnswerNextDialog<CDublizierenDlg>(CDublizierenDlg::kNumberId, QStringLiteral("0900"));
+    frame.Commands().UpdateAll();
+    ASSERT_TRUE(frame.Commands().Run(9213));
+    Settle();
+    EXPECT_EQ(NumberAt(7), "12-3-0900");
+    EXPECT_EQ(NumberAt(8), source);
+    EXPECT_EQ(View().SelectedRows(), std::vector<int>{7});
+    EXPECT_EQ(Read(m_data / "data.db"), stored);
+}
+
+TEST_F(ViewCommandsUiTest, ViewOnlyProgramKeepsRecordCommandsDisabled)
+{
+    CMainFrame& frame = Open(true);
+    Select({3}, 3);
+    frame.Commands().UpdateAll();
+    for (int id : {9213, 9216, 9012, 32783})
+        EXPECT_FALSE(frame.Commands().Find(id)->isEnabled()) << id;
+    for (int id : {9011, 9013, 9014, 9001, 9003, 10007})
+        EXPECT_TRUE(frame.Commands().Find(id)->isEnabled()) << id;
+    EXPECT_FALSE(View().PanelButton(CForm1View::IdNew)->isEnabled());
+    EXPECT_TRUE(View().PanelButton(CForm1View::IdDelete)->isEnabled());
+}
+
+TEST_F(ViewCommandsUiTest, PanelToggleTwiceRestoresTheLayout)
+{
+    Open();
+    const QRect list = View().List()->geometry();
+    Click(CForm1View::IdPanelToggle);
+    EXPECT_EQ(View().PanelButton(CForm1View::IdPanelToggle)->text(), ">");
+    EXPECT_FALSE(View().PanelButton(CForm1View::IdNew)->isVisible());
+    EXPECT_TRUE(View().PanelButton(CForm1View::IdSameTower)->isVisible());
+    EXPECT_GT(View().List()->geometry().width(), list.width());
+    Click(CForm1View::IdPanelToggle);
+    EXPECT_EQ(View().PanelButton(CForm1View::IdPanelToggle)->text(), "<");
+    EXPECT_TRUE(View().PanelButton(CForm1View::IdNew)->isVisible());
+    EXPECT_EQ(View().List()->geometry(), list);
+}
+
+TEST_F(ViewCommandsUiTest, ColumnResetRestoresWidthsAndSortsByNumberKeepingTheStoredKeys)
+{
+    CMainFrame& frame = Open();
+    const std::string keys = View().SortKeys().Format();
+    View().List()->horizontalHeader()->resizeSection(4, 33);
+    frame.Commands().UpdateAll();
+    ASSERT_TRUE(frame.Commands().Run(10007));
+    EXPECT_NE(View().List()->horizontalHeader()->sectionSize(4), 33);
+    for (int row = 1; row < Model().rowCount(); ++row)
+        EXPECT_LE(NumberAt(row - 1), NumberAt(row)) << row;
+    EXPECT_EQ(View().SortKeys().Format(), keys);
+}
