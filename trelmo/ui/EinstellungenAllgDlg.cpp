@@ -7,6 +7,7 @@
 #include "common/ui/DialogTools.h"
 #include "trelmo/shell/DataFolderChoice.h"
 #include "trelmo/shell/ShellHelpers.h"
+#include "trelmo/ui/HilfeDlg.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -86,6 +87,16 @@ CEinstellungenAllgDlg::CEinstellungenAllgDlg(const AppSettings& settings, QWidge
     folders->addWidget(m_archiveFolder, 1, 1);
     QPushButton* archiveButton = MakeButton(1182, QStringLiteral("..."));
     folders->addWidget(archiveButton, 1, 2);
+    // The data folder's help: how to back it up.
+    auto* backupHelp = new QPushButton(QStringLiteral("?"), this);
+    backupHelp->setObjectName(QStringLiteral("backupHelp"));
+    backupHelp->setFixedWidth(28);
+    folders->addWidget(backupHelp, 0, 3);
+    connect(backupHelp, &QPushButton::clicked, this, [this] {
+        CHilfeDlg help(this);
+        help.Topic = "backup";
+        help.DoModal();
+    });
     folders->addWidget(m_logo, 2, 1);
     folders->addWidget(m_noReminder, 3, 1);
     folders->setColumnStretch(1, 1);

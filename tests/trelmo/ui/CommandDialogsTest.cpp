@@ -21,6 +21,8 @@
 #include <QKeyEvent>
 #include <QComboBox>
 #include <QImage>
+#include <QPushButton>
+#include <QTimer>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTextBrowser>
@@ -161,6 +163,17 @@ TEST_F(CommandDialogsTest, GeneralSettingsOfferTheStyleOnlyForThinLines)
     dialog.WidthCombo(5)->setCurrentIndex(0);
     EXPECT_TRUE(dialog.StyleCombo(5)->isEnabled());
     EXPECT_EQ(dialog.StyleCombo(5)->currentData().toInt(), 2);
+
+    // The data folder's "?" shows how to back it up.
+    std::string topic;
+    QTimer::singleShot(0, [&topic] {
+        if (auto* help = qobject_cast<CHilfeDlg*>(QApplication::activeModalWidget())) {
+            topic = help->Topic;
+            help->reject();
+        }
+    });
+    dialog.findChild<QPushButton*>(QStringLiteral("backupHelp"))->click();
+    EXPECT_EQ(topic, "backup");
 
     dialog.WidthCombo(0)->setCurrentIndex(1); // "2-fach"
     qobject_cast<QAbstractButton*>(ControlIds::Find(&dialog, IDOK))->click();
