@@ -10,8 +10,10 @@
 #include "trelmo/editors/GrunddatenGSModel.h"
 #include "trelmo/editors/GrunddatenModel.h"
 #include "trelmo/editors/RohdichteModel.h"
+#include "trelmo/editors/SandEqModel.h"
 #include "trelmo/editors/WasseraufnahmeModel.h"
 #include "trelmo/editors/WassergehaltModel.h"
+#include "trelmo/editors/ui/DlgSandEq.h"
 #include "trelmo/editors/ui/GrunddatenDlg.h"
 #include "trelmo/editors/ui/GrunddatenGSDlg.h"
 #include "trelmo/editors/ui/Rohdichte.h"
@@ -52,6 +54,7 @@ bool CTestPartDispatch::Open(const std::string& key)
         {"VA_SIEBL", &CTestPartDispatch::OpenSieveAnalysis},
         {"VA_ROHDI", &CTestPartDispatch::OpenRohdichte},
         {"VA_WASSERG", &CTestPartDispatch::OpenWassergehalt},
+        {"VA_SANDEQ", &CTestPartDispatch::OpenSandEquivalent},
         {"VA_GS_WASSER", &CTestPartDispatch::OpenWasseraufnahme},
     };
     for (const auto& [name, opener] : kOpeners) {
@@ -149,5 +152,15 @@ void CTestPartDispatch::OpenRohdichte()
         RohdichteModel model;
         model.Load(*record);
         RunEditor<CRohdichte>(model, *record, row);
+    }
+}
+
+void CTestPartDispatch::OpenSandEquivalent()
+{
+    int row = -1;
+    if (CVersuch* record = m_view->GetSelectedRecord(&row)) {
+        SandEqModel model;
+        model.Load(*record);
+        RunEditor<CDlgSandEq>(model, *record, row);
     }
 }

@@ -29,6 +29,7 @@ public:
     void OpenWassergehalt();
     void OpenWasseraufnahme();
     void OpenRohdichte();
+    void OpenSandEquivalent();
 
 private:
     template <class Dialog, class Model>
