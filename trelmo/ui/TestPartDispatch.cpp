@@ -9,6 +9,7 @@
 #include "common/ui/UiContext.h"
 #include "trelmo/editors/GrunddatenGSModel.h"
 #include "trelmo/editors/GrunddatenModel.h"
+#include "trelmo/editors/OrganUrsprungSDMModel.h"
 #include "trelmo/editors/RohdichteModel.h"
 #include "trelmo/editors/SandEqModel.h"
 #include "trelmo/editors/WasseraufnahmeModel.h"
@@ -16,6 +17,7 @@
 #include "trelmo/editors/ui/DlgSandEq.h"
 #include "trelmo/editors/ui/GrunddatenDlg.h"
 #include "trelmo/editors/ui/GrunddatenGSDlg.h"
+#include "trelmo/editors/ui/OrganUrsprungSDMDlg.h"
 #include "trelmo/editors/ui/Rohdichte.h"
 #include "trelmo/editors/ui/WasseraufnahmeDlg.h"
 #include "trelmo/editors/ui/WassergehaltDlg.h"
@@ -52,6 +54,7 @@ bool CTestPartDispatch::Open(const std::string& key)
     static const std::pair<const char*, void (CTestPartDispatch::*)()> kOpeners[] = {
         {"VA_GRUND", &CTestPartDispatch::OpenGrunddaten},
         {"VA_SIEBL", &CTestPartDispatch::OpenSieveAnalysis},
+        {"VA_ORGAN", &CTestPartDispatch::OpenOrganic},
         {"VA_ROHDI", &CTestPartDispatch::OpenRohdichte},
         {"VA_WASSERG", &CTestPartDispatch::OpenWassergehalt},
         {"VA_SANDEQ", &CTestPartDispatch::OpenSandEquivalent},
@@ -72,6 +75,7 @@ void CTestPartDispatch::InstallCommands(CCommandRegistry& commands)
     commands.SetHandler(9203, [this] { OpenWassergehalt(); }, hasPart("VA_WASSERG"));
     // 9210 is enabled for the flow coefficient but opens nothing.
     commands.SetHandler(9210, [] {}, hasPart("VA_FLIESSK"));
+    commands.SetHandler(9208, [this] { OpenOrganic(); }, hasPart("VA_ORGAN"));
     commands.SetHandler(9211, [this] { OpenSieveAnalysis(); }, hasPart("VA_SIEBL"));
     commands.SetHandler(9212, [this] { OpenGrunddaten(); }, hasPart("VA_GRUND"));
 }
@@ -162,5 +166,15 @@ void CTestPartDispatch::OpenSandEquivalent()
         SandEqModel model;
         model.Load(*record);
         RunEditor<CDlgSandEq>(model, *record, row);
+    }
+}
+
+void CTestPartDispatch::OpenOrganic()
+{
+    int row = -1;
+    if (CVersuch* record = m_view->GetSelectedRecord(&row)) {
+        OrganUrsprungSDMModel model;
+        model.Load(*record);
+        RunEditor<COrganUrsprungSDMDlg>(model, *record, row);
     }
 }

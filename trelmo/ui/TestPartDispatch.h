@@ -26,6 +26,7 @@ public:
 
     void OpenGrunddaten();
     void OpenSieveAnalysis();
+    void OpenOrganic();
     void OpenWassergehalt();
     void OpenWasseraufnahme();
     void OpenRohdichte();
