@@ -31,3 +31,4 @@ inline constexpr int kTextAbsorptionCaption = 5370;    // "Wasseraufnahme    Pr�
 inline constexpr int kTextWaterContentCaption = 5380;  // "Wassergehalt   Prüf-Nr.: "
 inline constexpr int kTextColourlessToYellow = 5420;   // colour list entry "farblos bis gelb"
 inline constexpr int kTextReddishToBlack = 5421;       // colour list entry "rötlich bis schwarz"
+inline constexpr int kTextAlkaliCaption = 5030;        // "Alkaliempfindliche Bestandteile         Prüf-Nr.: "

@@ -7,6 +7,7 @@
 #include "common/platform/SystemInfo.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/UiContext.h"
+#include "trelmo/editors/AlkaliModel.h"
 #include "trelmo/editors/GrunddatenGSModel.h"
 #include "trelmo/editors/GrunddatenModel.h"
 #include "trelmo/editors/OrganUrsprungSDMModel.h"
@@ -14,6 +15,7 @@
 #include "trelmo/editors/SandEqModel.h"
 #include "trelmo/editors/WasseraufnahmeModel.h"
 #include "trelmo/editors/WassergehaltModel.h"
+#include "trelmo/editors/ui/AlkaliDlg.h"
 #include "trelmo/editors/ui/DlgSandEq.h"
 #include "trelmo/editors/ui/GrunddatenDlg.h"
 #include "trelmo/editors/ui/GrunddatenGSDlg.h"
@@ -59,6 +61,7 @@ bool CTestPartDispatch::Open(const std::string& key)
         {"VA_WASSERG", &CTestPartDispatch::OpenWassergehalt},
         {"VA_SANDEQ", &CTestPartDispatch::OpenSandEquivalent},
         {"VA_GS_WASSER", &CTestPartDispatch::OpenWasseraufnahme},
+        {"VA_ALKALI", &CTestPartDispatch::OpenAlkali},
     };
     for (const auto& [name, opener] : kOpeners) {
         if (key == name) {
@@ -176,5 +179,15 @@ void CTestPartDispatch::OpenOrganic()
         OrganUrsprungSDMModel model;
         model.Load(*record);
         RunEditor<COrganUrsprungSDMDlg>(model, *record, row);
+    }
+}
+
+void CTestPartDispatch::OpenAlkali()
+{
+    int row = -1;
+    if (CVersuch* record = m_view->GetSelectedRecord(&row)) {
+        AlkaliModel model;
+        model.Load(*record);
+        RunEditor<CAlkaliDlg>(model, *record, row);
     }
 }

@@ -31,6 +31,7 @@ public:
     void OpenWasseraufnahme();
     void OpenRohdichte();
     void OpenSandEquivalent();
+    void OpenAlkali();
 
 private:
     template <class Dialog, class Model>

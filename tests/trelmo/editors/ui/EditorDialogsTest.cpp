@@ -5,12 +5,14 @@
 #include "common/ui/Label.h"
 #include "tests/common/ui/UiTestApp.h"
 #include "tests/trelmo/editors/EditorRecords.h"
+#include "trelmo/editors/AlkaliModel.h"
 #include "trelmo/editors/EditorFlags.h"
 #include "trelmo/editors/GrunddatenGSModel.h"
 #include "trelmo/editors/GrunddatenModel.h"
 #include "trelmo/editors/RohdichteModel.h"
 #include "trelmo/editors/WasseraufnahmeModel.h"
 #include "trelmo/editors/WassergehaltModel.h"
+#include "trelmo/editors/ui/AlkaliDlg.h"
 #include "trelmo/editors/ui/GrunddatenDlg.h"
 #include "trelmo/editors/ui/GrunddatenGSDlg.h"
 #include "trelmo/editors/ui/Rohdichte.h"
@@ -19,6 +21,8 @@
 #include "trelmo/records/CustomerMap.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -239,4 +243,55 @@ TEST_F(EditorDialogsTest, RailwayBasicDataNamesThePlacesByTheMaterial)
     EXPECT_EQ(record.GetFieldPart(Fld::Basic, BallastBasic::PlaceText), "im Werk");
     EXPECT_EQ(record.GetFieldPart(Fld::Basic, BallastBasic::LoadingText), "Bagger");
     EXPECT_EQ(record.GetFieldPart(Fld::Basic, BallastBasic::StockpileText), "Zwischenlager Nord");
+}
+
+TEST_F(EditorDialogsTest, AlkaliClassifiesMarksMissingInputsAndCopiesTheCells)
+{
+    CVersuch record = RecordWithMaterial("[VA_ALKALI|2|2]");
+    record.SetFieldRaw(Fld::SievingResults, "5;10;20;30;25;10;0");
+    record.SetFieldRaw(Fld::Alkali, "KG1:2|KG2:32|");
+    AlkaliModel model;
+    model.Load(record);
+    CAlkaliDlg dialog(model);
+    const int result = RunModal(dialog, [&] {
+        EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Alkaliempfindliche Bestandteile         Prüf-Nr.: 12-3-25004"));
+        EXPECT_EQ(Edit(&dialog, CAlkaliDlg::IdRequiredO)->text(), QStringLiteral("E II-O"));
+        EXPECT_EQ(Edit(&dialog, CAlkaliDlg::IdFirstClass)->text(), QStringLiteral("100.0"));
+        EXPECT_EQ(qobject_cast<QComboBox*>(ControlIds::Find(&dialog, CAlkaliDlg::IdGroupHigh))->currentText(), QStringLiteral("32"));
+        EXPECT_FALSE(Edit(&dialog, CAlkaliDlg::CellId(0, 0))->isVisible());
+        EXPECT_TRUE(Edit(&dialog, CAlkaliDlg::CellId(0, 13))->isVisible());
+        const struct {
+            int row;
+            const char* text;
+        } inputs[] = {{1, "900"}, {3, "50"}, {5, "50"}, {8, "55,0"}, {9, "35"}, {14, "40"}};
+        for (const auto& input : inputs)
+            TypeAndLeave(&dialog, CAlkaliDlg::CellId(2, input.row), QString::fromLatin1(input.text));
+        EXPECT_EQ(Edit(&dialog, CAlkaliDlg::CellId(2, 11))->text(), QStringLiteral("2500"));
+        EXPECT_EQ(Edit(&dialog, CAlkaliDlg::CellId(2, 20))->text(), QStringLiteral("5.7"));
+        EXPECT_EQ(qobject_cast<QLabel*>(ControlIds::Find(&dialog, CAlkaliDlg::MatrixId(2, 1)))->text(), QStringLiteral("X"));
+        EXPECT_EQ(Edit(&dialog, CAlkaliDlg::IdClassOF)->text(), QStringLiteral("E II-OF"));
+        EXPECT_TRUE(ControlIds::Find(&dialog, CAlkaliDlg::IdMet)->isVisible());
+        EXPECT_FALSE(ControlIds::Find(&dialog, CAlkaliDlg::IdNotMet)->isVisible());
+        EXPECT_TRUE(Edit(&dialog, CAlkaliDlg::CellId(2, 1))->styleSheet().isEmpty());
+        EXPECT_FALSE(Edit(&dialog, CAlkaliDlg::CellId(3, 1))->styleSheet().isEmpty()) << "an empty column is orange";
+        SavePicture(dialog, "editor-alkali.png");
+
+        QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QApplication::sendEvent(Edit(&dialog, CAlkaliDlg::CellId(2, 1)), &copy);
+        const QString copied = QApplication::clipboard()->text();
+        EXPECT_EQ(copied.count(QLatin1Char('\t')), 54);
+        EXPECT_TRUE(copied.contains(QStringLiteral("\t900.0\t50.0\t50.0\t")));
+        // Shift+Insert pastes into all cells, not into the edit that has the focus.
+        QApplication::clipboard()->setText(QString(copied).replace(QStringLiteral("\t40.00\t"), QStringLiteral("\t49.5\t")));
+        QKeyEvent paste(QEvent::KeyPress, Qt::Key_Insert, Qt::ShiftModifier);
+        QApplication::sendEvent(Edit(&dialog, CAlkaliDlg::CellId(2, 1)), &paste);
+        EXPECT_EQ(Edit(&dialog, CAlkaliDlg::CellId(2, 1))->text(), QStringLiteral("900.0"));
+        EXPECT_EQ(Edit(&dialog, CAlkaliDlg::CellId(2, 14))->text(), QStringLiteral("49.50"));
+        EXPECT_EQ(Edit(&dialog, CAlkaliDlg::CellId(2, 16))->text(), QStringLiteral("0.1"));
+        Button(&dialog, IDOK)->click();
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(model.ClassO, "E I-O");
+    EXPECT_EQ(model.Status, "8");
+    EXPECT_NE(model.MapText().find("KG2:32|"), std::string::npos);
 }
