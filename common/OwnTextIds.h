@@ -31,6 +31,8 @@ inline constexpr int kTextReassignCaption = 9928;         // "Materialzuordnung 
 // The material-definition program.
 inline constexpr int kTextPordexCatalogDamaged = 9990;    // the catalogue changed meanwhile and is incomplete
 inline constexpr int kTextPordexFileNotWritten = 9991;    // "Die folgende Datei konnte nicht geschrieben werden:"
+inline constexpr int kTextPordexLineColumn = 9993;        // "Linie", the line column of the requirement rows
+inline constexpr int kTextPordexRetrySave = 9992;         // the catalogue was not saved: try again?
 
 // Why a store file cannot be read, and the daily backups.
 inline constexpr int kTextStoreNoStart = 9940;            // "die Zeile \"DATA_START\" fehlt"

@@ -5,6 +5,10 @@
 // files are exactly in the formats the programs read. The output is the same on every run.
 //
 //   qalo_make_sample_data <data folder>
+#include "common/platform/Cp1252.h"
+#include "pordex/IndividuelleSiebeDB.h"
+#include "pordex/MixTowerList.h"
+#include "pordex/Spezifizierungen.h"
 #include "common/Numbers.h"
 #include "common/kurve/BuiltInMaterials.h"
 #include "common/kurve/MaterialCatalog.h"
@@ -463,6 +467,70 @@ bool WriteCatalogue(const fs::path& folder, const std::vector<MaterialRecord>& r
     return FileIo::WriteTextLines(MaterialCatalogPath(folder), lines, &error);
 }
 
+// What the definition program needs beside the catalogue: the pick lists, the requirement
+// categories, the mix towers, the individual sieves and the overview template.
+bool WritePordexFiles(const fs::path& folder, std::string& error)
+{
+    CSpezifizierungen spez;
+    std::string caption;
+    const fs::path spezPath = folder / "pordex" / "spezifizierungen.dat";
+    if (!FileIo::WriteAll(spezPath, "\r\nVERSION=001\r\n\r\nDATA_START_MATERIALART\r\nDATA_STOP_MATERIALART\r\n"
+                                    "DATA_START_VORSCHRIFT\r\nDATA_STOP_VORSCHRIFT\r\nDATA_START_PRUEFART\r\n"
+                                    "DATA_STOP_PRUEFART\r\n", &error)
+        || !spez.LoadSpecifications(spezPath, caption, error))
+        return false;
+    const std::vector<std::string> lists[3] = {
+        {"Gesteinskörnung für Beton", "Gesteinskörnung für Asphalt", "Frostschutzmaterial", "Gleisschotter",
+         "Recycling-Baustoff", "Wasserbausteine"},
+        {"DIN EN 12620", "DIN EN 13043", "DIN EN 13242", "DIN EN 13450", "DIN EN 13383", "TL Gestein-StB",
+         "TL SoB-StB"},
+        {"Werkseigene Produktionskontrolle", "Eignungsprüfung", "Fremdüberwachung"}};
+    for (int i = 0; i < 3; ++i) {
+        if (!spez.SetList(i, lists[i], error))
+            return false;
+    }
+    const std::vector<std::string> categories = {
+        "KATEGORIEN START",
+        "1 [GC80/20] Grobe Gesteinskörnung",  "2 [GC85/20] Grobe Gesteinskörnung", "3 [GC90/15] Grobe Gesteinskörnung",
+        "4 [GF85] Feine Gesteinskörnung",     "5 [GA85] Korngemisch",              "6 [f1,5] Feinanteile",
+        "7 [f3] Feinanteile",                  "8 [f4] Feinanteile",                "9 [FI20] Plattigkeitskennzahl",
+        "10 [SI20] Kornformkennzahl",          "11 [C90/3] Bruchflächigkeit",       "12 [LA30] Widerstand gegen Zertrümmerung",
+        "13 [F1] Frost-Widerstand",            "14 [WA24 1] Wasseraufnahme",        "KATEGORIEN STOPP"};
+    if (!FileIo::WriteTextLines(folder / "Kategorien.db", categories, &error))
+        return false;
+    MixTowerList towers;
+    towers.LoadMixTowers(folder / "zelktuerme.dat");
+    towers.towers.push_back({"Beton 0/32", "31.5 16.0 8.0 4.0 2.0 1.0 0.5 0.25 0.125"});
+    if (!towers.SaveMixTowers(error))
+        return false;
+    CIndividuelleSiebeDB sieves;
+    sieves.Load(folder / "SiebeUndTuerme.db");
+    sieves.SetSieveList("[40.0;0][20.0;0][10.0;0][6.3;0]");
+    if (!sieves.Save(&error))
+        return false;
+    const std::string templ =
+        "<html>\n<head>\n<meta charset=\"windows-1252\">\n<title>Materialdefinitionen</title>\n<style>\n"
+        "body { font-family: Arial, sans-serif; font-size: 10pt; }\n"
+        "table { border-collapse: collapse; }\n"
+        "th, td { border: 1px solid #888; padding: 3px 6px; vertical-align: top; text-align: left; }\n"
+        "th { background: #dde4ee; }\n.bluefont { color: #1a4fa0; }\n</style>\n</head>\n<body>\n"
+        "<h2>Selbstdefinierte Materialien</h2>\n<table>\n"
+        "<tr><th>Bezeichnung</th><th>Materialart</th><th>Vorschrift</th><th>Prüfart</th><th>Siebturm [mm]</th>"
+        "<th>Anforderungen</th><th>Werkstyp. Sieblinie</th><th>Kornform</th><th>Wassergehalt</th>"
+        "<th>Grundpreis</th><th>erstellt</th><th>geändert</th></tr>\n"
+        "<!--{TEMPLATE}<tr><td>{BEZEICHNUNG}</td><td>{SPEZ_1}</td><td>{SPEZ_2}</td><td>{SPEZ_3}</td>"
+        "<td>{SIEBTURM}</td><td>{SIEBANFORDERUNGEN}</td><td>{WTS}</td><td>{VA_KORNF}</td><td>{VA_WASSERG}</td>"
+        "<td>{GRUNDPR}</td><td>{CTIME}</td><td>{MTIME}</td></tr>\n{/TEMPLATE}-->\n"
+        "<!--{TEMPLATE-TARGET}-->\n</table>\n</body>\n</html>\n";
+    std::string bytes;
+    for (char c : Utf8ToCp1252(templ)) {
+        if (c == '\n')
+            bytes += '\r';
+        bytes += c;
+    }
+    return FileIo::WriteAll(folder / "pordex" / "pordex_template.html", bytes, &error);
+}
+
 bool WriteSettings(const fs::path& folder, std::string& error)
 {
     const fs::path ini = folder / "qalo.ini";
@@ -516,7 +584,8 @@ int main(int argc, char** argv)
               [](const CCustomerFile::Entry& a, const CCustomerFile::Entry& b) { return a.id < b.id; });
 
     if (!SaveTestDatabase(records, folder, &error) || !CCustomerFile::Write(folder, customers, &error)
-        || !WriteCatalogue(folder, catalogue, error) || !WriteSettings(folder, error)) {
+        || !WriteCatalogue(folder, catalogue, error) || !WritePordexFiles(folder, error)
+        || !WriteSettings(folder, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }

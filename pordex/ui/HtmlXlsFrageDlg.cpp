@@ -1,0 +1,84 @@
+#include "pordex/ui/HtmlXlsFrageDlg.h"
+
+#include "common/platform/Process.h"
+#include "common/ui/ControlIds.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QThread>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* Text(QWidget* parent, const char* text)
+{
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    ControlIds::Set(label, ControlIds::Static);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLineEdit* PathEdit(QWidget* parent, int id, const std::filesystem::path& path)
+{
+    auto* edit = new QLineEdit(QString::fromStdString(path.string()), parent);
+    ControlIds::Set(edit, id);
+    edit->setReadOnly(true);
+    edit->setMinimumWidth(520);
+    return edit;
+}
+
+} // namespace
+
+CHtmlXlsFrageDlg::CHtmlXlsFrageDlg(std::filesystem::path folder, std::filesystem::path html, std::filesystem::path xls,
+                                   QWidget* parent)
+    : CqlDialog(kTemplateId, parent), m_folder(std::move(folder)), m_html(std::move(html)), m_xls(std::move(xls))
+{
+    setWindowTitle(QStringLiteral("Materialdefinitionsübersicht"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Text(this, "Eine Übersicht über die aktuellen Materialdefinitionen wurde erfolgreich erstellt."));
+    layout->addWidget(Text(this, "Die Übersicht wurde als HTML-Datei und zusätzlich als XLS-Datei gespeichert unter "
+                                 "den folgenden Dateinamen:"));
+    layout->addWidget(PathEdit(this, 1094, m_html));
+    layout->addWidget(PathEdit(this, 1095, m_xls));
+    layout->addWidget(Text(this, "Was möchten Sie jetzt tun?"));
+    struct Choice {
+        int id;
+        const char* text;
+        const char* note;
+        std::filesystem::path target;
+    } const choices[] = {
+        {1302, "HTML-Datei öffnen ", "Zum Betrachten der Übersicht. Weniger geeignet für den Druck. \nKeine Bearbeitung möglich.", m_html},
+        {1093, "XLS-Datei öffnen", "Nur sinnvoll, wenn eine aktuellere Excel-Version installiert ist.\nDruck und Bearbeitung möglich.", m_xls},
+        {1303, "Beinhaltenden Ordner anzeigen", "Öffnet im Allgemeinen den Windows-Explorer mit dem Ordner,\nder die Übersichtsdateien enthält.", m_folder},
+    };
+    for (const Choice& c : choices) {
+        auto* row = new QHBoxLayout;
+        QPushButton* button = MakeButton(c.id, QString::fromUtf8(c.text));
+        button->setMinimumWidth(200);
+        const std::filesystem::path target = c.target;
+        connect(button, &QPushButton::clicked, this, [target] { OpenWithDesktop(target); });
+        row->addWidget(button);
+        row->addWidget(Text(this, c.note), 1);
+        layout->addLayout(row);
+    }
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(MakeButton(IDOK, QStringLiteral("Schließen")));
+    layout->addLayout(bottom);
+}
+
+bool CHtmlXlsFrageDlg::OpenWithDesktop(const std::filesystem::path& path)
+{
+    // No registered spreadsheet command here: the desktop chooses the program for each file.
+    const pid_t pid = Process::Start("xdg-open", {path.string()});
+    if (pid <= 0)
+        return false;
+    // The opener hands over and ends at once; waiting longer would only block the dialog.
+    for (int waited = 0; waited < 500; waited += 20) {
+        if (Process::Poll(pid) != Process::State::Running)
+            break;
+        QThread::msleep(20);
+    }
+    return true;
+}

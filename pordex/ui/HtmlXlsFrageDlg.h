@@ -1,0 +1,24 @@
+#pragma once
+
+#include "common/ui/QlDialog.h"
+
+#include <filesystem>
+
+// Tells where the overview was written and offers to open the HTML file, the spreadsheet copy
+// or the folder holding them.
+class CHtmlXlsFrageDlg : public CqlDialog
+{
+    Q_OBJECT
+public:
+    static constexpr int kTemplateId = 536;
+    CHtmlXlsFrageDlg(std::filesystem::path folder, std::filesystem::path html, std::filesystem::path xls,
+                     QWidget* parent = nullptr);
+
+    // Hands a file or folder to the desktop's opener; false when it could not be started.
+    static bool OpenWithDesktop(const std::filesystem::path& path);
+
+private:
+    std::filesystem::path m_folder;
+    std::filesystem::path m_html;
+    std::filesystem::path m_xls;
+};

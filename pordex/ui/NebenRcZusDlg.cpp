@@ -1,0 +1,53 @@
+#include "pordex/ui/NebenRcZusDlg.h"
+
+#include "common/NumberText.h"
+#include "common/ui/ControlIds.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+CNebenRcZusDlg::CNebenRcZusDlg(const std::string& item, QWidget* parent) : CqlDialog(kTemplateId, parent), m_item(item)
+{
+    setWindowTitle(QStringLiteral("Stoffliche Zusammensetzung"));
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Material"), this), 0, 0);
+    layout->addWidget(new QLabel(QStringLiteral("max. zulässiger Anteil in\n[M.-%]"), this), 0, 1);
+    for (int i = 0; i < RcZusItem::Rows; ++i) {
+        auto* name = new QLineEdit(this);
+        auto* value = new QLineEdit(this);
+        ControlIds::Set(name, 1038 + i);
+        ControlIds::Set(value, 1020 + i);
+        m_names[static_cast<std::size_t>(i)] = name;
+        m_values[static_cast<std::size_t>(i)] = value;
+        layout->addWidget(name, i + 1, 0);
+        layout->addWidget(value, i + 1, 1);
+        connect(value, &QLineEdit::editingFinished, this, [value] {
+            if (!value->text().trimmed().isEmpty())
+                value->setText(ToQ(RoundedNumberText(FromQ(value->text()), 1)));
+        });
+    }
+    layout->addLayout(MakeOkCancelRow(), RcZusItem::Rows + 1, 0, 1, 2);
+}
+
+bool CNebenRcZusDlg::OnInitDialog()
+{
+    CqlDialog::OnInitDialog();
+    const RcZusItem r = RcZusItem::Parse(m_item);
+    for (std::size_t i = 0; i < RcZusItem::Rows; ++i) {
+        m_names[i]->setText(ToQ(r.names[i]));
+        m_values[i]->setText(ToQ(r.values[i]));
+    }
+    return true;
+}
+
+void CNebenRcZusDlg::OnOK()
+{
+    RcZusItem r;
+    for (std::size_t i = 0; i < RcZusItem::Rows; ++i) {
+        r.names[i] = FromQ(m_names[i]->text());
+        r.values[i] = FromQ(m_values[i]->text());
+    }
+    m_item = r.Format();
+    CqlDialog::OnOK();
+}

@@ -1,0 +1,58 @@
+#include "pordex/ui/NebenSandeqDlg.h"
+
+#include "common/ui/ControlIds.h"
+#include "pordex/SandeqItem.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+CNebenSandeqDlg::CNebenSandeqDlg(const std::string& key, const std::string& item, QWidget* parent)
+    : CqlDialog(kTemplateId, parent), m_key(key), m_item(item), m_relation(new QComboBox(this)),
+      m_mean(new QLineEdit(this)), m_last(new QLineEdit(this)), m_date(new QDateEdit(this))
+{
+    setWindowTitle(QStringLiteral("Sandäquivalent"));
+    ControlIds::Set(m_relation, 1025);
+    ControlIds::Set(m_mean, 1012);
+    ControlIds::Set(m_last, 1013);
+    ControlIds::Set(m_date, 314);
+    m_relation->addItem(QString());
+    for (const char* r : {"<", "<=", ">", ">="})
+        m_relation->addItem(QString::fromLatin1(r));
+    m_date->setCalendarPopup(true);
+    m_date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Anforderung:"), m_relation);
+    form->addRow(QStringLiteral("Mittelwert: [%]"), m_mean);
+    form->addRow(QStringLiteral("Letzte Eignungsprüfung: [%]"), m_last);
+    form->addRow(QStringLiteral("vom:"), m_date);
+    layout->addLayout(form);
+    layout->addLayout(MakeOkCancelRow());
+}
+
+bool CNebenSandeqDlg::OnInitDialog()
+{
+    CqlDialog::OnInitDialog();
+    const QDate today = QDate::currentDate();
+    const SandeqItem s = SandeqItem::Parse(m_item, {today.year(), today.month(), today.day()});
+    m_relation->setCurrentIndex(std::max(0, m_relation->findText(ToQ(s.relation))));
+    m_mean->setText(ToQ(s.mean));
+    m_last->setText(ToQ(s.last));
+    m_date->setDate(QDate(s.date.year, s.date.month, s.date.day));
+    return true;
+}
+
+void CNebenSandeqDlg::OnOK()
+{
+    SandeqItem s;
+    s.relation = FromQ(m_relation->currentText());
+    s.mean = FromQ(m_mean->text());
+    s.last = FromQ(m_last->text());
+    const QDate d = m_date->date();
+    s.date = {d.year(), d.month(), d.day()};
+    m_item = s.Format(m_key, m_item);
+    CqlDialog::OnOK();
+}

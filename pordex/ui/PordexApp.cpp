@@ -1,0 +1,52 @@
+#include "pordex/ui/PordexApp.h"
+
+#include "common/platform/MessageBoxHandler.h"
+#include "common/ui/SingleInstance.h"
+#include "pordex/ui/MainFrame.h"
+
+CPordexApp::CPordexApp(int& argc, char** argv) : CQaloQtApp(argc, argv)
+{
+    setApplicationName(QStringLiteral("pordex"));
+    setQuitOnLastWindowClosed(false);
+}
+
+CPordexApp::~CPordexApp()
+{
+    m_frame.reset();
+}
+
+CPordexApp* CPordexApp::Instance()
+{
+    return qobject_cast<CPordexApp*>(QCoreApplication::instance());
+}
+
+bool CPordexApp::InitInstance()
+{
+    if (!InitAppBase())
+        return false;
+    if (IsOtherInstanceRunning(kInstanceName, InstanceByDesktop)) {
+        ShowMessage("Die Materialdefinitionsverwaltung läuft bereits!", "Materialdefinitionsverwaltung",
+                    MsgOk | MsgIconWarning);
+        return false;
+    }
+    std::string caption, error;
+    if (!m_session.Load(Settings.DataFolder, caption, error)) {
+        ShowMessage(error, caption, MsgOk | MsgIconError);
+        return false;
+    }
+    m_frame = std::make_unique<CMainFrame>(m_session);
+    if (!m_frame->Create()) {
+        ShowMessage("Error 6687:\nProcessShellCommand() fehlgeschlagen", "Error 6687", MsgOk | MsgIconError);
+        return false;
+    }
+    connect(m_frame.get(), &CMainFrame::Closed, this, &QCoreApplication::quit, Qt::QueuedConnection);
+    m_frame->ActivateFrame();
+    m_frame->show();
+    return true;
+}
+
+int CPordexApp::ExitInstance()
+{
+    m_frame.reset();
+    return CQaloQtApp::ExitInstance();
+}

@@ -1,0 +1,198 @@
+#include "common/kurve/MaterialRecord.h"
+#include "common/kurve/ui/MaterialListCtrl.h"
+#include "common/platform/Cp1252.h"
+#include "common/platform/RecordingMessageBox.h"
+#include "common/ui/ControlIds.h"
+#include "common/ui/PersListCtrl.h"
+#include "pordex/PordexSession.h"
+#include "pordex/ui/MainFrame.h"
+#include "pordex/ui/MatVorschau.h"
+#include "pordex/ui/MaterialDefinitionDlg.h"
+#include "pordex/ui/PordexView.h"
+#include "pordex/ui/SiebanforderungDlg.h"
+#include "pordex/ui/SiebturmEditorDlg.h"
+#include "tests/support/TestFolder.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A writable copy of the shipped sample data folder.
+struct SampleFolder {
+    TestFolder dir{"pordex-ui"};
+    fs::path catalogue;
+    SampleFolder()
+    {
+        fs::copy(fs::path(QALO_TEST_DATA).parent_path().parent_path() / "data", dir.Path(),
+                 fs::copy_options::recursive);
+        catalogue = dir / "pordex/material_def.dat";
+    }
+};
+
+// Runs action on the next modal dialog of type Dialog as soon as it shows.
+template <class Dialog>
+void OnModal(std::function<void(Dialog*)> action)
+{
+    QTimer::singleShot(0, [action] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        action(dialog);
+    });
+}
+
+MaterialRecord ParseMaterialLine(const std::string& line)
+{
+    MaterialRecord record;
+    ParseMaterialRecord(record, line);
+    return record;
+}
+
+QPushButton* ButtonOf(QWidget* window, int id)
+{
+    return qobject_cast<QPushButton*>(ControlIds::Find(window, id));
+}
+
+} // namespace
+
+TEST(PordexWindow, EditSavesExactlyTheChangeAndKeepsWhatTheMainProgramAdded)
+{
+    SampleFolder sample;
+    PordexSession session;
+    std::string caption, error;
+    ASSERT_TRUE(session.Load(sample.dir.Path(), caption, error)) << error;
+    CPordexView view(session);
+    view.InitialUpdate();
+    CMaterialListCtrl* list = view.List();
+    ASSERT_EQ(list->RowCount(), static_cast<int>(session.Lines().size()));
+    const std::string before = TestFolder::Get(sample.catalogue);
+
+    // Meanwhile the main program adds a definition to the catalogue.
+    const std::string added = "{0}{SDM-260101120000000|Vom Hauptprogramm|0.063 2 4|||}{1|0.02|100.0}{||||}{}{}{}";
+    std::string changed = before;
+    changed.insert(changed.find("DATA_STOP"), added + "\r\n");
+    TestFolder::Put(sample.catalogue, changed);
+
+    list->setCurrentIndex(list->model()->index(1, 1));
+    const std::string id = list->RecordAt(1)->GetValue("ID");
+    OnModal<CMaterialDefinitionDlg>([](CMaterialDefinitionDlg* dlg) {
+        auto* name = qobject_cast<QLineEdit*>(ControlIds::Find(dlg, 1003));
+        name->setText(QStringLiteral("Kies 2/8 | geprüft"));
+        ButtonOf(dlg, 1)->click();
+    });
+    view.OnEditDefinition();
+
+    const std::string after = TestFolder::Get(sample.catalogue);
+    EXPECT_NE(after.find("|Kies 2/8 / gepr\xFC" "ft|"), std::string::npos);
+    EXPECT_NE(after.find(added), std::string::npos);
+    // Every other definition is as it was, byte for byte: only the edited line differs.
+    auto lineOf = [](const std::string& text, const std::string& id) {
+        const std::size_t at = text.find("{0}{" + id + "|");
+        return text.substr(at, text.find("\r\n", at) - at);
+    };
+    std::string expected = changed;
+    const std::string oldLine = lineOf(changed, id);
+    expected.replace(expected.find(oldLine), oldLine.size(), lineOf(after, id));
+    EXPECT_EQ(after, expected);
+    // The edited definition changed in its name and change time, and took the editor's
+    // normal forms: one sieving over 0.02 to 100 mm, the secondary tests in their order.
+    const MaterialRecord edited = ParseMaterialLine(Cp1252ToUtf8(lineOf(after, id)));
+    MaterialRecord original = ParseMaterialLine(Cp1252ToUtf8(oldLine));
+    original.SetValue("BEZEICHNUNG", "Kies 2/8 / geprüft");
+    original.SetValue("MTIME", edited.GetValue("MTIME"));
+    original.SetValue("X_VON", "0.02");
+    original.SetValue("X_BIS", "100.0");
+    original.SetValue("NEBENPRUEFUNGEN", "[VA_KORNF|20|0|][VA_PETRO|][VA_WASSERG|][VA_PLATT|20][VA_ROHDI|]");
+    EXPECT_EQ(FormatMaterialRecord(edited), FormatMaterialRecord(original));
+    EXPECT_NE(edited.GetValue("MTIME"), ParseMaterialLine(oldLine).GetValue("MTIME"));
+    EXPECT_EQ(list->RowCount(), static_cast<int>(session.Lines().size()) + 1);
+
+    // Confirming the editor unchanged writes nothing.
+    const auto stamp = fs::last_write_time(sample.catalogue);
+    const int writes = session.Catalog().WriteCount();
+    OnModal<CMaterialDefinitionDlg>([](CMaterialDefinitionDlg* dlg) { ButtonOf(dlg, 1)->click(); });
+    view.OnEditDefinition();
+    EXPECT_EQ(session.Catalog().WriteCount(), writes);
+    EXPECT_EQ(fs::last_write_time(sample.catalogue), stamp);
+}
+
+TEST(PordexWindow, EditorRefusesParticleShapeWithoutItsParameters)
+{
+    SampleFolder sample;
+    PordexSession session;
+    std::string caption, error;
+    ASSERT_TRUE(session.Load(sample.dir.Path(), caption, error)) << error;
+    RecordingMessageBox messages;
+    CMaterialDefinitionDlg dlg(session.Specifications(), session.DataFolder());
+    DefinitionValues values = DefinitionValues::ForNew({2026, 12, 12});
+    dlg.SetValues(values);
+    QTimer::singleShot(0, [&dlg, &messages] {
+        auto* check = qobject_cast<QCheckBox*>(ControlIds::Find(&dlg, 1039));
+        check->click();
+        ButtonOf(&dlg, 1)->click(); // refused: the message, the dialog stays
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_EQ(messages.Calls().size(), 1u);
+        check->click();
+        ButtonOf(&dlg, 1)->click();
+    });
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.Values().secondary, "");
+    EXPECT_EQ(dlg.Values().price, "0.00");
+}
+
+TEST(PordexWindow, Pictures)
+{
+    const QByteArray target = qgetenv("QALO_SCREENSHOT_PORDEX");
+    SampleFolder sample;
+    PordexSession session;
+    std::string caption, error;
+    ASSERT_TRUE(session.Load(sample.dir.Path(), caption, error)) << error;
+    CMainFrame frame(session);
+    ASSERT_TRUE(frame.Create());
+    frame.resize(1100, 520);
+    frame.show();
+    QApplication::processEvents();
+    const QImage window = frame.grab().toImage();
+    EXPECT_GT(window.width(), 600);
+
+    CPordexView* view = frame.View();
+    view->List()->setCurrentIndex(view->List()->model()->index(1, 1));
+    CMaterialDefinitionDlg dlg(session.Specifications(), session.DataFolder());
+    dlg.SetValues(DefinitionValues::FromRecord(*view->List()->RecordAt(1), {2026, 12, 12}));
+    dlg.show();
+    QApplication::processEvents();
+    const QImage editor = dlg.grab().toImage();
+    // The requirement rows of the definition are listed.
+    EXPECT_GT(dlg.RowList()->topLevelItemCount(), 3);
+    // The tower editor on the definition's tower, and the preview with its requirement markers.
+    CSiebturmEditorDlg tower(session.DataFolder());
+    tower.SetSieves("16;11.2;8;5.6;4;2;1;0.063");
+    tower.show();
+    QApplication::processEvents();
+    EXPECT_EQ(tower.Model().Selection(), "16;11.2;8;5.6;4;2;1;0.063");
+    const QImage towerPicture = tower.grab().toImage();
+    dlg.Form().values.wts = "0.063 0.8@1 3@2 12@4 45@5.6 70@8 92@11.2 99@16 100";
+    CMatVorschau preview(dlg.Form());
+    preview.show();
+    QApplication::processEvents();
+    const QImage previewPicture = preview.grab().toImage();
+    if (!target.isEmpty()) {
+        window.save(QString::fromUtf8(target) + QStringLiteral(".png"));
+        editor.save(QString::fromUtf8(target) + QStringLiteral("-editor.png"));
+        towerPicture.save(QString::fromUtf8(target) + QStringLiteral("-tower.png"));
+        previewPicture.save(QString::fromUtf8(target) + QStringLiteral("-preview.png"));
+    }
+    preview.close();
+    tower.close();
+    dlg.close();
+    frame.hide();
+}
