@@ -8,6 +8,8 @@
 #include "common/platform/Cp1252.h"
 #include "common/platform/FileIo.h"
 
+#include <algorithm>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -97,19 +99,31 @@ bool PordexCatalog::Load(const fs::path& dataFolder, std::vector<std::string>& l
 void PordexCatalog::Remember(const std::vector<std::string>& lines)
 {
     m_base = lines;
+    std::map<std::string, std::vector<std::string>> stored;
     for (const std::string& line : lines)
-        m_stored.emplace(CanonicalForm(line), line);
+        stored[CanonicalForm(line)].push_back(line);
+    // Forms no longer in the file keep their bytes too: a definition deleted and restored
+    // by another program reads as before.
+    for (auto& [form, originals] : stored)
+        m_stored[form] = std::move(originals);
 }
 
 std::vector<std::string> PordexCatalog::LinesOf(const std::vector<const MaterialRecord*>& rows) const
 {
     std::vector<std::string> lines;
     lines.reserve(rows.size());
+    std::map<std::string, std::size_t> used;
     for (const MaterialRecord* record : rows) {
         const std::string form = FormatMaterialRecord(*record);
         // An untouched definition keeps the exact bytes it had in the file.
         const auto it = m_stored.find(form);
-        lines.push_back(it == m_stored.end() ? form : it->second);
+        if (it == m_stored.end()) {
+            lines.push_back(form);
+            continue;
+        }
+        std::size_t& next = used[form];
+        lines.push_back(it->second[std::min(next, it->second.size() - 1)]);
+        ++next;
     }
     return lines;
 }

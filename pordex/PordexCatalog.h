@@ -57,6 +57,8 @@ private:
 
     std::filesystem::path m_path;
     std::vector<std::string> m_base;             // the file's lines as last read or written
-    std::map<std::string, std::string> m_stored; // one-line form of a parsed line -> its bytes
+    // One-line form of a parsed line -> the file's lines that read as it, in file order:
+    // damaged lines may read alike and must still come back as they were.
+    std::map<std::string, std::vector<std::string>> m_stored;
     int m_writes = 0;
 };

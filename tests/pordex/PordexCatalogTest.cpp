@@ -1,5 +1,7 @@
 #include "PordexFixture.h"
 
+#include "common/kurve/BuiltInMaterials.h"
+#include "common/kurve/MaterialCatalog.h"
 #include "common/kurve/MaterialRecord.h"
 #include "pordex/PordexCatalog.h"
 
@@ -163,4 +165,30 @@ TEST(PordexCatalog, FailedSaveLeavesTheFileAndReportsIt)
     EXPECT_NE(error.find("ERROR 7123"), std::string::npos);
     EXPECT_EQ(TestFolder::Get(file), "VERSION=001\r\nDATA_START\r\nDATA_STOP\r\n");
     EXPECT_TRUE(loaded.catalog.IsChanged(loaded.Rows()));
+}
+
+TEST(PordexCatalog, DamagedLinesStayAndTheMainProgramReadsWhatWasWritten)
+{
+    TestFolder dir("pordex");
+    const fs::path file = dir / "pordex/material_def.dat";
+    // A line cut short and a line of nothing but braces sit among whole ones.
+    const std::string damaged = "{0}{SDM-250101000000000|abgeschnitten|2 4";
+    TestFolder::Put(file, "VERSION=001\r\nDATA_START\r\n" + damaged + "\r\n}}{{\r\n" + kAdded + "\r\nDATA_STOP\r\n");
+    Loaded loaded;
+    ASSERT_TRUE(loaded.Load(dir.Path()));
+    ASSERT_EQ(loaded.records.size(), 3u);
+    loaded.records[2]->SetValue("BEZEICHNUNG", "Neu vom Hauptprogramm, geändert");
+    PordexCatalog::Merge merge;
+    std::string error;
+    ASSERT_TRUE(loaded.Save(merge, error)) << error;
+    const std::string written = TestFolder::Get(file);
+    EXPECT_NE(written.find("DATA_START\r\n" + damaged + "\r\n}}{{\r\n"), std::string::npos) << written;
+
+    // The main program's reader finds the same definitions, followed by the built-in ones.
+    std::vector<std::string> lines;
+    ASSERT_TRUE(LoadMaterialDefinitions(dir.Path(), lines, error, false)) << error;
+    ASSERT_EQ(lines.size(), 3u + BuiltInMaterialLines(false).size());
+    MaterialRecord read;
+    ParseMaterialRecord(read, lines[2]);
+    EXPECT_EQ(FormatMaterialRecord(read), FormatMaterialRecord(*loaded.records[2]));
 }

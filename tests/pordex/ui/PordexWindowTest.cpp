@@ -3,9 +3,11 @@
 #include "common/platform/Cp1252.h"
 #include "common/platform/RecordingMessageBox.h"
 #include "common/ui/ControlIds.h"
+#include "common/ui/DialogTools.h"
 #include "common/ui/PersListCtrl.h"
 #include "pordex/PordexSession.h"
 #include "pordex/ui/MainFrame.h"
+#include "pordex/ui/HtmlXlsFrageDlg.h"
 #include "pordex/ui/MatVorschau.h"
 #include "pordex/ui/MaterialDefinitionDlg.h"
 #include "pordex/ui/PordexView.h"
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -195,4 +198,39 @@ TEST(PordexWindow, Pictures)
     tower.close();
     dlg.close();
     frame.hide();
+}
+
+TEST(PordexWindow, OverviewWritesOneRowPerDefinition)
+{
+    SampleFolder sample;
+    PordexSession session;
+    std::string caption, error;
+    ASSERT_TRUE(session.Load(sample.dir.Path(), caption, error)) << error;
+    CPordexView view(session);
+    view.InitialUpdate();
+    fs::create_directories(sample.dir / "ausgabe");
+    std::string html;
+    OnModal<CHtmlXlsFrageDlg>([&html](CHtmlXlsFrageDlg* dlg) {
+        auto* edit = qobject_cast<QLineEdit*>(ControlIds::Find(dlg, 1094));
+        html = TestFolder::Get(FromQ(edit->text()));
+        ButtonOf(dlg, 1)->click();
+    });
+    view.OnExportOverview();
+    ASSERT_FALSE(html.empty());
+    std::size_t rows = 0;
+    for (std::size_t at = html.find("<tr><td>"); at != std::string::npos; at = html.find("<tr><td>", at + 1))
+        ++rows;
+    // Every definition once, plus the row block kept in its comment.
+    EXPECT_EQ(rows, session.Lines().size() + 1);
+    EXPECT_EQ(html.find("<!--{TEMPLATE-TARGET}-->"), std::string::npos);
+
+    const QByteArray target = qgetenv("QALO_SCREENSHOT_PORDEX");
+    if (!target.isEmpty()) {
+        QTextBrowser browser;
+        browser.setHtml(ToQ(Cp1252ToUtf8(html)));
+        browser.resize(1400, 700);
+        browser.show();
+        QApplication::processEvents();
+        browser.grab().save(QString::fromUtf8(target) + QStringLiteral("-overview.png"));
+    }
 }
