@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -233,4 +234,34 @@ TEST(PordexWindow, OverviewWritesOneRowPerDefinition)
         QApplication::processEvents();
         browser.grab().save(QString::fromUtf8(target) + QStringLiteral("-overview.png"));
     }
+}
+
+TEST(PordexWindow, ClosingWithAFailedSaveOffersAnotherTry)
+{
+    SampleFolder sample;
+    PordexSession session;
+    std::string caption, error;
+    ASSERT_TRUE(session.Load(sample.dir.Path(), caption, error)) << error;
+    CPordexView view(session);
+    view.InitialUpdate();
+    view.List()->setCurrentIndex(view.List()->model()->index(0, 1));
+    view.OnMoveDown(); // a move is saved when the program ends
+    const std::string before = TestFolder::Get(sample.catalogue);
+    ::chmod(sample.catalogue.c_str(), 0444);
+
+    RecordingMessageBox messages;
+    messages.Script({MsgResult::Ok, MsgResult::Cancel});
+    EXPECT_FALSE(view.SaveOnClose()); // the window stays open
+    ASSERT_EQ(messages.Calls().size(), 2u);
+    EXPECT_NE(messages.Calls()[0].text.find("ERROR 7123"), std::string::npos);
+    EXPECT_EQ(TestFolder::Get(sample.catalogue), before);
+
+    ::chmod(sample.catalogue.c_str(), 0644);
+    messages.Clear();
+    EXPECT_TRUE(view.SaveOnClose());
+    EXPECT_TRUE(messages.Calls().empty());
+    EXPECT_NE(TestFolder::Get(sample.catalogue), before);
+    const std::string first = view.List()->RecordAt(0)->GetValue("ID");
+    EXPECT_LT(TestFolder::Get(sample.catalogue).find(first),
+              TestFolder::Get(sample.catalogue).find(view.List()->RecordAt(1)->GetValue("ID")));
 }
