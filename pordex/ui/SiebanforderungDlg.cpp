@@ -27,6 +27,13 @@ W* Tagged(W* widget, int id)
     return widget;
 }
 
+struct LineText {
+    int id;
+    const char* german;
+};
+const LineText kLineTexts[] = {{9020, "Standard"}, {9021, "Linie 1"}, {9022, "Linie 2"}, {9023, "Linie 3"},
+                               {9024, "Linie 4"},  {9025, "Linie 5"}, {9026, "Linie 6"}};
+
 const char* const kHistorySection = "comboeintraege";
 const char* const kHistoryKey = "siebAnfordBezeichnungen";
 
@@ -89,9 +96,8 @@ CSiebanforderungDlg::CSiebanforderungDlg(std::filesystem::path dataFolder, QWidg
     layout->addWidget(m_draw, 9, 0, 1, 3);
     layout->addWidget(m_evaluate, 10, 0, 1, 3);
     m_line = Tagged(new QComboBox(this), 1099);
-    m_line->addItem(ToQ(TranslatedText(9020, "Standard")));
-    for (int i = 1; i <= 6; ++i)
-        m_line->addItem(ToQ(TranslatedText(9020 + i, "Linie " + std::to_string(i))));
+    for (const LineText& line : kLineTexts)
+        m_line->addItem(ToQ(TranslatedText(line.id, line.german)));
     m_lineName = Tagged(new QLineEdit(this), 1100);
     layout->addWidget(Tagged(new QLabel(QStringLiteral("Linie:"), this), ControlIds::Static), 11, 0);
     layout->addWidget(m_line, 11, 1);
