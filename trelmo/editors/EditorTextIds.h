@@ -32,3 +32,7 @@ inline constexpr int kTextWaterContentCaption = 5380;  // "Wassergehalt   Prüf-
 inline constexpr int kTextColourlessToYellow = 5420;   // colour list entry "farblos bis gelb"
 inline constexpr int kTextReddishToBlack = 5421;       // colour list entry "rötlich bis schwarz"
 inline constexpr int kTextAlkaliCaption = 5030;        // "Alkaliempfindliche Bestandteile         Prüf-Nr.: "
+inline constexpr int kTextCrushedModes = 2002;         // mode list, entries separated by "\n"
+inline constexpr int kTextCrushedClearQuestion = 5440; // "Alte Eingabefelder löschen ?\n"
+inline constexpr int kTextCrushedOneRowResult = 5441;  // "Ergebnis ganzzahlig gerundet:"
+inline constexpr int kTextCrushedMeanResult = 5442;    // "Gemittelte, gewichtete Werte:"

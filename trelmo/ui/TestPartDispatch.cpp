@@ -8,6 +8,7 @@
 #include "common/ui/ControlIds.h"
 #include "common/ui/UiContext.h"
 #include "trelmo/editors/AlkaliModel.h"
+#include "trelmo/editors/BruchflaechigkeitModel.h"
 #include "trelmo/editors/GrunddatenGSModel.h"
 #include "trelmo/editors/GrunddatenModel.h"
 #include "trelmo/editors/OrganUrsprungSDMModel.h"
@@ -17,6 +18,7 @@
 #include "trelmo/editors/WassergehaltModel.h"
 #include "trelmo/editors/ui/AlkaliDlg.h"
 #include "trelmo/editors/ui/DlgSandEq.h"
+#include "trelmo/editors/ui/Geo_b_BruchflaechigkeitDlg.h"
 #include "trelmo/editors/ui/GrunddatenDlg.h"
 #include "trelmo/editors/ui/GrunddatenGSDlg.h"
 #include "trelmo/editors/ui/OrganUrsprungSDMDlg.h"
@@ -62,6 +64,7 @@ bool CTestPartDispatch::Open(const std::string& key)
         {"VA_SANDEQ", &CTestPartDispatch::OpenSandEquivalent},
         {"VA_GS_WASSER", &CTestPartDispatch::OpenWasseraufnahme},
         {"VA_ALKALI", &CTestPartDispatch::OpenAlkali},
+        {"VA_BRUCH", &CTestPartDispatch::OpenCrushed},
     };
     for (const auto& [name, opener] : kOpeners) {
         if (key == name) {
@@ -189,5 +192,17 @@ void CTestPartDispatch::OpenAlkali()
         AlkaliModel model;
         model.Load(*record);
         RunEditor<CAlkaliDlg>(model, *record, row);
+    }
+}
+
+void CTestPartDispatch::OpenCrushed()
+{
+    int row = -1;
+    if (CVersuch* record = m_view->GetSelectedRecord(&row)) {
+        BruchflaechigkeitModel model;
+        // The settings keep the mode of a new test one below the mode's number.
+        model.DefaultMode = UiContext::Current().GetProfileInt("Bruchflaechigkeit", "BrechnungModus", 1) + 1;
+        model.Load(*record);
+        RunEditor<CGeo_b_BruchflaechigkeitDlg>(model, *record, row);
     }
 }

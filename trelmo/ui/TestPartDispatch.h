@@ -32,6 +32,7 @@ public:
     void OpenRohdichte();
     void OpenSandEquivalent();
     void OpenAlkali();
+    void OpenCrushed();
 
 private:
     template <class Dialog, class Model>

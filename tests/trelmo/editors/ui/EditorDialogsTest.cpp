@@ -1,11 +1,13 @@
 // The editor dialogs offscreen: leaving an input recalculates, the status field shows the
 // verdict, OK commits the input that still has the focus, and the view-only and disabled
 // modes cannot accept. With QALO_EDITOR_PICTURES=<folder> each dialog is saved as a picture.
+#include "common/platform/RecordingMessageBox.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/Label.h"
 #include "tests/common/ui/UiTestApp.h"
 #include "tests/trelmo/editors/EditorRecords.h"
 #include "trelmo/editors/AlkaliModel.h"
+#include "trelmo/editors/BruchflaechigkeitModel.h"
 #include "trelmo/editors/EditorFlags.h"
 #include "trelmo/editors/GrunddatenGSModel.h"
 #include "trelmo/editors/GrunddatenModel.h"
@@ -13,6 +15,7 @@
 #include "trelmo/editors/WasseraufnahmeModel.h"
 #include "trelmo/editors/WassergehaltModel.h"
 #include "trelmo/editors/ui/AlkaliDlg.h"
+#include "trelmo/editors/ui/Geo_b_BruchflaechigkeitDlg.h"
 #include "trelmo/editors/ui/GrunddatenDlg.h"
 #include "trelmo/editors/ui/GrunddatenGSDlg.h"
 #include "trelmo/editors/ui/Rohdichte.h"
@@ -294,4 +297,53 @@ TEST_F(EditorDialogsTest, AlkaliClassifiesMarksMissingInputsAndCopiesTheCells)
     EXPECT_EQ(model.ClassO, "E I-O");
     EXPECT_EQ(model.Status, "8");
     EXPECT_NE(model.MapText().find("KG2:32|"), std::string::npos);
+}
+
+TEST_F(EditorDialogsTest, CrushedSurfacesWeighsTheClassesAndAsksBeforeClearingRows)
+{
+    CVersuch record = RecordWithMaterial("[VA_BRUCH|90_GE|3_LE||2/8\xBF" "8/16|80_GE|||]");
+    record.SetFieldRaw(Fld::Crushed, "|||||||||||||||||||2|");
+    BruchflaechigkeitModel model;
+    model.Load(record);
+    CGeo_b_BruchflaechigkeitDlg dialog(model);
+    RecordingMessageBox messages;
+    IMessageBoxHandler::Install(&messages);
+    using Dlg = CGeo_b_BruchflaechigkeitDlg;
+    const int result = RunModal(dialog, [&] {
+        EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Berechnen der Bruchflächigkeit mit mehreren Kornklassen"));
+        const char* rows[2][6] = {{"600", "90", "5", "3", "2", "1000"}, {"400", "50", "30", "15", "5", "100"}};
+        const int columns[6] = {1, 2, 4, 6, 8, 13};
+        for (int r = 0; r < 2; ++r)
+            for (int k = 0; k < 6; ++k)
+                TypeAndLeave(&dialog, Dlg::CellId(columns[k], r), QString::fromLatin1(rows[r][k]));
+        EXPECT_EQ(Edit(&dialog, Dlg::IdCtc)->text(), QStringLiteral("74"));
+        EXPECT_EQ(Edit(&dialog, Dlg::IdC50)->text(), QStringLiteral("89"));
+        EXPECT_EQ(Edit(&dialog, Dlg::CellId(14, 0))->text(), QStringLiteral("90.00"));
+        EXPECT_FALSE(Edit(&dialog, Dlg::CellId(14, 0))->styleSheet().isEmpty()) << "deviation out of range is red";
+        EXPECT_TRUE(ControlIds::Find(&dialog, Dlg::IdDeviationWarning)->isVisible());
+        auto* above50 = qobject_cast<CLabel*>(ControlIds::Find(&dialog, Dlg::StatusLabelId(0)));
+        EXPECT_EQ(above50->Status(), LabelLight::Red);
+        EXPECT_EQ(qobject_cast<CLabel*>(ControlIds::Find(&dialog, Dlg::StatusLabelId(4)))->Status(), LabelLight::Green);
+        SavePicture(dialog, "editor-crushed-surfaces.png");
+
+        // To one class with a second row filled: No keeps everything.
+        messages.Script({MsgResult::No});
+        dialog.ChangeMode(1);
+        EXPECT_EQ(messages.Calls().size(), 1u);
+        EXPECT_EQ(model.Mode, 2);
+        EXPECT_EQ(qobject_cast<QComboBox*>(ControlIds::Find(&dialog, Dlg::IdModeCombo))->currentData().toInt(), 2);
+        EXPECT_EQ(Edit(&dialog, Dlg::CellId(2, 1))->text(), QStringLiteral("50.0"));
+        messages.Script({MsgResult::Yes});
+        dialog.ChangeMode(1);
+        EXPECT_EQ(model.Mode, 1);
+        EXPECT_EQ(Edit(&dialog, Dlg::CellId(2, 1))->text(), QString());
+        EXPECT_EQ(Edit(&dialog, Dlg::IdCtc)->text(), QStringLiteral("15")) << "90 g of the 600 g grading mass";
+        Button(&dialog, IDOK)->click();
+    });
+    IMessageBoxHandler::Install(nullptr);
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(model.Status, "9");
+    model.Store(record);
+    EXPECT_EQ(record.GetFieldPart(Fld::Crushed, 19), "1");
+    EXPECT_EQ(record.GetFieldPart(Fld::Crushed, 18), "2/8");
 }
