@@ -5,6 +5,7 @@
 // files are exactly in the formats the programs read. The output is the same on every run.
 //
 //   qalo_make_sample_data <data folder>
+#include "common/NumberText.h"
 #include "common/platform/Cp1252.h"
 #include "pordex/IndividuelleSiebeDB.h"
 #include "pordex/MixTowerList.h"
@@ -281,6 +282,37 @@ std::string Join(const std::vector<std::string>& parts, const std::string& separ
     return text;
 }
 
+// The size (mm) at which the grading reaches the passing, interpolated on a logarithmic size
+// axis; -1 when the sieves do not reach it.
+double SizeAtPassing(const std::vector<double>& sizes, const std::vector<double>& passing, double target)
+{
+    for (size_t i = 1; i < sizes.size(); ++i) {
+        if (passing[i - 1] <= target && passing[i] >= target && passing[i] > passing[i - 1]
+            && sizes[i - 1] > 0.0) {
+            const double t = (target - passing[i - 1]) / (passing[i] - passing[i - 1]);
+            return std::pow(10.0, std::log10(sizes[i - 1]) + t * (std::log10(sizes[i]) - std::log10(sizes[i - 1])));
+        }
+    }
+    return -1.0;
+}
+
+// The characteristic values printed under the chart: "label@value@label@value...".
+std::string CharacteristicValues(const std::vector<double>& sizes, const std::vector<double>& passing)
+{
+    const double d10 = SizeAtPassing(sizes, passing, 10.0);
+    const double d60 = SizeAtPassing(sizes, passing, 60.0);
+    std::string text;
+    if (d10 > 0.0)
+        text += "d10 [mm]:@" + qnum::FormatFixed(d10, 3) + "@";
+    if (d60 > 0.0)
+        text += "d60 [mm]:@" + qnum::FormatFixed(d60, 3) + "@";
+    if (d10 > 0.0 && d60 > 0.0)
+        text += "U [-]:@" + qnum::FormatFixed(d60 / d10, 1) + "@";
+    if (!text.empty())
+        text.pop_back();
+    return text;
+}
+
 // Masses of a sieving that gives about the typical passings, and what the sieve-analysis
 // program stores of it: fields 3, 7, 18 part 2 and 27, and whether the grading meets the
 // definition's sieve requirements.
@@ -340,10 +372,18 @@ bool Sieve(CVersuch& record, const MaterialRecord& material, const std::vector<d
     record.SetFieldPart(Fld::GradingResults, Grading::MassSum, qnum::FormatFixed(total, 1));
     record.SetFieldPart(Fld::SievingOptions, Sieving::Masses, Join(masses, ";"));
     record.SetFieldPart(Fld::SievingOptions, Sieving::SampleMass, qnum::FormatFixed(sample, 1));
+    if (record.GetFieldPart(Fld::SievingOptions, Sieving::Dry) == "0") {
+        // Washed: the masses before and after washing, the loss and the fines.
+        record.SetFieldPart(Fld::SievingOptions, Sieving::WashedBefore, qnum::FormatFixed(sample, 1));
+        record.SetFieldPart(Fld::SievingOptions, Sieving::WashedAfter, qnum::FormatFixed(sum, 1));
+        record.SetFieldPart(Fld::SievingOptions, Sieving::LossPercent, qnum::FormatFixed(loss * 100 / sample, 2));
+        record.SetFieldPart(Fld::SievingOptions, Sieving::Fines, qnum::FormatFixed(passing.front(), 1));
+    }
     record.SetFieldPart(Fld::MaterialTexts, Marks::SieveMass, qnum::FormatFixed(sum, 1));
     record.SetFieldPart(Fld::SievingResults, SieveRes::Method, "1");
 
     bool met = true;
+    std::string evaluated;
     const std::string rows = material.GetValue("SIEBANFORDERUNGEN");
     size_t pos = 0;
     while (pos <= rows.size() && !rows.empty()) {
@@ -363,12 +403,22 @@ bool Sieve(CVersuch& record, const MaterialRecord& material, const std::vector<d
         }
         const bool betweenSieves = fields.size() > 7 && !fields[7].empty();
         for (size_t i = 0; i < sizes.size() && !betweenSieves; ++i) {
-            if (std::abs(sizes[i] - qnum::ToDouble(sieve)) < 1e-9
-                && EvaluateRequirement(limit, qnum::FormatFixed(passing[i], 1)) == RequirementNotMet)
+            if (std::abs(sizes[i] - qnum::ToDouble(sieve)) >= 1e-9)
+                continue;
+            const std::string measured = qnum::FormatFixed(passing[i], 1);
+            const int verdict = EvaluateRequirement(limit, measured);
+            if (verdict == RequirementNotMet)
                 met = false;
+            // The evaluated row as the sieve-analysis program stores it for the report.
+            const std::string name = fields.size() > 2 && !fields[2].empty() ? fields[2] + ": " : std::string();
+            const int state = verdict == RequirementNotMet ? 1 : verdict == RequirementMet ? 2 : 0;
+            evaluated += "{" + name + "@" + sieve + "@" + measured + "@" + FormatRequirementValue(limit, 1) + "@"
+                         + std::to_string(state) + "@" + (fields.size() > 6 ? fields[6] : std::string()) + "}";
         }
         pos = end + 1;
     }
+    record.SetFieldPart(4, 0, evaluated);
+    record.SetFieldPart(3, 32, CharacteristicValues(sizes, passing));
     return met;
 }
 
@@ -404,6 +454,7 @@ CVersuch MakeRecord(const Plan& plan, const MaterialRecord& material, const std:
         {Basic::CustomerId, customer ? customer->id : ""},
         {Basic::CustomerName, customer ? customer->name : ""},
         {Basic::Remark, plan.remark},
+        {Basic::PrintRemark, plan.remark},  // printed on the report too
         // The field ends with the signature file's part, empty here.
         {Basic::SignatureFile, ""},
     };

@@ -101,7 +101,10 @@ inline constexpr int Dry = 2; // "1" dry, "0" wet, "x" not yet known
 inline constexpr int CurveKind = 3;
 inline constexpr int RunningTotals = 4;
 inline constexpr int InMixes = 6;
+inline constexpr int WashedBefore = 7;    // washed sieving: dry mass M1 before washing, g
+inline constexpr int WashedAfter = 8;     // dry mass M2 after washing, g
 inline constexpr int LossPercent = 9; // sieve loss in M.-%
+inline constexpr int Fines = 10;          // fines f, M.-%
 } // namespace Sieving
 
 // "|" parts of the further sieving data (field 8): the options of the second set-up.

@@ -7,6 +7,9 @@
 #include "trelmo/ui/ExListCtrl.h"
 #include "trelmo/ui/Form1View.h"
 #include "trelmo/ui/MainFrame.h"
+#include "trelmo/ui/CommandRegistry.h"
+#include "trelmo/ui/QaloWinApp.h"
+#include "trelmo/ui/ReportPrinter.h"
 #include "trelmo/ui/RecordTableModel.h"
 
 #include "common/kurve/MaterialRecord.h"
@@ -58,7 +61,7 @@ void AutomationScript::Next()
     const QString step = m_steps.front();
     const bool needsDialog = step.startsWith(QLatin1String("type")) || step.startsWith(QLatin1String("choose"))
                              || step.startsWith(QLatin1String("answer")) || step == QLatin1String("ok")
-                             || step == QLatin1String("cancel");
+                             || step == QLatin1String("cancel") || step == QLatin1String("accept");
     if (needsDialog && !OpenDialog() && ++m_waits < kMaxWaits) {
         QTimer::singleShot(kStepMs, this, &AutomationScript::Next);
         return;
@@ -91,6 +94,29 @@ bool AutomationScript::Run(const QString& step)
             }
         }
         return false;
+    }
+    if (verb == QLatin1String("also")) {
+        CRecordTableModel* model = view->Model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const CVersuch* record = model->Record(row);
+            if (record && QString::fromStdString(record->GetFieldPart(Fld::Basic, Basic::TestNumber)) == argument) {
+                view->List()->selectionModel()->select(model->index(row, 0),
+                                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                return true;
+            }
+        }
+        return false;
+    }
+    if (verb == QLatin1String("printer")) {
+        CQaloWinApp* app = CQaloWinApp::Instance();
+        if (!app)
+            return false;
+        CReportPrinter::SetUpPdf(app->Printer(), argument);
+        return true;
+    }
+    if (verb == QLatin1String("command")) {
+        m_frame->Commands().UpdateAll();
+        return m_frame->Commands().Run(argument.toInt());
     }
     if (verb == QLatin1String("testpart")) {
         CButtonListbox* list = view->TestParts();
@@ -157,6 +183,10 @@ bool AutomationScript::Run(const QString& step)
         // Leaving the field, as the user's Tab would.
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(edit, &out);
+        return true;
+    }
+    if (verb == QLatin1String("accept") && dialog) {
+        dialog->accept();
         return true;
     }
     if ((verb == QLatin1String("ok") || verb == QLatin1String("cancel")) && dialog) {

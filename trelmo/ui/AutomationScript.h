@@ -9,6 +9,10 @@ class CMainFrame;
 // Drives the main program step by step for end-to-end tests, from QALO_SCRIPT: steps
 // separated by ";", each logged to standard error as it runs:
 //   select <test number>     selects that record's row
+//   also <test number>       adds that record's row to the selection
+//   printer <file>           the program's printer writes PDF into the file
+//   command <id>             runs the command (as its menu entry would)
+//   accept                   accepts the open dialog (the printer dialog)
 //   testpart <key>           clicks the test part in the test-part list
 //   type <control id> <text> types into the open dialog's edit and leaves it
 //   ok | cancel              presses OK (cancels when OK is disabled) or Cancel

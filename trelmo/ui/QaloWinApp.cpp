@@ -16,7 +16,10 @@
 #include "trelmo/ui/AutomationHooks.h"
 #include "trelmo/ui/CommandRegistry.h"
 #include "trelmo/ui/LockHinweisDlg.h"
+#include "trelmo/ui/Form1View.h"
 #include "trelmo/ui/MainFrame.h"
+#include "trelmo/ui/ReportPrinter.h"
+#include "trelmo/ui/SelectedRecords.h"
 #include "trelmo/ui/WerkauswahlDlg.h"
 
 #include <QAction>
@@ -202,6 +205,20 @@ void CQaloWinApp::InstallAppCommands()
     CCommandRegistry& commands = m_frame->Commands();
     commands.SetHandler(57664, [this] { OnAbout(); });
     commands.SetHandler(57606, [this] { OnPrintSetup(); });
+    InstallPrintCommands();
+}
+
+void CQaloWinApp::InstallPrintCommands()
+{
+    auto* reports = new CReportPrinter(m_frame.get());
+    CForm1View* view = m_frame->View();
+    reports->SetRecordSource([view] { return SelectedRecordsOf(*view); });
+    reports->SetPrintingFlag([this](bool on) { m_frame->m_printing = on; });
+    auto anySelected = [view] { return !view->SelectedRows().empty(); };
+    CCommandRegistry& commands = m_frame->Commands();
+    commands.SetHandler(57607, [this, reports] { reports->Print(Printer(), m_frame.get()); }, anySelected);
+    commands.SetHandler(57608, [this, reports] { reports->PrintDirect(Printer(), m_frame.get()); }, anySelected);
+    commands.SetHandler(57609, [this, reports] { reports->Preview(Printer(), m_frame.get()); }, anySelected);
 }
 
 void CQaloWinApp::OnAbout()

@@ -49,6 +49,8 @@ private:
     void ShowAlreadyRunning(bool editing);
     void OnAbout();
     void OnPrintSetup();
+    // Print, direct print and preview of the selected records' reports.
+    void InstallPrintCommands();
 
     CLock m_lock;
     std::unique_ptr<CSplash> m_splash;

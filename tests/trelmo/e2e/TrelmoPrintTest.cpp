@@ -1,0 +1,62 @@
+// The main program prints the selected records through its print command into a PDF file.
+#include "tests/support/TestFolder.h"
+#include "TrelmoRun.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Shell(const std::string& command)
+{
+    std::string out;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        std::size_t n = 0;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            out.append(buffer, n);
+        ::pclose(pipe);
+    }
+    return out;
+}
+
+// "Pages:" of pdfinfo's report.
+int PageCount(const std::string& info)
+{
+    const std::size_t at = info.find("Pages:");
+    return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
+}
+
+}  // namespace
+
+TEST(TrelmoPrint, SelectedRecordsGoThroughThePrintCommandIntoAPdf)
+{
+    TestFolder root("e2e-print");
+    TrelmoInstallation inst(root.Path() / "inst");
+    const fs::path pdf = root.Path() / "berichte.pdf";
+    // Three records of page A, one railway-ballast record of pages X and Y.
+    const std::string script = "select 12-3-25004; also 12-3-25009; also 12-3-25018; also 12-3-25011; printer "
+                               + pdf.string() + "; command 57607; accept; close";
+    TrelmoProcess run(inst.Program(), root.Path() / "session", root.Path() / "run.err", {{"QALO_SCRIPT", script}});
+    ASSERT_TRUE(run.Started());
+    const int code = run.WaitForExit();
+    const std::string errors = run.ErrorOutput();
+    EXPECT_EQ(code, 0) << errors;
+    EXPECT_EQ(errors.find("failed"), std::string::npos) << errors;
+    ASSERT_TRUE(fs::exists(pdf)) << errors;
+
+    const std::string info = Shell("pdfinfo '" + pdf.string() + "' 2>/dev/null");
+    EXPECT_EQ(PageCount(info), 5) << info;
+    EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+    const std::string text = Shell("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    for (const char* number : {"12-3-25004", "12-3-25009", "12-3-25018"})
+        EXPECT_NE(text.find(number), std::string::npos) << number;
+    // The ballast record's two pages are numbered.
+    EXPECT_NE(text.find("Seite 2 von 2"), std::string::npos);
+}

@@ -1,0 +1,197 @@
+// The reports of selected records printed through Qt's printer into a PDF file, read back
+// with the poppler tools.
+#include "common/AppSettings.h"
+#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/TestFolder.h"
+#include "trelmo/records/RecordStore.h"
+#include "trelmo/records/Versuch.h"
+#include "trelmo/ui/ReportPrinter.h"
+
+#include <QPrinter>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<CVersuch> SampleRecords()
+{
+    std::vector<CVersuch> records;
+    LoadTestDatabase(records, std::filesystem::path(QALO_TEST_DATA).parent_path().parent_path() / "data");
+    return records;
+}
+
+std::vector<CVersuch*> ByNumber(std::vector<CVersuch>& records, const std::vector<std::string>& numbers)
+{
+    std::vector<CVersuch*> out;
+    for (const std::string& number : numbers)
+        for (CVersuch& r : records)
+            if (r.GetFieldPart(1, 0) == number)
+                out.push_back(&r);
+    return out;
+}
+
+std::string Shell(const std::string& command)
+{
+    std::string out;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        std::size_t n = 0;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            out.append(buffer, n);
+        ::pclose(pipe);
+    }
+    return out;
+}
+
+// The text of each page (pdftotext separates pages by form feeds).
+std::vector<std::string> PageTexts(const std::filesystem::path& pdf)
+{
+    const std::string text = Shell("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    std::vector<std::string> pages;
+    std::size_t pos = 0;
+    for (std::size_t ff; (ff = text.find('\f', pos)) != std::string::npos; pos = ff + 1)
+        pages.push_back(text.substr(pos, ff - pos));
+    return pages;
+}
+
+std::vector<std::string> Entries(const std::string& list)
+{
+    std::vector<std::string> out;
+    std::size_t pos = 0;
+    for (;;) {
+        const std::size_t end = list.find(';', pos);
+        out.push_back(list.substr(pos, end == std::string::npos ? std::string::npos : end - pos));
+        if (end == std::string::npos)
+            return out;
+        pos = end + 1;
+    }
+}
+
+// Whether one line of the text holds both words.
+bool HasLineWith(const std::string& text, const std::string& a, const std::string& b)
+{
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string::npos)
+            end = text.size();
+        std::vector<std::string> words;
+        std::size_t w = pos;
+        while (w < end) {
+            const std::size_t start = text.find_first_not_of(' ', w);
+            if (start == std::string::npos || start >= end)
+                break;
+            std::size_t stop = text.find(' ', start);
+            if (stop == std::string::npos || stop > end)
+                stop = end;
+            words.push_back(text.substr(start, stop - start));
+            w = stop;
+        }
+        auto has = [&words](const std::string& word) {
+            for (const std::string& x : words)
+                if (x == word)
+                    return true;
+            return false;
+        };
+        if (has(a) && has(b))
+            return true;
+        pos = end + 1;
+    }
+    return false;
+}
+
+// "Pages:" of pdfinfo's report.
+int PageCount(const std::string& info)
+{
+    const std::size_t at = info.find("Pages:");
+    return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
+}
+
+}  // namespace
+
+TEST(ReportPrint, PageAOfThreeMaterialKindsToOnePdf)
+{
+    std::vector<CVersuch> records = SampleRecords();
+    // A sand for concrete, a frost-protection mixture and asphalt chippings.
+    const std::vector<CVersuch*> selected = ByNumber(records, {"12-3-25004", "12-3-25009", "12-3-25018"});
+    ASSERT_EQ(selected.size(), 3u);
+    AppSettings settings;
+    CReportPrinter printer;
+    printer.SetSettings(&settings);
+    printer.SetRecordSource([&selected] { return selected; });
+    TestFolder folder("report-print");
+    const std::filesystem::path pdf = folder.Path() / "berichte.pdf";
+    ASSERT_TRUE(printer.PrintToPdf(QString::fromStdString(pdf.string())));
+    EXPECT_TRUE(printer.Pages().empty());  // freed when the job ends
+    // QALO_REPORT_PDF=<file> keeps the file, to look at it.
+    if (const char* keep = std::getenv("QALO_REPORT_PDF"); keep && *keep)
+        std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
+
+    const std::string info = Shell("pdfinfo '" + pdf.string() + "' 2>/dev/null");
+    EXPECT_EQ(PageCount(info), 3) << info;
+    EXPECT_NE(info.find("595 x 842 pts (A4)"), std::string::npos) << info;
+
+    const std::vector<std::string> pages = PageTexts(pdf);
+    ASSERT_EQ(pages.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const CVersuch& r = *selected[i];
+        const std::string& page = pages[i];
+        const std::string number = r.GetFieldPart(1, 0);
+        EXPECT_NE(page.find(number), std::string::npos) << number;
+        EXPECT_NE(page.find(r.GetFieldPart(18, 0)), std::string::npos) << number;
+        EXPECT_NE(page.find("KORNSUMMENLINIE"), std::string::npos) << number;
+        // Each sieve size with its passing on one line of the table.
+        const std::vector<std::string> sizes = Entries(r.GetFieldPart(3, 2));
+        const std::vector<std::string> passings = Entries(r.GetFieldPart(3, 10));
+        ASSERT_GE(sizes.size(), 5u) << number;
+        for (std::size_t k = 0; k + 1 < sizes.size(); ++k)
+            EXPECT_TRUE(HasLineWith(page, sizes[k], passings[k])) << number << ": sieve " << sizes[k] << " passing "
+                                                                 << passings[k];
+        // The verdict of the evaluated requirements.
+        const bool met = r.GetTestList().find("[VA_SIEBL:8]") != std::string::npos;
+        EXPECT_NE(page.find(met ? " ja" : " nein"), std::string::npos) << number << page;
+    }
+}
+
+TEST(ReportPrint, PageRangeAndNoSelection)
+{
+    std::vector<CVersuch> records = SampleRecords();
+    const std::vector<CVersuch*> selected = ByNumber(records, {"12-3-25004", "12-3-25009", "12-3-25018"});
+    AppSettings settings;
+    CReportPrinter printer;
+    printer.SetSettings(&settings);
+    printer.SetRecordSource([&selected] { return selected; });
+    ASSERT_EQ(printer.BuildSelectionPages(), 3);
+    TestFolder folder("report-range");
+    const std::filesystem::path pdf = folder.Path() / "seiten.pdf";
+    QPrinter qprinter(QPrinter::HighResolution);
+    CReportPrinter::SetUpPdf(qprinter, QString::fromStdString(pdf.string()));
+    ASSERT_TRUE(printer.PrintPages(qprinter, 2, 3));
+    const std::vector<std::string> pages = PageTexts(pdf);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_NE(pages[0].find("12-3-25009"), std::string::npos);
+    EXPECT_NE(pages[1].find("12-3-25018"), std::string::npos);
+
+    // Nothing selected: the message, and no file.
+    RecordingMessageBox boxes;
+    CReportPrinter none;
+    none.SetSettings(&settings);
+    none.SetRecordSource([] { return std::vector<CVersuch*>{}; });
+    const std::filesystem::path empty = folder.Path() / "leer.pdf";
+    EXPECT_FALSE(none.PrintToPdf(QString::fromStdString(empty.string())));
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].text, "Es muss mindestens ein Eintrag ausgewählt sein!");
+    EXPECT_EQ(boxes.Calls()[0].caption, "Druck/Seitenansicht");
+    EXPECT_FALSE(std::filesystem::exists(empty) && std::filesystem::file_size(empty) > 0);
+
+    // A file that cannot be written is reported, not claimed as printed.
+    boxes.Clear();
+    EXPECT_FALSE(printer.PrintToPdf(QString::fromStdString((folder.Path() / "no" / "such" / "x.pdf").string())));
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].text.rfind("Der Bericht kann nicht gedruckt werden:", 0), 0u) << boxes.Calls()[0].text;
+}
