@@ -92,6 +92,11 @@ TEST(Sections, VerdictLineSetsNichtInBold)
     // The pieces follow each other along the line.
     EXPECT_EQ(texts[1]->points[0].x, 2400 + texts[0]->lines[0].width);
     EXPECT_EQ(texts[2]->points[0].x, texts[1]->points[0].x + texts[1]->lines[0].width);
+    // What the verdict line leaves behind (its callers set their alignment again).
+    EXPECT_EQ(dc.GetTextAlign(), TextAlign::UpdateCP);
+    EXPECT_EQ(dc.GetFont(), page->Fonts().Times310);
+    EXPECT_EQ(dc.GetPen(), StockBlackPen());
+    EXPECT_EQ(dc.GetBrush(), StockWhiteBrush());
 
     dc.ClearRecords();
     page->DrawVerdictLine(dc, 2000, -5000, " nicht geprüft");
