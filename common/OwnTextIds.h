@@ -50,5 +50,6 @@ inline constexpr int kTextStoreBackups = 9951;            // where the daily bac
 inline constexpr int kTextBackupFailed = 9952;            // "Die tägliche Sicherung ... konnte nicht angelegt werden:"
 inline constexpr int kTextBackupNoSpace = 9953;           // "Auf dem Datenträger ist nicht genug Platz frei."
 inline constexpr int kTextBackupNotWritten = 9954;        // "Die Datei kann nicht geschrieben werden."
+
 // Printing of reports.
 inline constexpr int kTextCannotPrint = 9995;             // "Der Bericht kann nicht gedruckt werden:"

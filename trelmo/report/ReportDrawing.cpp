@@ -6,7 +6,6 @@
 #include "common/kurve/ReportText.h"
 #include "common/platform/DeviceContext.h"
 
-#include <array>
 #include <vector>
 
 namespace {
@@ -18,11 +17,6 @@ std::size_t NextCharEnd(const std::string& text, std::size_t pos)
     while (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80)
         ++pos;
     return pos;
-}
-
-std::array<int, 6> StoneShapeColumns(int x)
-{
-    return {x, x + 500, x + 1550, x + 2600, x + 3650, x + 4700};
 }
 
 }  // namespace
@@ -79,42 +73,4 @@ std::string FitTextToWidth(const DeviceContext& dc, const std::string& text, int
             hi = mid - 1;
     }
     return lo == 0 ? std::string() : text.substr(0, ends[lo - 1]);
-}
-
-void PrintStoneShapeTableHeader(DeviceContext& dc, int x, int y)
-{
-    const auto c = StoneShapeColumns(x);
-    for (int xi : c) {
-        dc.MoveTo(xi, y);
-        dc.LineTo(xi, y + 700);
-    }
-    dc.MoveTo(c[0], y + 700);
-    dc.LineTo(c[5] + 20, y + 700);
-    const std::string upper = MakeTranslatedText(0, "Nr.@Länge@Dicke@Länge /@Schlecht");
-    const std::string lower = MakeTranslatedText(0, "@[cm]@[cm]@Dicke@geformt");
-    const unsigned previousAlign = dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
-    for (int j = 0; j < 5; ++j) {
-        const int xj = c[static_cast<std::size_t>(j)] + 100;
-        dc.TextOut(xj, y + 650, CStringTool::GetField(upper, '@', j));
-        dc.TextOut(xj, y + 350, CStringTool::GetField(lower, '@', j));
-    }
-    dc.SetTextAlign(previousAlign);
-}
-
-void PrintStoneShapeTableRow(DeviceContext& dc, int x, int y, const std::string& number, const std::string& length,
-                             const std::string& thickness, const std::string& ratio, const std::string& mark)
-{
-    const auto c = StoneShapeColumns(x);
-    for (int xi : c) {
-        dc.MoveTo(xi, y);
-        dc.LineTo(xi, y - 280);
-    }
-    const unsigned previousAlign = dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
-    dc.TextOut(c[1] - 50, y, number);
-    dc.TextOut(c[2] - 50, y, length);
-    dc.TextOut(c[3] - 50, y, thickness);
-    dc.TextOut(c[4] - 50, y, ratio);
-    dc.SetTextAlign(TextAlign::Center | TextAlign::Top);
-    dc.TextOut(c[4] + (c[5] - c[4]) / 2, y, mark);
-    dc.SetTextAlign(previousAlign);
 }

@@ -26,9 +26,3 @@ std::string MakeTranslatedText(int id, const std::string& german);
 // The longest beginning of the text (whole characters) whose width in the selected font is
 // at most maxWidth; the whole text when it fits.
 std::string FitTextToWidth(const DeviceContext& dc, const std::string& text, int maxWidth);
-
-// Header and rows of the armourstone stone-shape table: columns at x, then 500 and four
-// times 1050 wide. The header stands above y, a row below it.
-void PrintStoneShapeTableHeader(DeviceContext& dc, int x, int y);
-void PrintStoneShapeTableRow(DeviceContext& dc, int x, int y, const std::string& number, const std::string& length,
-                             const std::string& thickness, const std::string& ratio, const std::string& mark);
