@@ -72,7 +72,9 @@ long StatusKb(const char* key)
 void PlainRead(const fs::path& file)
 {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat st {};
+    struct stat st
+    {
+    };
     ::fstat(fd, &st);
     std::unique_ptr<char[]> buffer(new char[static_cast<size_t>(st.st_size) + 1]);
     size_t got = 0;
@@ -91,7 +93,9 @@ void PlainRead(const fs::path& file)
 void MappedScan(const fs::path& file)
 {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat st {};
+    struct stat st
+    {
+    };
     ::fstat(fd, &st);
     const size_t size = static_cast<size_t>(st.st_size);
     void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
@@ -186,12 +190,13 @@ int main(int argc, char** argv)
     if (argc == 3 && std::strcmp(argv[1], "--scan") == 0)
         return ScanMode(argv[2]);
 
-    const fs::path root = argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / ("qalo-bench-" + std::to_string(::getpid()));
+    const fs::path root =
+        argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / ("qalo-bench-" + std::to_string(::getpid()));
     const char* self = "/proc/self/exe";
     std::string selfPath = fs::read_symlink(self).string();
 
-    std::printf("%8s %7s | %7s %7s %5s %7s | %7s %7s %5s | %8s %5s %8s %5s\n", "records", "MB", "load s", "scan s",
-                "x", "read s", "save s", "write s", "x", "peak MB", "x", "kept MB", "x");
+    std::printf("%8s %7s | %7s %7s %5s %7s | %7s %7s %5s | %8s %5s %8s %5s\n", "records", "MB", "load s", "scan s", "x",
+                "read s", "save s", "write s", "x", "peak MB", "x", "kept MB", "x");
     double loadTimes[3] = {};
     double warmRead[3] = {};
     double warmLoad[3] = {};

@@ -47,7 +47,7 @@ std::vector<CVersuch> PageARecords(int count)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

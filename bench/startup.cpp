@@ -83,7 +83,9 @@ double MappedScanSeconds(const fs::path& file)
     if (child == 0) {
         const auto start = Clock::now();
         const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-        struct stat st {};
+        struct stat st
+        {
+        };
         ::fstat(fd, &st);
         const size_t size = static_cast<size_t>(st.st_size);
         void* map = size ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0) : nullptr;
@@ -142,7 +144,9 @@ RunFigures RunOnce(const fs::path& program)
     }
     ::close(err[0]);
     int status = 0;
-    struct rusage usage {};
+    struct rusage usage
+    {
+    };
     ::wait4(child, &status, 0, &usage);
     figures.peakKb = usage.ru_maxrss;
     if (figures.seconds < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
@@ -202,8 +206,8 @@ void ListFigures(const fs::path& root, int count, int argc, char** argv)
         total += seconds;
         slowestFrame = std::max(slowestFrame, seconds);
     }
-    std::printf("scrolling, %d steps with a redraw each: mean %.2f ms, slowest %.2f ms\n", frames,
-                total / frames * 1e3, slowestFrame * 1e3);
+    std::printf("scrolling, %d steps with a redraw each: mean %.2f ms, slowest %.2f ms\n", frames, total / frames * 1e3,
+                slowestFrame * 1e3);
     frame.close();
 }
 
@@ -212,10 +216,11 @@ void ListFigures(const fs::path& root, int count, int argc, char** argv)
 int main(int argc, char** argv)
 {
     const bool keep = argc > 1;
-    const fs::path root = keep ? fs::path(argv[1]) : fs::temp_directory_path() / ("qalo-startup-" + std::to_string(::getpid()));
+    const fs::path root =
+        keep ? fs::path(argv[1]) : fs::temp_directory_path() / ("qalo-startup-" + std::to_string(::getpid()));
 
-    std::printf("%8s %7s | %8s %8s %9s %7s | %8s %6s\n", "records", "MB", "first s", "median s", "slowest s",
-                "scan s", "peak MB", "x file");
+    std::printf("%8s %7s | %8s %8s %9s %7s | %8s %6s\n", "records", "MB", "first s", "median s", "slowest s", "scan s",
+                "peak MB", "x file");
     const int sizes[] = {0, 1000, 20000, 80000};
     constexpr int kSizes = 4;
     double medians[kSizes] = {};

@@ -14,7 +14,9 @@ namespace {
 const std::string& LargeFile()
 {
     static const std::string bytes = [] {
-        const std::string line = "05~Kieswerk Rheinau, Gr\xFC\x62" "enstra\xDF" "e 12; Preis 4,50 \x80; K\xF6rnung 0/32\r\n";
+        const std::string line = "05~Kieswerk Rheinau, Gr\xFC\x62"
+                                 "enstra\xDF"
+                                 "e 12; Preis 4,50 \x80; K\xF6rnung 0/32\r\n";
         std::string all;
         all.reserve(16u << 20);
         while (all.size() < (16u << 20))

@@ -20,8 +20,8 @@ struct AppSettings
     std::string ArchiveFolder; // as stored; may be a Windows path from an older installation
     std::string ProgramFolder;
     int PrintLogo = 1;
-    double LeftMargin = 1.7; // cm
-    double TopMargin = 0.8;  // cm
+    double LeftMargin = 1.7;       // cm
+    double TopMargin = 0.8;        // cm
     double PrintableWidth = 18.3;  // cm, recomputed on every page set-up
     double PrintableHeight = 27.5; // cm
     int NoDatasaveInfo = 1;

@@ -4,7 +4,8 @@
 #include <vector>
 
 // An array of doubles that can be filled from a separated number list.
-class CArrayDouble : public std::vector<double> {
+class CArrayDouble : public std::vector<double>
+{
 public:
     // Replaces the contents with the values of the list's non-empty fields, in
     // order; "," and "." both count as the decimal mark.

@@ -106,8 +106,9 @@ bool BraskLangFile::Begin(const fs::path& path, const std::string& code, int loc
     int err = 0;
     if (!ReadStamp(path, stamp, &err)) {
         m_lock.Unlock();
-        return Fail(error, "Cannot open the language file \"" + path.string()
-                               + "\": " + std::error_code(err, std::generic_category()).message());
+        return Fail(error,
+                    "Cannot open the language file \"" + path.string()
+                        + "\": " + std::error_code(err, std::generic_category()).message());
     }
     if (!m_cached || m_recent || !(stamp == m_stamp)) {
         // The stamp is taken before reading: a change during the read is seen next time.
@@ -250,12 +251,23 @@ std::string BraskLangFile::Escape(std::string_view text)
     out.reserve(text.size());
     for (const char c : text) {
         switch (c) {
-        case '&': break;
-        case '\t': out += "\\t"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\\': out += "\\\\"; break;
-        default: out += c; break;
+        case '&':
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        default:
+            out += c;
+            break;
         }
     }
     return out;
@@ -272,11 +284,25 @@ std::string BraskLangFile::Unescape(std::string_view text)
             continue;
         }
         switch (text[i + 1]) {
-        case 't': out += '\t'; ++i; break;
-        case 'n': out += '\n'; ++i; break;
-        case 'r': out += '\r'; ++i; break;
-        case '\\': out += '\\'; ++i; break;
-        default: out += c; break;
+        case 't':
+            out += '\t';
+            ++i;
+            break;
+        case 'n':
+            out += '\n';
+            ++i;
+            break;
+        case 'r':
+            out += '\r';
+            ++i;
+            break;
+        case '\\':
+            out += '\\';
+            ++i;
+            break;
+        default:
+            out += c;
+            break;
         }
     }
     return out;

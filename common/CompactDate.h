@@ -3,8 +3,7 @@
 #include <string>
 
 // The display forms of a stored compact date "yyyymmdd" or time stamp "yyyymmddhhmmss".
-enum class CompactDateForm
-{
+enum class CompactDateForm {
     // "yyyy-mm-dd" for exactly eight characters; any other text unchanged.
     IsoDateOnly,
     // "yyyy-mm-dd", with " hh:mm:ss" from fourteen characters on (characters after the

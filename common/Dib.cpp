@@ -37,7 +37,10 @@ constexpr std::size_t kOffCompression = 16;
 constexpr std::size_t kOffSizeImage = 20;
 constexpr std::size_t kOffClrUsed = 32;
 
-std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+std::uint16_t U16(const std::uint8_t* p)
+{
+    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
 
 std::uint32_t U32(const std::uint8_t* p)
 {
@@ -45,7 +48,10 @@ std::uint32_t U32(const std::uint8_t* p)
         | (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
-std::int32_t S32(const std::uint8_t* p) { return static_cast<std::int32_t>(U32(p)); }
+std::int32_t S32(const std::uint8_t* p)
+{
+    return static_cast<std::int32_t>(U32(p));
+}
 
 void PutU16(std::string& out, std::uint32_t v)
 {
@@ -74,8 +80,7 @@ std::int64_t RowStride(int bitCount, std::int64_t width)
 class Channel
 {
 public:
-    explicit Channel(std::uint32_t mask)
-        : m_mask(mask)
+    explicit Channel(std::uint32_t mask) : m_mask(mask)
     {
         if (mask == 0)
             return;
@@ -100,16 +105,16 @@ private:
 // Expands RLE8 or RLE4 data into bottom-up rows of `stride` bytes. Pixels the data skip keep
 // index 0. A run or a move past the picture's edge is cut at the edge and a stream that ends
 // early leaves the rest at index 0, so damaged data never write outside the rows.
-std::vector<std::uint8_t> ExpandRunLength(const std::uint8_t* in, std::size_t size, int bitCount, int width,
-                                          int rows, std::size_t stride)
+std::vector<std::uint8_t> ExpandRunLength(const std::uint8_t* in, std::size_t size, int bitCount, int width, int rows,
+                                          std::size_t stride)
 {
     std::vector<std::uint8_t> out(stride * static_cast<std::size_t>(rows), 0);
     int x = 0;
     int y = 0;
     const auto put = [&](unsigned index) {
         if (x < width && y < rows) {
-            std::uint8_t& byte = out[static_cast<std::size_t>(y) * stride
-                                     + static_cast<std::size_t>(bitCount == 8 ? x : x / 2)];
+            std::uint8_t& byte =
+                out[static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(bitCount == 8 ? x : x / 2)];
             if (bitCount == 8)
                 byte = static_cast<std::uint8_t>(index);
             else if (x % 2 == 0)
@@ -159,7 +164,7 @@ std::vector<std::uint8_t> ExpandRunLength(const std::uint8_t* in, std::size_t si
     return out;
 }
 
-}  // namespace
+} // namespace
 
 void CDib::Free()
 {
@@ -187,10 +192,14 @@ int CDib::NumColors() const
     if (used != 0)
         return static_cast<int>(used);
     switch (BitCount()) {
-    case 1: return 2;
-    case 4: return 16;
-    case 8: return 256;
-    default: return 0;
+    case 1:
+        return 2;
+    case 4:
+        return 16;
+    case 8:
+        return 256;
+    default:
+        return 0;
     }
 }
 
@@ -257,8 +266,7 @@ bool CDib::Parse(const std::uint8_t* data, std::size_t size, std::string* error)
     const std::int64_t rows = height < 0 ? -height : height;
     if (width > kMaxSide || rows > kMaxSide || width * rows > kMaxPixels)
         return Fail(error, "bitmap too large");
-    if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24
-        && bitCount != 32)
+    if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32)
         return Fail(error, "bits per pixel not supported");
     const bool runLength = compression == kBiRle8 || compression == kBiRle4;
     if (runLength && bitCount != (compression == kBiRle8 ? 8 : 4))
@@ -296,14 +304,14 @@ bool CDib::Parse(const std::uint8_t* data, std::size_t size, std::string* error)
         // Kept expanded: drawing and writing then see plain rows.
         const std::uint64_t stated = U32(info + kOffSizeImage);
         const std::uint64_t packed = stated != 0 && stated <= size - offBits ? stated : size - offBits;
-        const std::int64_t limit = std::max(kMinRunLengthPixelLimit,
-                                            static_cast<std::int64_t>(packed) * kMaxRunLengthPixelsPerByte);
+        const std::int64_t limit =
+            std::max(kMinRunLengthPixelLimit, static_cast<std::int64_t>(packed) * kMaxRunLengthPixelsPerByte);
         if (width * rows > limit) {
             Free();
             return Fail(error, "run-length data too short for the picture's size");
         }
-        m_bits = ExpandRunLength(data + offBits, static_cast<std::size_t>(packed), bitCount,
-                                 static_cast<int>(width), static_cast<int>(rows), static_cast<std::size_t>(stride));
+        m_bits = ExpandRunLength(data + offBits, static_cast<std::size_t>(packed), bitCount, static_cast<int>(width),
+                                 static_cast<int>(rows), static_cast<std::size_t>(stride));
         SetU32(m_info, kOffCompression, kBiRgb);
     } else {
         m_bits.assign(data + offBits, data + offBits + bitsSize);

@@ -54,8 +54,8 @@ private:
     int BitCount() const;
     std::uint32_t Compression() const;
 
-    std::vector<std::uint8_t> m_info;  // 40-byte info header + colour table or bit masks
-    std::vector<std::uint8_t> m_bits;  // the pixel rows, each padded to 4 bytes, as stored
+    std::vector<std::uint8_t> m_info; // 40-byte info header + colour table or bit masks
+    std::vector<std::uint8_t> m_bits; // the pixel rows, each padded to 4 bytes, as stored
     std::vector<COLORREF> m_palette;
     DibImage m_image;
 };

@@ -92,8 +92,7 @@ bool CFileTool::FindBefore(std::string_view text, std::string_view limit)
     }
     if (!text.empty() && m_cursor < end) {
         // Only matches that begin before the limit count: the rest is not searched.
-        const std::size_t at =
-            std::string_view(m_buffer).substr(m_cursor, end - m_cursor + text.size() - 1).find(text);
+        const std::size_t at = std::string_view(m_buffer).substr(m_cursor, end - m_cursor + text.size() - 1).find(text);
         if (at != std::string_view::npos) {
             m_cursor += at;
             return true;

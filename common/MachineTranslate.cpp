@@ -36,7 +36,7 @@ bool EndsWith(const std::string& text, const std::string& part)
 
 std::string CleanTranslatorOutput(const std::string& output)
 {
-    static const std::string kOpenQuote = "\xE2\x80\x9C"; // U+201C
+    static const std::string kOpenQuote = "\xE2\x80\x9C";  // U+201C
     static const std::string kCloseQuote = "\xE2\x80\x9D"; // U+201D
     // Output that is not UTF-8 is taken as cp1252 (an older translation program).
     std::string text = Utf8Text::Repair(output);

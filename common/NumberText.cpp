@@ -50,8 +50,8 @@ std::string SortList(const std::string& list, const std::string& separator, bool
     // Bubble sort: equal values keep their order.
     for (std::size_t end = entries.size(); end > 1; --end) {
         for (std::size_t i = 0; i + 1 < end; ++i) {
-            const bool swap = ascending ? entries[i].first > entries[i + 1].first
-                                        : entries[i].first < entries[i + 1].first;
+            const bool swap =
+                ascending ? entries[i].first > entries[i + 1].first : entries[i].first < entries[i + 1].first;
             if (swap)
                 std::swap(entries[i], entries[i + 1]);
         }
@@ -190,8 +190,7 @@ std::string FormatRequirementValue(const std::string& token, int decimals)
         const std::string low = CStringTool::GetField(t, '-', 0);
         const std::string high = CStringTool::GetField(t, '-', 1);
         if (!low.empty() && !high.empty())
-            return FormatRequirementNumber(low, decimals) + "-"
-                   + FormatRequirementNumber(high, decimals);
+            return FormatRequirementNumber(low, decimals) + "-" + FormatRequirementNumber(high, decimals);
     }
     return std::string();
 }

@@ -26,7 +26,8 @@ constexpr std::size_t kExactBufferSize = 1400;
 constexpr int kMaxDecimals = 340;
 
 // The exact decimal expansion of a finite double, split into its parts.
-struct Expansion {
+struct Expansion
+{
     bool negative = false;
     std::string intDigits;  // at least "0"
     std::string fracDigits; // exactly as many as the value needs
@@ -45,8 +46,8 @@ Expansion Expand(double value)
         fractionDigits = 1074;
 
     std::array<char, kExactBufferSize> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed, fractionDigits);
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, fractionDigits);
     std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
 
     Expansion expansion;
@@ -131,8 +132,7 @@ ScanResult ScanDouble(std::string_view text, Mark mark)
     const std::string_view intDigits = text.substr(intStart, pos - intStart);
 
     std::string_view fracDigits;
-    if (pos < text.size()
-        && (text[pos] == '.' || (mark == Mark::PointOrComma && text[pos] == ','))) {
+    if (pos < text.size() && (text[pos] == '.' || (mark == Mark::PointOrComma && text[pos] == ','))) {
         const std::size_t fracStart = pos + 1;
         std::size_t end = fracStart;
         while (end < text.size() && IsDigit(text[end]))
@@ -183,8 +183,7 @@ ScanResult ScanDouble(std::string_view text, Mark mark)
 
     ScanResult result;
     result.used = pos;
-    const auto converted =
-        std::from_chars(normal.data(), normal.data() + normal.size(), result.value);
+    const auto converted = std::from_chars(normal.data(), normal.data() + normal.size(), result.value);
     if (converted.ec == std::errc::result_out_of_range) {
         // Decide between overflow and underflow by the position of the first
         // significant digit.
@@ -298,8 +297,7 @@ std::string FormatExponent(double value, int decimals)
     if (firstNonZero == std::string::npos) {
         mantissa.assign(wanted, '0');
     } else {
-        exponent = static_cast<long long>(e.intDigits.size())
-                   - static_cast<long long>(firstNonZero) - 1;
+        exponent = static_cast<long long>(e.intDigits.size()) - static_cast<long long>(firstNonZero) - 1;
         mantissa = digits.substr(firstNonZero, wanted);
         const std::size_t next = firstNonZero + wanted;
         const bool roundUp = next < digits.size() && digits[next] >= '5';

@@ -15,7 +15,8 @@ enum class Mark { PointOnly, PointOrComma };
 
 // A number found at the start of a text: its value and how many characters
 // (leading white space included) belong to it; used == 0 means no number.
-struct ScanResult {
+struct ScanResult
+{
     double value = 0.0;
     std::size_t used = 0;
 };
@@ -32,7 +33,8 @@ double ToDouble(std::string_view text, Mark mark = Mark::PointOrComma);
 
 // An integer at the start of a text (white space, sign, decimal digits),
 // clamped to the range of long long.
-struct IntScanResult {
+struct IntScanResult
+{
     long long value = 0;
     std::size_t used = 0;
 };

@@ -68,10 +68,10 @@ int ScanCommaInts(const std::string& text, int* values, int count)
 std::string FormatLayout(const AppSettings& s, int i)
 {
     const COLORREF c = s.LineColor[static_cast<size_t>(i)];
-    return std::to_string(ColorRed(c)) + "," + std::to_string(ColorGreen(c)) + ","
-           + std::to_string(ColorBlue(c)) + "," + std::to_string(s.LineWidthFactor[static_cast<size_t>(i)])
-           + "," + std::to_string(s.LinePenStyle[static_cast<size_t>(i)]) + ","
-           + std::to_string(s.LineExtra[static_cast<size_t>(i)]);
+    return std::to_string(ColorRed(c)) + "," + std::to_string(ColorGreen(c)) + "," + std::to_string(ColorBlue(c)) + ","
+        + std::to_string(s.LineWidthFactor[static_cast<size_t>(i)]) + ","
+        + std::to_string(s.LinePenStyle[static_cast<size_t>(i)]) + ","
+        + std::to_string(s.LineExtra[static_cast<size_t>(i)]);
 }
 
 // A path from the pointer file: Windows separators are converted; a relative path is taken
@@ -96,8 +96,7 @@ std::string PathText(const std::filesystem::path& path)
 
 } // namespace
 
-CQaloApp::CQaloApp()
-    : m_registry(MakerName, ProfileName)
+CQaloApp::CQaloApp() : m_registry(MakerName, ProfileName)
 {
     g_app = this;
 }
@@ -140,8 +139,7 @@ std::string CQaloApp::GetProfileString(const std::string& section, const std::st
     return m_registry.GetString(section, key, defaultValue);
 }
 
-bool CQaloApp::WriteProfileString(const std::string& section, const std::string& key,
-                                  const std::string& value)
+bool CQaloApp::WriteProfileString(const std::string& section, const std::string& key, const std::string& value)
 {
     if (IsIniSection(section)) {
         if (Settings.SettingsFile.empty())
@@ -200,8 +198,7 @@ bool CQaloApp::ResolveDataFolder(AppSettings& settings)
         if (!converted || !FileSystem::FolderExists(folder)) {
             char buffer[4096];
             std::snprintf(buffer, sizeof buffer, "%s \n  '%s'\n%s  '%s'\n%s",
-                          TranslatedText(kTextNoAccess, "FEHLER: Auf den Ordner").c_str(),
-                          settings.DataFolder.c_str(),
+                          TranslatedText(kTextNoAccess, "FEHLER: Auf den Ordner").c_str(), settings.DataFolder.c_str(),
                           TranslatedText(kTextNoAccessCheckPointer,
                                          "kann nicht zugegriffen werden!\n\nPrüfen Sie bitte, ob die "
                                          "Pfad-Angabe in der Datei\n")
@@ -222,8 +219,7 @@ bool CQaloApp::ResolveDataFolder(AppSettings& settings)
     Language().ProgramFolder = programFolder; // the language files lie beside the programs
     std::error_code ec;
     std::filesystem::current_path(programFolder, ec);
-    settings.SettingsFile = settings.DataFolder.empty() ? std::string()
-                                                        : settings.DataFolder + "/qalo.ini";
+    settings.SettingsFile = settings.DataFolder.empty() ? std::string() : settings.DataFolder + "/qalo.ini";
     LoadSettings(settings);
     return result;
 }
@@ -271,8 +267,7 @@ void CQaloApp::LoadSettings(AppSettings& settings)
 
 bool CQaloApp::SaveSettings(const AppSettings& settings, std::string* error)
 {
-    const std::string file = settings.SettingsFile.empty() ? Settings.SettingsFile
-                                                           : settings.SettingsFile;
+    const std::string file = settings.SettingsFile.empty() ? Settings.SettingsFile : settings.SettingsFile;
     // One write for all keys: a file that cannot be written keeps all its old values.
     std::vector<ProfileFile::Entry> entries;
     entries.push_back({"Archivierung", "Ordner", settings.ArchiveFolder});
@@ -334,8 +329,7 @@ void CQaloApp::DrawLogoBox(DeviceContext& dc, const Rect& rect, bool drawPlaceho
     DrawLogoBox(Settings, dc, rect, drawPlaceholder);
 }
 
-void CQaloApp::DrawLogoBox(const AppSettings& settings, DeviceContext& dc, const Rect& rect,
-                           bool drawPlaceholder)
+void CQaloApp::DrawLogoBox(const AppSettings& settings, DeviceContext& dc, const Rect& rect, bool drawPlaceholder)
 {
     const COLORREF oldTextColor = dc.GetTextColor();
     const BkMode oldBkMode = dc.SetBkMode(BkMode::Transparent);

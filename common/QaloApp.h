@@ -41,13 +41,10 @@ public:
     virtual bool WriteProfileInt(const std::string& section, const std::string& key, int value);
     virtual std::string GetProfileString(const std::string& section, const std::string& key,
                                          const std::string& defaultValue = std::string());
-    virtual bool WriteProfileString(const std::string& section, const std::string& key,
-                                    const std::string& value);
+    virtual bool WriteProfileString(const std::string& section, const std::string& key, const std::string& value);
     // Binary values are never redirected.
-    bool GetProfileBinary(const std::string& section, const std::string& key,
-                          std::vector<std::uint8_t>& data) const;
-    bool WriteProfileBinary(const std::string& section, const std::string& key,
-                            const std::vector<std::uint8_t>& data);
+    bool GetProfileBinary(const std::string& section, const std::string& key, std::vector<std::uint8_t>& data) const;
+    bool WriteProfileBinary(const std::string& section, const std::string& key, const std::vector<std::uint8_t>& data);
 
     static bool IsIniSection(const std::string& section);
 
@@ -75,8 +72,7 @@ public:
 
     // The logo box of a report page header (rect in 0.01 mm, y up).
     void DrawLogoBox(DeviceContext& dc, const Rect& rect, bool drawPlaceholder) const;
-    static void DrawLogoBox(const AppSettings& settings, DeviceContext& dc, const Rect& rect,
-                            bool drawPlaceholder);
+    static void DrawLogoBox(const AppSettings& settings, DeviceContext& dc, const Rect& rect, bool drawPlaceholder);
 
     AppSettings Settings;
     EditPermission Permission;

@@ -25,7 +25,7 @@ bool operator!=(const Format& a, const Format& b)
 class Converter
 {
 public:
-    explicit Converter(const std::string& rtf) : m_in(rtf) {}
+    explicit Converter(const std::string& rtf) : m_in(rtf) { }
 
     std::string Run()
     {
@@ -104,8 +104,8 @@ private:
     void Apply(const std::string& word, const std::string& number)
     {
         const bool on = number != "0";
-        static const char* const kSkipped[] = {"fonttbl", "colortbl", "stylesheet", "info", "pict", "header",
-                                               "footer", "object", "listtable", "listoverridetable"};
+        static const char* const kSkipped[] = {"fonttbl", "colortbl", "stylesheet", "info",      "pict",
+                                               "header",  "footer",   "object",     "listtable", "listoverridetable"};
         for (const char* skipped : kSkipped) {
             if (word == skipped)
                 Current().skip = true;

@@ -18,11 +18,16 @@ char32_t LowerCodePoint(char32_t cp)
     if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7) // À..Þ without ×
         return cp + 0x20;
     switch (cp) {
-    case 0x0152: return 0x0153; // Œ
-    case 0x0160: return 0x0161; // Š
-    case 0x017D: return 0x017E; // Ž
-    case 0x0178: return 0x00FF; // Ÿ
-    default: return cp;
+    case 0x0152:
+        return 0x0153; // Œ
+    case 0x0160:
+        return 0x0161; // Š
+    case 0x017D:
+        return 0x017E; // Ž
+    case 0x0178:
+        return 0x00FF; // Ÿ
+    default:
+        return cp;
     }
 }
 
@@ -96,8 +101,7 @@ int ReverseFindIn(const std::string& text, const std::string& part, int start)
 
 // Replacement loop shared by both FindReplace forms: matches are searched in
 // 'haystack', which is the text itself or its lower-case twin kept in step.
-int ReplaceIn(std::string& text, std::string* lowered, const std::string& needle,
-              const std::string& newPart, bool all)
+int ReplaceIn(std::string& text, std::string* lowered, const std::string& needle, const std::string& newPart, bool all)
 {
     if (needle.empty())
         return 0;
@@ -122,14 +126,14 @@ int ReplaceIn(std::string& text, std::string* lowered, const std::string& needle
 
 // Start of group i and the position of its close mark, found the same way for
 // reading one group and a range of groups.
-struct Group {
+struct Group
+{
     std::size_t open = npos;
     std::size_t contentStart = npos;
     std::size_t close = npos;
 };
 
-Group FindGroup(const std::string& text, const std::string& open, const std::string& close,
-                std::size_t searchFrom)
+Group FindGroup(const std::string& text, const std::string& open, const std::string& close, std::size_t searchFrom)
 {
     Group g;
     const std::size_t o = text.find(open, searchFrom);
@@ -196,14 +200,12 @@ int CStringTool::FindNoCase(const std::string& text, const std::string& part, in
     return Find(FoldLower(text), FoldLower(part), start);
 }
 
-int CStringTool::FindReplace(std::string& text, const std::string& oldPart,
-                             const std::string& newPart, bool all)
+int CStringTool::FindReplace(std::string& text, const std::string& oldPart, const std::string& newPart, bool all)
 {
     return ReplaceIn(text, nullptr, oldPart, newPart, all);
 }
 
-int CStringTool::FindReplaceNoCase(std::string& text, const std::string& oldPart,
-                                   const std::string& newPart, bool all)
+int CStringTool::FindReplaceNoCase(std::string& text, const std::string& oldPart, const std::string& newPart, bool all)
 {
     std::string lowered = FoldLower(text);
     return ReplaceIn(text, &lowered, FoldLower(oldPart), newPart, all);
@@ -246,8 +248,7 @@ std::string& CStringTool::InsertChar(std::string& text, int index, char ch)
     return Insert(text, index, std::string(1, ch));
 }
 
-std::string& CStringTool::ReplaceAt(std::string& text, int index, int count,
-                                    const std::string& part)
+std::string& CStringTool::ReplaceAt(std::string& text, int index, int count, const std::string& part)
 {
     Delete(text, index, count);
     return Insert(text, index, part);
@@ -290,8 +291,7 @@ std::string CStringTool::GetFieldStr(const std::string& text, const std::string&
     return text.substr(start, end == npos ? npos : end - start);
 }
 
-std::string CStringTool::GetFieldRange(const std::string& text, char separator, int first,
-                                       int last)
+std::string CStringTool::GetFieldRange(const std::string& text, char separator, int first, int last)
 {
     if (first < 0)
         return std::string();
@@ -309,14 +309,13 @@ std::string CStringTool::GetFieldRange(const std::string& text, char separator, 
     if (static_cast<std::size_t>(first) >= fieldCount)
         return std::string();
     const std::size_t begin = first == 0 ? 0 : separators[static_cast<std::size_t>(first) - 1];
-    const std::size_t end = static_cast<std::size_t>(last) < separators.size()
-                                ? separators[static_cast<std::size_t>(last)]
-                                : text.size();
+    const std::size_t end =
+        static_cast<std::size_t>(last) < separators.size() ? separators[static_cast<std::size_t>(last)] : text.size();
     return text.substr(begin, end - begin);
 }
 
-std::string CStringTool::GetDelimitedField(const std::string& text, const std::string& open,
-                                           const std::string& close, int n)
+std::string CStringTool::GetDelimitedField(const std::string& text, const std::string& open, const std::string& close,
+                                           int n)
 {
     if (n < 0 || open.empty() || close.empty())
         return std::string();
@@ -331,8 +330,7 @@ std::string CStringTool::GetDelimitedField(const std::string& text, const std::s
     }
 }
 
-std::string CStringTool::GetDelimitedFieldRange(const std::string& text, char open, char close,
-                                                int first, int last)
+std::string CStringTool::GetDelimitedFieldRange(const std::string& text, char open, char close, int first, int last)
 {
     if (first < 0 || (last >= 0 && last < first))
         return std::string();
@@ -357,8 +355,7 @@ std::string CStringTool::GetDelimitedFieldRange(const std::string& text, char op
     return text.substr(begin, end - begin + 1);
 }
 
-std::string& CStringTool::SetField(std::string& text, char separator, int n,
-                                   const std::string& value)
+std::string& CStringTool::SetField(std::string& text, char separator, int n, const std::string& value)
 {
     if (n < 0)
         return text;
@@ -382,19 +379,17 @@ std::string& CStringTool::SetField(std::string& text, char separator, int n,
     return text;
 }
 
-bool CStringTool::SetDelimitedField(std::string& text, char open, char close, int n,
-                                    const std::string& value)
+bool CStringTool::SetDelimitedField(std::string& text, char open, char close, int n, const std::string& value)
 {
     return SetDelimitedFieldStr(text, std::string(1, open), std::string(1, close), n, value);
 }
 
-bool CStringTool::SetDelimitedFieldStr(std::string& text, const std::string& open,
-                                       const std::string& close, int n, const std::string& value)
+bool CStringTool::SetDelimitedFieldStr(std::string& text, const std::string& open, const std::string& close, int n,
+                                       const std::string& value)
 {
     if (n < 0 || open.empty() || close.empty())
         return false;
-    const std::size_t groups =
-        std::max(CountOccurrences(text, close), static_cast<std::size_t>(n) + 1);
+    const std::size_t groups = std::max(CountOccurrences(text, close), static_cast<std::size_t>(n) + 1);
     // Read the old groups in one pass, as GetDelimitedField finds them; the
     // first missing group ends them all.
     std::string rebuilt;

@@ -6,7 +6,8 @@
 // file. Indices are byte positions in the UTF-8 text; all separators are ASCII.
 // An empty separator or search text matches nothing; negative counts and
 // indices are handled (see each function), never undefined.
-class CStringTool {
+class CStringTool
+{
 public:
     // Removes count bytes at index; count < 0 or past the end: to the end.
     // An index at or beyond the end does nothing; a negative index counts as 0.
@@ -20,10 +21,8 @@ public:
 
     // Replaces the first or every occurrence; the search goes on after the
     // inserted text. Returns the number of replacements.
-    static int FindReplace(std::string& text, const std::string& oldPart,
-                           const std::string& newPart, bool all);
-    static int FindReplaceNoCase(std::string& text, const std::string& oldPart,
-                                 const std::string& newPart, bool all);
+    static int FindReplace(std::string& text, const std::string& oldPart, const std::string& newPart, bool all);
+    static int FindReplaceNoCase(std::string& text, const std::string& oldPart, const std::string& newPart, bool all);
 
     // Lower case for ASCII and the letters of the Western European code page.
     static std::string& MakeLower(std::string& text);
@@ -31,16 +30,14 @@ public:
     // Last occurrence beginning at or before start, trying positions down to 0;
     // start < 0 or past the end means from the last byte. -1 when none.
     static int ReverseFind(const std::string& text, const std::string& part, int start = -1);
-    static int ReverseFindNoCase(const std::string& text, const std::string& part,
-                                 int start = -1);
+    static int ReverseFindNoCase(const std::string& text, const std::string& part, int start = -1);
     static int ReverseFindCharNoCase(const std::string& text, char ch, int start = -1);
 
     // Inserts at index; past the end the text is first padded with blanks up to
     // index. An empty part changes nothing; a negative index counts as 0.
     static std::string& Insert(std::string& text, int index, const std::string& part);
     static std::string& InsertChar(std::string& text, int index, char ch);
-    static std::string& ReplaceAt(std::string& text, int index, int count,
-                                  const std::string& part);
+    static std::string& ReplaceAt(std::string& text, int index, int count, const std::string& part);
 
     static int CountChar(const std::string& text, char ch);
 
@@ -59,22 +56,19 @@ public:
 
     // Content of group n between open and close; marks do not nest, and the next
     // group's open is sought from the byte after the previous open.
-    static std::string GetDelimitedField(const std::string& text, const std::string& open,
-                                         const std::string& close, int n);
+    static std::string GetDelimitedField(const std::string& text, const std::string& open, const std::string& close,
+                                         int n);
 
     // Groups first..last with their marks (last < 0 or past the groups: to the
     // last group). "" when group first is missing or last < first.
-    static std::string GetDelimitedFieldRange(const std::string& text, char open, char close,
-                                              int first, int last);
+    static std::string GetDelimitedFieldRange(const std::string& text, char open, char close, int first, int last);
 
     // Sets field n, appending missing separators first.
-    static std::string& SetField(std::string& text, char separator, int n,
-                                 const std::string& value);
+    static std::string& SetField(std::string& text, char separator, int n, const std::string& value);
 
     // Rebuilds the text as groups with group n set to value; text outside the
     // groups is dropped. True when the text changed.
-    static bool SetDelimitedField(std::string& text, char open, char close, int n,
-                                  const std::string& value);
-    static bool SetDelimitedFieldStr(std::string& text, const std::string& open,
-                                     const std::string& close, int n, const std::string& value);
+    static bool SetDelimitedField(std::string& text, char open, char close, int n, const std::string& value);
+    static bool SetDelimitedFieldStr(std::string& text, const std::string& open, const std::string& close, int n,
+                                     const std::string& value);
 };

@@ -4,10 +4,7 @@
 
 #include <utility>
 
-CTextTokenizer::CTextTokenizer(std::string text, char separator)
-    : m_text(std::move(text)), m_separator(separator)
-{
-}
+CTextTokenizer::CTextTokenizer(std::string text, char separator) : m_text(std::move(text)), m_separator(separator) { }
 
 CTextTokenizer::CTextTokenizer(int textId, std::string german, char separator)
     : m_text(std::move(german)), m_separator(separator)

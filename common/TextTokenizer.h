@@ -4,7 +4,8 @@
 #include <string>
 
 // Reads the separated tokens of a text one after the other.
-class CTextTokenizer {
+class CTextTokenizer
+{
 public:
     CTextTokenizer(std::string text, char separator);
     // A text of the program with its id: the tokens are those of its translation into the

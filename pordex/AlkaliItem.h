@@ -4,7 +4,8 @@
 
 // The plant's classification for alkali-sensitive constituents: one class 0..3 for opal
 // sandstone and one for opal sandstone and flint ("VA_ALKALI|1|0").
-struct AlkaliItem {
+struct AlkaliItem
+{
     int opal = 0;
     int opalFlint = 0;
 

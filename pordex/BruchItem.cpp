@@ -45,8 +45,8 @@ BruchItem BruchItem::Parse(const std::string& item)
         const std::size_t dash = field.find('-');
         if (dash == std::string::npos) {
             limit.value = field.substr(0, field.find('_'));
-            limit.relation = RelationOfToken(field.substr(field.find('_') == std::string::npos ? field.size()
-                                                                                            : field.find('_')));
+            limit.relation =
+                RelationOfToken(field.substr(field.find('_') == std::string::npos ? field.size() : field.find('_')));
         } else {
             limit.lower = field.substr(0, dash);
             limit.value = field.substr(dash + 1);
@@ -69,5 +69,5 @@ std::string BruchItem::Format() const
     CStringTool::FindReplace(fractions, "\n", kLineMark, true);
     CStringTool::FindReplace(fractions, "\r", "", true);
     return "VA_BRUCH|" + LimitText(rows[0]) + "|" + LimitText(rows[4]) + "||" + fractions + "|" + LimitText(rows[1])
-           + "|" + LimitText(rows[2]) + "|" + LimitText(rows[3]);
+        + "|" + LimitText(rows[2]) + "|" + LimitText(rows[3]);
 }

@@ -6,8 +6,10 @@
 // The crushed-faces requirement: five limits on the shares of particles by their crushed
 // surface, and the list of fractions. Item fields: 1 row 1, 2 row 5, 3 empty, 4 fractions
 // (lines joined by the character "¿"), 5..7 rows 2..4.
-struct BruchItem {
-    struct Limit {
+struct BruchItem
+{
+    struct Limit
+    {
         std::string lower;
         std::string relation; // "<", "<=", ">", ">=", "-", "=" or ""
         std::string value;

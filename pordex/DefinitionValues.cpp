@@ -111,8 +111,7 @@ void MakeDuplicate(MaterialRecord& copy, const MaterialRecord& original, const s
 std::string MakeIdStamp(int year, int month, int day, int hour, int minute, int second, int millisecond)
 {
     char text[64];
-    std::snprintf(text, sizeof text, "%d%02d%02d%02d%02d%02d%03d", year, month, day, hour, minute, second,
-                  millisecond);
+    std::snprintf(text, sizeof text, "%d%02d%02d%02d%02d%02d%03d", year, month, day, hour, minute, second, millisecond);
     return std::string(text).substr(2);
 }
 
@@ -120,12 +119,12 @@ std::string MakeIdStamp()
 {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    const int ms = static_cast<int>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
+    const int ms =
+        static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
     std::tm local{};
     localtime_r(&seconds, &local);
-    return MakeIdStamp(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                       local.tm_sec, ms);
+    return MakeIdStamp(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
+                       ms);
 }
 
 CalendarDay Today()
@@ -139,8 +138,8 @@ CalendarDay Today()
 std::string FormatRequirementLine(const MaterialRecord& record)
 {
     return "SDM;;" + record.GetValue("BEZEICHNUNG") + ";;;;;;[" + record.GetValue("ID")
-           + "];;;;;;;;;;;;;;;;;;;#;;#;#;#;#;;#;#;;#;#;;#;#;;#;#;;#;#;;#;#;;#;;#;#;;#;;#;#;;#;#;#;#;"
-             "#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#";
+        + "];;;;;;;;;;;;;;;;;;;#;;#;#;#;#;;#;#;;#;#;;#;#;;#;#;;#;#;;#;#;;#;;#;#;;#;;#;#;;#;#;#;#;"
+          "#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#";
 }
 
 std::string SafeFreeText(const std::string& text)
@@ -149,13 +148,29 @@ std::string SafeFreeText(const std::string& text)
     out.reserve(text.size());
     for (char c : text) {
         switch (c) {
-        case '|': out += '/'; break;
-        case '{': case '[': out += '('; break;
-        case '}': case ']': out += ')'; break;
-        case '@': out += ' '; break;
-        case '~': case '$': out += '-'; break;
-        case ';': out += ','; break;
-        default: out += c;
+        case '|':
+            out += '/';
+            break;
+        case '{':
+        case '[':
+            out += '(';
+            break;
+        case '}':
+        case ']':
+            out += ')';
+            break;
+        case '@':
+            out += ' ';
+            break;
+        case '~':
+        case '$':
+            out += '-';
+            break;
+        case ';':
+            out += ',';
+            break;
+        default:
+            out += c;
         }
     }
     return out;

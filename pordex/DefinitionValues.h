@@ -5,7 +5,8 @@
 class MaterialRecord;
 
 // A calendar day as the price date picker holds it.
-struct CalendarDay {
+struct CalendarDay
+{
     int year = 0;
     int month = 0;
     int day = 0;
@@ -14,12 +15,13 @@ struct CalendarDay {
 
 // The values the catalogue list hands to the definition editor and takes back on OK, and how
 // they come from and go into a catalogue record (new, changed and duplicated definitions).
-struct DefinitionValues {
+struct DefinitionValues
+{
     std::string designation;
-    std::string tower;           // sizes blank-separated, smallest first
-    std::string rows;            // sieve requirement rows joined by "@"
-    std::string lineNames;       // names of the lines 0..6 joined by "|"
-    std::string wts;             // plant-typical grading "size passing@..."
+    std::string tower;     // sizes blank-separated, smallest first
+    std::string rows;      // sieve requirement rows joined by "@"
+    std::string lineNames; // names of the lines 0..6 joined by "|"
+    std::string wts;       // plant-typical grading "size passing@..."
     std::string spez[3];
     std::string secondary;       // "[KEY|...][KEY|...]"
     std::string requirementLine; // the definition's requirement line, for the preview

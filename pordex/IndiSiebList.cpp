@@ -5,9 +5,7 @@
 
 #include <algorithm>
 
-IndiSiebList::IndiSiebList(const std::string& list) : m_entries(SieveListSizes(list))
-{
-}
+IndiSiebList::IndiSiebList(const std::string& list) : m_entries(SieveListSizes(list)) { }
 
 int IndiSiebList::Add(const std::string& size)
 {

@@ -4,7 +4,6 @@
 #include "common/platform/Cp1252.h"
 #include "common/platform/FileIo.h"
 
-
 bool CIndividuelleSiebeDB::Load(const std::filesystem::path& path)
 {
     m_path = path;

@@ -6,7 +6,8 @@
 // The particle-shape requirement: the limit for the share of badly shaped particles, and
 // either one measured value (mode 0) or values per fraction (mode 1, with the fraction list).
 // Item: "VA_KORNF|requirement|mode|4.0-5.0_5.0-5.6...".
-struct KornformItem {
+struct KornformItem
+{
     std::string requirement;
     int mode = 0;
     std::vector<std::string> fractions; // "4.0 - 5.0" as listed

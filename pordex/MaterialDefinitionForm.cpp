@@ -9,8 +9,8 @@
 namespace {
 
 const std::array<const char*, MaterialDefinitionForm::TestCount> kKeys = {
-    "VA_KORNF",  "VA_ORGAN",   "VA_BRUCH",  "VA_PETRO", "VA_RCZUS", "VA_UWERT",  "VA_WASSERG",
-    "VA_PLATT",  "VA_FLIESSK", "VA_ALKALI", "VA_WBS",   "VA_100MM", "VA_ROHDI",  "VA_SANDEQ"};
+    "VA_KORNF", "VA_ORGAN",   "VA_BRUCH",  "VA_PETRO", "VA_RCZUS", "VA_UWERT", "VA_WASSERG",
+    "VA_PLATT", "VA_FLIESSK", "VA_ALKALI", "VA_WBS",   "VA_100MM", "VA_ROHDI", "VA_SANDEQ"};
 
 int KeyIndex(const std::string& key)
 {

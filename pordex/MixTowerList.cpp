@@ -45,7 +45,8 @@ void MixTowerList::LoadMixTowers(const std::filesystem::path& path)
         }
     }
     if (towers.empty()) {
-        towers.push_back({"Brechkornturm", "90.0 63.0 56.0 45.0 31.5 22.4 16.0 11.2 8.0 5.0 2.0 0.25 0.125 0.063 0.02"});
+        towers.push_back(
+            {"Brechkornturm", "90.0 63.0 56.0 45.0 31.5 22.4 16.0 11.2 8.0 5.0 2.0 0.25 0.125 0.063 0.02"});
         towers.push_back({"Rundkornturm", "90.0 63.0 31.5 16.0 8.0 4.0 2.0 1.0 0.5 0.25 0.125 0.063 0.02"});
     }
 }
@@ -64,7 +65,7 @@ bool MixTowerList::SaveMixTowers(std::string& error) const
     if (FileIo::WriteAll(m_path, FileBytes(), &reason))
         return true;
     error = "ERROR 6664\n\n[" + m_path.string() + "] "
-            + TranslatedText(7082, "konnte nicht zum Schreiben geöffnet werden.") + "\n" + reason;
+        + TranslatedText(7082, "konnte nicht zum Schreiben geöffnet werden.") + "\n" + reason;
     return false;
 }
 
@@ -72,7 +73,8 @@ void MixTowerList::Edit(int index, const std::string& name, const std::string& s
 {
     if (index < 0 || index >= static_cast<int>(towers.size()))
         return;
-    towers[static_cast<std::size_t>(index)] = {SiebturmEditorModel::CleanName(name), Replaced(sizesSemicolon, ';', ' ')};
+    towers[static_cast<std::size_t>(index)] = {SiebturmEditorModel::CleanName(name),
+                                               Replaced(sizesSemicolon, ';', ' ')};
 }
 
 int MixTowerList::Duplicate(int index, const std::string& copyPrefix)

@@ -9,7 +9,8 @@
 class MixTowerList
 {
 public:
-    struct Tower {
+    struct Tower
+    {
         std::string name;
         std::string sizes;
     };

@@ -58,8 +58,8 @@ std::string OverviewExport::FormatExportStamp()
 }
 
 bool OverviewExport::ExportMaterialOverview(const std::filesystem::path& dataFolder,
-                                            const std::vector<const MaterialRecord*>& records,
-                                            const std::string& stamp, std::string& error)
+                                            const std::vector<const MaterialRecord*>& records, const std::string& stamp,
+                                            std::string& error)
 {
     error.clear();
     std::string bytes;
@@ -78,7 +78,7 @@ bool OverviewExport::ExportMaterialOverview(const std::filesystem::path& dataFol
     for (const auto& path : {m_html, m_xls}) {
         if (!FileIo::WriteAll(path, out, &reason)) {
             error = TranslatedText(7025, "ERROR 3541:\nDie folgende Datei konnte nicht geöffnet werden:") + "\n"
-                    + path.string() + "\n\n" + reason;
+                + path.string() + "\n\n" + reason;
             return false;
         }
     }

@@ -18,24 +18,24 @@ class PordexCatalog
 {
 public:
     // What another program changed in the file since the last read or write.
-    struct Merge {
-        std::vector<std::string> added;                      // new definitions, appended
-        std::vector<std::pair<int, std::string>> replaced;   // rows we left alone, changed there
+    struct Merge
+    {
+        std::vector<std::string> added;                    // new definitions, appended
+        std::vector<std::pair<int, std::string>> replaced; // rows we left alone, changed there
         bool Empty() const { return added.empty() && replaced.empty(); }
     };
 
     // Reads the lines between "DATA_START" and "DATA_STOP", each trimmed, empty ones kept.
     // False with caption and message text (errors 1687, 2301, 6201) when the file cannot be
     // read or lacks a marker.
-    bool Load(const std::filesystem::path& dataFolder, std::vector<std::string>& lines,
-              std::string& caption, std::string& error);
+    bool Load(const std::filesystem::path& dataFolder, std::vector<std::string>& lines, std::string& caption,
+              std::string& error);
 
     // Writes the definitions of the list in list order. Nothing is written when the lines are
     // those of the file as last read or written. merge tells which rows the caller must add or
     // refresh to match the file written. False with caption and message (error 7123) when the
     // file cannot be written or was damaged meanwhile; the file is then as it was.
-    bool Save(const std::vector<const MaterialRecord*>& rows, Merge& merge, std::string& caption,
-              std::string& error);
+    bool Save(const std::vector<const MaterialRecord*>& rows, Merge& merge, std::string& caption, std::string& error);
 
     // Whether Save would write.
     bool IsChanged(const std::vector<const MaterialRecord*>& rows) const;
@@ -56,7 +56,7 @@ private:
     std::string ErrorText(int id, const char* german, const std::string& reason) const;
 
     std::filesystem::path m_path;
-    std::vector<std::string> m_base;             // the file's lines as last read or written
+    std::vector<std::string> m_base; // the file's lines as last read or written
     // One-line form of a parsed line -> the file's lines that read as it, in file order:
     // damaged lines may read alike and must still come back as they were.
     std::map<std::string, std::vector<std::string>> m_stored;

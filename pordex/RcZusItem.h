@@ -5,7 +5,8 @@
 
 // The material composition of recycled aggregates: twelve constituent names and the largest
 // share allowed for each ("VA_RCZUS|Beton@Ziegel@...@|10.0_LE@5.0_LE@...@").
-struct RcZusItem {
+struct RcZusItem
+{
     static constexpr int Rows = 12;
     std::array<std::string, Rows> names;
     std::array<std::string, Rows> values; // the number, without "_LE"

@@ -21,5 +21,4 @@ private:
 };
 
 // Load with one separator, JoinAscending with the other.
-std::string ConvertTowerList(const std::string& text, const std::string& separatorIn,
-                             const std::string& separatorOut);
+std::string ConvertTowerList(const std::string& text, const std::string& separatorIn, const std::string& separatorOut);

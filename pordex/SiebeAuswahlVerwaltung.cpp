@@ -85,8 +85,8 @@ void CSiebeAuswahlVerwaltung::Rebuild()
         const double value = ParseDouble(size);
         if (value <= 0.0)
             continue;
-        auto at = std::find_if(ordered.begin(), ordered.end(),
-                               [&](const std::string& o) { return ParseDouble(o) < value; });
+        auto at =
+            std::find_if(ordered.begin(), ordered.end(), [&](const std::string& o) { return ParseDouble(o) < value; });
         ordered.insert(at, size);
     }
 

@@ -113,8 +113,7 @@ bool SieveRequirementForm::Finish(std::string& row, std::string& lineNames, std:
     }
     SieveRequirementRow r;
     r.sieve1 = sieve1;
-    r.limit = m_relation == 4 ? lower + "-" + value
-                              : value + "_" + (m_relation >= 0 ? kCodes[m_relation] : "");
+    r.limit = m_relation == 4 ? lower + "-" + value : value + "_" + (m_relation >= 0 ? kCodes[m_relation] : "");
     r.name = name;
     r.draw = draw;
     // A second sieve leaves no choice: the share between them is a passing.

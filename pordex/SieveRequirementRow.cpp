@@ -38,8 +38,8 @@ SieveRequirementRow SieveRequirementRow::Parse(const std::string& text)
 std::string SieveRequirementRow::Format() const
 {
     return sieve1 + "|" + limit + "|" + CleanRequirementName(name) + "|" + (draw ? "1" : "0") + "|"
-           + (residue ? "1" : "0") + "|" + (evaluate ? "1" : "0") + "|" + category + "|" + sieve2 + "|"
-           + std::to_string(line < 0 ? 0 : line);
+        + (residue ? "1" : "0") + "|" + (evaluate ? "1" : "0") + "|" + category + "|" + sieve2 + "|"
+        + std::to_string(line < 0 ? 0 : line);
 }
 
 std::string SieveRequirementRow::SievesText() const

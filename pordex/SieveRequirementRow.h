@@ -5,16 +5,17 @@
 // One requirement on the grading: at one sieve (or between two) the passing or the residue
 // must keep a limit. Stored as nine fields joined by "|": sieve 1, limit, name, drawn, residue,
 // evaluated, category, sieve 2, line.
-struct SieveRequirementRow {
+struct SieveRequirementRow
+{
     std::string sieve1;
-    std::string limit;       // "5_LE", "85-99", "100_EQ", "5_"
+    std::string limit; // "5_LE", "85-99", "100_EQ", "5_"
     std::string name;
     bool draw = true;
     bool residue = false;
-    bool evaluate = true;    // an empty field reads as evaluated
+    bool evaluate = true; // an empty field reads as evaluated
     std::string category;
     std::string sieve2;
-    int line = 0;            // 0 (standard) .. 6
+    int line = 0; // 0 (standard) .. 6
 
     static SieveRequirementRow Parse(const std::string& text);
     std::string Format() const;

@@ -31,8 +31,7 @@ const std::array<const char*, CSpezifizierungen::ListCount>& CSpezifizierungen::
     return kSections;
 }
 
-bool CSpezifizierungen::LoadSpecifications(const std::filesystem::path& path, std::string& caption,
-                                           std::string& error)
+bool CSpezifizierungen::LoadSpecifications(const std::filesystem::path& path, std::string& caption, std::string& error)
 {
     m_path = path;
     for (auto& list : m_lists)
@@ -42,7 +41,7 @@ bool CSpezifizierungen::LoadSpecifications(const std::filesystem::path& path, st
     if (!FileIo::ReadAll(path, bytes, &reason)) {
         caption = "ERROR 4404";
         error = "ERROR 4404:\n" + TranslatedText(7101, "Die folgende Datei konnte nicht geöffnet werden:") + "\n"
-                + path.string() + "\n\n" + reason;
+            + path.string() + "\n\n" + reason;
         return false;
     }
     const std::vector<std::string> lines = FileIo::SplitLines(bytes);
@@ -72,11 +71,11 @@ bool CSpezifizierungen::LoadSpecifications(const std::filesystem::path& path, st
         if (!started) {
             caption = "ERROR 5405";
             error += "ERROR 5405:\n" + TranslatedText(7102, "Start-Markte in der folgenden Datei nicht gefunden:")
-                     + "\n" + path.string();
+                + "\n" + path.string();
         } else {
             caption = "ERROR 5400";
             error += "ERROR 5400:\n" + TranslatedText(7103, "Stopp-Markte in der folgenden Datei nicht gefunden:")
-                     + "\n" + path.string();
+                + "\n" + path.string();
         }
     }
     return complete;
@@ -101,7 +100,7 @@ bool CSpezifizierungen::SaveSpecifications(std::string& error) const
     if (FileIo::WriteAll(m_path, FileBytes(), &reason))
         return true;
     error = TranslatedText(kTextPordexFileNotWritten, "Die folgende Datei konnte nicht geschrieben werden:") + "\n"
-            + m_path.string() + "\n\n" + reason;
+        + m_path.string() + "\n\n" + reason;
     return false;
 }
 

@@ -4,7 +4,8 @@
 
 // A secondary test whose requirement is one value and a relation ("VA_UWERT|2.4_GE"): the
 // coefficient of uniformity, water content, flakiness, flow coefficient and length > 100 mm.
-struct ValueRelationItem {
+struct ValueRelationItem
+{
     std::string value;
     std::string relation; // "<", "<=", ">", ">=" or "" when none
 

@@ -8,7 +8,8 @@
 class WtsTable
 {
 public:
-    struct Row {
+    struct Row
+    {
         std::string sieve;
         std::string passing;
     };

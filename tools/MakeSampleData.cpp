@@ -42,12 +42,12 @@ struct Material
 {
     std::string id;
     std::string name;
-    std::string tower;          // ascending, blank-separated
+    std::string tower;           // ascending, blank-separated
     std::vector<double> typical; // typical passing per tower size, ascending
     std::string spez1, spez2, spez3;
-    std::string rows;           // SIEBANFORDERUNGEN
-    std::string secondary;      // NEBENPRUEFUNGEN
-    std::string lines;          // SIEBANFLINIEN
+    std::string rows;      // SIEBANFORDERUNGEN
+    std::string secondary; // NEBENPRUEFUNGEN
+    std::string lines;     // SIEBANFLINIEN
     std::string ctime;
 };
 
@@ -70,45 +70,101 @@ std::vector<Material> Catalogue()
     const std::string concrete = "Gesteinskörnung für Beton";
     const std::string control = "Werkseigene Produktionskontrolle";
     return {
-        {"SDM-240312081530000", "Sand 0/2 gewaschen", "0.063 0.125 0.25 0.5 1 2 4",
-         {1.2, 4.5, 17, 46, 73, 95, 100}, concrete, "DIN EN 12620", control,
+        {"SDM-240312081530000",
+         "Sand 0/2 gewaschen",
+         "0.063 0.125 0.25 0.5 1 2 4",
+         {1.2, 4.5, 17, 46, 73, 95, 100},
+         concrete,
+         "DIN EN 12620",
+         control,
          Rows({Row("4", "100_EQ", "2D"), Row("2", "85-99", "D"), Row("1", "55-90"), Row("0.25", "8-35"),
                Row("0.063", "3_LE", "Feinanteil f3")}),
-         "[VA_WASSERG|][VA_ORGAN|][VA_SANDEQ|][VA_PETRO|][VA_ALKALI|]", "GF85|f3", "2024-03-12 08:15"},
-        {"SDM-240312082210000", "Kies 2/8 gewaschen", "0.063 1 2 4 5.6 8 11.2 16",
-         {0.4, 1.6, 7, 38, 64, 92, 99.5, 100}, concrete, "DIN EN 12620", control,
-         Rows({Row("16", "100_EQ", "2D"), Row("11.2", "98-100", "1,4D"), Row("8", "85-99", "D"),
-               Row("2", "0-20", "d"), Row("1", "5_LE", "d/2"), Row("0.063", "1,5_LE", "Feinanteil f1,5")}),
-         "[VA_KORNF|20|0|][VA_PLATT|20][VA_WASSERG|][VA_ROHDI|][VA_PETRO|]", "GC85/20|f1,5", "2024-03-12 08:22"},
-        {"SDM-240312083005000", "Kies 8/16 gewaschen", "0.063 4 8 11.2 16 22.4 31.5",
-         {0.3, 1.2, 8, 47, 91, 99.4, 100}, concrete, "DIN EN 12620", control,
+         "[VA_WASSERG|][VA_ORGAN|][VA_SANDEQ|][VA_PETRO|][VA_ALKALI|]",
+         "GF85|f3",
+         "2024-03-12 08:15"},
+        {"SDM-240312082210000",
+         "Kies 2/8 gewaschen",
+         "0.063 1 2 4 5.6 8 11.2 16",
+         {0.4, 1.6, 7, 38, 64, 92, 99.5, 100},
+         concrete,
+         "DIN EN 12620",
+         control,
+         Rows({Row("16", "100_EQ", "2D"), Row("11.2", "98-100", "1,4D"), Row("8", "85-99", "D"), Row("2", "0-20", "d"),
+               Row("1", "5_LE", "d/2"), Row("0.063", "1,5_LE", "Feinanteil f1,5")}),
+         "[VA_KORNF|20|0|][VA_PLATT|20][VA_WASSERG|][VA_ROHDI|][VA_PETRO|]",
+         "GC85/20|f1,5",
+         "2024-03-12 08:22"},
+        {"SDM-240312083005000",
+         "Kies 8/16 gewaschen",
+         "0.063 4 8 11.2 16 22.4 31.5",
+         {0.3, 1.2, 8, 47, 91, 99.4, 100},
+         concrete,
+         "DIN EN 12620",
+         control,
          Rows({Row("31.5", "100_EQ", "2D"), Row("22.4", "98-100", "1,4D"), Row("16", "85-99", "D"),
                Row("8", "0-20", "d"), Row("4", "5_LE", "d/2"), Row("0.063", "1,5_LE", "Feinanteil f1,5")}),
-         "[VA_KORNF|20|0|][VA_PLATT|20][VA_WASSERG|][VA_ROHDI|]", "GC85/20|f1,5", "2024-03-12 08:30"},
-        {"SDM-240312083740000", "Kies 16/32 gewaschen", "0.063 8 16 22.4 31.5 45 63",
-         {0.2, 1.0, 7, 45, 90, 99.2, 100}, concrete, "DIN EN 12620", control,
+         "[VA_KORNF|20|0|][VA_PLATT|20][VA_WASSERG|][VA_ROHDI|]",
+         "GC85/20|f1,5",
+         "2024-03-12 08:30"},
+        {"SDM-240312083740000",
+         "Kies 16/32 gewaschen",
+         "0.063 8 16 22.4 31.5 45 63",
+         {0.2, 1.0, 7, 45, 90, 99.2, 100},
+         concrete,
+         "DIN EN 12620",
+         control,
          Rows({Row("63", "100_EQ", "2D"), Row("45", "98-100", "1,4D"), Row("31.5", "85-99", "D"),
                Row("16", "0-20", "d"), Row("8", "5_LE", "d/2"), Row("0.063", "1,5_LE", "Feinanteil f1,5")}),
-         "[VA_KORNF|20|0|][VA_WASSERG|]", "GC85/20|f1,5", "2024-03-12 08:37"},
-        {"SDM-240905141100000", "Edelsplitt 5/8 Basalt", "0.063 2 4 5.6 8 11.2",
-         {0.6, 1.5, 4, 12, 93, 100}, "Gesteinskörnung für Asphalt", "DIN EN 13043", control,
-         Rows({Row("11.2", "100_EQ", "1,4D"), Row("8", "90-99", "D"), Row("5.6", "0-15", "d"),
-               Row("4", "5_LE", "d/2"), Row("0.063", "2_LE", "Feinanteil f2")}),
-         "[VA_KORNF|15|0|][VA_BRUCH|90|1|][VA_PLATT|15][VA_ROHDI|]", "G90/15|f2", "2024-09-05 14:11"},
-        {"SDM-241018101500000", "Frostschutzgemisch 0/32", "0.063 0.5 2 5.6 11.2 16 31.5 45",
-         {3.2, 12, 27, 44, 61, 72, 94, 100}, "Baustoffgemisch für Tragschichten", "TL SoB-StB 20 / DIN EN 13242",
+         "[VA_KORNF|20|0|][VA_WASSERG|]",
+         "GC85/20|f1,5",
+         "2024-03-12 08:37"},
+        {"SDM-240905141100000",
+         "Edelsplitt 5/8 Basalt",
+         "0.063 2 4 5.6 8 11.2",
+         {0.6, 1.5, 4, 12, 93, 100},
+         "Gesteinskörnung für Asphalt",
+         "DIN EN 13043",
+         control,
+         Rows({Row("11.2", "100_EQ", "1,4D"), Row("8", "90-99", "D"), Row("5.6", "0-15", "d"), Row("4", "5_LE", "d/2"),
+               Row("0.063", "2_LE", "Feinanteil f2")}),
+         "[VA_KORNF|15|0|][VA_BRUCH|90|1|][VA_PLATT|15][VA_ROHDI|]",
+         "G90/15|f2",
+         "2024-09-05 14:11"},
+        {"SDM-241018101500000",
+         "Frostschutzgemisch 0/32",
+         "0.063 0.5 2 5.6 11.2 16 31.5 45",
+         {3.2, 12, 27, 44, 61, 72, 94, 100},
+         "Baustoffgemisch für Tragschichten",
+         "TL SoB-StB 20 / DIN EN 13242",
          control,
          Rows({Row("45", "100_EQ", "1,4D"), Row("31.5", "90-99", "D"), Row("11.2", "45-75"), Row("2", "15-45"),
                Row("0.5", "5-25"), Row("0.063", "5_LE", "Feinanteil UF5")}),
-         "[VA_WASSERG|][VA_BRUCH|50|1|]", "GA85|UF5", "2024-10-18 10:15"},
-        {"SDM-250114093000000", "RC-Baustoffgemisch 0/45", "0.063 0.5 2 5.6 11.2 22.4 45 63",
-         {4.1, 14, 28, 41, 55, 73, 95, 100}, "Recycling-Baustoff", "TL Gestein-StB 04 / DIN EN 13242", control,
+         "[VA_WASSERG|][VA_BRUCH|50|1|]",
+         "GA85|UF5",
+         "2024-10-18 10:15"},
+        {"SDM-250114093000000",
+         "RC-Baustoffgemisch 0/45",
+         "0.063 0.5 2 5.6 11.2 22.4 45 63",
+         {4.1, 14, 28, 41, 55, 73, 95, 100},
+         "Recycling-Baustoff",
+         "TL Gestein-StB 04 / DIN EN 13242",
+         control,
          Rows({Row("63", "100_EQ", "1,4D"), Row("45", "90-99", "D"), Row("22.4", "50-85"), Row("2", "15-40"),
                Row("0.063", "5_LE", "Feinanteil UF5")}),
-         "[VA_RCZUS|Beton@Naturstein@Ziegel@Asphalt@Sonstiges|90@90@10@30@1][VA_WASSERG|]", "GA85|UF5",
+         "[VA_RCZUS|Beton@Naturstein@Ziegel@Asphalt@Sonstiges|90@90@10@30@1][VA_WASSERG|]",
+         "GA85|UF5",
          "2025-01-14 09:30"},
-        {"SDM-250203113000000", "Wasserbausteine LMB 10/60 Granit", "", {}, "Wasserbausteine", "DIN EN 13383",
-         control, "", "[VA_WBS|LMB10/60][VA_ROHDI|]", "", "2025-02-03 11:30"},
+        {"SDM-250203113000000",
+         "Wasserbausteine LMB 10/60 Granit",
+         "",
+         {},
+         "Wasserbausteine",
+         "DIN EN 13383",
+         control,
+         "",
+         "[VA_WBS|LMB10/60][VA_ROHDI|]",
+         "",
+         "2025-02-03 11:30"},
     };
 }
 
@@ -202,20 +258,21 @@ const Customer kCustomers[] = {
 
 const char* const kTesters[] = {"M. Keller", "S. Brandt", "A. Yilmaz", "J. Fischer"};
 const char* const kSamplers[] = {"T. Huber", "M. Keller", "Fahrer Spedition Ruf", "S. Brandt"};
-const char* const kPlaces[] = {"Halde 3", "Bandabwurf BA 2", "Verladung Silo 1", "Waschanlage, Abwurf Sandschnecke",
-                               "Brecheranlage, Band 7", "Halde Nord"};
+const char* const kPlaces[] = {
+    "Halde 3",   "Bandabwurf BA 2", "Verladung Silo 1", "Waschanlage, Abwurf Sandschnecke", "Brecheranlage, Band 7",
+    "Halde Nord"};
 const char* const kSites[] = {"B 36 Ortsumfahrung Freistett", "Neubau Sporthalle Lichtenau", "Wohnpark Rheinauen",
                               "Kreisstraße K 5373", "Lager"};
 
 struct Plan
 {
-    int material;  // index into the catalogue, or -1..-3 for the built-ins
+    int material; // index into the catalogue, or -1..-3 for the built-ins
     const char* number;
-    const char* testDate;  // yyyymmdd
-    int customer;          // -1: none
+    const char* testDate; // yyyymmdd
+    int customer;         // -1: none
     const char* remark;
     bool dry;
-    int sieved;  // 0: not yet sieved, 1: sieved, 2: sieved with a deviation
+    int sieved; // 0: not yet sieved, 1: sieved, 2: sieved with a deviation
 };
 
 const Plan kPlans[] = {
@@ -287,8 +344,7 @@ std::string Join(const std::vector<std::string>& parts, const std::string& separ
 double SizeAtPassing(const std::vector<double>& sizes, const std::vector<double>& passing, double target)
 {
     for (size_t i = 1; i < sizes.size(); ++i) {
-        if (passing[i - 1] <= target && passing[i] >= target && passing[i] > passing[i - 1]
-            && sizes[i - 1] > 0.0) {
+        if (passing[i - 1] <= target && passing[i] >= target && passing[i] > passing[i - 1] && sizes[i - 1] > 0.0) {
             const double t = (target - passing[i - 1]) / (passing[i] - passing[i - 1]);
             return std::pow(10.0, std::log10(sizes[i - 1]) + t * (std::log10(sizes[i]) - std::log10(sizes[i - 1])));
         }
@@ -413,7 +469,7 @@ bool Sieve(CVersuch& record, const MaterialRecord& material, const std::vector<d
             const std::string name = fields.size() > 2 && !fields[2].empty() ? fields[2] + ": " : std::string();
             const int state = verdict == RequirementNotMet ? 1 : verdict == RequirementMet ? 2 : 0;
             evaluated += "{" + name + "@" + sieve + "@" + measured + "@" + FormatRequirementValue(limit, 1) + "@"
-                         + std::to_string(state) + "@" + (fields.size() > 6 ? fields[6] : std::string()) + "}";
+                + std::to_string(state) + "@" + (fields.size() > 6 ? fields[6] : std::string()) + "}";
         }
         pos = end + 1;
     }
@@ -422,8 +478,8 @@ bool Sieve(CVersuch& record, const MaterialRecord& material, const std::vector<d
     return met;
 }
 
-CVersuch MakeRecord(const Plan& plan, const MaterialRecord& material, const std::vector<double>& typical,
-                    int index, std::mt19937& rng)
+CVersuch MakeRecord(const Plan& plan, const MaterialRecord& material, const std::vector<double>& typical, int index,
+                    std::mt19937& rng)
 {
     CVersuch record;
     const std::string sampled = AddDays(plan.testDate, -static_cast<int>(1 + rng() % 4));
@@ -454,7 +510,7 @@ CVersuch MakeRecord(const Plan& plan, const MaterialRecord& material, const std:
         {Basic::CustomerId, customer ? customer->id : ""},
         {Basic::CustomerName, customer ? customer->name : ""},
         {Basic::Remark, plan.remark},
-        {Basic::PrintRemark, plan.remark},  // printed on the report too
+        {Basic::PrintRemark, plan.remark}, // printed on the report too
         // The field ends with the signature file's part, empty here.
         {Basic::SignatureFile, ""},
     };
@@ -482,8 +538,9 @@ CVersuch MakeRecord(const Plan& plan, const MaterialRecord& material, const std:
     record.UpdateListTexts();
 
     if (record.IsNormEN13450())
-        record.SetFieldRaw(Fld::TargetCurves, "{22.4;3;-1}{31.5;25;-1}{40.0;65;-1}{50.0;99;-1}{63.0;99;-1}|0|O|"
-                               "{22.4;0;-1}{31.5;1;-1}{40.0;30;-1}{50.0;65;-1}{63.0;97;-1}{80.0;99.9;-1}|0|U");
+        record.SetFieldRaw(Fld::TargetCurves,
+                           "{22.4;3;-1}{31.5;25;-1}{40.0;65;-1}{50.0;99;-1}{63.0;99;-1}|0|O|"
+                           "{22.4;0;-1}{31.5;1;-1}{40.0;30;-1}{50.0;65;-1}{63.0;97;-1}{80.0;99.9;-1}|0|U");
     else if (record.IsRailwayGrainMaterial())
         record.SetFieldRaw(Fld::TargetCurves, record.GetSollkurven(false));
 
@@ -525,9 +582,11 @@ bool WritePordexFiles(const fs::path& folder, std::string& error)
     CSpezifizierungen spez;
     std::string caption;
     const fs::path spezPath = folder / "pordex" / "spezifizierungen.dat";
-    if (!FileIo::WriteAll(spezPath, "\r\nVERSION=001\r\n\r\nDATA_START_MATERIALART\r\nDATA_STOP_MATERIALART\r\n"
-                                    "DATA_START_VORSCHRIFT\r\nDATA_STOP_VORSCHRIFT\r\nDATA_START_PRUEFART\r\n"
-                                    "DATA_STOP_PRUEFART\r\n", &error)
+    if (!FileIo::WriteAll(spezPath,
+                          "\r\nVERSION=001\r\n\r\nDATA_START_MATERIALART\r\nDATA_STOP_MATERIALART\r\n"
+                          "DATA_START_VORSCHRIFT\r\nDATA_STOP_VORSCHRIFT\r\nDATA_START_PRUEFART\r\n"
+                          "DATA_STOP_PRUEFART\r\n",
+                          &error)
         || !spez.LoadSpecifications(spezPath, caption, error))
         return false;
     const std::vector<std::string> lists[3] = {
@@ -540,13 +599,22 @@ bool WritePordexFiles(const fs::path& folder, std::string& error)
         if (!spez.SetList(i, lists[i], error))
             return false;
     }
-    const std::vector<std::string> categories = {
-        "KATEGORIEN START",
-        "1 [GC80/20] Grobe Gesteinskörnung",  "2 [GC85/20] Grobe Gesteinskörnung", "3 [GC90/15] Grobe Gesteinskörnung",
-        "4 [GF85] Feine Gesteinskörnung",     "5 [GA85] Korngemisch",              "6 [f1,5] Feinanteile",
-        "7 [f3] Feinanteile",                  "8 [f4] Feinanteile",                "9 [FI20] Plattigkeitskennzahl",
-        "10 [SI20] Kornformkennzahl",          "11 [C90/3] Bruchflächigkeit",       "12 [LA30] Widerstand gegen Zertrümmerung",
-        "13 [F1] Frost-Widerstand",            "14 [WA24 1] Wasseraufnahme",        "KATEGORIEN STOPP"};
+    const std::vector<std::string> categories = {"KATEGORIEN START",
+                                                 "1 [GC80/20] Grobe Gesteinskörnung",
+                                                 "2 [GC85/20] Grobe Gesteinskörnung",
+                                                 "3 [GC90/15] Grobe Gesteinskörnung",
+                                                 "4 [GF85] Feine Gesteinskörnung",
+                                                 "5 [GA85] Korngemisch",
+                                                 "6 [f1,5] Feinanteile",
+                                                 "7 [f3] Feinanteile",
+                                                 "8 [f4] Feinanteile",
+                                                 "9 [FI20] Plattigkeitskennzahl",
+                                                 "10 [SI20] Kornformkennzahl",
+                                                 "11 [C90/3] Bruchflächigkeit",
+                                                 "12 [LA30] Widerstand gegen Zertrümmerung",
+                                                 "13 [F1] Frost-Widerstand",
+                                                 "14 [WA24 1] Wasseraufnahme",
+                                                 "KATEGORIEN STOPP"};
     if (!FileIo::WriteTextLines(folder / "Kategorien.db", categories, &error))
         return false;
     MixTowerList towers;
@@ -587,14 +655,13 @@ bool WriteSettings(const fs::path& folder, std::string& error)
     const fs::path ini = folder / "qalo.ini";
     fs::remove(ini);
     return ProfileFile::WriteString(ini, "General", "LangCode", "de", &error)
-           && ProfileFile::WriteString(ini, "General", "PrintGerman", "", &error)
-           && ProfileFile::WriteInt(ini, "General", "NoDatasaveInfo", 0, &error)
-           && ProfileFile::WriteInt(ini, "General", "PrintLogo", 1, &error)
-           && ProfileFile::WriteString(ini, "Layout", "Spaltenbreiten",
-                                       "115;185;240;215;290;230;250;220;110;110;140;230;150;210;190;125;85;", &error)
-           && ProfileFile::WriteString(ini, "Layout", "columnorder", "0;1;4;3;6;9;16;5;2;7;8;10;11;12;13;14;15",
-                                       &error)
-           && ProfileFile::WriteString(ini, "Layout", "SortOrder", "1;109;1;0", &error);
+        && ProfileFile::WriteString(ini, "General", "PrintGerman", "", &error)
+        && ProfileFile::WriteInt(ini, "General", "NoDatasaveInfo", 0, &error)
+        && ProfileFile::WriteInt(ini, "General", "PrintLogo", 1, &error)
+        && ProfileFile::WriteString(ini, "Layout", "Spaltenbreiten",
+                                    "115;185;240;215;290;230;250;220;110;110;140;230;150;210;190;125;85;", &error)
+        && ProfileFile::WriteString(ini, "Layout", "columnorder", "0;1;4;3;6;9;16;5;2;7;8;10;11;12;13;14;15", &error)
+        && ProfileFile::WriteString(ini, "Layout", "SortOrder", "1;109;1;0", &error);
 }
 
 } // namespace
@@ -622,9 +689,9 @@ int main(int argc, char** argv)
     for (const Plan& plan : kPlans) {
         const bool builtIn = plan.material < 0;
         const MaterialRecord& material = builtIn ? builtIns[-plan.material - 1] : catalogue[plan.material];
-        const std::vector<double> typical =
-            builtIn ? TypicalOf(material.GetValue("ID"), Sizes(material.GetValue("SIEBTURM")).size())
-                    : plans[plan.material].typical;
+        const std::vector<double> typical = builtIn
+            ? TypicalOf(material.GetValue("ID"), Sizes(material.GetValue("SIEBTURM")).size())
+            : plans[plan.material].typical;
         records.push_back(MakeRecord(plan, material, typical, index++, rng));
     }
 
@@ -643,7 +710,7 @@ int main(int argc, char** argv)
     // The store keeps its checked temporary copy; a fresh folder does not need it.
     fs::remove(folder / "data_tmp.db");
     fs::remove(folder / "qalo.ini.lock");
-    std::printf("%zu records, %zu materials, %zu customers in %s\n", records.size(), catalogue.size(),
-                customers.size(), folder.string().c_str());
+    std::printf("%zu records, %zu materials, %zu customers in %s\n", records.size(), catalogue.size(), customers.size(),
+                folder.string().c_str());
     return 0;
 }

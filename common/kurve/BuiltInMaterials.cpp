@@ -16,23 +16,18 @@ const char* const kWetTower = "0.063 0.5 22.4 31.5 40.0 50.0 63.0 80.0";
 const char* const kDryTower = "0.5 22.4 31.5 40.0 50.0 63.0 80.0";
 
 const char* const kBallastRows[] = {
-    "0.063|1.0_LE|0.063 (GS)|1||1||",
-    "22.4|0-5|Kornscheide (GS)|1||1||",
-    "31.5|1-25|Überkorn (GS)|1||1||",
-    "40|30-65|0. Zwischensieb (GS)|1||1||",
-    "50|65-99|1. Zwischensieb (GS)|1||1||",
-    "63|97-99|2. Zwischensieb (GS)|1||1||",
-    "80|100_EQ|3. Zwischensieb (GS)|1||1||",
-    "31.5|50_GE|4. Zwischensieb (GS)|1|1|1||63",
+    "0.063|1.0_LE|0.063 (GS)|1||1||",        "22.4|0-5|Kornscheide (GS)|1||1||",
+    "31.5|1-25|Überkorn (GS)|1||1||",        "40|30-65|0. Zwischensieb (GS)|1||1||",
+    "50|65-99|1. Zwischensieb (GS)|1||1||",  "63|97-99|2. Zwischensieb (GS)|1||1||",
+    "80|100_EQ|3. Zwischensieb (GS)|1||1||", "31.5|50_GE|4. Zwischensieb (GS)|1|1|1||63",
 };
 const char* const kDryFirstRow = "0.5|1.0_LE|Unterkorn (GS)|1||1||";
 const char* const kSpecialFirstRow = "0.063|0.5_LE|0.063 (GS)|1||1||";
 const char* const kEdition2Row5 = "50|65-100|1. Zwischensieb (GS)|1||1||";
 const char* const kEdition2Row6 = "63|97-100|2. Zwischensieb (GS)|1||1||";
 
-const char* const kNewBallastTests =
-    "[VA_GS_KORNFORM|5-30][VA_GS_LAENGER100|6_LE][VA_GS_WASSER|0,5_LE]"
-    "[VA_GS_KRISTALL|3,0_LT_D|22.4][VA_GS_REINHEIT|1.0_LE][VA_GS_PLATTIGKEIT|0-35]";
+const char* const kNewBallastTests = "[VA_GS_KORNFORM|5-30][VA_GS_LAENGER100|6_LE][VA_GS_WASSER|0,5_LE]"
+                                     "[VA_GS_KRISTALL|3,0_LT_D|22.4][VA_GS_REINHEIT|1.0_LE][VA_GS_PLATTIGKEIT|0-35]";
 const char* const kRecycledBallastTests =
     "[VA_GS_UMWELT|][VA_GS_KORNFORM|5-30][VA_GS_LAENGER100|6_LE][VA_GS_REINHEIT|1.0_LE]"
     "[VA_GS_PLATTIGKEIT|0-35]";
@@ -53,8 +48,7 @@ std::string IdWithNumber(const char* kind, int number)
 std::string BuiltInLine(const std::string& id, const std::string& name, const std::string& tower,
                         const std::string& group2, const std::string& rows, const std::string& tests)
 {
-    return "{0}{" + id + "|" + name + "|" + tower + "}{" + group2 + "}{||||}{" + rows + "}{" + tests
-           + "}";
+    return "{0}{" + id + "|" + name + "|" + tower + "}{" + group2 + "}{||||}{" + rows + "}{" + tests + "}";
 }
 
 // Every variation follows from the name, as the catalogue has always been read.
@@ -88,22 +82,24 @@ std::string BallastLine(const std::string& id, const std::string& name, bool rec
 
 void AppendNewBallast(std::vector<std::string>& lines)
 {
-    struct Block {
+    struct Block
+    {
         const char* size;
         const char* edition;
     } const blocks[] = {{"31,5/63", kEdition3}, {"31,5/63", kEdition2August}, {"22,4/63", kEdition2}};
-    struct Kind {
+    struct Kind
+    {
         const char* sizeSuffix;
         const char* sieving;
     } const kinds[] = {
-        {"", "Nasssiebung"},        {"", "Trockensiebung"},     {"-bes.A.", "Nasssiebung"},
-        {"-W.v.O.", "Nasssiebung"}, {"", "S - Nasssiebung"},    {"", "S - Trockensiebung"},
+        {"", "Nasssiebung"},        {"", "Trockensiebung"},  {"-bes.A.", "Nasssiebung"},
+        {"-W.v.O.", "Nasssiebung"}, {"", "S - Nasssiebung"}, {"", "S - Trockensiebung"},
     };
     int number = 1;
     for (const Block& block : blocks) {
         for (const Kind& kind : kinds) {
-            const std::string name = std::string(block.size) + kind.sizeSuffix
-                                     + " Gleisschotter (neu) - " + kind.sieving + block.edition;
+            const std::string name =
+                std::string(block.size) + kind.sizeSuffix + " Gleisschotter (neu) - " + kind.sieving + block.edition;
             lines.push_back(BallastLine(IdWithNumber("GS", number++), name, false));
         }
     }
@@ -111,7 +107,8 @@ void AppendNewBallast(std::vector<std::string>& lines)
 
 void AppendRecycledBallast(std::vector<std::string>& lines)
 {
-    struct Entry {
+    struct Entry
+    {
         const char* size;
         const char* sieving;
         const char* edition;
@@ -122,15 +119,15 @@ void AppendRecycledBallast(std::vector<std::string>& lines)
     };
     int number = 19;
     for (const Entry& e : entries) {
-        const std::string name =
-            std::string(e.size) + " Gleisschotter (aufbereitet) - " + e.sieving + e.edition;
+        const std::string name = std::string(e.size) + " Gleisschotter (aufbereitet) - " + e.sieving + e.edition;
         lines.push_back(BallastLine(IdWithNumber("GSRC", number++), name, true));
     }
 }
 
 // Crushed mixtures. Only KG1 (0/32) has published sieve requirements here; the others carry
 // none until their limits are known, so they give no verdict rather than a made-up one.
-struct Mixture {
+struct Mixture
+{
     int number;
     const char* name;
     const char* tower;
@@ -138,10 +135,9 @@ struct Mixture {
     const char* rows;
 };
 const char* const kKg1Tower = "0.02 0.063 0.125 0.25 0.5 1 2 4 8 16 31.5 45";
-const char* const kKg1Rows =
-    "0.02|3_LE||1||1||@0.063|5_LE||1||1||@0.125|7-17||1||1||@0.25|12-32||1||1||"
-    "@0.5|23-43||1||1||@1|32-53||1||1||@2|40-60||1||1||@4|50-71||1||1||@8|62-82||1||1||"
-    "@10|85_LE||1||1||@16|73-92||1||1||@31.5|85-99||1||1||";
+const char* const kKg1Rows = "0.02|3_LE||1||1||@0.063|5_LE||1||1||@0.125|7-17||1||1||@0.25|12-32||1||1||"
+                             "@0.5|23-43||1||1||@1|32-53||1||1||@2|40-60||1||1||@4|50-71||1||1||@8|62-82||1||1||"
+                             "@10|85_LE||1||1||@16|73-92||1||1||@31.5|85-99||1||1||";
 const char* const kKg2Tower32 = "0.063 0.5 1 2 4 8 16 31.5 45";
 const char* const kKg2Tower45 = "0.063 0.5 1 2 4 5.6 11.2 22.4 45 63";
 const char* const kKg2Tower56 = "0.063 0.5 1 2 4 5.6 8 11.2 16 22.4 31.5 45 56 63 80";
@@ -157,30 +153,43 @@ const Mixture kMixtures[] = {
 };
 
 // The older mixtures: names and tests are known, their towers and limits are not.
-struct OlderMixture {
+struct OlderMixture
+{
     const char* kind;
     int number;
     const char* name;
 };
 const OlderMixture kOlderMixtures[] = {
-    {"BK", 25, "KG1"}, {"BK", 26, "KG1 n.d.Zv."}, {"BK", 27, "KG1  ohne Schlämmanalyse"},
+    {"BK", 25, "KG1"},
+    {"BK", 26, "KG1 n.d.Zv."},
+    {"BK", 27, "KG1  ohne Schlämmanalyse"},
     {"BK", 28, "KG1 n.d.Zv. ohne Schlämmanalyse"},
-    {"BK", 1025, "KG1, eingeb. Zust."}, {"BK", 1026, "KG1, eingeb. Zust. n.d.Zv."},
+    {"BK", 1025, "KG1, eingeb. Zust."},
+    {"BK", 1026, "KG1, eingeb. Zust. n.d.Zv."},
     {"BK", 1027, "KG1, eingeb. Zust.  ohne Schlämmanalyse"},
     {"BK", 1028, "KG1, eingeb. Zust. n.d.Zv. ohne Schlämmanalyse"},
-    {"BK", 29, "KG2 BKSG"}, {"BK", 30, "KG2 BKSG n.d.Zv."},
-    {"RK", 31, "KG1"}, {"RK", 32, "KG1 n.d.Zv."}, {"RK", 33, "KG1  ohne Schlämmanalyse"},
+    {"BK", 29, "KG2 BKSG"},
+    {"BK", 30, "KG2 BKSG n.d.Zv."},
+    {"RK", 31, "KG1"},
+    {"RK", 32, "KG1 n.d.Zv."},
+    {"RK", 33, "KG1  ohne Schlämmanalyse"},
     {"RK", 34, "KG1 n.d.Zv. ohne Schlämmanalyse"},
-    {"RK", 1031, "KG1, eingeb. Zust."}, {"RK", 1032, "KG1, eingeb. Zust. n.d.Zv."},
+    {"RK", 1031, "KG1, eingeb. Zust."},
+    {"RK", 1032, "KG1, eingeb. Zust. n.d.Zv."},
     {"RK", 1033, "KG1, eingeb. Zust.  ohne Schlämmanalyse"},
     {"RK", 1034, "KG1, eingeb. Zust. n.d.Zv. ohne Schlämmanalyse"},
-    {"RK", 35, "KG2 KSG"}, {"RK", 36, "KG2 KSG n.d.Zv."},
-    {"RC", 37, "KG1"}, {"RC", 38, "KG1 n.d.Zv."}, {"RC", 39, "KG1  ohne Schlämmanalyse"},
+    {"RK", 35, "KG2 KSG"},
+    {"RK", 36, "KG2 KSG n.d.Zv."},
+    {"RC", 37, "KG1"},
+    {"RC", 38, "KG1 n.d.Zv."},
+    {"RC", 39, "KG1  ohne Schlämmanalyse"},
     {"RC", 40, "KG1 n.d.Zv. ohne Schlämmanalyse"},
-    {"RC", 1037, "KG1, eingeb. Zust."}, {"RC", 1038, "KG1, eingeb. Zust. n.d.Zv."},
+    {"RC", 1037, "KG1, eingeb. Zust."},
+    {"RC", 1038, "KG1, eingeb. Zust. n.d.Zv."},
     {"RC", 1039, "KG1, eingeb. Zust.  ohne Schlämmanalyse"},
     {"RC", 1040, "KG1, eingeb. Zust. n.d.Zv. ohne Schlämmanalyse"},
-    {"RC", 41, "KG2"}, {"RC", 42, "KG2 n.d.Zv."},
+    {"RC", 41, "KG2"},
+    {"RC", 42, "KG2 n.d.Zv."},
 };
 
 void AppendOlderMixtures(std::vector<std::string>& lines, const char* kind)
@@ -209,14 +218,15 @@ std::vector<std::string> BuiltInMaterialLines(bool withOlder)
     lines.push_back(" ==== Korngezelke Brechkorn ====");
     std::vector<std::string> crushed;
     for (const Mixture& m : kMixtures)
-        crushed.push_back(BuiltInLine(IdWithNumber("BK", m.number), m.name, m.tower, m.group2, m.rows,
-                                      "[VA_GS_KORNFORM|]"));
+        crushed.push_back(
+            BuiltInLine(IdWithNumber("BK", m.number), m.name, m.tower, m.group2, m.rows, "[VA_GS_KORNFORM|]"));
     crushed.push_back(" ");
     lines.insert(lines.end(), crushed.begin(), crushed.end());
 
     // The round and recycled mixtures are the crushed ones under their own class numbers
     // (BK-01nn becomes RK-02nn and RC-03nn).
-    const struct {
+    const struct
+    {
         const char* caption;
         const char* replacement;
     } copies[] = {{" ==== Korngezelke Rundkorn ====", "-RK-02"}, {" ==== Korngezelke RC ====", "-RC-03"}};

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-const double CDiaAchse::kBallastSizes[CDiaAchse::kBallastSizeCount] = {
-    0.063, 0.5, 22.4, 31.5, 40, 50, 63, 80, 90};
+const double CDiaAchse::kBallastSizes[CDiaAchse::kBallastSizeCount] = {0.063, 0.5, 22.4, 31.5, 40, 50, 63, 80, 90};
 
 int TruncateDeviceOffset(double value)
 {

@@ -11,7 +11,7 @@ struct DiaLayout
     int top = 0;
     int width = 0;
     int height = 0;
-    int angle = 0;  // turn of the diagram and its fonts, tenths of a degree
+    int angle = 0; // turn of the diagram and its fonts, tenths of a degree
 
     // Numbers of the y axis. Sides: 0 both, 1 left, 2 right.
     std::string yNumberFace;
@@ -42,11 +42,11 @@ struct DiaLayout
 // Layout of the logarithmic grading diagram.
 struct LogDiaLayout : DiaLayout
 {
-    double xMin = 0.0;  // mm
-    double xMax = 0.0;  // mm
+    double xMin = 0.0; // mm
+    double xMax = 0.0; // mm
     std::string yCaption;
     std::string title;
-    int background = 0;  // non-zero: the soil-fraction header is drawn
+    int background = 0; // non-zero: the soil-fraction header is drawn
 };
 
 // Layout of the railway-ballast grading diagram; the header fields are not used.

@@ -90,8 +90,7 @@ std::vector<CPunkt> ParseCurvePoints(const std::string& text)
     std::size_t pos = 0;
     while ((pos = text.find('{', pos)) != std::string::npos) {
         const std::size_t end = text.find('}', pos + 1);
-        const std::string group =
-            text.substr(pos + 1, end == std::string::npos ? std::string::npos : end - pos - 1);
+        const std::string group = text.substr(pos + 1, end == std::string::npos ? std::string::npos : end - pos - 1);
         points.emplace_back(ParseDouble(CStringTool::GetField(group, ';', 0)),
                             ParseDouble(CStringTool::GetField(group, ';', 1)));
         if (end == std::string::npos)
@@ -101,9 +100,9 @@ std::vector<CPunkt> ParseCurvePoints(const std::string& text)
     return points;
 }
 
-int DrawCurveList(DeviceContext& dc, const std::string& list, const AppSettings& settings,
-                  int firstLayout, const std::function<Point(double, double)>& toDevice,
-                  int offsetX, int offsetY, CSplineMonoton& spline, CPolygonMonoton& polygon)
+int DrawCurveList(DeviceContext& dc, const std::string& list, const AppSettings& settings, int firstLayout,
+                  const std::function<Point(double, double)>& toDevice, int offsetX, int offsetY,
+                  CSplineMonoton& spline, CPolygonMonoton& polygon)
 {
     int count = 0;
     for (int k = 0;; ++k) {

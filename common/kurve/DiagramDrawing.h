@@ -45,6 +45,6 @@ std::vector<CPunkt> ParseCurvePoints(const std::string& text);
 // field) up to the first empty point text: each through its points converted by toDevice
 // minus the offsets, the first two with the pen of line layout firstLayout, the others with
 // layout 10. Points the axis cannot place are left out. Returns the number of entries.
-int DrawCurveList(DeviceContext& dc, const std::string& list, const AppSettings& settings,
-                  int firstLayout, const std::function<Point(double, double)>& toDevice,
-                  int offsetX, int offsetY, CSplineMonoton& spline, CPolygonMonoton& polygon);
+int DrawCurveList(DeviceContext& dc, const std::string& list, const AppSettings& settings, int firstLayout,
+                  const std::function<Point(double, double)>& toDevice, int offsetX, int offsetY,
+                  CSplineMonoton& spline, CPolygonMonoton& polygon);

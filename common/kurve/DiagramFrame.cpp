@@ -16,7 +16,7 @@ namespace {
 class AlignScope
 {
 public:
-    AlignScope(DeviceContext& dc, unsigned align) : m_dc(dc), m_previous(dc.SetTextAlign(align)) {}
+    AlignScope(DeviceContext& dc, unsigned align) : m_dc(dc), m_previous(dc.SetTextAlign(align)) { }
     ~AlignScope() { m_dc.SetTextAlign(m_previous); }
     AlignScope(const AlignScope&) = delete;
     AlignScope& operator=(const AlignScope&) = delete;
@@ -26,7 +26,7 @@ private:
     unsigned m_previous;
 };
 
-}  // namespace
+} // namespace
 
 DiagramFrame::DiagramFrame(DeviceContext& dc, const DiaLayout& layout, const AppSettings& settings)
     : m_dc(dc), m_layout(layout), m_settings(settings)

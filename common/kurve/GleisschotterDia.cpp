@@ -22,7 +22,7 @@ struct ZoneValue
     double passing;
 };
 
-}  // namespace
+} // namespace
 
 CGleisschotterDia::CGleisschotterDia()
 {
@@ -55,8 +55,8 @@ void CGleisschotterDia::SetXAchsenWert(const DiaAchsenWert& label)
         m_labels.push_back(label);
 }
 
-void CGleisschotterDia::SetXAchsenWert(double x, const std::string& text, const std::string& face,
-                                       int height, int side, int distance, int horizontal)
+void CGleisschotterDia::SetXAchsenWert(double x, const std::string& text, const std::string& face, int height, int side,
+                                       int distance, int horizontal)
 {
     DiaAchsenWert label;
     label.x = x;

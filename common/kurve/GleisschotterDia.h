@@ -33,8 +33,8 @@ public:
 
     int Create(DeviceContext& dc, const GleisschotterDiaLayout& layout);
     void SetXAchsenWert(const DiaAchsenWert& label);
-    void SetXAchsenWert(double x, const std::string& text, const std::string& face, int height,
-                        int side, int distance, int horizontal);
+    void SetXAchsenWert(double x, const std::string& text, const std::string& face, int height, int side, int distance,
+                        int horizontal);
     void zeichnen(DeviceContext& dc);
     int DrawCurves(DeviceContext& dc, const std::string& list, int offsetX, int offsetY);
 

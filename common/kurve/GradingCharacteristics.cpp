@@ -159,22 +159,20 @@ std::string GradingCharacteristics::FormatGX() const
 void GradingCharacteristics::ReadFromCurve(const CKurve* curve, const Axes& axes)
 {
     Reset();
-    const bool usable = curve != nullptr && axes.xToDevice && axes.deviceToX && axes.yToDevice
-                        && axes.deviceToY;
+    const bool usable = curve != nullptr && axes.xToDevice && axes.deviceToX && axes.yToDevice && axes.deviceToY;
 
     if (usable) {
         // Sizes at device resolution: the curve is linear in the diagram's
         // (logarithmic) coordinates between its support points.
-        const struct {
+        const struct
+        {
             double percent;
             double* size;
-        } sizes[] = {{10, &m_d10}, {15, &m_d15}, {30, &m_d30},
-                     {50, &m_d50}, {60, &m_d60}, {85, &m_d85}};
+        } sizes[] = {{10, &m_d10}, {15, &m_d15}, {30, &m_d30}, {50, &m_d50}, {60, &m_d60}, {85, &m_d85}};
         for (const auto& s : sizes) {
             double xDevice = 0.0;
             int device = 0;
-            if (curve->GetX(axes.yToDevice(s.percent), xDevice)
-                && TruncateToDevice(xDevice, device)) {
+            if (curve->GetX(axes.yToDevice(s.percent), xDevice) && TruncateToDevice(xDevice, device)) {
                 const double value = axes.deviceToX(device);
                 if (std::isfinite(value))
                     *s.size = value;
@@ -185,7 +183,8 @@ void GradingCharacteristics::ReadFromCurve(const CKurve* curve, const Axes& axes
     m_p1 = m_p2 = m_p3 = m_p4 = 0;
     if (!usable)
         return;
-    const struct {
+    const struct
+    {
         double size;
         double* passing;
     } passings[] = {{0.002, &m_p1}, {0.063, &m_p2}, {2.0, &m_p3}, {63.0, &m_p4}};
@@ -194,8 +193,7 @@ void GradingCharacteristics::ReadFromCurve(const CKurve* curve, const Axes& axes
         double yDevice = 0.0;
         int device = 0;
         double value = 0.0;
-        if (curve->Interpolate(axes.xToDevice(p.size), yDevice)
-            && TruncateToDevice(yDevice, device)
+        if (curve->Interpolate(axes.xToDevice(p.size), yDevice) && TruncateToDevice(yDevice, device)
             && std::isfinite(value = axes.deviceToY(device))) {
             *p.passing = value;
             found = true;
@@ -206,9 +204,8 @@ void GradingCharacteristics::ReadFromCurve(const CKurve* curve, const Axes& axes
     }
 }
 
-void GradingCharacteristics::FormatGradingCharacteristics(std::vector<std::string>& rows,
-                                                          int decimals, const CKurve* curve,
-                                                          const Axes& axes,
+void GradingCharacteristics::FormatGradingCharacteristics(std::vector<std::string>& rows, int decimals,
+                                                          const CKurve* curve, const Axes& axes,
                                                           const std::string& rowFilter)
 {
     ReadFromCurve(curve, axes);
@@ -216,8 +213,7 @@ void GradingCharacteristics::FormatGradingCharacteristics(std::vector<std::strin
     AppendRows(rows, rowFilter);
 }
 
-void GradingCharacteristics::AppendRows(std::vector<std::string>& rows,
-                                        const std::string& rowFilter) const
+void GradingCharacteristics::AppendRows(std::vector<std::string>& rows, const std::string& rowFilter) const
 {
     AddRow(rows, "U [-]:|" + m_UText, "@U", rowFilter);
     AddRow(rows, "Cc [-]:|" + m_CcText, "@C", rowFilter);
@@ -231,13 +227,12 @@ void GradingCharacteristics::AppendRows(std::vector<std::string>& rows,
     AddRow(rows, "d50 [mm]:|" + m_d50Text, "@d50", rowFilter);
     AddRow(rows, "d60 [mm]:|" + m_d60Text, "@d60", rowFilter);
     AddRow(rows, "d85 [mm]:|" + m_d85Text, "@d85", rowFilter);
-    AddRow(rows,
-           TranslatedText(kTextSoilGroup, kTextSoilGroupDefault) + ":|" + m_soilGroupText,
-           "@Bodengruppe", rowFilter);
+    AddRow(rows, TranslatedText(kTextSoilGroup, kTextSoilGroupDefault) + ":|" + m_soilGroupText, "@Bodengruppe",
+           rowFilter);
 }
 
-void GradingCharacteristics::AddRow(std::vector<std::string>& rows, const std::string& text,
-                                    const std::string& key, const std::string& rowFilter)
+void GradingCharacteristics::AddRow(std::vector<std::string>& rows, const std::string& text, const std::string& key,
+                                    const std::string& rowFilter)
 {
     rows.push_back(rowFilter.find(key) == std::string::npos ? text + "|0" : text);
 }

@@ -9,11 +9,13 @@ class CKurve;
 // The characteristic values of a grading curve: grain sizes at given passings,
 // coefficients of uniformity and curvature, two permeability estimates, the
 // clay/silt/sand/gravel/stone shares and the soil group. -1 = not determined.
-class GradingCharacteristics {
+class GradingCharacteristics
+{
 public:
     // The mappings of a diagram's axes between values (mm, %) and device units,
     // as the curve was built in device units.
-    struct Axes {
+    struct Axes
+    {
         std::function<int(double)> xToDevice;
         std::function<double(int)> deviceToX;
         std::function<int(double)> yToDevice;
@@ -50,12 +52,11 @@ public:
 
     // ReadFromCurve, compute, and append the table rows ("label:|value", with
     // "|0" where the row's key is not in rowFilter).
-    void FormatGradingCharacteristics(std::vector<std::string>& rows, int decimals,
-                                      const CKurve* curve, const Axes& axes,
-                                      const std::string& rowFilter);
+    void FormatGradingCharacteristics(std::vector<std::string>& rows, int decimals, const CKurve* curve,
+                                      const Axes& axes, const std::string& rowFilter);
     void AppendRows(std::vector<std::string>& rows, const std::string& rowFilter) const;
-    static void AddRow(std::vector<std::string>& rows, const std::string& text,
-                       const std::string& key, const std::string& rowFilter);
+    static void AddRow(std::vector<std::string>& rows, const std::string& text, const std::string& key,
+                       const std::string& rowFilter);
 
     double m_d10 = -1, m_d15 = -1, m_d30 = -1, m_d50 = -1, m_d60 = -1, m_d85 = -1;
     // Passing in % at 0.002, 0.063, 2 and 63 mm.

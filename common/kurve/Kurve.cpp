@@ -19,9 +19,7 @@ int LowerBound(const CPunktArray& points, int first, int last, double v, bool by
 {
     const auto& p = points.Points();
     auto it = std::lower_bound(p.begin() + first, p.begin() + last, v,
-                               [byY](const CPunkt& a, double value) {
-                                   return (byY ? a.y : a.x) < value;
-                               });
+                               [byY](const CPunkt& a, double value) { return (byY ? a.y : a.x) < value; });
     return static_cast<int>(it - p.begin());
 }
 

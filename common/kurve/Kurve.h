@@ -5,7 +5,8 @@
 #include "common/kurve/PunktArray.h"
 
 // One x where two curves are compared, with the value of each there.
-struct CommonSample {
+struct CommonSample
+{
     double x = 0.0;
     double yA = 0.0;
     double yB = 0.0;
@@ -15,7 +16,8 @@ struct CommonSample {
 // non-decreasing in y, and output points for drawing (the support points with
 // interpolated points between them). The lookups Interpolate, GetX,
 // FindSegment and Intersect work on the support polyline.
-class CKurve {
+class CKurve
+{
 public:
     virtual ~CKurve() = default;
 

@@ -34,7 +34,7 @@ bool Mappable(Point p)
     return p.x != CDiaAchse::kUnmappable && p.y != CDiaAchse::kUnmappable;
 }
 
-}  // namespace
+} // namespace
 
 CLogDia::CLogDia()
 {
@@ -103,8 +103,8 @@ void CLogDia::SetXAchsenWert(const DiaAchsenWert& label)
         m_labels.push_back(label);
 }
 
-void CLogDia::SetXAchsenWert(double x, const std::string& text, const std::string& face, int height,
-                             int side, int distance, int horizontal)
+void CLogDia::SetXAchsenWert(double x, const std::string& text, const std::string& face, int height, int side,
+                             int distance, int horizontal)
 {
     DiaAchsenWert label;
     label.x = x;
@@ -411,8 +411,7 @@ bool CLogDia::HeaderSpan(double x1, double x2, int& g1, int& g2) const
     return g1 < g2;
 }
 
-void CLogDia::DrawHeaderText(DiagramFrame& frame, double x1, double x2, int y, int height, int id,
-                             const char* german)
+void CLogDia::DrawHeaderText(DiagramFrame& frame, double x1, double x2, int y, int height, int id, const char* german)
 {
     int g1 = 0;
     int g2 = 0;
@@ -421,14 +420,14 @@ void CLogDia::DrawHeaderText(DiagramFrame& frame, double x1, double x2, int y, i
     Font font;
     CreateAngledFont(font, height, m_layout.angle, m_layout.headerFace);
     FontScope fontScope(frame.Dc(), font);
-    frame.Text(Point{(g1 + g2) / 2, y}, TranslatedText(id, german, m_printing),
-               TextAlign::Center | TextAlign::Bottom);
+    frame.Text(Point{(g1 + g2) / 2, y}, TranslatedText(id, german, m_printing), TextAlign::Center | TextAlign::Bottom);
 }
 
 int CLogDia::DrawCurves(DeviceContext& dc, const std::string& list, int offsetX, int offsetY)
 {
-    return DrawCurveList(dc, list, Settings(), 8, [this](double x, double y) { return ToDevice(x, y); },
-                         offsetX, offsetY, m_spline, m_polygon);
+    return DrawCurveList(
+        dc, list, Settings(), 8, [this](double x, double y) { return ToDevice(x, y); }, offsetX, offsetY, m_spline,
+        m_polygon);
 }
 
 void CLogDia::CreateLabelFont(Font& font) const

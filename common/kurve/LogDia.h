@@ -42,10 +42,9 @@ public:
     int CreateWithGrainAxis(DeviceContext& dc, const LogDiaLayout& layout);
 
     void SetXAchsenWert(const DiaAchsenWert& label);
-    void SetXAchsenWert(double x, const std::string& text, const std::string& face, int height,
-                        int side, int distance, int horizontal);
-    void SetDreieck(double x, double y, int lower, int size, int style, int notEvaluated = 0,
-                    int lineNumber = 0);
+    void SetXAchsenWert(double x, const std::string& text, const std::string& face, int height, int side, int distance,
+                        int horizontal);
+    void SetDreieck(double x, double y, int lower, int size, int style, int notEvaluated = 0, int lineNumber = 0);
     // Legend texts and limit markers from the sieve requirement rows of a material.
     void SetRequirements(const RequirementSet& set);
 
@@ -94,8 +93,7 @@ private:
     void DrawFractionHeader(DiagramFrame& frame);
     // Device span of a header band between two sizes, cut to the axis; false when none is left.
     bool HeaderSpan(double x1, double x2, int& g1, int& g2) const;
-    void DrawHeaderText(DiagramFrame& frame, double x1, double x2, int y, int height, int id,
-                        const char* german);
+    void DrawHeaderText(DiagramFrame& frame, double x1, double x2, int y, int height, int id, const char* german);
     void DrawGrid(DiagramFrame& frame);
     void DrawXLabels(DiagramFrame& frame);
     void DrawTitleAndLegend(DiagramFrame& frame);
@@ -109,7 +107,7 @@ private:
     LogDiaLayout m_layout;
     std::vector<DiaAchsenWert> m_labels;
     std::vector<DiaDreieck> m_markers;
-    double m_scale = 0.0;  // device units per decade; 0 when the x range is unusable
+    double m_scale = 0.0; // device units per decade; 0 when the x range is unusable
     std::string m_lineTexts;
     const AppSettings* m_settings = nullptr;
     bool m_printing = false;

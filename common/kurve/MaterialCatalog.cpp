@@ -40,8 +40,8 @@ bool LoadMaterialDefinitions(std::vector<std::string>& lines, std::string& error
     return LoadMaterialDefinitions(folder, lines, error, withOlder);
 }
 
-bool LoadMaterialDefinitions(const fs::path& dataFolder, std::vector<std::string>& lines,
-                             std::string& error, bool withOlder)
+bool LoadMaterialDefinitions(const fs::path& dataFolder, std::vector<std::string>& lines, std::string& error,
+                             bool withOlder)
 {
     lines.clear();
     error.clear();

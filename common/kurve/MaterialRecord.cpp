@@ -11,21 +11,34 @@ namespace {
 
 const std::string kEmpty;
 
-const std::array<const char*, MaterialRecord::KeyCount> kKeys = {
-    "ID",     "BEZEICHNUNG", "SIEBTURM", "WTS",     "CTIME",      "MTIME",
-    "ANZ_SIEBUNGEN", "X_VON", "X_BIS",   "SPEZ_1",  "SPEZ_2",     "SPEZ_3",
-    "GRUNDPR", "GRUNDPRDAT", "SIEBANFORDERUNGEN", "NEBENPRUEFUNGEN", "SIEBANFLINIEN"};
+const std::array<const char*, MaterialRecord::KeyCount> kKeys = {"ID",
+                                                                 "BEZEICHNUNG",
+                                                                 "SIEBTURM",
+                                                                 "WTS",
+                                                                 "CTIME",
+                                                                 "MTIME",
+                                                                 "ANZ_SIEBUNGEN",
+                                                                 "X_VON",
+                                                                 "X_BIS",
+                                                                 "SPEZ_1",
+                                                                 "SPEZ_2",
+                                                                 "SPEZ_3",
+                                                                 "GRUNDPR",
+                                                                 "GRUNDPRDAT",
+                                                                 "SIEBANFORDERUNGEN",
+                                                                 "NEBENPRUEFUNGEN",
+                                                                 "SIEBANFLINIEN"};
 
 // How the keys spread over the groups 1..6 of the one-line form: group, first key, count.
-struct GroupLayout {
+struct GroupLayout
+{
     int group;
     int firstKey;
     int count;
     bool whole; // the group is one value, '|' included
 };
-const GroupLayout kGroups[] = {
-    {1, 0, 6, false}, {2, 6, 3, false}, {3, 9, 5, false},
-    {4, 14, 1, true}, {5, 15, 1, true}, {6, 16, 1, true}};
+const GroupLayout kGroups[] = {{1, 0, 6, false}, {2, 6, 3, false}, {3, 9, 5, false},
+                               {4, 14, 1, true}, {5, 15, 1, true}, {6, 16, 1, true}};
 
 bool StartsWith(const std::string& text, const char* prefix)
 {
@@ -136,8 +149,8 @@ std::string FormatMaterialRecord(const MaterialRecord& record)
     return line;
 }
 
-bool DeriveMaterialSpecifications(const std::string& id, std::string& name, std::string& spez1,
-                                  std::string& spez2, std::string& spez3, std::string& ctime)
+bool DeriveMaterialSpecifications(const std::string& id, std::string& name, std::string& spez1, std::string& spez2,
+                                  std::string& spez3, std::string& ctime)
 {
     bool changed = false;
     const std::string head = id.substr(0, 14);
@@ -159,8 +172,8 @@ bool DeriveMaterialSpecifications(const std::string& id, std::string& name, std:
     }
 
     if (spez3.empty()
-        && (head == "SDM-DBDBDB-BK-" || head == "SDM-DBDBDB-RK-" || head == "SDM-DBDBDB-RC-"
-            || head == "SDM-DBDBDB-GSR" || head == "SDM-DBDBDB-GS-"))
+        && (head == "SDM-DBDBDB-BK-" || head == "SDM-DBDBDB-RK-" || head == "SDM-DBDBDB-RC-" || head == "SDM-DBDBDB-GSR"
+            || head == "SDM-DBDBDB-GS-"))
         changed |= Assign(spez3, "Werkseigene Produktionskontrolle");
 
     // A regulation written into the name (older definitions) moves to SPEZ_2.
@@ -196,8 +209,8 @@ std::string FormatStampAsDateTime(const std::string& id)
     const std::string stamp = CStringTool::GetField(id, '-', 1);
     if (stamp.size() != 15)
         return std::string();
-    return "20" + stamp.substr(0, 2) + "-" + stamp.substr(2, 2) + "-" + stamp.substr(4, 2) + " "
-           + stamp.substr(6, 2) + ":" + stamp.substr(8, 2);
+    return "20" + stamp.substr(0, 2) + "-" + stamp.substr(2, 2) + "-" + stamp.substr(4, 2) + " " + stamp.substr(6, 2)
+        + ":" + stamp.substr(8, 2);
 }
 
 std::string FormatNowTimestamp()
@@ -206,7 +219,7 @@ std::string FormatNowTimestamp()
     std::tm local{};
     localtime_r(&now, &local);
     char text[64];
-    std::snprintf(text, sizeof text, "%d-%02d-%02d %02d:%02d", local.tm_year + 1900,
-                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min);
+    std::snprintf(text, sizeof text, "%d-%02d-%02d %02d:%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                  local.tm_hour, local.tm_min);
     return text;
 }

@@ -36,8 +36,8 @@ public:
 private:
     static int KeyIndex(const std::string& key);
 
-    std::array<std::string, KeyCount> m_values;   // the seventeen keys, by index
-    std::map<std::string, std::string> m_other;   // any further key a caller sets
+    std::array<std::string, KeyCount> m_values; // the seventeen keys, by index
+    std::map<std::string, std::string> m_other; // any further key a caller sets
 };
 
 // Fills all seventeen keys from the one-line form "{0}{ID|BEZEICHNUNG|SIEBTURM|WTS|CTIME|MTIME}
@@ -52,8 +52,8 @@ std::string FormatMaterialRecord(const MaterialRecord& record);
 
 // Derives the classifying texts of built-in railway and mixture definitions from their ID
 // and moves a regulation written into the name out of it. True when a value changed.
-bool DeriveMaterialSpecifications(const std::string& id, std::string& name, std::string& spez1,
-                                  std::string& spez2, std::string& spez3, std::string& ctime);
+bool DeriveMaterialSpecifications(const std::string& id, std::string& name, std::string& spez1, std::string& spez2,
+                                  std::string& spez3, std::string& ctime);
 
 // "20yy-mm-dd hh:mm" from an ID whose part between the first and second '-' has exactly
 // 15 characters (yymmddhhmmss...); "" otherwise.

@@ -68,10 +68,18 @@ std::string EscapeHtml(const std::string& text)
     out.reserve(text.size());
     for (char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        default: out += c; break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        default:
+            out += c;
+            break;
         }
     }
     return out;
@@ -161,8 +169,8 @@ std::string BruchCell(const std::string& element)
     for (const char* lineBreak : {"#CRLF#", "\r\n", "\r", "\n", kBreakMark})
         CStringTool::FindReplace(fractions, lineBreak, " ", true);
     return ">50%: {BLUEFONT_ON}" + Display(CStringTool::GetField(element, '|', 1))
-           + "%{BLUEFONT_OFF}; <10%: {BLUEFONT_ON}" + Display(CStringTool::GetField(element, '|', 2))
-           + "%{BLUEFONT_OFF}{BR}" + FractionsText() + BreakWhenLong(fractions);
+        + "%{BLUEFONT_OFF}; <10%: {BLUEFONT_ON}" + Display(CStringTool::GetField(element, '|', 2))
+        + "%{BLUEFONT_OFF}{BR}" + FractionsText() + BreakWhenLong(fractions);
 }
 
 std::string RczusCell(const std::string& element)
@@ -173,8 +181,8 @@ std::string RczusCell(const std::string& element)
     for (int i = 0; i < 10; ++i) {
         const std::string name = CStringTool::GetField(names, '@', i);
         if (!name.empty())
-            cell += name + " {BLUEFONT_ON}" + Display(CStringTool::GetField(values, '@', i))
-                    + "%{BLUEFONT_OFF}" + kBreakMark;
+            cell += name + " {BLUEFONT_ON}" + Display(CStringTool::GetField(values, '@', i)) + "%{BLUEFONT_OFF}"
+                + kBreakMark;
     }
     return cell + kBreakMark;
 }
@@ -221,8 +229,8 @@ std::string FormatMaterialDatasheet(const MaterialRecord& record)
     text += std::string("qalo pordex ") + kProductVersion + " - Materialdefinitionen" + kCrLf;
 
     std::map<std::string, std::string> values;
-    for (const char* key : {"ID", "BEZEICHNUNG", "SIEBTURM", "CTIME", "MTIME", "SPEZ_1", "SPEZ_2",
-                            "SPEZ_3", "GRUNDPR", "GRUNDPRDAT"})
+    for (const char* key :
+         {"ID", "BEZEICHNUNG", "SIEBTURM", "CTIME", "MTIME", "SPEZ_1", "SPEZ_2", "SPEZ_3", "GRUNDPR", "GRUNDPRDAT"})
         values[key] = record.GetValue(key);
 
     std::string wts = record.GetValue("WTS");
@@ -237,10 +245,9 @@ std::string FormatMaterialDatasheet(const MaterialRecord& record)
     std::string rows;
     for (const std::string& row : SplitNonEmpty(record.GetValue("SIEBANFORDERUNGEN"), '@')) {
         rows += kCrLf;
-        rows += PadRight(CStringTool::GetField(row, '|', 0), 9) + " "
-                + PadRight(CStringTool::GetField(row, '|', 7), 9) + " "
-                + PadRight(Display(CStringTool::GetField(row, '|', 1)), 13) + " "
-                + CStringTool::GetField(row, '|', 2);
+        rows += PadRight(CStringTool::GetField(row, '|', 0), 9) + " " + PadRight(CStringTool::GetField(row, '|', 7), 9)
+            + " " + PadRight(Display(CStringTool::GetField(row, '|', 1)), 13) + " "
+            + CStringTool::GetField(row, '|', 2);
     }
     values["SIEBANFORDERUNGEN"] = rows;
 
@@ -256,8 +263,8 @@ std::string FormatMaterialDatasheet(const MaterialRecord& record)
 std::string FormatMaterialHtml(const MaterialRecord& record, const std::string& htmlTemplate)
 {
     std::map<std::string, std::string> values;
-    for (const char* key : {"ID", "BEZEICHNUNG", "SIEBTURM", "CTIME", "MTIME", "SPEZ_1", "SPEZ_2",
-                            "SPEZ_3", "WTS", "SIEBANFORDERUNGEN", "GRUNDPR", "GRUNDPRDAT"})
+    for (const char* key : {"ID", "BEZEICHNUNG", "SIEBTURM", "CTIME", "MTIME", "SPEZ_1", "SPEZ_2", "SPEZ_3", "WTS",
+                            "SIEBANFORDERUNGEN", "GRUNDPR", "GRUNDPRDAT"})
         values[key] = ReplaceAll(FormatMaterialHtmlField(key, record.GetValue(key)), "{{BR}}", "<br />");
 
     // The first entry of a key fills its placeholder.

@@ -4,7 +4,8 @@
 
 // The straight-line curve through the support points; its output points are
 // its support points.
-class CPolygonMonoton : public CKurve {
+class CPolygonMonoton : public CKurve
+{
 public:
     // The density is always 0, whatever is passed.
     void Create(int density) override;

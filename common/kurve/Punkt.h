@@ -1,12 +1,13 @@
 #pragma once
 
 // A point of a curve: sieve size and passing, or device coordinates.
-struct CPunkt {
+struct CPunkt
+{
     double x = 0.0;
     double y = 0.0;
 
     CPunkt() = default;
-    CPunkt(double px, double py) : x(px), y(py) {}
+    CPunkt(double px, double py) : x(px), y(py) { }
 };
 
 inline bool operator==(const CPunkt& a, const CPunkt& b)

@@ -6,7 +6,8 @@
 #include "common/kurve/Punkt.h"
 
 // A growable list of curve points.
-class CPunktArray {
+class CPunktArray
+{
 public:
     int GetAnz() const { return static_cast<int>(m_points.size()); }
     int GetUpperBound() const { return GetAnz() - 1; }

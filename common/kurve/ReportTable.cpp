@@ -47,8 +47,8 @@ void ReportTable::SetCellText(int column, int row, const std::string& text) cons
 void ReportTable::DrawCellCentred(int firstColumn, int lastColumn, int row, const std::string& text) const
 {
     const int columns = Columns();
-    if (!dc || firstColumn < 0 || firstColumn >= columns || lastColumn < 0 || lastColumn >= columns
-        || row < 0 || row >= Rows())
+    if (!dc || firstColumn < 0 || firstColumn >= columns || lastColumn < 0 || lastColumn >= columns || row < 0
+        || row >= Rows())
         return;
     TextOutCentredBetween(*dc, columnX[static_cast<std::size_t>(firstColumn)],
                           columnX[static_cast<std::size_t>(lastColumn)], rowY[static_cast<std::size_t>(row)], text);
@@ -73,8 +73,8 @@ void DrawTableGrid(DeviceContext& dc, const std::vector<int>& columnX, const std
     DrawTableGrid(dc, columnX.data(), static_cast<int>(columnX.size()), rowY.data(), static_cast<int>(rowY.size()));
 }
 
-void DrawTabbedCells(const ReportTable& table, int firstColumn, int lastColumn, int row, int columnStep,
-                     int rowStep, const std::string& text)
+void DrawTabbedCells(const ReportTable& table, int firstColumn, int lastColumn, int row, int columnStep, int rowStep,
+                     const std::string& text)
 {
     std::size_t start = 0;
     while (start <= text.size()) {

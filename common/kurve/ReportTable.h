@@ -16,7 +16,7 @@ struct ReportTable
     std::vector<int> columnX;
     std::vector<int> rowY;
     std::vector<int> verticalRuleStart;
-    int textInset = 0;  // added to a column's x for left-aligned cell text
+    int textInset = 0; // added to a column's x for left-aligned cell text
 
     // Horizontal rules at every row from the first to the last column, then the vertical
     // rules, with the current pen.
@@ -39,8 +39,8 @@ void DrawTableGrid(DeviceContext& dc, const std::vector<int>& columnX, const std
 
 // The TAB-separated fields of the text, each centred between its columns; after each field
 // both columns advance by columnStep and the row by rowStep. Stops at the first empty field.
-void DrawTabbedCells(const ReportTable& table, int firstColumn, int lastColumn, int row,
-                     int columnStep, int rowStep, const std::string& text);
+void DrawTabbedCells(const ReportTable& table, int firstColumn, int lastColumn, int row, int columnStep, int rowStep,
+                     const std::string& text);
 // Along a row (columns advance by one) and down a column (rows advance by one).
 void DrawTabbedRow(const ReportTable& table, int firstColumn, int lastColumn, int row, const std::string& text);
 void DrawTabbedColumn(const ReportTable& table, int firstColumn, int lastColumn, int row, const std::string& text);

@@ -19,10 +19,17 @@ void DrawMarkupText(DeviceContext& dc, int x, int y, int shift, const std::strin
         if (tag + 3 >= text.size())
             return;
         switch (text[tag + 1]) {
-        case 'h': line = y + shift; break;
-        case 'n': line = y; break;
-        case 't': line = y - shift; break;
-        default: break;
+        case 'h':
+            line = y + shift;
+            break;
+        case 'n':
+            line = y;
+            break;
+        case 't':
+            line = y - shift;
+            break;
+        default:
+            break;
         }
         pos = tag + 3;
     }

@@ -8,7 +8,8 @@ namespace {
 
 // Where a kind's sieve text and token stand in the requirement line. A
 // negative sieve field means the fixed sieve text.
-struct PointKind {
+struct PointKind
+{
     int kind;
     int sieveField;
     const char* fixedSieve;
@@ -16,13 +17,14 @@ struct PointKind {
 };
 
 const PointKind kPointKinds[] = {
-    {0, -1, "0.09", 27},  {1, -1, "0.02", 31}, {2, -1, "0.063", 32}, {3, 34, "", 35},
-    {4, 37, "", 38},      {5, 40, "", 41},     {6, 43, "", 44},      {7, 46, "", 47},
-    {8, 49, "", 50},      {9, 59, "", 60},     {10, -1, "", 57},     {11, 66, "", 67},
-    {12, 64, "", 65},     {26, 82, "", 83},    {28, 86, "", 87},     {29, 88, "", 89},
+    {0, -1, "0.09", 27}, {1, -1, "0.02", 31}, {2, -1, "0.063", 32}, {3, 34, "", 35},
+    {4, 37, "", 38},     {5, 40, "", 41},     {6, 43, "", 44},      {7, 46, "", 47},
+    {8, 49, "", 50},     {9, 59, "", 60},     {10, -1, "", 57},     {11, 66, "", 67},
+    {12, 64, "", 65},    {26, 82, "", 83},    {28, 86, "", 87},     {29, 88, "", 89},
 };
 
-struct SingleKind {
+struct SingleKind
+{
     int kind;
     int tokenField;
 };
@@ -79,8 +81,7 @@ std::string RequirementSet::Field(int index) const
     return CStringTool::GetField(m_requirementLine, ';', index);
 }
 
-bool RequirementSet::GetRequirementWithLabel(int kind, std::string& sieve,
-                                             std::string& token) const
+bool RequirementSet::GetRequirementWithLabel(int kind, std::string& sieve, std::string& token) const
 {
     for (const PointKind& k : kPointKinds) {
         if (k.kind != kind)
@@ -106,8 +107,7 @@ bool RequirementSet::GetRequirement(int kind, std::string& token) const
     return HoldsRequirement(token, token);
 }
 
-bool RequirementSet::GetTripleRequirement(int n, std::string& a, std::string& b,
-                                          std::string& c) const
+bool RequirementSet::GetTripleRequirement(int n, std::string& a, std::string& b, std::string& c) const
 {
     // Beyond the four triples the fields belong to other kinds.
     if (n < 0 || n > 3) {
@@ -177,9 +177,9 @@ int RequirementSet::GetSieveRowCount() const
     return rows.empty() ? 0 : CStringTool::GetFieldCount(rows, '@');
 }
 
-bool RequirementSet::GetSieveRow(int index, std::string& sieve1, std::string& sieve2,
-                                 std::string& limit, std::string& name, bool& retained,
-                                 bool& evaluate, std::string& text, int& lineNumber) const
+bool RequirementSet::GetSieveRow(int index, std::string& sieve1, std::string& sieve2, std::string& limit,
+                                 std::string& name, bool& retained, bool& evaluate, std::string& text,
+                                 int& lineNumber) const
 {
     const std::string row = CStringTool::GetField(GetSieveRequirements(), '@', index);
     if (row.empty())

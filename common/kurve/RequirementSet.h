@@ -6,7 +6,8 @@
 // with tokens at fixed positions) and the material definition line with the
 // sieve requirement rows and secondary-test entries. A plain value; the rows
 // of the material line are read on first use and kept until the next Set.
-class RequirementSet {
+class RequirementSet
+{
 public:
     // Stores both lines and forgets what was read from the previous material.
     bool Set(const std::string& requirementLine, const std::string& materialLine);
@@ -35,9 +36,8 @@ public:
     // The legend texts of the requirement lines ('|'-separated).
     const std::string& GetLineTexts() const;
     int GetSieveRowCount() const;
-    bool GetSieveRow(int index, std::string& sieve1, std::string& sieve2, std::string& limit,
-                     std::string& name, bool& retained, bool& evaluate, std::string& text,
-                     int& lineNumber) const;
+    bool GetSieveRow(int index, std::string& sieve1, std::string& sieve2, std::string& limit, std::string& name,
+                     bool& retained, bool& evaluate, std::string& text, int& lineNumber) const;
     std::string FindSecondaryRequirement(const std::string& key) const;
 
     // Display heading of the requirement line in forms 0, 1 and 3; "" otherwise.

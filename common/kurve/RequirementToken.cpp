@@ -67,8 +67,8 @@ int EvaluateRequirement(const std::string& token, const std::string& measured)
     }
 
     // "_EQ" means all passing: the number in front of it is not compared.
-    if (t.find("_LE") == std::string::npos && t.find("_LT") == std::string::npos
-        && t.find("_GE") == std::string::npos && t.find("_GT") == std::string::npos) {
+    if (t.find("_LE") == std::string::npos && t.find("_LT") == std::string::npos && t.find("_GE") == std::string::npos
+        && t.find("_GT") == std::string::npos) {
         if (t.find("_EQ") == std::string::npos)
             return RequirementNone;
         return value > 99.99999 ? RequirementMet : RequirementNotMet;
@@ -145,8 +145,7 @@ std::string FormatRequirementNumber(const std::string& text)
     return number;
 }
 
-std::vector<RequirementMarker> ComputeRequirementMarkers(double sieveSize,
-                                                         const std::string& token)
+std::vector<RequirementMarker> ComputeRequirementMarkers(double sieveSize, const std::string& token)
 {
     std::vector<RequirementMarker> markers;
     if (token.find('#') != std::string::npos)

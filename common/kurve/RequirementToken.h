@@ -9,7 +9,7 @@
 
 // Results of EvaluateRequirement.
 enum RequirementResult : int {
-    RequirementNone = 0,   // no requirement, or nothing to judge
+    RequirementNone = 0, // no requirement, or nothing to judge
     RequirementMet = 1,
     RequirementNotMet = 2,
 };
@@ -45,7 +45,8 @@ std::string FormatRequirementNumber(const std::string& text);
 
 // One limit triangle of the grading diagram: at (x, y) in mm and per cent,
 // pointing up from below for a lower limit.
-struct RequirementMarker {
+struct RequirementMarker
+{
     double x = 0.0;
     double y = 0.0;
     bool lower = false;

@@ -6,7 +6,8 @@
 
 // A cubic spline through the support points whose slopes are lowered until the
 // curve never falls; densified into output points for drawing.
-class CSplineMonoton : public CKurve {
+class CSplineMonoton : public CKurve
+{
 public:
     // Output points per segment are capped here; the diagrams use 20.
     static constexpr int kMaxDensity = 1000;
@@ -21,7 +22,8 @@ public:
 
 private:
     // One segment as a cubic around its left support point.
-    struct Cubic {
+    struct Cubic
+    {
         double y0 = 0.0;
         double c1 = 0.0;
         double c2 = 0.0;

@@ -10,13 +10,13 @@
 struct TestPartInfo
 {
     const char* key;
-    int field;       // Fld:: of its data (the grading's first field; armourstone and particle
-                     // density share field 26)
+    int field; // Fld:: of its data (the grading's first field; armourstone and particle
+               // density share field 26)
     int textId;
     const char* german;
-    bool railway;    // a railway-ballast test part (VA_GS_...)
-    int normalRow;   // row in the list of ordinary aggregates, -1 when not shown there
-    int railwayRow;  // row in the list of railway ballast, -1 when not shown there
+    bool railway;   // a railway-ballast test part (VA_GS_...)
+    int normalRow;  // row in the list of ordinary aggregates, -1 when not shown there
+    int railwayRow; // row in the list of railway ballast, -1 when not shown there
 };
 
 inline constexpr std::size_t kTestPartCount = 22;

@@ -6,17 +6,17 @@
 // the parts inside the fields are named in trelmo/records/RecordFields.h.
 
 namespace Fld {
-inline constexpr int Id = 0;              // record ID, unique in the data folder
-inline constexpr int Basic = 1;           // basic data, "|" parts (namespace Basic)
-inline constexpr int Unused2 = 2;         // kept as loaded; the statistics read part 0
-inline constexpr int GradingResults = 3;  // grading results of the sieve analysis
-inline constexpr int ShapeSettings = 4;   // particle-shape settings
-inline constexpr int MaterialLine = 5;    // ";"-separated material line (namespace MatLine)
-inline constexpr int SieveTower = 6;      // part 0 the sieve sizes joined by ";"
-inline constexpr int SievingOptions = 7;  // namespace Sieving
-inline constexpr int SievingData = 8;     // further sieving data of the sieve analysis
+inline constexpr int Id = 0;             // record ID, unique in the data folder
+inline constexpr int Basic = 1;          // basic data, "|" parts (namespace Basic)
+inline constexpr int Unused2 = 2;        // kept as loaded; the statistics read part 0
+inline constexpr int GradingResults = 3; // grading results of the sieve analysis
+inline constexpr int ShapeSettings = 4;  // particle-shape settings
+inline constexpr int MaterialLine = 5;   // ";"-separated material line (namespace MatLine)
+inline constexpr int SieveTower = 6;     // part 0 the sieve sizes joined by ";"
+inline constexpr int SievingOptions = 7; // namespace Sieving
+inline constexpr int SievingData = 8;    // further sieving data of the sieve analysis
 inline constexpr int Unused9 = 9;
-inline constexpr int StatValues = 10;     // key results for the statistics (namespace Stat)
+inline constexpr int StatValues = 10; // key results for the statistics (namespace Stat)
 inline constexpr int TargetCurves = 11;
 inline constexpr int ParticleShape = 12;  // VA_KORNF or VA_GS_KORNFORM
 inline constexpr int FlowOrCrystal = 13;  // VA_FLIESSK or VA_GS_KRISTALL

@@ -38,7 +38,7 @@ void DrawStatusGlyph(DeviceContext& dc, const Rect& rect, COLORREF colour, int k
         dc.MoveTo(x + dx, y - 2);
         dc.LineTo(x + dx, y);
     }
-    int a = y + 2;  // frown, also for an unknown kind
+    int a = y + 2; // frown, also for an unknown kind
     int b = y + 1;
     int c = y + 3;
     if (kind == 1) {

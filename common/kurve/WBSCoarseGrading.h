@@ -5,7 +5,8 @@
 // The coarse gradings of armourstone: up to five sieve sizes in mm with the
 // admissible passing in mass-% for each ("0-5"), and the largest size of the
 // class, of the class last loaded. A class of four sieves has 0 and "" fifth.
-class WBSCoarseGrading {
+class WBSCoarseGrading
+{
 public:
     static constexpr int kSieves = 5;
 

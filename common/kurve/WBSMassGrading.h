@@ -5,7 +5,8 @@
 // The light and heavy mass gradings of armourstone: four mass limits in kg
 // (extreme lower, nominal lower, nominal upper, extreme upper) and for each the
 // admissible share in mass-% of lighter stones ("0-5"), of the class last loaded.
-class WBSMassGrading {
+class WBSMassGrading
+{
 public:
     static constexpr int kLimits = 4;
 

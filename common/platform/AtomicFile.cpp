@@ -37,15 +37,9 @@ fs::path ResolveTarget(const fs::path& target)
 
 } // namespace
 
-AtomicFile::AtomicFile(fs::path target)
-    : AtomicFile(std::move(target), FileOps::System())
-{
-}
+AtomicFile::AtomicFile(fs::path target) : AtomicFile(std::move(target), FileOps::System()) { }
 
-AtomicFile::AtomicFile(fs::path target, FileOps& ops)
-    : m_target(ResolveTarget(target)), m_ops(ops)
-{
-}
+AtomicFile::AtomicFile(fs::path target, FileOps& ops) : m_target(ResolveTarget(target)), m_ops(ops) { }
 
 AtomicFile::~AtomicFile()
 {
@@ -183,8 +177,8 @@ bool AtomicFile::Finish(bool replace, std::string* error)
     m_fd = -1;
     if (m_ops.Close(fd) != 0)
         return Fail(error, "Cannot close", errno);
-    const int rc = replace ? m_ops.Rename(m_tempPath, m_target.string())
-                           : m_ops.RenameNoReplace(m_tempPath, m_target.string());
+    const int rc =
+        replace ? m_ops.Rename(m_tempPath, m_target.string()) : m_ops.RenameNoReplace(m_tempPath, m_target.string());
     if (rc != 0) {
         const int err = errno;
         return Fail(error, err == EEXIST ? "File exists:" : "Cannot replace", err == EEXIST ? 0 : err);

@@ -26,5 +26,11 @@ public:
     static std::size_t AsciiRun(const char* data, std::size_t size);
 };
 
-inline std::string Cp1252ToUtf8(std::string_view bytes) { return Cp1252::ToUtf8(bytes); }
-inline std::string Utf8ToCp1252(std::string_view utf8) { return Cp1252::FromUtf8(utf8); }
+inline std::string Cp1252ToUtf8(std::string_view bytes)
+{
+    return Cp1252::ToUtf8(bytes);
+}
+inline std::string Utf8ToCp1252(std::string_view utf8)
+{
+    return Cp1252::FromUtf8(utf8);
+}

@@ -25,7 +25,10 @@ int MulDiv(int a, int b, int c)
     return static_cast<int>(q);
 }
 
-int Round(double v) { return static_cast<int>(std::lround(v)); }
+int Round(double v)
+{
+    return static_cast<int>(std::lround(v));
+}
 
 // "&x" shows "x", "&&" shows "&", a lone trailing "&" shows nothing.
 std::string StripPrefixes(const std::string& text)
@@ -97,7 +100,7 @@ void WrapParagraph(const std::string& para, int maxWidth, Measure measure, std::
     lines.push_back(line);
 }
 
-}  // namespace
+} // namespace
 
 DeviceContext::DeviceContext(MapMode initialMode)
 {
@@ -319,7 +322,7 @@ TextRun DeviceContext::PlaceText(Point reference, const std::string& text, unsig
         ox += run.up.x * run.descent;
         oy += run.up.y * run.descent;
         break;
-    default:  // top
+    default: // top
         ox -= run.up.x * run.ascent;
         oy -= run.up.y * run.ascent;
         break;
@@ -342,12 +345,12 @@ void DeviceContext::TextOut(int x, int y, const std::string& text)
     case TextAlign::Center:
         break;
     case TextAlign::Right:
-        m_state.currentPosition = Point{Round(reference.x - run.direction.x * run.width),
-                                        Round(reference.y - run.direction.y * run.width)};
+        m_state.currentPosition =
+            Point{Round(reference.x - run.direction.x * run.width), Round(reference.y - run.direction.y * run.width)};
         break;
     default:
-        m_state.currentPosition = Point{Round(reference.x + run.direction.x * run.width),
-                                        Round(reference.y + run.direction.y * run.width)};
+        m_state.currentPosition =
+            Point{Round(reference.x + run.direction.x * run.width), Round(reference.y + run.direction.y * run.width)};
         break;
     }
 }
@@ -363,7 +366,7 @@ int DeviceContext::DrawText(const std::string& text, Rect& rect, unsigned format
     using namespace DrawTextFormat;
     const std::string shown = (format & NoPrefix) ? text : StripPrefixes(text);
     const bool yUp = YUp();
-    const int down = yUp ? -1 : 1;  // logical y step toward the bottom of the page
+    const int down = yUp ? -1 : 1; // logical y step toward the bottom of the page
     const int left = std::min(rect.left, rect.right);
     const int right = std::max(rect.left, rect.right);
     const int top = yUp ? std::max(rect.top, rect.bottom) : std::min(rect.top, rect.bottom);
@@ -390,7 +393,7 @@ int DeviceContext::DrawText(const std::string& text, Rect& rect, unsigned format
     const TextMetrics tm = GetTextMetrics();
     const int lineHeight = tm.height;
     const int textHeight = static_cast<int>(lines.size()) * lineHeight;
-    int offset = 0;  // from the rectangle's upper edge down to the first line
+    int offset = 0; // from the rectangle's upper edge down to the first line
     if ((format & SingleLine) && (format & VCenter))
         offset = (boxHeight - lineHeight) / 2;
     else if ((format & SingleLine) && (format & Bottom))

@@ -12,35 +12,35 @@
 struct TextRun
 {
     std::string text;
-    PointF origin;     // start of the baseline
-    PointF direction;  // unit vector along the baseline (reading direction)
-    PointF up;         // unit vector from the baseline toward the tops of the glyphs
-    int width = 0;     // advance along the baseline
+    PointF origin;    // start of the baseline
+    PointF direction; // unit vector along the baseline (reading direction)
+    PointF up;        // unit vector from the baseline toward the tops of the glyphs
+    int width = 0;    // advance along the baseline
     int ascent = 0;
     int descent = 0;
-    int escapement = 0;  // the one in effect, tenths of a degree
+    int escapement = 0; // the one in effect, tenths of a degree
 };
 
 struct TextOutCall
 {
-    Point reference;  // the point the alignment refers to (the current position with UpdateCP)
+    Point reference; // the point the alignment refers to (the current position with UpdateCP)
     TextRun run;
 };
 
 struct DrawTextCall
 {
-    std::string text;          // as passed
-    Rect rect;                 // left <= right; top is the upper edge on the page
-    unsigned format = 0;       // DrawTextFormat flags
+    std::string text;    // as passed
+    Rect rect;           // left <= right; top is the upper edge on the page
+    unsigned format = 0; // DrawTextFormat flags
     std::vector<TextRun> lines;
 };
 
 struct BitmapCall
 {
     const DibImage* image = nullptr;
-    Rect source;       // picture pixels, top row 0, inside the picture
-    Rect logicalDest;  // where it lands, logical units
-    Rect deviceDest;   // where it lands, device pixels, left < right and top < bottom
+    Rect source;      // picture pixels, top row 0, inside the picture
+    Rect logicalDest; // where it lands, logical units
+    Rect deviceDest;  // where it lands, device pixels, left < right and top < bottom
     bool stretched = false;
 };
 

@@ -4,10 +4,9 @@
 
 bool operator==(const DeviceContextState& a, const DeviceContextState& b)
 {
-    return a.mapMode == b.mapMode && a.windowOrg == b.windowOrg && a.pen == b.pen
-        && a.brush == b.brush && a.font == b.font && a.textColor == b.textColor
-        && a.bkColor == b.bkColor && a.bkMode == b.bkMode && a.textAlign == b.textAlign
-        && a.currentPosition == b.currentPosition;
+    return a.mapMode == b.mapMode && a.windowOrg == b.windowOrg && a.pen == b.pen && a.brush == b.brush
+        && a.font == b.font && a.textColor == b.textColor && a.bkColor == b.bkColor && a.bkMode == b.bkMode
+        && a.textAlign == b.textAlign && a.currentPosition == b.currentPosition;
 }
 
 namespace {
@@ -19,8 +18,8 @@ std::string Text(const Point& p)
 
 std::string Text(const Pen& p)
 {
-    return "style " + std::to_string(static_cast<int>(p.style)) + " width " + std::to_string(p.width)
-        + " colour " + std::to_string(p.color);
+    return "style " + std::to_string(static_cast<int>(p.style)) + " width " + std::to_string(p.width) + " colour "
+        + std::to_string(p.color);
 }
 
 std::string Text(const Brush& b)
@@ -30,14 +29,22 @@ std::string Text(const Brush& b)
 
 std::string Text(const Font& f)
 {
-    return f.faceName + " " + std::to_string(f.height) + " weight " + std::to_string(f.weight)
-        + " esc " + std::to_string(f.escapement) + (f.italic ? " italic" : "")
-        + (f.underline ? " underline" : "");
+    return f.faceName + " " + std::to_string(f.height) + " weight " + std::to_string(f.weight) + " esc "
+        + std::to_string(f.escapement) + (f.italic ? " italic" : "") + (f.underline ? " underline" : "");
 }
 
-std::string Text(unsigned v) { return std::to_string(v); }
-std::string Text(MapMode m) { return std::to_string(static_cast<int>(m)); }
-std::string Text(BkMode m) { return std::to_string(static_cast<int>(m)); }
+std::string Text(unsigned v)
+{
+    return std::to_string(v);
+}
+std::string Text(MapMode m)
+{
+    return std::to_string(static_cast<int>(m));
+}
+std::string Text(BkMode m)
+{
+    return std::to_string(static_cast<int>(m));
+}
 
 class Differences
 {
@@ -57,7 +64,7 @@ private:
     std::ostringstream m_out;
 };
 
-}  // namespace
+} // namespace
 
 std::string DescribeStateChanges(const DeviceContextState& before, const DeviceContextState& after,
                                  bool includeCurrentPosition)

@@ -12,7 +12,7 @@ struct DibImage
 {
     int width = 0;
     int height = 0;
-    std::vector<std::uint32_t> pixels;  // width * height, top row first
+    std::vector<std::uint32_t> pixels; // width * height, top row first
 
     bool IsEmpty() const { return width <= 0 || height <= 0; }
     std::uint32_t Pixel(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }

@@ -19,7 +19,7 @@ inline PenStyle PenStyleFromInt(int style)
 struct Pen
 {
     PenStyle style = PenStyle::Solid;
-    int width = 0;  // logical units; 0 = one device pixel
+    int width = 0; // logical units; 0 = one device pixel
     COLORREF color = 0;
 
     friend bool operator==(const Pen& a, const Pen& b)
@@ -53,10 +53,10 @@ struct Font
     // Cell height (ascent + descent) in logical units; 0 = device default. A negative value
     // asks for the character height; the suite's fonts all give the cell height.
     int height = 0;
-    int width = 0;   // average character width; 0 = from the height
-    int escapement = 0;   // tenths of a degree
-    int orientation = 0;  // tenths of a degree
-    int weight = 400;     // 400 normal, 700 bold
+    int width = 0;       // average character width; 0 = from the height
+    int escapement = 0;  // tenths of a degree
+    int orientation = 0; // tenths of a degree
+    int weight = 400;    // 400 normal, 700 bold
     bool italic = false;
     bool underline = false;
     std::string faceName;
@@ -73,17 +73,35 @@ struct Font
 // Metrics of the selected font, logical units.
 struct TextMetrics
 {
-    int height = 0;  // cell height = ascent + descent; also the DrawText line height
+    int height = 0; // cell height = ascent + descent; also the DrawText line height
     int ascent = 0;
     int descent = 0;
 };
 
-inline Pen StockBlackPen() { return Pen{PenStyle::Solid, 0, MakeColorref(0, 0, 0)}; }
-inline Pen StockNullPen() { return Pen{PenStyle::Null, 0, MakeColorref(0, 0, 0)}; }
-inline Brush StockWhiteBrush() { return Brush{BrushStyle::Solid, MakeColorref(255, 255, 255)}; }
-inline Brush StockBlackBrush() { return Brush{BrushStyle::Solid, MakeColorref(0, 0, 0)}; }
-inline Brush StockHollowBrush() { return Brush{BrushStyle::Hollow, MakeColorref(0, 0, 0)}; }
-inline Brush SolidBrush(COLORREF color) { return Brush{BrushStyle::Solid, color}; }
+inline Pen StockBlackPen()
+{
+    return Pen{PenStyle::Solid, 0, MakeColorref(0, 0, 0)};
+}
+inline Pen StockNullPen()
+{
+    return Pen{PenStyle::Null, 0, MakeColorref(0, 0, 0)};
+}
+inline Brush StockWhiteBrush()
+{
+    return Brush{BrushStyle::Solid, MakeColorref(255, 255, 255)};
+}
+inline Brush StockBlackBrush()
+{
+    return Brush{BrushStyle::Solid, MakeColorref(0, 0, 0)};
+}
+inline Brush StockHollowBrush()
+{
+    return Brush{BrushStyle::Hollow, MakeColorref(0, 0, 0)};
+}
+inline Brush SolidBrush(COLORREF color)
+{
+    return Brush{BrushStyle::Solid, color};
+}
 // The font a device context starts with.
 inline Font StockDefaultFont()
 {

@@ -15,9 +15,18 @@ constexpr COLORREF MakeColorref(int red, int green, int blue)
 {
     return static_cast<COLORREF>((red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16));
 }
-constexpr int ColorRed(COLORREF c) { return static_cast<int>(c & 0xFF); }
-constexpr int ColorGreen(COLORREF c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int ColorBlue(COLORREF c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int ColorRed(COLORREF c)
+{
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int ColorGreen(COLORREF c)
+{
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int ColorBlue(COLORREF c)
+{
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
 struct Point
 {
@@ -89,7 +98,7 @@ constexpr unsigned Bottom = 8;
 constexpr unsigned Baseline = 24;
 constexpr unsigned HorizontalMask = 6;
 constexpr unsigned VerticalMask = 24;
-}  // namespace TextAlign
+} // namespace TextAlign
 
 // DrawText format flags, with the values of DT_LEFT, DT_TOP, DT_CENTER, DT_RIGHT, DT_VCENTER,
 // DT_BOTTOM, DT_WORDBREAK, DT_SINGLELINE, DT_NOCLIP, DT_CALCRECT and DT_NOPREFIX.
@@ -105,21 +114,21 @@ constexpr unsigned SingleLine = 0x20;
 constexpr unsigned NoClip = 0x100;
 constexpr unsigned CalcRect = 0x400;
 constexpr unsigned NoPrefix = 0x800;
-}  // namespace DrawTextFormat
+} // namespace DrawTextFormat
 
 // GetDeviceCaps indexes: HORZSIZE 4, VERTSIZE 6, HORZRES 8, VERTRES 10, LOGPIXELSX 88,
 // LOGPIXELSY 90, PHYSICALWIDTH 110, PHYSICALHEIGHT 111, PHYSICALOFFSETX 112,
 // PHYSICALOFFSETY 113.
 enum class DeviceCap {
-    HorzSize = 4,         // width of the printable area, mm
-    VertSize = 6,         // height of the printable area, mm
-    HorzRes = 8,          // width of the printable area, device pixels
-    VertRes = 10,         // height of the printable area, device pixels
-    LogPixelsX = 88,      // device pixels per inch
+    HorzSize = 4,    // width of the printable area, mm
+    VertSize = 6,    // height of the printable area, mm
+    HorzRes = 8,     // width of the printable area, device pixels
+    VertRes = 10,    // height of the printable area, device pixels
+    LogPixelsX = 88, // device pixels per inch
     LogPixelsY = 90,
-    PhysicalWidth = 110,  // whole sheet, device pixels
+    PhysicalWidth = 110, // whole sheet, device pixels
     PhysicalHeight = 111,
-    PhysicalOffsetX = 112,  // from the sheet's edge to the printable area, device pixels
+    PhysicalOffsetX = 112, // from the sheet's edge to the printable area, device pixels
     PhysicalOffsetY = 113,
 };
 
@@ -153,16 +162,26 @@ struct DeviceCapsTable
     int Get(DeviceCap cap) const
     {
         switch (cap) {
-        case DeviceCap::HorzSize: return horzSize;
-        case DeviceCap::VertSize: return vertSize;
-        case DeviceCap::HorzRes: return horzRes;
-        case DeviceCap::VertRes: return vertRes;
-        case DeviceCap::LogPixelsX: return logPixelsX;
-        case DeviceCap::LogPixelsY: return logPixelsY;
-        case DeviceCap::PhysicalWidth: return physicalWidth;
-        case DeviceCap::PhysicalHeight: return physicalHeight;
-        case DeviceCap::PhysicalOffsetX: return physicalOffsetX;
-        case DeviceCap::PhysicalOffsetY: return physicalOffsetY;
+        case DeviceCap::HorzSize:
+            return horzSize;
+        case DeviceCap::VertSize:
+            return vertSize;
+        case DeviceCap::HorzRes:
+            return horzRes;
+        case DeviceCap::VertRes:
+            return vertRes;
+        case DeviceCap::LogPixelsX:
+            return logPixelsX;
+        case DeviceCap::LogPixelsY:
+            return logPixelsY;
+        case DeviceCap::PhysicalWidth:
+            return physicalWidth;
+        case DeviceCap::PhysicalHeight:
+            return physicalHeight;
+        case DeviceCap::PhysicalOffsetX:
+            return physicalOffsetX;
+        case DeviceCap::PhysicalOffsetY:
+            return physicalOffsetY;
         }
         return 0;
     }

@@ -6,7 +6,7 @@ namespace {
 
 std::atomic<IFileDialogHandler*> g_handler{nullptr};
 
-}  // namespace
+} // namespace
 
 void IFileDialogHandler::Install(IFileDialogHandler* handler)
 {

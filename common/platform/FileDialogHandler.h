@@ -10,9 +10,9 @@ struct FileDialogRequest
 {
     std::string title;
     std::string filter;
-    std::string defaultExtension;  // without the dot; appended when a typed name has none
-    std::string initialPath;       // a folder, or a file whose folder opens and whose name is offered
-    bool confirmOverwrite = true;  // save dialogs: ask before replacing an existing file
+    std::string defaultExtension; // without the dot; appended when a typed name has none
+    std::string initialPath;      // a folder, or a file whose folder opens and whose name is offered
+    bool confirmOverwrite = true; // save dialogs: ask before replacing an existing file
 };
 
 // The file, folder and colour choosers the core asks for. The UI installs its Qt

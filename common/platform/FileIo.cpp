@@ -84,7 +84,8 @@ bool FileIo::ReadTextLines(const std::filesystem::path& path, std::vector<std::s
     return true;
 }
 
-bool FileIo::WriteTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines, std::string* error)
+bool FileIo::WriteTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines,
+                            std::string* error)
 {
     return WriteTextLines(path, lines, error, FileOps::System());
 }

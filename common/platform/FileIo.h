@@ -13,13 +13,11 @@ class FileIo
 {
 public:
     // notFound, when given, tells a missing file apart from other failures.
-    static bool ReadAll(const std::filesystem::path& path, std::string& bytes,
-                        std::string* error = nullptr, bool* notFound = nullptr);
+    static bool ReadAll(const std::filesystem::path& path, std::string& bytes, std::string* error = nullptr,
+                        bool* notFound = nullptr);
     // Replaces the file completely or not at all (see AtomicFile).
-    static bool WriteAll(const std::filesystem::path& path, std::string_view bytes,
-                         std::string* error = nullptr);
-    static bool WriteAll(const std::filesystem::path& path, std::string_view bytes,
-                         std::string* error, FileOps& ops);
+    static bool WriteAll(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
+    static bool WriteAll(const std::filesystem::path& path, std::string_view bytes, std::string* error, FileOps& ops);
 
     // Lines without their ends; CRLF and LF both end a line, a last line without an end is
     // kept, and a file ending in a line end has no empty line after it.

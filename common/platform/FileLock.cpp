@@ -88,8 +88,12 @@ bool FileLock::LockInPlace(const std::filesystem::path& file, int timeoutMs, std
             rc = ::flock(fd, LOCK_EX | LOCK_NB);
         } while (rc != 0 && errno == EINTR);
         if (rc == 0) {
-            struct stat held {};
-            struct stat named {};
+            struct stat held
+            {
+            };
+            struct stat named
+            {
+            };
             if (::fstat(fd, &held) == 0 && ::stat(file.c_str(), &named) == 0 && held.st_dev == named.st_dev
                 && held.st_ino == named.st_ino) {
                 m_fd = fd;

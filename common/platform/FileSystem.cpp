@@ -106,7 +106,7 @@ bool FileSystem::ConvertStoredPath(const std::string& stored, fs::path& path, st
     if (stored.empty())
         return Fail(reason, "The path is empty");
     const bool driveLetter = stored.size() >= 2 && stored[1] == ':'
-                             && ((stored[0] >= 'A' && stored[0] <= 'Z') || (stored[0] >= 'a' && stored[0] <= 'z'));
+        && ((stored[0] >= 'A' && stored[0] <= 'Z') || (stored[0] >= 'a' && stored[0] <= 'z'));
     if (driveLetter)
         return Fail(reason, "The path \"" + stored + "\" names a Windows drive and cannot be reached");
     if (stored.rfind("\\\\", 0) == 0)

@@ -24,8 +24,7 @@ public:
                          std::string* error = nullptr);
 
     // True when the folder exists afterwards; withParents creates missing parents too.
-    static bool CreateFolder(const std::filesystem::path& path, bool withParents = false,
-                             std::string* error = nullptr);
+    static bool CreateFolder(const std::filesystem::path& path, bool withParents = false, std::string* error = nullptr);
 
     // A path as stored in a data file: '\' separators become '/'. A drive letter ("C:\...")
     // or a network share ("\\server\share") cannot be resolved here: false with the reason.

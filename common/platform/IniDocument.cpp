@@ -24,8 +24,9 @@ char LowerAscii(char c)
 // reads back as written; programs that remove quotes on read see the same value.
 std::string EncodeValue(std::string_view value)
 {
-    const bool outerBlank = !value.empty() && (kBlanks.find(value.front()) != std::string_view::npos
-                                               || kBlanks.find(value.back()) != std::string_view::npos);
+    const bool outerBlank = !value.empty()
+        && (kBlanks.find(value.front()) != std::string_view::npos
+            || kBlanks.find(value.back()) != std::string_view::npos);
     const bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
     if (outerBlank || quoted)
         return "\"" + std::string(value) + "\"";
@@ -52,7 +53,8 @@ IniDocument::Line IniDocument::Classify(std::string raw, bool inSection)
     if (!text.empty() && text.front() == '[') {
         const size_t close = text.find(']');
         line.kind = Kind::Section;
-        line.name = std::string(Trim(text.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1)));
+        line.name =
+            std::string(Trim(text.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1)));
         return line;
     }
     if (!inSection || text.empty() || text.front() == ';')
@@ -217,8 +219,7 @@ std::vector<std::string> IniDocument::Sections() const
     return sections;
 }
 
-bool IniDocument::IsWritable(std::string_view section, std::string_view key, std::string_view value,
-                             std::string* error)
+bool IniDocument::IsWritable(std::string_view section, std::string_view key, std::string_view value, std::string* error)
 {
     auto fail = [error](const std::string& text) {
         if (error)

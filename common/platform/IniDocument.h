@@ -40,8 +40,8 @@ private:
     {
         std::string raw;
         Kind kind = Kind::Other;
-        std::string name;   // section or key, trimmed
-        std::string value;  // trimmed, quotes kept
+        std::string name;  // section or key, trimmed
+        std::string value; // trimmed, quotes kept
     };
 
     static Line Classify(std::string raw, bool inSection);

@@ -5,8 +5,7 @@
 // Message boxes of the core: the core asks, the installed handler shows. The UI installs its
 // Qt handler at start-up; tests install a RecordingMessageBox. Flags combine one button set,
 // one icon and one default button, with the numeric values Windows gives them.
-enum MsgFlags : unsigned
-{
+enum MsgFlags : unsigned {
     MsgOk = 0x0,
     MsgOkCancel = 0x1,
     MsgYesNoCancel = 0x3,
@@ -15,9 +14,9 @@ enum MsgFlags : unsigned
     MsgButtonMask = 0xF,
 
     MsgIconNone = 0x00,
-    MsgIconError = 0x10,        // the stop sign
+    MsgIconError = 0x10, // the stop sign
     MsgIconQuestion = 0x20,
-    MsgIconWarning = 0x30,      // the exclamation mark
+    MsgIconWarning = 0x30, // the exclamation mark
     MsgIconInformation = 0x40,
     MsgIconMask = 0xF0,
 
@@ -28,8 +27,7 @@ enum MsgFlags : unsigned
 };
 
 // The button that closed the box.
-enum class MsgResult : int
-{
+enum class MsgResult : int {
     Ok = 1,
     Cancel = 2,
     Retry = 4,

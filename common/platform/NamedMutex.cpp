@@ -5,10 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
-NamedMutex::NamedMutex(std::string name)
-    : m_name(std::move(name))
-{
-}
+NamedMutex::NamedMutex(std::string name) : m_name(std::move(name)) { }
 
 std::string NamedMutex::FileNameFor(const std::string& name)
 {
@@ -16,12 +13,12 @@ std::string NamedMutex::FileNameFor(const std::string& name)
     bool changed = name.empty() || name.size() > 100 || name[0] == '.';
     for (char c : name.substr(0, 100)) {
         const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-'
-                        || c == '_' || c == '.';
+            || c == '_' || c == '.';
         safe += ok ? c : '_';
         changed = changed || !ok;
     }
     if (changed) {
-        uint32_t hash = 2166136261u;  // FNV-1a
+        uint32_t hash = 2166136261u; // FNV-1a
         for (unsigned char c : name)
             hash = (hash ^ c) * 16777619u;
         char hex[10];

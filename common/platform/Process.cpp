@@ -48,8 +48,8 @@ std::vector<char*> MakeArgv(const std::string& executable, const std::vector<std
 }
 
 // posix_spawn, or posix_spawnp for a bare name left to the search path.
-pid_t Spawn(const std::string& program, const std::vector<std::string>& args,
-            const posix_spawn_file_actions_t* actions, std::string* error)
+pid_t Spawn(const std::string& program, const std::vector<std::string>& args, const posix_spawn_file_actions_t* actions,
+            std::string* error)
 {
     fs::path folder;
     SystemInfo::ProgramFolder(folder);
@@ -169,7 +169,8 @@ bool Process::Run(const std::string& program, const std::vector<std::string>& ar
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     bool outOpen = true;
     while (outOpen && failure.empty()) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
             failure = "\"" + program + "\" did not finish within " + std::to_string(timeoutMs) + " ms";
             break;

@@ -19,8 +19,7 @@ public:
 
     // Starts the program (resolved against our own folder) with these arguments, not waiting.
     // Returns its pid, or -1 with the error text. The caller reaps it with Wait or Poll.
-    static pid_t Start(const std::string& program, const std::vector<std::string>& args,
-                       std::string* error = nullptr);
+    static pid_t Start(const std::string& program, const std::vector<std::string>& args, std::string* error = nullptr);
     // Blocks until the child ends. exitCode: its exit status, or 128 + signal number.
     static bool Wait(pid_t pid, int* exitCode = nullptr, std::string* error = nullptr);
     // Does not block: Running, Exited (child reaped, exitCode set), or Failed (not our child).

@@ -96,8 +96,9 @@ bool Modify(const fs::path& path, const std::function<bool(IniDocument&)>& chang
         folder = ".";
     std::error_code ec;
     if (!fs::is_directory(folder, ec))
-        return Fail(error, "Cannot write \"" + path.string() + "\": the folder \"" + folder.string()
-                               + "\" does not exist or cannot be reached");
+        return Fail(error,
+                    "Cannot write \"" + path.string() + "\": the folder \"" + folder.string()
+                        + "\" does not exist or cannot be reached");
 
     // The file itself is the lock: the data folder is shared with other installations, and a
     // lock file beside it would stay there for good.
@@ -189,7 +190,7 @@ int ProfileFile::ParseInt(const std::string& text)
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
         value = value * 10 + (text[i] - '0');
         if (value > static_cast<long long>(INT_MAX) + 1)
-            value = static_cast<long long>(INT_MAX) + 1;  // clamp; keeps the product in range
+            value = static_cast<long long>(INT_MAX) + 1; // clamp; keeps the product in range
     }
     if (negative)
         return static_cast<int>(-value < INT_MIN ? INT_MIN : -value);
@@ -213,7 +214,8 @@ bool ProfileFile::WriteString(const fs::path& path, const std::string& section, 
             *error = "Cannot write \"" + path.string() + "\": " + *error;
         return false;
     }
-    return Modify(path, [&](IniDocument& doc) { return doc.Set(s, k, v); }, error, ops);
+    return Modify(
+        path, [&](IniDocument& doc) { return doc.Set(s, k, v); }, error, ops);
 }
 
 bool ProfileFile::WriteStrings(const fs::path& path, const std::vector<Entry>& entries, std::string* error)
@@ -228,14 +230,15 @@ bool ProfileFile::WriteStrings(const fs::path& path, const std::vector<Entry>& e
         }
         converted.push_back(std::move(c));
     }
-    return Modify(path,
-                  [&](IniDocument& doc) {
-                      bool changed = false;
-                      for (const Entry& c : converted)
-                          changed = doc.Set(c.section, c.key, c.value) || changed;
-                      return changed;
-                  },
-                  error);
+    return Modify(
+        path,
+        [&](IniDocument& doc) {
+            bool changed = false;
+            for (const Entry& c : converted)
+                changed = doc.Set(c.section, c.key, c.value) || changed;
+            return changed;
+        },
+        error);
 }
 
 bool ProfileFile::WriteInt(const fs::path& path, const std::string& section, const std::string& key, int value,
@@ -251,7 +254,8 @@ bool ProfileFile::DeleteKey(const fs::path& path, const std::string& section, co
     const std::string k = Cp1252::FromUtf8(key);
     if (!HasKey(path, section, key))
         return true;
-    return Modify(path, [&](IniDocument& doc) { return doc.Remove(s, k); }, error);
+    return Modify(
+        path, [&](IniDocument& doc) { return doc.Remove(s, k); }, error);
 }
 
 bool ProfileFile::DeleteSection(const fs::path& path, const std::string& section, std::string* error)
@@ -262,5 +266,6 @@ bool ProfileFile::DeleteSection(const fs::path& path, const std::string& section
         present = present || IniDocument::EqualNoCase(name, s);
     if (!present)
         return true;
-    return Modify(path, [&](IniDocument& doc) { return doc.RemoveSection(s); }, error);
+    return Modify(
+        path, [&](IniDocument& doc) { return doc.RemoveSection(s); }, error);
 }

@@ -13,24 +13,24 @@ class FileOps;
 class ProfileFile
 {
 public:
-    static std::string GetString(const std::filesystem::path& path, const std::string& section,
-                                 const std::string& key, const std::string& defaultValue = std::string());
+    static std::string GetString(const std::filesystem::path& path, const std::string& section, const std::string& key,
+                                 const std::string& defaultValue = std::string());
     // Leading signed decimal number of the value: the default only when the key is missing,
     // 0 for a value that does not start with a number; out-of-range values are clamped.
-    static int GetInt(const std::filesystem::path& path, const std::string& section,
-                      const std::string& key, int defaultValue);
+    static int GetInt(const std::filesystem::path& path, const std::string& section, const std::string& key,
+                      int defaultValue);
     static bool HasKey(const std::filesystem::path& path, const std::string& section, const std::string& key);
     static std::vector<std::string> GetKeys(const std::filesystem::path& path, const std::string& section);
     static std::vector<std::string> GetSections(const std::filesystem::path& path);
 
     // Creates the file when missing, but never its folder.
-    static bool WriteString(const std::filesystem::path& path, const std::string& section,
-                            const std::string& key, const std::string& value, std::string* error = nullptr);
+    static bool WriteString(const std::filesystem::path& path, const std::string& section, const std::string& key,
+                            const std::string& value, std::string* error = nullptr);
     // The same through the given file operations (tests make single steps fail).
-    static bool WriteString(const std::filesystem::path& path, const std::string& section,
-                            const std::string& key, const std::string& value, std::string* error, FileOps& ops);
-    static bool WriteInt(const std::filesystem::path& path, const std::string& section,
-                         const std::string& key, int value, std::string* error = nullptr);
+    static bool WriteString(const std::filesystem::path& path, const std::string& section, const std::string& key,
+                            const std::string& value, std::string* error, FileOps& ops);
+    static bool WriteInt(const std::filesystem::path& path, const std::string& section, const std::string& key,
+                         int value, std::string* error = nullptr);
     // Several keys in one write of the file: all of them or, with the reason, none.
     struct Entry
     {
@@ -41,8 +41,8 @@ public:
     static bool WriteStrings(const std::filesystem::path& path, const std::vector<Entry>& entries,
                              std::string* error = nullptr);
     // Removing what is not there succeeds without touching the file.
-    static bool DeleteKey(const std::filesystem::path& path, const std::string& section,
-                          const std::string& key, std::string* error = nullptr);
+    static bool DeleteKey(const std::filesystem::path& path, const std::string& section, const std::string& key,
+                          std::string* error = nullptr);
     static bool DeleteSection(const std::filesystem::path& path, const std::string& section,
                               std::string* error = nullptr);
 

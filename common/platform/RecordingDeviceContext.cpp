@@ -32,13 +32,15 @@ std::size_t Utf8Length(const std::string& text)
     return n;
 }
 
-int Round(double v) { return static_cast<int>(std::lround(v)); }
+int Round(double v)
+{
+    return static_cast<int>(std::lround(v));
+}
 
-}  // namespace
+} // namespace
 
 RecordingDeviceContext::RecordingDeviceContext(const DeviceCapsTable& caps, MapMode mode)
-    : DeviceContext(mode)
-    , m_caps(caps)
+    : DeviceContext(mode), m_caps(caps)
 {
     m_initialState = State();
     m_markedState = State();

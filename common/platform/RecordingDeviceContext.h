@@ -28,12 +28,12 @@ struct DcRecord
     // Rectangle, Ellipse, FillSolidRect: as given. TextOut: the text's cell (for turned
     // text too). DrawText: the rectangle, upper edge as top. Bitmaps: the destination.
     Rect rect;
-    std::string text;     // TextOut, DrawText (the whole text as passed)
-    unsigned format = 0;  // DrawText flags
-    COLORREF color = 0;   // FillSolidRect
-    std::vector<TextRun> lines;  // TextOut: its one line; DrawText: the lines drawn
-    Rect source;                 // bitmaps: picture pixels
-    Rect deviceDest;             // bitmaps: device pixels
+    std::string text;           // TextOut, DrawText (the whole text as passed)
+    unsigned format = 0;        // DrawText flags
+    COLORREF color = 0;         // FillSolidRect
+    std::vector<TextRun> lines; // TextOut: its one line; DrawText: the lines drawn
+    Rect source;                // bitmaps: picture pixels
+    Rect deviceDest;            // bitmaps: device pixels
     DeviceContextState state;
 };
 

@@ -1,7 +1,6 @@
 #include "common/platform/RecordingFileDialog.h"
 
-RecordingFileDialog::RecordingFileDialog()
-    : m_previous(IFileDialogHandler::Installed())
+RecordingFileDialog::RecordingFileDialog() : m_previous(IFileDialogHandler::Installed())
 {
     IFileDialogHandler::Install(this);
 }

@@ -15,8 +15,8 @@ public:
     struct Call
     {
         Kind kind = Kind::OpenFile;
-        FileDialogRequest request;  // files; for a folder the title and starting folder
-        COLORREF startColor = 0;    // colours
+        FileDialogRequest request; // files; for a folder the title and starting folder
+        COLORREF startColor = 0;   // colours
     };
 
     RecordingFileDialog();

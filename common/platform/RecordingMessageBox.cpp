@@ -1,7 +1,6 @@
 #include "common/platform/RecordingMessageBox.h"
 
-RecordingMessageBox::RecordingMessageBox()
-    : m_previous(IMessageBoxHandler::Installed())
+RecordingMessageBox::RecordingMessageBox() : m_previous(IMessageBoxHandler::Installed())
 {
     IMessageBoxHandler::Install(this);
 }

@@ -9,10 +9,7 @@
 
 namespace fs = std::filesystem;
 
-Registry::Registry(std::string maker, std::string profile)
-    : m_path(ConfigFolder() / maker / (profile + ".ini"))
-{
-}
+Registry::Registry(std::string maker, std::string profile) : m_path(ConfigFolder() / maker / (profile + ".ini")) { }
 
 fs::path Registry::ConfigFolder()
 {

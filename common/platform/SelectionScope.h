@@ -8,7 +8,7 @@ template <typename Object>
 class SelectionScope
 {
 public:
-    SelectionScope(DeviceContext& dc, const Object& object) : m_dc(dc), m_previous(Select(dc, object)) {}
+    SelectionScope(DeviceContext& dc, const Object& object) : m_dc(dc), m_previous(Select(dc, object)) { }
     ~SelectionScope() { Select(m_dc, m_previous); }
     SelectionScope(const SelectionScope&) = delete;
     SelectionScope& operator=(const SelectionScope&) = delete;

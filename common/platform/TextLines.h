@@ -14,7 +14,7 @@
 class TextLines
 {
 public:
-    explicit TextLines(std::string_view bytes) : m_bytes(bytes) {}
+    explicit TextLines(std::string_view bytes) : m_bytes(bytes) { }
 
     bool Next(std::string_view& line)
     {
@@ -52,7 +52,8 @@ private:
         std::uint64_t mask = 0;
         for (int k = 0; k < 4; ++k) {
             const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-            mask |= std::uint64_t(static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, feed)))) << (16 * k);
+            mask |= std::uint64_t(static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, feed))))
+                << (16 * k);
         }
         return mask;
     }

@@ -17,11 +17,16 @@ char32_t UpperCodePoint(char32_t cp)
     if (cp >= 0xE0 && cp <= 0xFE && cp != 0xF7) // à..þ without ÷
         return cp - 0x20;
     switch (cp) {
-    case 0x0153: return 0x0152; // œ
-    case 0x0161: return 0x0160; // š
-    case 0x017E: return 0x017D; // ž
-    case 0x00FF: return 0x0178; // ÿ
-    default: return cp;
+    case 0x0153:
+        return 0x0152; // œ
+    case 0x0161:
+        return 0x0160; // š
+    case 0x017E:
+        return 0x017D; // ž
+    case 0x00FF:
+        return 0x0178; // ÿ
+    default:
+        return cp;
     }
 }
 
@@ -38,11 +43,17 @@ std::size_t Utf8Text::Decode(std::string_view s, std::size_t pos, char32_t& cp)
         cp = lead;
         return 1;
     } else if ((lead & 0xE0) == 0xC0) {
-        len = 2; cp = lead & 0x1F; min = 0x80;
+        len = 2;
+        cp = lead & 0x1F;
+        min = 0x80;
     } else if ((lead & 0xF0) == 0xE0) {
-        len = 3; cp = lead & 0x0F; min = 0x800;
+        len = 3;
+        cp = lead & 0x0F;
+        min = 0x800;
     } else if ((lead & 0xF8) == 0xF0) {
-        len = 4; cp = lead & 0x07; min = 0x10000;
+        len = 4;
+        cp = lead & 0x07;
+        min = 0x10000;
     } else {
         return 0;
     }

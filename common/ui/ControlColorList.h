@@ -14,7 +14,7 @@ class QWidget;
 class ControlColorList
 {
 public:
-    explicit ControlColorList(QWidget* window) : m_window(window) {}
+    explicit ControlColorList(QWidget* window) : m_window(window) { }
 
     // Nothing when the window has no control with that id.
     void SetControlColor(int id, COLORREF colour);

@@ -19,7 +19,7 @@ QString CopyDataChannel::ServerName(const std::string& title)
     std::filesystem::path folder;
     if (SystemInfo::RuntimeFolder(folder))
         return QString::fromStdString((folder / name.toStdString()).string());
-    return name;  // Qt places it in the temporary folder
+    return name; // Qt places it in the temporary folder
 }
 
 QByteArray CopyDataChannel::Frame(const std::string& message)

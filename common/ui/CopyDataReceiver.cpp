@@ -12,16 +12,11 @@ namespace {
 // Arrived bytes that do not yet make a whole message, kept on the connection itself.
 const char* const kPendingProperty = "qaloCopyDataPending";
 
-}  // namespace
+} // namespace
 
-CopyDataReceiver::CopyDataReceiver(QObject* parent)
-    : QObject(parent)
-{
-}
+CopyDataReceiver::CopyDataReceiver(QObject* parent) : QObject(parent) { }
 
-CopyDataReceiver::CopyDataReceiver(QWidget* window)
-    : QObject(window)
-    , m_window(window)
+CopyDataReceiver::CopyDataReceiver(QWidget* window) : QObject(window), m_window(window)
 {
     if (window != nullptr) {
         window->installEventFilter(this);

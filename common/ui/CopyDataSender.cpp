@@ -13,7 +13,7 @@ CopyDataStatus Fail(CopyDataStatus status, const std::string& text, std::string*
     return status;
 }
 
-}  // namespace
+} // namespace
 
 CopyDataStatus CopyDataSender::Send(const std::string& title, const std::string& message, std::string* error,
                                     int timeoutMs)

@@ -3,9 +3,9 @@
 #include <string>
 
 enum class CopyDataStatus {
-    Delivered,     // the window has handled the message
-    NoSuchWindow,  // no window of this user has that exact title
-    Failed,        // found, but the message did not get through (see the error text)
+    Delivered,    // the window has handled the message
+    NoSuchWindow, // no window of this user has that exact title
+    Failed,       // found, but the message did not get through (see the error text)
 };
 
 // The sending end of the "copy data" message: finds the window of an exact title (of the

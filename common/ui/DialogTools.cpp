@@ -173,7 +173,8 @@ void FillLineWidthCombo(QComboBox* combo, int index)
 {
     if (!combo)
         return;
-    static const struct {
+    static const struct
+    {
         int textId;
         const char* german;
     } kWidths[] = {{5091, "dünn"}, {5092, "2-fach"}, {5093, "3-fach"}, {5094, "4-fach"}, {5095, "5-fach"}};

@@ -33,7 +33,7 @@ void FilteredEdit::ApplyInsertionFilter(const QString& before, QString& after, i
 class InsertionValidator : public QValidator
 {
 public:
-    explicit InsertionValidator(FilteredEdit* edit) : QValidator(edit), m_edit(edit) {}
+    explicit InsertionValidator(FilteredEdit* edit) : QValidator(edit), m_edit(edit) { }
 
     State validate(QString& input, int& pos) const override
     {

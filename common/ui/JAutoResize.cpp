@@ -45,8 +45,8 @@ bool JAutoResize::SavePlacement(QWidget* window) const
 
 std::string JAutoResize::PlacementText(int screenWidth, int x, int y, int width, int height)
 {
-    return qnum::FormatInt(Cut16(screenWidth)) + "," + qnum::FormatInt(Cut16(x)) + "," + qnum::FormatInt(Cut16(y)) +
-           "," + qnum::FormatInt(Cut16(width)) + "," + qnum::FormatInt(Cut16(height));
+    return qnum::FormatInt(Cut16(screenWidth)) + "," + qnum::FormatInt(Cut16(x)) + "," + qnum::FormatInt(Cut16(y)) + ","
+        + qnum::FormatInt(Cut16(width)) + "," + qnum::FormatInt(Cut16(height));
 }
 
 bool JAutoResize::ParsePlacement(const std::string& text, int values[5])

@@ -52,8 +52,8 @@ void JListCtrl::SetScale(int fontPercent, int rowPercent)
         // Rows are measured again with the new font; that height is the base of the scale.
         m_firstRowHeight = MeasuredRowHeight();
     }
-    verticalHeader()->setDefaultSectionSize(
-        rowPercent == 100 ? m_firstRowHeight : qMax(1, ScaledHeight(m_firstRowHeight, rowPercent)));
+    verticalHeader()->setDefaultSectionSize(rowPercent == 100 ? m_firstRowHeight
+                                                              : qMax(1, ScaledHeight(m_firstRowHeight, rowPercent)));
 }
 
 void JListCtrl::SelectListFont(QPainter& painter) const

@@ -72,7 +72,7 @@ private:
 
     QColor m_textColour;
     QColor m_hiliteColour = QColor(255, 255, 255);
-    QColor m_bkColour;         // invalid: the button face
+    QColor m_bkColour; // invalid: the button face
     QColor m_gradientColour;
     bool m_gradient = false;
     bool m_flashOn = true;

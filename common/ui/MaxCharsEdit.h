@@ -8,7 +8,7 @@ class CMaxCharsEdit : public FilteredEdit
 {
     Q_OBJECT
 public:
-    explicit CMaxCharsEdit(QWidget* parent = nullptr) : FilteredEdit(parent) {}
+    explicit CMaxCharsEdit(QWidget* parent = nullptr) : FilteredEdit(parent) { }
 
     void SetMaxChars(int maxChars) { m_maxChars = maxChars; }
     int MaxChars() const { return m_maxChars; }

@@ -54,7 +54,7 @@ std::vector<MarkupRun> ParseMarkupRuns(const QString& text)
     return runs;
 }
 
-CMultiStatic::CMultiStatic(QWidget* parent, int align) : QLabel(parent), m_align(align) {}
+CMultiStatic::CMultiStatic(QWidget* parent, int align) : QLabel(parent), m_align(align) { }
 
 int CMultiStatic::MarkupTextWidth(const QFontMetrics& normal, const QFontMetrics& symbol, const QString& text)
 {

@@ -32,7 +32,11 @@ public:
 
     explicit CMultiStatic(QWidget* parent = nullptr, int align = AlignLeft);
 
-    void SetAlign(int align) { m_align = align; update(); }
+    void SetAlign(int align)
+    {
+        m_align = align;
+        update();
+    }
     int Align() const { return m_align; }
 
     // Width of the text's runs with the fonts switched as the tags say.

@@ -7,5 +7,5 @@ class CMultiStaticR : public CMultiStatic
 {
     Q_OBJECT
 public:
-    explicit CMultiStaticR(QWidget* parent = nullptr) : CMultiStatic(parent, AlignRight) {}
+    explicit CMultiStaticR(QWidget* parent = nullptr) : CMultiStatic(parent, AlignRight) { }
 };

@@ -58,8 +58,10 @@ CPageSetupDlg::CPageSetupDlg(QPrinter& printer, QWidget* parent)
     {
         int labelId, id;
         const char* text;
-    } sides[] = {{IdLeftLabel, IdLeft, "Links"}, {IdTopLabel, IdTop, "Oben"},
-                 {IdRightLabel, IdRight, "Rechts"}, {IdBottomLabel, IdBottom, "Unten"}};
+    } sides[] = {{IdLeftLabel, IdLeft, "Links"},
+                 {IdTopLabel, IdTop, "Oben"},
+                 {IdRightLabel, IdRight, "Rechts"},
+                 {IdBottomLabel, IdBottom, "Unten"}};
     int side = 0;
     for (const auto& s : sides) {
         auto* box = new QDoubleSpinBox(margins);
@@ -120,8 +122,8 @@ void CPageSetupDlg::OnOK()
     layout.setPageSize(QPageSize(paper));
     layout.setOrientation(static_cast<QPageLayout::Orientation>(m_orientation->checkedId()));
     layout.setUnits(QPageLayout::Millimeter);
-    layout.setMargins(QMarginsF(m_margins[0]->value(), m_margins[1]->value(), m_margins[2]->value(),
-                                m_margins[3]->value()));
+    layout.setMargins(
+        QMarginsF(m_margins[0]->value(), m_margins[1]->value(), m_margins[2]->value(), m_margins[3]->value()));
     m_printer.setPageLayout(layout);
     CqlDialog::OnOK();
 }

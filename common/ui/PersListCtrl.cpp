@@ -22,8 +22,7 @@ CPersListCtrl::~CPersListCtrl()
     SaveColumnWidths();
 }
 
-void CPersListCtrl::LoadColumnWidths(const std::string& section, const std::string& key,
-                                     const std::string& defaultText)
+void CPersListCtrl::LoadColumnWidths(const std::string& section, const std::string& key, const std::string& defaultText)
 {
     m_section = section;
     m_key = key;

@@ -10,10 +10,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-CqlDialog::CqlDialog(int templateId, QWidget* parent)
-    : QDialog(parent), m_templateId(templateId), m_colors(this)
-{
-}
+CqlDialog::CqlDialog(int templateId, QWidget* parent) : QDialog(parent), m_templateId(templateId), m_colors(this) { }
 
 CqlDialog::~CqlDialog() = default;
 

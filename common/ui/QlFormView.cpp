@@ -4,9 +4,7 @@
 #include "common/ui/TranslateUi.h"
 #include "common/ui/UiContext.h"
 
-CqlFormView::CqlFormView(int formId, QWidget* parent) : QWidget(parent), m_formId(formId)
-{
-}
+CqlFormView::CqlFormView(int formId, QWidget* parent) : QWidget(parent), m_formId(formId) { }
 
 CqlFormView::~CqlFormView() = default;
 
@@ -26,9 +24,7 @@ void CqlFormView::OnInitialUpdate()
         ApplyViewOnlyMode(this);
 }
 
-void CqlFormView::DoDataExchange(bool)
-{
-}
+void CqlFormView::DoDataExchange(bool) { }
 
 void CqlFormView::showEvent(QShowEvent* event)
 {

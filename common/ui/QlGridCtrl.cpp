@@ -141,8 +141,8 @@ void CQlGridCtrl::InitLayout(int columns, int rows, int fixedRows)
     setUpdatesEnabled(false);
     // Editing by typing or double click, grid lines and tab moving to the next cell on;
     // sorting by header click off.
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                    QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                    | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     setShowGrid(true);
     setTabKeyNavigation(true);
     setSortingEnabled(false);

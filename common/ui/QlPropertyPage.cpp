@@ -4,9 +4,7 @@
 #include "common/ui/TranslateUi.h"
 #include "common/ui/UiContext.h"
 
-CqlPropertyPage::CqlPropertyPage(int templateId, QWidget* parent) : QWidget(parent), m_templateId(templateId)
-{
-}
+CqlPropertyPage::CqlPropertyPage(int templateId, QWidget* parent) : QWidget(parent), m_templateId(templateId) { }
 
 CqlPropertyPage::~CqlPropertyPage() = default;
 
@@ -83,10 +81,6 @@ bool CqlPropertyPage::OnApply()
     return true;
 }
 
-void CqlPropertyPage::OnOK()
-{
-}
+void CqlPropertyPage::OnOK() { }
 
-void CqlPropertyPage::OnCancel()
-{
-}
+void CqlPropertyPage::OnCancel() { }

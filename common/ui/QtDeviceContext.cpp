@@ -16,39 +16,45 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-int Round(double v) { return static_cast<int>(std::lround(v)); }
+int Round(double v)
+{
+    return static_cast<int>(std::lround(v));
+}
 
-int MillimetresOf(int pixels, int dpi) { return Round(pixels * 25.4 / dpi); }
+int MillimetresOf(int pixels, int dpi)
+{
+    return Round(pixels * 25.4 / dpi);
+}
 
 // The patterns of the Windows styled pens on a 96 dpi screen, in pixels (on, off, ...).
 std::vector<qreal> ScreenPattern(PenStyle style)
 {
     switch (style) {
-    case PenStyle::Dash: return {18, 6};
-    case PenStyle::Dot: return {3, 3};
-    case PenStyle::DashDot: return {9, 6, 3, 6};
-    case PenStyle::DashDotDot: return {9, 3, 3, 3, 3, 3};
-    default: return {};  // solid, and any value that is no known style
+    case PenStyle::Dash:
+        return {18, 6};
+    case PenStyle::Dot:
+        return {3, 3};
+    case PenStyle::DashDot:
+        return {9, 6, 3, 6};
+    case PenStyle::DashDotDot:
+        return {9, 3, 3, 3, 3, 3};
+    default:
+        return {}; // solid, and any value that is no known style
     }
 }
 
-}  // namespace
+} // namespace
 
 QtDeviceContext::QtDeviceContext(QPaintDevice& device, MapMode mode)
-    : DeviceContext(mode)
-    , m_ownedPainter(std::make_unique<QPainter>())
-    , m_device(&device)
-    , m_caps(CapsOf(device))
+    : DeviceContext(mode), m_ownedPainter(std::make_unique<QPainter>()), m_device(&device), m_caps(CapsOf(device))
 {
     m_ownedPainter->begin(&device);
     m_painter = m_ownedPainter.get();
 }
 
 QtDeviceContext::QtDeviceContext(QPainter& painter, MapMode mode)
-    : DeviceContext(mode)
-    , m_painter(&painter)
-    , m_device(painter.device())
-    , m_caps(m_device ? CapsOf(*m_device) : DeviceCapsTable::Screen(1, 1))
+    : DeviceContext(mode), m_painter(&painter), m_device(painter.device()),
+      m_caps(m_device ? CapsOf(*m_device) : DeviceCapsTable::Screen(1, 1))
 {
     // The caller's pen, brush and hints come back when this object goes.
     if (painter.isActive())
@@ -109,8 +115,7 @@ DeviceCapsTable QtDeviceContext::CapsOf(const QPaintDevice& device)
 
 void QtDeviceContext::SetUpA4(QPagedPaintDevice& device, const QMarginsF& marginsMm)
 {
-    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, marginsMm,
-                             QPageLayout::Millimeter);
+    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, marginsMm, QPageLayout::Millimeter);
     if (!device.setPageLayout(layout)) {
         // A printer with wider minimum margins keeps its own; size and orientation still apply.
         device.setPageSize(QPageSize(QPageSize::A4));
@@ -146,9 +151,9 @@ QPen QtDeviceContext::MakeQPen(const Pen& pen, double devicePerLogical, double d
     QPen qpen(ToQColor(pen.color));
     qpen.setCapStyle(Qt::RoundCap);
     qpen.setJoinStyle(Qt::RoundJoin);
-    double width = 1.0;  // device pixels
+    double width = 1.0; // device pixels
     if (pen.width <= 0) {
-        qpen.setWidthF(0);  // cosmetic: one device pixel whatever the scale
+        qpen.setWidthF(0); // cosmetic: one device pixel whatever the scale
     } else {
         // Never thinner than a device pixel, as on Windows.
         width = std::max(1.0, pen.width * devicePerLogical);
@@ -221,7 +226,7 @@ double Stretch(const Font& font, const QtFontMapper::Face& face, int cellHeight)
     return natural > 0 ? std::abs(font.width) / natural : 1.0;
 }
 
-}  // namespace
+} // namespace
 
 Size QtDeviceContext::GetTextExtent(const std::string& text) const
 {
@@ -289,7 +294,7 @@ void QtDeviceContext::DoPolygon(const std::vector<Point>& points)
     QPolygonF poly;
     for (const Point& p : points)
         poly << ToDevice(p);
-    m_painter->drawPolygon(poly, Qt::OddEvenFill);  // the Windows default, ALTERNATE
+    m_painter->drawPolygon(poly, Qt::OddEvenFill); // the Windows default, ALTERNATE
 }
 
 void QtDeviceContext::DoRectangle(const Rect& rect)
@@ -379,8 +384,8 @@ void QtDeviceContext::DoDrawBitmap(const BitmapCall& call)
         return;
     // The picture's rows are 0xFFRRGGBB words, top row first: exactly an RGB32 image. The
     // drawn part is copied, since a print preview keeps the images it records.
-    const QImage view(reinterpret_cast<const uchar*>(dib.pixels.data()), dib.width, dib.height,
-                      dib.width * 4, QImage::Format_RGB32);
+    const QImage view(reinterpret_cast<const uchar*>(dib.pixels.data()), dib.width, dib.height, dib.width * 4,
+                      QImage::Format_RGB32);
     const Rect& s = call.source;
     const QImage part = view.copy(s.left, s.top, s.Width(), s.Height());
     const Rect& d = call.deviceDest;

@@ -9,8 +9,7 @@
 
 #include <vector>
 
-QtFileDialogHandler::QtFileDialogHandler()
-    : m_previous(IFileDialogHandler::Installed())
+QtFileDialogHandler::QtFileDialogHandler() : m_previous(IFileDialogHandler::Installed())
 {
     IFileDialogHandler::Install(this);
 }
@@ -29,7 +28,7 @@ QStringList QtFileDialogHandler::NameFilters(const std::string& windowsFilter)
         QString name = parts[i].trimmed();
         const QString patternText = parts[i + 1].trimmed();
         if (name.isEmpty() && patternText.isEmpty())
-            break;  // the "||" that ends the list
+            break; // the "||" that ends the list
         // A bracketed pattern list in the name would compete with the real patterns.
         if (name.endsWith(QLatin1Char(')'))) {
             const int open = name.lastIndexOf(QLatin1Char('('));
@@ -87,8 +86,9 @@ bool QtFileDialogHandler::SaveFile(const FileDialogRequest& request, std::string
 
 bool QtFileDialogHandler::ChooseFolder(const std::string& title, std::string& folder)
 {
-    const QString chosen = QFileDialog::getExistingDirectory(QApplication::activeWindow(), QString::fromStdString(title),
-                                                             QString::fromStdString(folder), QFileDialog::ShowDirsOnly);
+    const QString chosen =
+        QFileDialog::getExistingDirectory(QApplication::activeWindow(), QString::fromStdString(title),
+                                          QString::fromStdString(folder), QFileDialog::ShowDirsOnly);
     if (chosen.isEmpty())
         return false;
     folder = chosen.toStdString();

@@ -30,7 +30,7 @@ std::map<FaceKey, std::unique_ptr<QtFontMapper::Face>>& Cache()
     return cache;
 }
 
-}  // namespace
+} // namespace
 
 QStringList QtFontMapper::FamiliesFor(const std::string& faceName)
 {

@@ -23,10 +23,10 @@ public:
     struct Face
     {
         QFont font;        // at kReferencePixels
-        double ascent = 0;   // reference pixels
+        double ascent = 0; // reference pixels
         double descent = 0;
         double averageCharWidth = 0;
-        bool symbol = false;  // texts go through the Symbol encoding
+        bool symbol = false; // texts go through the Symbol encoding
         QFontMetricsF metrics{QFont()};
 
         double Cell() const { return ascent + descent; }

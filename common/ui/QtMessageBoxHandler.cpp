@@ -12,22 +12,32 @@ namespace {
 std::vector<MsgResult> ButtonsOf(unsigned flags)
 {
     switch (flags & MsgButtonMask) {
-    case MsgOkCancel: return {MsgResult::Ok, MsgResult::Cancel};
-    case MsgYesNoCancel: return {MsgResult::Yes, MsgResult::No, MsgResult::Cancel};
-    case MsgYesNo: return {MsgResult::Yes, MsgResult::No};
-    case MsgRetryCancel: return {MsgResult::Retry, MsgResult::Cancel};
-    default: return {MsgResult::Ok};
+    case MsgOkCancel:
+        return {MsgResult::Ok, MsgResult::Cancel};
+    case MsgYesNoCancel:
+        return {MsgResult::Yes, MsgResult::No, MsgResult::Cancel};
+    case MsgYesNo:
+        return {MsgResult::Yes, MsgResult::No};
+    case MsgRetryCancel:
+        return {MsgResult::Retry, MsgResult::Cancel};
+    default:
+        return {MsgResult::Ok};
     }
 }
 
 QMessageBox::Icon IconOf(unsigned flags)
 {
     switch (flags & MsgIconMask) {
-    case MsgIconError: return QMessageBox::Critical;
-    case MsgIconQuestion: return QMessageBox::Question;
-    case MsgIconWarning: return QMessageBox::Warning;
-    case MsgIconInformation: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+    case MsgIconError:
+        return QMessageBox::Critical;
+    case MsgIconQuestion:
+        return QMessageBox::Question;
+    case MsgIconWarning:
+        return QMessageBox::Warning;
+    case MsgIconInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
     }
 }
 
@@ -65,10 +75,9 @@ bool HasCancel(unsigned flags)
     return false;
 }
 
-}  // namespace
+} // namespace
 
-QtMessageBoxHandler::QtMessageBoxHandler()
-    : m_previous(IMessageBoxHandler::Installed())
+QtMessageBoxHandler::QtMessageBoxHandler() : m_previous(IMessageBoxHandler::Installed())
 {
     IMessageBoxHandler::Install(this);
 }
@@ -82,11 +91,16 @@ QtMessageBoxHandler::~QtMessageBoxHandler()
 QMessageBox::StandardButton QtMessageBoxHandler::ToQtButton(MsgResult button)
 {
     switch (button) {
-    case MsgResult::Ok: return QMessageBox::Ok;
-    case MsgResult::Cancel: return QMessageBox::Cancel;
-    case MsgResult::Retry: return QMessageBox::Retry;
-    case MsgResult::Yes: return QMessageBox::Yes;
-    case MsgResult::No: return QMessageBox::No;
+    case MsgResult::Ok:
+        return QMessageBox::Ok;
+    case MsgResult::Cancel:
+        return QMessageBox::Cancel;
+    case MsgResult::Retry:
+        return QMessageBox::Retry;
+    case MsgResult::Yes:
+        return QMessageBox::Yes;
+    case MsgResult::No:
+        return QMessageBox::No;
     }
     return QMessageBox::NoButton;
 }

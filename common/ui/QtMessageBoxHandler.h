@@ -26,8 +26,8 @@ public:
     // The box for these flags, not yet shown: its buttons, icon and default button. A box
     // without a Cancel button and with more than one button ignores Escape and the close
     // box, so that only a button answers it.
-    static std::unique_ptr<QMessageBox> Build(const std::string& text, const std::string& caption,
-                                              unsigned flags, QWidget* parent = nullptr);
+    static std::unique_ptr<QMessageBox> Build(const std::string& text, const std::string& caption, unsigned flags,
+                                              QWidget* parent = nullptr);
     // The answer of a finished box: the button clicked, else the one Escape stands for.
     static MsgResult ResultOf(const QMessageBox& box, unsigned flags);
     static QMessageBox::StandardButton ToQtButton(MsgResult button);

@@ -34,9 +34,9 @@ QImage Splash()
     // A heap of aggregate: grains of several sizes.
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    const int grains[][3] = {{40, 170, 26}, {82, 176, 18}, {118, 166, 30}, {160, 178, 14}, {192, 168, 24},
-                             {232, 176, 16}, {268, 166, 28}, {300, 178, 12}, {62, 150, 12}, {140, 146, 16},
-                             {214, 148, 12}, {250, 142, 10}};
+    const int grains[][3] = {{40, 170, 26},  {82, 176, 18},  {118, 166, 30}, {160, 178, 14},
+                             {192, 168, 24}, {232, 176, 16}, {268, 166, 28}, {300, 178, 12},
+                             {62, 150, 12},  {140, 146, 16}, {214, 148, 12}, {250, 142, 10}};
     for (const auto& g : grains) {
         p.setBrush(QColor(150 + g[2] * 2, 130 + g[2], 100));
         p.drawEllipse(QPointF(g[0], g[1]), g[2], g[2] * 0.7);

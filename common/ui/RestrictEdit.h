@@ -8,7 +8,7 @@ class CRestrictEdit : public FilteredEdit
 {
     Q_OBJECT
 public:
-    explicit CRestrictEdit(QWidget* parent = nullptr) : FilteredEdit(parent) {}
+    explicit CRestrictEdit(QWidget* parent = nullptr) : FilteredEdit(parent) { }
 
     QString FilterInsertion(const QString& inserted, int lengthWithout) const override;
     static bool IsAllowed(QChar upperCased);

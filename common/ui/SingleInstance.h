@@ -4,8 +4,7 @@
 
 // Refusing a second start of a program: a named mutex per program name and desktop (and,
 // by flags, logon session and user), created once and held until the process ends.
-enum InstanceNameFlags : unsigned
-{
+enum InstanceNameFlags : unsigned {
     InstanceBySession = 0x1,
     InstanceByDesktop = 0x2,
     InstanceByUser = 0x4,

@@ -24,7 +24,7 @@ QClipboard* Clipboard()
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr;
 }
 
-}  // namespace
+} // namespace
 
 void SetComboList(QComboBox* combo, const std::string& list)
 {
@@ -37,7 +37,7 @@ void SetComboList(QComboBox* combo, const std::string& list)
         if (end == std::string::npos)
             end = list.size();
         if (end == start)
-            break;  // the first empty entry ends the list
+            break; // the first empty entry ends the list
         combo->addItem(QString::fromStdString(list.substr(start, end - start)));
         start = end + 1;
     }

@@ -20,8 +20,7 @@ public:
     virtual std::string GetProfileString(const std::string& section, const std::string& key,
                                          const std::string& defaultValue) = 0;
     virtual int GetProfileInt(const std::string& section, const std::string& key, int defaultValue) = 0;
-    virtual bool WriteProfileString(const std::string& section, const std::string& key,
-                                    const std::string& value) = 0;
+    virtual bool WriteProfileString(const std::string& section, const std::string& key, const std::string& value) = 0;
     virtual bool WriteProfileInt(const std::string& section, const std::string& key, int value) = 0;
 
     // Icon of a command (toolbar image); none by default.

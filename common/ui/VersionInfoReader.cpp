@@ -10,12 +10,11 @@
 
 // Linked into every program through its application object; the version dialog of the main
 // program looks for it in the other programs' files.
-extern "C" __attribute__((used)) const char qalo_version_block[] =
-    "\x01QALO-VERSIONINFO\x01"
-    "FileVersion=" QALO_VERSION "\n"
-    "ProductVersion=" QALO_VERSION "\n"
-    "Productname=qalo\n"
-    "CompanyName=Quarvel GmbH\n";
+extern "C" __attribute__((used)) const char qalo_version_block[] = "\x01QALO-VERSIONINFO\x01"
+                                                                   "FileVersion=" QALO_VERSION "\n"
+                                                                   "ProductVersion=" QALO_VERSION "\n"
+                                                                   "Productname=qalo\n"
+                                                                   "CompanyName=Quarvel GmbH\n";
 
 namespace {
 
@@ -52,7 +51,8 @@ std::string FindBlock(std::istream& in)
         if (atEnd)
             return std::string();
         // Keep what a marker cut by the chunk's end, or a block still to come, needs.
-        const size_t keepFrom = needMore ? at : (window.size() >= kMarkerLength ? window.size() - (kMarkerLength - 1) : 0);
+        const size_t keepFrom =
+            needMore ? at : (window.size() >= kMarkerLength ? window.size() - (kMarkerLength - 1) : 0);
         window.erase(0, keepFrom);
     }
 }

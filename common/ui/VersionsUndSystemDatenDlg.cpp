@@ -20,8 +20,8 @@ namespace {
 const char* const kPrograms[] = {"trelmo", "grano", "brenlo", "zelk", "pordex"};
 } // namespace
 
-CVersionsUndSystemDatenDlg::CVersionsUndSystemDatenDlg(const std::string& programFolder,
-                                                       const std::string& dataFolder, QWidget* parent)
+CVersionsUndSystemDatenDlg::CVersionsUndSystemDatenDlg(const std::string& programFolder, const std::string& dataFolder,
+                                                       QWidget* parent)
     : CqlDialog(kTemplateId, parent), m_programFolder(programFolder), m_dataFolder(dataFolder),
       m_group(new QButtonGroup(this))
 {
@@ -63,11 +63,10 @@ CVersionsUndSystemDatenDlg::CVersionsUndSystemDatenDlg(const std::string& progra
 
 CVersionsUndSystemDatenDlg::~CVersionsUndSystemDatenDlg() = default;
 
-std::string CVersionsUndSystemDatenDlg::EnvironmentText(const std::string& programFolder,
-                                                        const std::string& dataFolder)
+std::string CVersionsUndSystemDatenDlg::EnvironmentText(const std::string& programFolder, const std::string& dataFolder)
 {
-    return TranslatedText(5360, "Pfad von") + " trelmo:\r\n  [" + programFolder + "]\r\n\r\n" +
-           TranslatedText(5361, "Pfad zu den Daten") + ":\r\n  [" + dataFolder + "]\r\n\r\n";
+    return TranslatedText(5360, "Pfad von") + " trelmo:\r\n  [" + programFolder + "]\r\n\r\n"
+        + TranslatedText(5361, "Pfad zu den Daten") + ":\r\n  [" + dataFolder + "]\r\n\r\n";
 }
 
 std::string CVersionsUndSystemDatenDlg::VersionsText(const std::string& programFolder)
@@ -76,8 +75,8 @@ std::string CVersionsUndSystemDatenDlg::VersionsText(const std::string& programF
     for (const char* name : kPrograms) {
         VersionInfoReader reader;
         const std::filesystem::path path = std::filesystem::path(programFolder) / name;
-        const std::string version = reader.Open(path) ? reader.GetFileVersion()
-                                                       : TranslatedText(5362, "konnte nicht ermittelt werden!");
+        const std::string version =
+            reader.Open(path) ? reader.GetFileVersion() : TranslatedText(5362, "konnte nicht ermittelt werden!");
         char padded[32];
         std::snprintf(padded, sizeof padded, "%-18s", name);
         text += std::string(padded) + "   " + version + "\r\n";

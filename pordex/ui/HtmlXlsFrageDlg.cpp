@@ -37,20 +37,25 @@ CHtmlXlsFrageDlg::CHtmlXlsFrageDlg(std::filesystem::path folder, std::filesystem
     setWindowTitle(QStringLiteral("Materialdefinitionsübersicht"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Text(this, "Eine Übersicht über die aktuellen Materialdefinitionen wurde erfolgreich erstellt."));
-    layout->addWidget(Text(this, "Die Übersicht wurde als HTML-Datei und zusätzlich als XLS-Datei gespeichert unter "
-                                 "den folgenden Dateinamen:"));
+    layout->addWidget(Text(this,
+                           "Die Übersicht wurde als HTML-Datei und zusätzlich als XLS-Datei gespeichert unter "
+                           "den folgenden Dateinamen:"));
     layout->addWidget(PathEdit(this, 1094, m_html));
     layout->addWidget(PathEdit(this, 1095, m_xls));
     layout->addWidget(Text(this, "Was möchten Sie jetzt tun?"));
-    struct Choice {
+    struct Choice
+    {
         int id;
         const char* text;
         const char* note;
         std::filesystem::path target;
     } const choices[] = {
-        {1302, "HTML-Datei öffnen ", "Zum Betrachten der Übersicht. Weniger geeignet für den Druck. \nKeine Bearbeitung möglich.", m_html},
-        {1093, "XLS-Datei öffnen", "Nur sinnvoll, wenn eine aktuellere Excel-Version installiert ist.\nDruck und Bearbeitung möglich.", m_xls},
-        {1303, "Beinhaltenden Ordner anzeigen", "Öffnet im Allgemeinen den Windows-Explorer mit dem Ordner,\nder die Übersichtsdateien enthält.", m_folder},
+        {1302, "HTML-Datei öffnen ",
+         "Zum Betrachten der Übersicht. Weniger geeignet für den Druck. \nKeine Bearbeitung möglich.", m_html},
+        {1093, "XLS-Datei öffnen",
+         "Nur sinnvoll, wenn eine aktuellere Excel-Version installiert ist.\nDruck und Bearbeitung möglich.", m_xls},
+        {1303, "Beinhaltenden Ordner anzeigen",
+         "Öffnet im Allgemeinen den Windows-Explorer mit dem Ordner,\nder die Übersichtsdateien enthält.", m_folder},
     };
     for (const Choice& c : choices) {
         auto* row = new QHBoxLayout;

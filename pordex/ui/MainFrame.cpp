@@ -20,9 +20,7 @@ const char* const kKeys[6] = {"flags", "showCmd", "x1", "y1", "x2", "y2"};
 
 } // namespace
 
-CMainFrame::CMainFrame(PordexSession& session, QWidget* parent) : QMainWindow(parent), m_session(session)
-{
-}
+CMainFrame::CMainFrame(PordexSession& session, QWidget* parent) : QMainWindow(parent), m_session(session) { }
 
 CMainFrame::~CMainFrame() = default;
 

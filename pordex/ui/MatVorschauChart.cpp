@@ -42,8 +42,7 @@ LogDiaLayout Layout(int width, int height)
 
 } // namespace
 
-MatVorschauChart::MatVorschauChart(const MaterialDefinitionForm& form, QWidget* parent)
-    : QWidget(parent), m_form(form)
+MatVorschauChart::MatVorschauChart(const MaterialDefinitionForm& form, QWidget* parent) : QWidget(parent), m_form(form)
 {
     setMinimumSize(400, 300);
     setAutoFillBackground(true);

@@ -30,17 +30,27 @@
 
 namespace {
 
-struct TestControl {
+struct TestControl
+{
     int checkId;
     const char* caption;
     int paramId;
 };
 const TestControl kTests[MaterialDefinitionForm::TestCount] = {
-    {1039, "Kornform", 1044},          {1040, "Stoffe org. Ursprungs", 0},  {1041, "Bruchflächigkeit", 1099},
-    {1042, "Petrographie", 0},         {1043, "Stoffl. Zusammensetzung", 1011},
-    {1045, "Ungleichförmigkeitsgrad U", 1065}, {1074, "Wassergehalt", 1017}, {1092, "Plattigkeit", 1023},
-    {1093, "Fließkoeffizient", 1015},  {1094, "alkaliempf. Bestandteile", 1046}, {1095, "Wasserbausteine", 0},
-    {1096, "Länge > 100mm", 1027},     {1097, "Rohdichte", 0},             {1098, "Sandäquivalent", 1025},
+    {1039, "Kornform", 1044},
+    {1040, "Stoffe org. Ursprungs", 0},
+    {1041, "Bruchflächigkeit", 1099},
+    {1042, "Petrographie", 0},
+    {1043, "Stoffl. Zusammensetzung", 1011},
+    {1045, "Ungleichförmigkeitsgrad U", 1065},
+    {1074, "Wassergehalt", 1017},
+    {1092, "Plattigkeit", 1023},
+    {1093, "Fließkoeffizient", 1015},
+    {1094, "alkaliempf. Bestandteile", 1046},
+    {1095, "Wasserbausteine", 0},
+    {1096, "Länge > 100mm", 1027},
+    {1097, "Rohdichte", 0},
+    {1098, "Sandäquivalent", 1025},
 };
 
 QLabel* Label(QWidget* parent, const char* text)
@@ -96,8 +106,9 @@ CMaterialDefinitionDlg::CMaterialDefinitionDlg(CSpezifizierungen& specifications
     m_rows = new CPersListCtrl(rowsBox);
     ControlIds::Set(m_rows, 101);
     m_rows->setColumnCount(4);
-    m_rows->setHeaderLabels({ToQ(TranslatedText(7040, "Sieb(e) [mm]")), ToQ(TranslatedText(7041, "Durchg./Rückst. [%]")),
-                             ToQ(TranslatedText(7042, "Bezeichnung")), ToQ(TranslatedText(kTextPordexLineColumn, "Linie"))});
+    m_rows->setHeaderLabels({ToQ(TranslatedText(7040, "Sieb(e) [mm]")),
+                             ToQ(TranslatedText(7041, "Durchg./Rückst. [%]")), ToQ(TranslatedText(7042, "Bezeichnung")),
+                             ToQ(TranslatedText(kTextPordexLineColumn, "Linie"))});
     m_rows->setRootIsDecorated(false);
     m_rows->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_rows->setMinimumHeight(160);
@@ -115,8 +126,9 @@ CMaterialDefinitionDlg::CMaterialDefinitionDlg(CSpezifizierungen& specifications
     ControlIds::Set(down, 1019);
     down->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
     down->setToolTip(ToQ(TranslatedText(7044, "Eintrag noch unten verschieben")));
-    for (QWidget* w : {static_cast<QWidget*>(newRow), static_cast<QWidget*>(changeRow), static_cast<QWidget*>(deleteRow),
-                       static_cast<QWidget*>(preview), static_cast<QWidget*>(up), static_cast<QWidget*>(down)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(newRow), static_cast<QWidget*>(changeRow), static_cast<QWidget*>(deleteRow),
+          static_cast<QWidget*>(preview), static_cast<QWidget*>(up), static_cast<QWidget*>(down)})
         rowButtons->addWidget(w);
     rowButtons->addStretch();
     rowsLayout->addLayout(rowButtons, 0, 1, 6, 1);
@@ -350,8 +362,9 @@ void CMaterialDefinitionDlg::OnTestChecked(int test, bool byUser)
     if (QPushButton* param = m_params[static_cast<std::size_t>(test)])
         param->setEnabled(on);
     if (byUser && on && test == MaterialDefinitionForm::WbsTest && !m_opening)
-        ShowMessage(TranslatedText(7052, "Wird \"Wasserbausteine\" ausgewählt, sind Angaben zum Siebturm,\nzu "
-                                         "Anforderungen an den Siebdurchgang und zu anderen\nNebenprüfungen ohne Bedeutung."),
+        ShowMessage(TranslatedText(7052,
+                                   "Wird \"Wasserbausteine\" ausgewählt, sind Angaben zum Siebturm,\nzu "
+                                   "Anforderungen an den Siebdurchgang und zu anderen\nNebenprüfungen ohne Bedeutung."),
                     TranslatedText(7053, "Wasserbausteine"), MsgOk | MsgIconInformation);
 }
 
@@ -386,16 +399,18 @@ void CMaterialDefinitionDlg::OnOK()
 {
     TakeControls();
     if (m_form.NeedsArmourstoneQuestion()
-        && ShowMessage(TranslatedText(7045, "Achtung: Ist \"Wasserbausteine\" ausgewählt worden, werden beim Speichern "
-                                            "\ndieser Materialdefinition Angaben zum Siebturm, zu Anforderungen an den "
-                                            "\nDurchgang und zu den anderen Nebenprüfungen entfernt, da sie für\n"
-                                            "Wasserbausteine nicht relevant sind.\n\nTrotzdem fortfahren?"),
+        && ShowMessage(TranslatedText(7045,
+                                      "Achtung: Ist \"Wasserbausteine\" ausgewählt worden, werden beim Speichern "
+                                      "\ndieser Materialdefinition Angaben zum Siebturm, zu Anforderungen an den "
+                                      "\nDurchgang und zu den anderen Nebenprüfungen entfernt, da sie für\n"
+                                      "Wasserbausteine nicht relevant sind.\n\nTrotzdem fortfahren?"),
                        TranslatedText(7046, "Wasserbausteine"), MsgYesNoCancel | MsgIconQuestion | MsgDefault3)
-               != MsgResult::Yes)
+            != MsgResult::Yes)
         return;
     if (m_form.MissingKornformItem()) {
-        ShowMessage(TranslatedText(7047, "Sie haben als Nebenprüfung Kornform ausgewählt.\nDeswegen müssen Sie noch im "
-                                         "Kornformdialog nähere Angaben machen!"),
+        ShowMessage(TranslatedText(7047,
+                                   "Sie haben als Nebenprüfung Kornform ausgewählt.\nDeswegen müssen Sie noch im "
+                                   "Kornformdialog nähere Angaben machen!"),
                     TranslatedText(7048, "Kornform"), MsgOk | MsgIconWarning);
         return;
     }

@@ -11,7 +11,8 @@
 
 namespace {
 
-QButtonGroup* Group(QWidget* parent, QHBoxLayout* row, const char* caption, const int ids[4], const char* const texts[4])
+QButtonGroup* Group(QWidget* parent, QHBoxLayout* row, const char* caption, const int ids[4],
+                    const char* const texts[4])
 {
     auto* box = new QGroupBox(QString::fromUtf8(caption), parent);
     auto* layout = new QVBoxLayout(box);

@@ -13,7 +13,8 @@
 
 namespace {
 
-struct RowIds {
+struct RowIds
+{
     const char* caption;
     int lower;
     int relation;

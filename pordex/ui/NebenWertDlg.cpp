@@ -10,7 +10,8 @@
 
 namespace {
 
-struct Kind {
+struct Kind
+{
     const char* key;
     int templateId;
     const char* caption;
@@ -67,7 +68,8 @@ bool CNebenWertDlg::OnInitDialog()
 
 void CNebenWertDlg::OnOK()
 {
-    const ValueRelationItem v{ValueRelationItem::Rounded(m_key, FromQ(m_value->text())), FromQ(m_relation->currentText())};
+    const ValueRelationItem v{ValueRelationItem::Rounded(m_key, FromQ(m_value->text())),
+                              FromQ(m_relation->currentText())};
     // Without a value or a relation the dialog stays open.
     if (!v.Format(m_key, m_item))
         return;

@@ -60,7 +60,8 @@ CPordexView::CPordexView(PordexSession& session, QWidget* parent)
     auto* column = new QVBoxLayout;
     connect(Button(this, column, 1174, "Neu"), &QPushButton::clicked, this, &CPordexView::OnNewDefinition);
     connect(Button(this, column, 1175, "Ändern"), &QPushButton::clicked, this, &CPordexView::OnEditDefinition);
-    connect(Button(this, column, 1015, "Du&plizieren"), &QPushButton::clicked, this, &CPordexView::OnDuplicateDefinition);
+    connect(Button(this, column, 1015, "Du&plizieren"), &QPushButton::clicked, this,
+            &CPordexView::OnDuplicateDefinition);
     connect(Button(this, column, 1206, "Löschen"), &QPushButton::clicked, this, &CPordexView::OnDeleteDefinition);
     column->addSpacing(16);
     connect(Button(this, column, 1207, "Datenblatt"), &QPushButton::clicked, this, &CPordexView::OnShowDatasheet);
@@ -131,11 +132,11 @@ bool CPordexView::SaveMaterialDefinitions()
 bool CPordexView::SaveOnClose()
 {
     while (!SaveMaterialDefinitions()) {
-        const MsgResult answer = ShowMessage(
-            TranslatedText(kTextPordexRetrySave,
-                           "Die Materialdefinitionen wurden nicht gespeichert. Erneut versuchen?\n"
-                           "(Abbrechen: das Programm bleibt geöffnet.)"),
-            "pordex", MsgRetryCancel | MsgIconWarning);
+        const MsgResult answer =
+            ShowMessage(TranslatedText(kTextPordexRetrySave,
+                                       "Die Materialdefinitionen wurden nicht gespeichert. Erneut versuchen?\n"
+                                       "(Abbrechen: das Programm bleibt geöffnet.)"),
+                        "pordex", MsgRetryCancel | MsgIconWarning);
         if (answer != MsgResult::Retry)
             return false;
     }
@@ -230,7 +231,8 @@ void CPordexView::OnExportOverview()
 {
     OverviewExport exporter;
     std::string error;
-    if (!exporter.ExportMaterialOverview(m_session.DataFolder(), Records(), OverviewExport::FormatExportStamp(), error)) {
+    if (!exporter.ExportMaterialOverview(m_session.DataFolder(), Records(), OverviewExport::FormatExportStamp(),
+                                         error)) {
         if (!error.empty())
             ShowMessage(error, "ERROR 3541", MsgOk | MsgIconError);
         return;

@@ -27,7 +27,8 @@ W* Tagged(W* widget, int id)
     return widget;
 }
 
-struct LineText {
+struct LineText
+{
     int id;
     const char* german;
 };
@@ -57,9 +58,9 @@ CSiebanforderungDlg::CSiebanforderungDlg(std::filesystem::path dataFolder, QWidg
     layout->addWidget(m_sieve2, 1, 1);
     layout->addWidget(pick2, 1, 2);
 
-    layout->addWidget(Tagged(new QLabel(QStringLiteral("Der Prozentwert soll sein/die Prozentwerte sollen sein:"), this),
-                             1050),
-                      2, 0, 1, 3);
+    layout->addWidget(
+        Tagged(new QLabel(QStringLiteral("Der Prozentwert soll sein/die Prozentwerte sollen sein:"), this), 1050), 2, 0,
+        1, 3);
     auto* limitRow = new QHBoxLayout;
     m_lower = Tagged(new QLineEdit(this), 1027);
     m_relation = Tagged(new QComboBox(this), 1025);
@@ -72,12 +73,12 @@ CSiebanforderungDlg::CSiebanforderungDlg(std::filesystem::path dataFolder, QWidg
     limitRow->addWidget(Tagged(new QLabel(QStringLiteral("[M.-%]"), this), 1029));
     layout->addLayout(limitRow, 3, 0, 1, 3);
     m_passing = Tagged(new QRadioButton(QStringLiteral("Durchgang"), this), 1075);
-    m_residue = Tagged(new QRadioButton(QStringLiteral("100 minus Durchgang, also Rückstand auf dem gewählten Sieb und"),
-                                        this),
-                       1076);
+    m_residue = Tagged(
+        new QRadioButton(QStringLiteral("100 minus Durchgang, also Rückstand auf dem gewählten Sieb und"), this), 1076);
     layout->addWidget(m_passing, 4, 0, 1, 3);
     layout->addWidget(m_residue, 5, 0, 1, 3);
-    layout->addWidget(Tagged(new QLabel(QStringLiteral("allen Sieben darüber (z.B. für Überkorn)."), this), 1081), 6, 0, 1, 3);
+    layout->addWidget(Tagged(new QLabel(QStringLiteral("allen Sieben darüber (z.B. für Überkorn)."), this), 1081), 6, 0,
+                      1, 3);
 
     m_name = Tagged(new QComboBox(this), 1031);
     m_name->setEditable(true);

@@ -14,12 +14,12 @@
 #include <string>
 #include <system_error>
 
-class CommaLocale {
+class CommaLocale
+{
 public:
     CommaLocale()
     {
-        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "de_AT.UTF-8",
-                                 "fr_FR.UTF-8", "nl_NL.UTF-8"}) {
+        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "de_AT.UTF-8", "fr_FR.UTF-8", "nl_NL.UTF-8"}) {
             if (TryLocale(name))
                 return;
         }
@@ -27,12 +27,11 @@ public:
             m_reason = "no locale with a decimal comma is installed, and no de_DE source to build one";
             return;
         }
-        m_folder = std::filesystem::temp_directory_path()
-                   / ("qalo-locale-" + std::to_string(::getpid()));
+        m_folder = std::filesystem::temp_directory_path() / ("qalo-locale-" + std::to_string(::getpid()));
         std::error_code ec;
         std::filesystem::create_directories(m_folder, ec);
-        const std::string command = "localedef -i de_DE -f UTF-8 '" + m_folder.string()
-                                    + "/de_DE.UTF-8' >/dev/null 2>&1";
+        const std::string command =
+            "localedef -i de_DE -f UTF-8 '" + m_folder.string() + "/de_DE.UTF-8' >/dev/null 2>&1";
         // localedef exits non-zero on mere warnings; whether setlocale accepts
         // the result is what counts.
         [[maybe_unused]] const int rc = std::system(command.c_str());

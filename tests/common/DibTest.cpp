@@ -37,8 +37,8 @@ struct BmpSpec
     std::uint32_t compression = 0;
     std::uint32_t clrUsed = 0;
     std::uint32_t infoSize = 40;
-    Bytes afterHeader;             // bit masks after a 40-byte header
-    std::vector<COLORREF> colors;  // colour table entries
+    Bytes afterHeader;            // bit masks after a 40-byte header
+    std::vector<COLORREF> colors; // colour table entries
     std::vector<Bytes> rows;
 };
 
@@ -111,7 +111,10 @@ Bytes Palette8(int width, const std::vector<COLORREF>& first, const std::vector<
     return MakeBmp(s);
 }
 
-Bytes Corners8() { return Palette8(2, {kRed, kGreen, kBlue, kWhite}, {{0, 1}, {2, 3}}); }
+Bytes Corners8()
+{
+    return Palette8(2, {kRed, kGreen, kBlue, kWhite}, {{0, 1}, {2, 3}});
+}
 
 Bytes Masks(std::uint32_t r, std::uint32_t g, std::uint32_t b)
 {
@@ -122,7 +125,10 @@ Bytes Masks(std::uint32_t r, std::uint32_t g, std::uint32_t b)
     return m;
 }
 
-std::uint32_t Px(COLORREF c) { return PixelFromColorref(c); }
+std::uint32_t Px(COLORREF c)
+{
+    return PixelFromColorref(c);
+}
 
 struct Corners
 {
@@ -137,7 +143,7 @@ Corners CornersOf(const DibImage& img)
 
 const Corners kCornerPicture{Px(kBlue), Px(kWhite), Px(kRed), Px(kGreen)};
 
-}  // namespace
+} // namespace
 
 TEST(CDib, DecodesEverySupportedPixelFormatTheRightWayUp)
 {
@@ -224,7 +230,7 @@ TEST(CDib, OneBitPictureHasTwoColours)
     s.bitCount = 1;
     s.width = 10;
     s.colors = {kBlack, kWhite};
-    s.rows = {{0x80, 0x40}, {0x00, 0x00}};  // bottom row: pixel 0 and pixel 9 white
+    s.rows = {{0x80, 0x40}, {0x00, 0x00}}; // bottom row: pixel 0 and pixel 9 white
     CDib dib;
     ASSERT_GT(dib.Read(MakeBmp(s)), 0u);
     EXPECT_EQ(dib.NumColors(), 2);
@@ -329,8 +335,7 @@ TEST(CDib, RandomDamageNeverReadsOutside)
         const std::size_t n = dib.Read(file);
         EXPECT_EQ(n == 0, dib.IsEmpty());
         if (n != 0) {
-            EXPECT_EQ(dib.Image().pixels.size(),
-                      static_cast<std::size_t>(dib.GetWidth()) * dib.GetHeight());
+            EXPECT_EQ(dib.Image().pixels.size(), static_cast<std::size_t>(dib.GetWidth()) * dib.GetHeight());
         }
     }
 }
@@ -348,7 +353,7 @@ TEST(CDib, PictureStaysUprightAtOneToOneAndStretchedOnAPage)
     const DibImage& s = screen.Surface();
     EXPECT_EQ(s.Pixel(1, 1), kCornerPicture.tl);
     EXPECT_EQ(s.Pixel(2, 1), kCornerPicture.tr);
-    EXPECT_EQ(s.Pixel(1, 2), kCornerPicture.bl);  // the file's first row lands at the bottom
+    EXPECT_EQ(s.Pixel(1, 2), kCornerPicture.bl); // the file's first row lands at the bottom
     EXPECT_EQ(s.Pixel(2, 2), kCornerPicture.br);
 
     // 254 dpi: one device pixel is 10 units of 0.01 mm; the page's y axis points up.
@@ -521,18 +526,22 @@ TEST(CDib, ReadsRunLengthEncodedPictures)
     // Stored from the bottom row up; "0 0" ends a line, "0 1" the picture, "0 2 dx dy" moves,
     // "0 n ..." gives n literal pixels padded to 16 bits.
     const Case cases[] = {
-        {"RLE8 runs and a literal run", Rle(8, 4, 2, {3, 1, 1, 2, 0, 0, 0, 4, 2, 3, 0, 1, 0, 1}),
+        {"RLE8 runs and a literal run",
+         Rle(8, 4, 2, {3, 1, 1, 2, 0, 0, 0, 4, 2, 3, 0, 1, 0, 1}),
          {{2, 3, 0, 1}, {1, 1, 1, 2}}},
-        {"RLE8 literal run of odd length is padded", Rle(8, 4, 2, {0, 3, 3, 2, 1, 0, 1, 0, 0, 0, 4, 1, 0, 1}),
+        {"RLE8 literal run of odd length is padded",
+         Rle(8, 4, 2, {0, 3, 3, 2, 1, 0, 1, 0, 0, 0, 4, 1, 0, 1}),
          {{1, 1, 1, 1}, {3, 2, 1, 0}}},
         {"RLE8 move leaves the skipped pixels at index 0",
-         Rle(8, 4, 2, {1, 2, 0, 2, 2, 1, 1, 3, 0, 1}), {{0, 0, 0, 3}, {2, 0, 0, 0}}},
+         Rle(8, 4, 2, {1, 2, 0, 2, 2, 1, 1, 3, 0, 1}),
+         {{0, 0, 0, 3}, {2, 0, 0, 0}}},
         {"RLE4 runs alternate the two nibbles", Rle(4, 5, 1, {5, 0x12, 0, 1}), {{1, 2, 1, 2, 1}}},
-        {"RLE4 literal pixels", Rle(4, 4, 2, {0, 3, 0x30, 0x20, 1, 0x11, 0, 0, 4, 0x23, 0, 1}),
+        {"RLE4 literal pixels",
+         Rle(4, 4, 2, {0, 3, 0x30, 0x20, 1, 0x11, 0, 0, 4, 0x23, 0, 1}),
          {{2, 3, 2, 3}, {3, 0, 2, 1}}},
-        {"a run past the right edge is cut there", Rle(8, 2, 2, {200, 3, 0, 0, 2, 1, 0, 1}),
-         {{1, 1}, {3, 3}}},
-        {"a move far past the edges ends the picture", Rle(8, 2, 2, {1, 2, 0, 2, 255, 255, 9, 3, 0, 1}),
+        {"a run past the right edge is cut there", Rle(8, 2, 2, {200, 3, 0, 0, 2, 1, 0, 1}), {{1, 1}, {3, 3}}},
+        {"a move far past the edges ends the picture",
+         Rle(8, 2, 2, {1, 2, 0, 2, 255, 255, 9, 3, 0, 1}),
          {{0, 0}, {2, 0}}},
         {"more lines than the picture has", Rle(8, 1, 1, {1, 1, 0, 0, 1, 2, 0, 0, 1, 3, 0, 1}), {{1}}},
         {"data that end inside a literal run", Rle(8, 4, 1, {0, 4, 1, 2}), {{1, 2, 0, 0}}},

@@ -39,7 +39,8 @@ std::string ReadFile(const fs::path& path)
 bool IsSkippedFolder(const fs::path& folder)
 {
     const std::string name = folder.filename().string();
-    static const char* const kSkipped[] = {"tests", "bench", "tools", "data", "run", "scripts", "cmake", "lang", "docs"};
+    static const char* const kSkipped[] = {"tests",   "bench", "tools", "data", "run",
+                                           "scripts", "cmake", "lang",  "docs"};
     if (name.empty() || name[0] == '.' || name.rfind("build", 0) == 0)
         return true;
     if (fs::exists(folder / "CMakeCache.txt"))
@@ -163,7 +164,8 @@ private:
     // Whether name is a parameter of the function around offset; wrapper is that function.
     static bool IsParameter(const std::string& text, std::size_t offset, const std::string& name, std::string& wrapper)
     {
-        static const std::regex kDefinition(R"((\w+)\s*\(([^;{}()]*)\)\s*(?:const\s*)?(?:override\s*)?(?::[^;{}]*)?\{)");
+        static const std::regex kDefinition(
+            R"((\w+)\s*\(([^;{}()]*)\)\s*(?:const\s*)?(?:override\s*)?(?::[^;{}]*)?\{)");
         std::string found;
         std::string parameters;
         const std::string before = text.substr(0, offset);
@@ -284,8 +286,8 @@ TEST(EnglishLanguageFile, EveryTextIdOfTheProgramsHasAnEnglishEntry)
     std::ostringstream report;
     for (const auto& [id, where] : missing)
         report << "  IDS-" << id << " (" << where << ")\n";
-    EXPECT_TRUE(missing.empty()) << missing.size() << " of " << checked.size()
-                                 << " text ids have no English entry in " << EnglishFile() << ":\n"
+    EXPECT_TRUE(missing.empty()) << missing.size() << " of " << checked.size() << " text ids have no English entry in "
+                                 << EnglishFile() << ":\n"
                                  << report.str();
     std::ostringstream unresolved;
     for (const std::string& where : scan.Unresolved())

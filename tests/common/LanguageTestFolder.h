@@ -22,7 +22,7 @@ public:
     {
         static int counter = 0;
         m_folder = std::filesystem::temp_directory_path()
-                   / ("qalo-lang-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+            / ("qalo-lang-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
         std::filesystem::remove_all(m_folder);
         std::filesystem::create_directories(m_folder);
         m_saved = Language();
@@ -39,8 +39,8 @@ public:
         Language() = m_saved;
         LanguageFile().Forget();
         std::error_code ec;
-        std::filesystem::permissions(m_folder, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ec);
+        std::filesystem::permissions(m_folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                     ec);
         std::filesystem::remove_all(m_folder, ec);
     }
 

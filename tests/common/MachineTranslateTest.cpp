@@ -22,7 +22,8 @@ fs::path WriteTranslator(const LanguageTestFolder& folder, const std::string& bo
 {
     const fs::path script = folder.Folder() / "fake-translator";
     std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$*\" >> \"" << (folder.Folder() / "args.txt").string()
-                          << "\"\n" << body;
+                          << "\"\n"
+                          << body;
     fs::permissions(script, fs::perms::owner_all);
     return script;
 }
@@ -43,9 +44,10 @@ TEST(MachineTranslate, MissingTextIsTranslatedByTheProgramAndStored)
     EXPECT_EQ(ReadArgs(folder), "--fr de --to en-us -s\n");
     // Parts of a TAB text come back separated and stay parts.
     EXPECT_EQ(TranslatedText(5201, "Name\tWert"), "NAME\tWERT");
-    EXPECT_EQ(folder.Read(), LanguageTestFolder::Header() + kMsg
-                                 + "\r\nIDS-5200-de=bitte warten\r\nIDS-5200=BITTE WARTEN"
-                                   "\r\nIDS-5201-de=Name;Wert\r\nIDS-5201=NAME;WERT");
+    EXPECT_EQ(folder.Read(),
+              LanguageTestFolder::Header() + kMsg
+                  + "\r\nIDS-5200-de=bitte warten\r\nIDS-5200=BITTE WARTEN"
+                    "\r\nIDS-5201-de=Name;Wert\r\nIDS-5201=NAME;WERT");
 
     // The text reaches the program as it is: no shell sees quotes, '&', '|' or "$(...)".
     EXPECT_EQ(TranslatedText(5202, "a \"b\" | c > d $(e) `f`"), "A \"B\" | C > D $(E) `F`");
@@ -78,11 +80,11 @@ TEST(MachineTranslate, FailingProgramLeavesTheUntranslatedMark)
     for (const Case& c : cases) {
         LanguageTestFolder folder;
         Language().AutoTranslate = true;
-        Language().Translator = c.body.empty() ? (folder.Folder() / "none").string()
-                                               : WriteTranslator(folder, c.body).string();
+        Language().Translator =
+            c.body.empty() ? (folder.Folder() / "none").string() : WriteTranslator(folder, c.body).string();
         EXPECT_EQ(TranslatedText(5200, "Bitte warten"), "#Bitte warten") << c.name;
-        EXPECT_EQ(folder.Read(), LanguageTestFolder::Header() + kMsg
-                                     + "\r\nIDS-5200-de=Bitte warten\r\nIDS-5200=#Bitte warten")
+        EXPECT_EQ(folder.Read(),
+                  LanguageTestFolder::Header() + kMsg + "\r\nIDS-5200-de=Bitte warten\r\nIDS-5200=#Bitte warten")
             << c.name;
         ASSERT_TRUE(OpenLanguageFile());
         LanguageFile().SetSection("\r\n[Menu-1]");
@@ -113,7 +115,10 @@ TEST(MachineTranslate, AnswerIsCleanedAndFittedToTheGermanText)
         {"comma separates parts", "Name;Wert", "Name , value, unit ,x", true, "Name;value;unit;x"},
         {"semicolon with blank", "Name;Wert", "Name; value", true, "Name;value"},
         {"comma without parts stays", "Name", "a, b", false, "A, b"},
-        {"cp1252 answer", "Größe", "Gr\xF6\xDF" "e", false, "Größe"},
+        {"cp1252 answer", "Größe",
+         "Gr\xF6\xDF"
+         "e",
+         false, "Größe"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FitTranslation(c.german, CleanTranslatorOutput(c.answer), c.keepParts), c.expected) << c.name;

@@ -15,24 +15,16 @@ namespace {
 
 TEST(NumberText, ParseAndTextToDouble)
 {
-    struct Case {
+    struct Case
+    {
         const char* text;
         double parsed;
         double textToDouble;
     } const cases[] = {
-        {"1,5", 1.5, 1.5},
-        {"1.5", 1.5, 1.5},
-        {" 2,75kg", 2.75, 2.75},
-        {" 1,5 ", 1.5, 1.5},
+        {"1,5", 1.5, 1.5}, {"1.5", 1.5, 1.5},  {" 2,75kg", 2.75, 2.75}, {" 1,5 ", 1.5, 1.5},
         {"2:5", 2.0, 2.5}, // only TextToDouble takes ':' and ';' as the mark
-        {"3;5", 3.0, 3.5},
-        {"-3", -3.0, -3.0},
-        {"1e3", 1000.0, 1000.0},
-        {"", 0.0, 0.0},
-        {"abc", 0.0, 0.0},
-        {"inf", 0.0, 0.0},
-        {"nan", 0.0, 0.0},
-        {"0x10", 0.0, 0.0},
+        {"3;5", 3.0, 3.5}, {"-3", -3.0, -3.0}, {"1e3", 1000.0, 1000.0}, {"", 0.0, 0.0},
+        {"abc", 0.0, 0.0}, {"inf", 0.0, 0.0},  {"nan", 0.0, 0.0},       {"0x10", 0.0, 0.0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ParseDouble(c.text), c.parsed) << c.text;
@@ -43,21 +35,16 @@ TEST(NumberText, ParseAndTextToDouble)
 
 TEST(NumberText, RoundNumberTextRewritesAndReturnsTheValueAsRead)
 {
-    struct Case {
+    struct Case
+    {
         const char* text;
         int decimals;
         const char* rewritten;
         double value;
     } const cases[] = {
-        {" 2,5 ", 2, "2.50", 2.5},
-        {"2.5", 0, "3", 2.5},
-        {"0.125", 2, "0.13", 0.125},
-        {"12.25", 1, "12.3", 12.25},
-        {"-2,5", 0, "-3", -2.5},
-        {"2.675", 2, "2.67", 2.675}, // stored just below the half
-        {"1:26", 1, "1.3", 1.26},
-        {"", 2, "", 0.0},
-        {"   ", 2, "", 0.0},
+        {" 2,5 ", 2, "2.50", 2.5},   {"2.5", 0, "3", 2.5},    {"0.125", 2, "0.13", 0.125},
+        {"12.25", 1, "12.3", 12.25}, {"-2,5", 0, "-3", -2.5}, {"2.675", 2, "2.67", 2.675}, // stored just below the half
+        {"1:26", 1, "1.3", 1.26},    {"", 2, "", 0.0},        {"   ", 2, "", 0.0},
         {"abc", 1, "0.0", 0.0},
     };
     for (const auto& c : cases) {
@@ -70,7 +57,8 @@ TEST(NumberText, RoundNumberTextRewritesAndReturnsTheValueAsRead)
 
 TEST(NumberText, RoundNumberTextBiased)
 {
-    struct Case {
+    struct Case
+    {
         const char* text;
         int decimals;
         const char* rewritten;
@@ -122,16 +110,13 @@ TEST(NumberText, FormatHelpers)
 
 TEST(NumberText, FormatScientificDropsOnlyTheExponentZero)
 {
-    struct Case {
+    struct Case
+    {
         double value;
         const char* expected;
     } const cases[] = {
-        {1.5e-5, "1.500e-5"},
-        {-1.5e-10, "-1.500e-10"},
-        {1e-100, "1.000e-100"},
-        {12345.0, "1.235e+04"},
-        {0.0, "0.000e+00"},
-        {-0.0, "-0.000e+00"}, // the mantissa keeps its zero
+        {1.5e-5, "1.500e-5"},   {-1.5e-10, "-1.500e-10"}, {1e-100, "1.000e-100"},
+        {12345.0, "1.235e+04"}, {0.0, "0.000e+00"},       {-0.0, "-0.000e+00"}, // the mantissa keeps its zero
         {-0.5, "-5.000e-1"},
     };
     for (const auto& c : cases)
@@ -140,7 +125,8 @@ TEST(NumberText, FormatScientificDropsOnlyTheExponentZero)
 
 TEST(NumberText, RoundToDecimalsRoundsHalvesAwayFromZero)
 {
-    struct Case {
+    struct Case
+    {
         double value;
         int n;
         double expected;
@@ -153,8 +139,8 @@ TEST(NumberText, RoundToDecimalsRoundsHalvesAwayFromZero)
         {0.49999999999999994, 0, 0.0}, // adding 0.5 would give 1
         {3e9 + 0.4, 0, 3e9},           // beyond a 32-bit integer
         {-3e9 - 0.6, 0, -3e9 - 1},
-        {1e300, 2, 1e300},             // scaling would overflow
-        {123.456, -1, 123.0},          // negative n counts as 0
+        {1e300, 2, 1e300},    // scaling would overflow
+        {123.456, -1, 123.0}, // negative n counts as 0
         {0.123456, 40, 0.123456},
     };
     for (const auto& c : cases)
@@ -164,25 +150,20 @@ TEST(NumberText, RoundToDecimalsRoundsHalvesAwayFromZero)
 
 TEST(NumberText, FormatRequirementValue)
 {
-    struct Case {
+    struct Case
+    {
         const char* token;
         int decimals;
         const char* expected;
     } const cases[] = {
-        {"5,0_LE", 1, "<= 5"},
-        {"0,5_LT", 1, "< 0.5"},
-        {"-5_LE", 1, "<= -5"},
-        {"7_GE", 0, ">= 7"},
-        {"7_GT", 2, "> 7.00"}, // only a trailing ".0" goes
-        {"1,5_EQ", 1, "= 1.5"},
-        {"3_LT_LE", 1, "<= 3"}, // _LE is tested first
-        {"30-65", 1, "30-65"},
-        {"0,5-2,5", 1, "0.5-2.5"},
+        {"5,0_LE", 1, "<= 5"},  {"0,5_LT", 1, "< 0.5"},
+        {"-5_LE", 1, "<= -5"},  {"7_GE", 0, ">= 7"},
+        {"7_GT", 2, "> 7.00"},                          // only a trailing ".0" goes
+        {"1,5_EQ", 1, "= 1.5"}, {"3_LT_LE", 1, "<= 3"}, // _LE is tested first
+        {"30-65", 1, "30-65"},  {"0,5-2,5", 1, "0.5-2.5"},
         {"-5-3", 1, ""}, // low part empty
-        {"5-", 1, ""},
-        {"12", 1, ""},
-        {"-12", 1, ""},
-        {"", 1, ""},
+        {"5-", 1, ""},          {"12", 1, ""},
+        {"-12", 1, ""},         {"", 1, ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatRequirementValue(c.token, c.decimals), c.expected) << c.token;
@@ -201,19 +182,20 @@ TEST(NumberText, IsoDateAndLookup)
 
 TEST(NumberText, SortNumberListsStopAtTheFirstEmptyEntry)
 {
-    struct Case {
+    struct Case
+    {
         const char* list;
         const char* separator;
         const char* ascending;
         const char* descending;
     } const cases[] = {
         {"3;1,5;2;", ";", "1,5;2;3", "3;2;1,5"},
-        {"10;9;100", ";", "9;10;100", "100;10;9"},       // by value, not by text
-        {"2a;1;2b", ";", "1;2a;2b", "2a;2b;1"},         // equal values keep their order
-        {"3;;1", ";", "3", "3"},                        // entries after an empty one go
+        {"10;9;100", ";", "9;10;100", "100;10;9"}, // by value, not by text
+        {"2a;1;2b", ";", "1;2a;2b", "2a;2b;1"},    // equal values keep their order
+        {"3;;1", ";", "3", "3"},                   // entries after an empty one go
         {"", ";", "", ""},
         {"3#CRLF#1#CRLF#2", "#CRLF#", "1#CRLF#2#CRLF#3", "3#CRLF#2#CRLF#1"},
-        {"3;1", "", "3;1", "3;1"},                      // empty separator: one entry
+        {"3;1", "", "3;1", "3;1"}, // empty separator: one entry
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SortNumberList(c.list, c.separator), c.ascending) << c.list;

@@ -16,7 +16,8 @@
 
 namespace {
 
-struct ScanCase {
+struct ScanCase
+{
     const char* name;
     const char* text;
     qnum::Mark mark;
@@ -59,9 +60,7 @@ TEST(Numbers, ScanDoubleReadsDecimalPrefixesOnly)
         {"leading zeros do not overflow", "0.000000001e310", Mark::PointOrComma, 1e301, 15},
         {"zero with huge exponent", "0e99999", Mark::PointOrComma, 0.0, 7},
         {"subnormal", "4.9406564584124654e-324", Mark::PointOrComma, 4.9406564584124654e-324, 23},
-        {"many digits", "123456789012345678901234567890", Mark::PointOrComma,
-         123456789012345678901234567890.0,
-         30},
+        {"many digits", "123456789012345678901234567890", Mark::PointOrComma, 123456789012345678901234567890.0, 30},
     };
     for (const auto& c : cases) {
         const qnum::ScanResult r = qnum::ScanDouble(c.text, c.mark);
@@ -93,7 +92,8 @@ TEST(Numbers, ScanDoubleIsCorrectlyRounded)
 
 TEST(Numbers, IntegersClampInsteadOfOverflowing)
 {
-    struct Case {
+    struct Case
+    {
         const char* text;
         long long scanned;
         std::size_t used;
@@ -125,7 +125,8 @@ TEST(Numbers, FormatFixedRoundsExactHalvesAwayFromZero)
 {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    struct Case {
+    struct Case
+    {
         double value;
         int decimals;
         const char* expected;
@@ -156,8 +157,7 @@ TEST(Numbers, FormatFixedRoundsExactHalvesAwayFromZero)
         {nan, 2, "nan"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(qnum::FormatFixed(c.value, c.decimals), c.expected)
-            << c.value << " at " << c.decimals;
+        EXPECT_EQ(qnum::FormatFixed(c.value, c.decimals), c.expected) << c.value << " at " << c.decimals;
 
     const std::string clamped = qnum::FormatFixed(0.1, 100000);
     EXPECT_EQ(clamped.size(), 2u + 340u);
@@ -167,27 +167,21 @@ TEST(Numbers, FormatFixedRoundsExactHalvesAwayFromZero)
 
 TEST(Numbers, FormatExponentRoundsExactHalvesAwayFromZero)
 {
-    struct Case {
+    struct Case
+    {
         double value;
         int decimals;
         const char* expected;
     } const cases[] = {
-        {1.5e-5, 3, "1.500e-05"},
-        {0.0, 3, "0.000e+00"},
-        {-0.0, 3, "-0.000e+00"},
+        {1.5e-5, 3, "1.500e-05"},   {0.0, 3, "0.000e+00"},      {-0.0, 3, "-0.000e+00"},
         {12345.0, 3, "1.235e+04"}, // exact half
         {1.0625, 3, "1.063e+00"},  // exact half
-        {-1.0625, 3, "-1.063e+00"},
-        {9.99951, 3, "1.000e+01"},
-        {1e100, 3, "1.000e+100"},
-        {1e-100, 3, "1.000e-100"},
-        {DBL_MAX, 3, "1.798e+308"},
-        {4.9406564584124654e-324, 2, "4.94e-324"},
+        {-1.0625, 3, "-1.063e+00"}, {9.99951, 3, "1.000e+01"},  {1e100, 3, "1.000e+100"},
+        {1e-100, 3, "1.000e-100"},  {DBL_MAX, 3, "1.798e+308"}, {4.9406564584124654e-324, 2, "4.94e-324"},
         {7.0, 0, "7e+00"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(qnum::FormatExponent(c.value, c.decimals), c.expected)
-            << c.value << " at " << c.decimals;
+        EXPECT_EQ(qnum::FormatExponent(c.value, c.decimals), c.expected) << c.value << " at " << c.decimals;
 }
 
 // Random values against the C library (under the C locale, which it keeps until
@@ -267,8 +261,7 @@ TEST(Numbers, FormatExponentMatchesExactRoundingOnRandomValues)
             const std::size_t point = exact.find('.');
             const std::size_t next = point + 1 + static_cast<std::size_t>(decimals);
             const std::size_t e = exact.find('e');
-            const bool tie = v != 0 && exact[next] == '5'
-                             && exact.find_first_not_of('0', next + 1) == e;
+            const bool tie = v != 0 && exact[next] == '5' && exact.find_first_not_of('0', next + 1) == e;
             ASSERT_EQ(qnum::FormatExponent(v, decimals), CFormat("e", decimals, v, tie))
                 << exact.substr(0, 40) << " at " << decimals;
         }

@@ -56,7 +56,15 @@ TEST_F(AppFixture, LineLayoutsLoadAsStoredWithPresetsForMissingNumbers)
     const auto app = Started();
     const AppSettings& s = app->Settings;
 
-    struct Case { int layout; COLORREF color; int width; int style; int extra; const char* meaning; };
+    struct Case
+    {
+        int layout;
+        COLORREF color;
+        int width;
+        int style;
+        int extra;
+        const char* meaning;
+    };
     const Case cases[] = {
         {2, MakeColorref(255, 0, 0), 3, 1, 0, "four numbers keep the constructed dash style"},
         {3, MakeColorref(255, 0, 0), 1, 4, 0, "thin, constructed dash-dot-dot kept"},
@@ -156,8 +164,7 @@ TEST_F(AppFixture, ProfileSectionsGoToTheSettingsFileExceptTheFrameworksOwn)
     EXPECT_EQ(app->GetProfileInt("Settings", "Zoom", 0), 3);
     EXPECT_EQ(app->GetProfileString("workspace", "State"), "lower");
     EXPECT_EQ(app->GetProfileInt("Layout", "flags", 0), 2);
-    const std::string registry =
-        PlatformTestFolder::Get(m_folder / "config" / CQaloApp::MakerName / "qalo.ini");
+    const std::string registry = PlatformTestFolder::Get(m_folder / "config" / CQaloApp::MakerName / "qalo.ini");
     EXPECT_NE(registry.find("ws"), std::string::npos);
     EXPECT_EQ(registry.find("lower"), std::string::npos);
 }
@@ -178,7 +185,12 @@ TEST_F(AppFixture, PointerFileWithBlanksAroundAnExistingFolderIsAccepted)
 
 TEST_F(AppFixture, PointerFileNamingAMissingFolderShowsTheMessageAndFails)
 {
-    struct Case { std::string stored; std::string shown; const char* meaning; };
+    struct Case
+    {
+        std::string stored;
+        std::string shown;
+        const char* meaning;
+    };
     const Case cases[] = {
         {(m_folder / "nowhere").string(), (m_folder / "nowhere").generic_string(), "missing folder"},
         {"D:\\Labor\\daten", "D:\\Labor\\daten", "a drive letter cannot be reached here"},
@@ -273,7 +285,14 @@ TEST(AppBase, LayoutPens)
     s.LinePenStyle[6] = 42;
     s.LineWidthFactor[8] = -3;
 
-    struct Case { int index; bool created; int width; PenStyle style; const char* meaning; };
+    struct Case
+    {
+        int index;
+        bool created;
+        int width;
+        PenStyle style;
+        const char* meaning;
+    };
     const Case cases[] = {
         {2, true, 60, PenStyle::Solid, "a wide pen is always solid"},
         {4, true, 0, PenStyle::Dash, "factor 1 is the thinnest pen and keeps its dashes"},
@@ -343,9 +362,9 @@ TEST(AppBase, LogoBoxPlaceholderAndState)
 TEST(AppBase, LogoBoxDrawsThePictureInsetWhenPrintingLogos)
 {
     // 1 x 1 pixel, 24 bits.
-    const std::vector<std::uint8_t> bmp = {
-        'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0,
-        0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 0};
+    const std::vector<std::uint8_t> bmp = {'B', 'M', 58, 0, 0, 0, 0, 0, 0,  0, 54, 0, 0, 0, 40, 0, 0,   0, 1, 0,
+                                           0,   0,   1,  0, 0, 0, 1, 0, 24, 0, 0,  0, 0, 0, 4,  0, 0,   0, 0, 0,
+                                           0,   0,   0,  0, 0, 0, 0, 0, 0,  0, 0,  0, 0, 0, 0,  0, 255, 0};
     AppSettings s;
     ASSERT_GT(s.Logo.Read(bmp), 0u);
     RecordingDeviceContext dc;

@@ -76,10 +76,9 @@ TEST(ProfileFile, WriteStringsWritesAllOrNothing)
 
 TEST(RtfToHtml, KeepsParagraphsEmphasisAndUmlautsAndDropsTables)
 {
-    const std::string rtf =
-        "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red255\\green0\\blue0;}"
-        "{\\*\\generator Writer;}\\fs20 {\\b Hinweis:} Sicherung \\'fcber <alle> Daten\\par\r\n"
-        "Zweite\\tab Zeile \\u8364? Ende\\par}";
+    const std::string rtf = "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red255\\green0\\blue0;}"
+                            "{\\*\\generator Writer;}\\fs20 {\\b Hinweis:} Sicherung \\'fcber <alle> Daten\\par\r\n"
+                            "Zweite\\tab Zeile \\u8364? Ende\\par}";
     const std::string html = RtfToHtml(rtf);
     EXPECT_EQ(html.find("Arial"), std::string::npos) << html;
     EXPECT_EQ(html.find("Writer"), std::string::npos) << html;

@@ -10,18 +10,19 @@ using T = CStringTool;
 
 TEST(StringTool, DeleteInsertAndReplaceAt)
 {
-    struct DeleteCase {
+    struct DeleteCase
+    {
         const char* text;
         int index;
         int count;
         const char* expected;
     } const deletes[] = {
         {"abcdef", 1, 2, "adef"},
-        {"abcdef", 1, -1, "a"},       // negative count: to the end
-        {"abcdef", 4, 10, "abcd"},    // beyond the end: to the end
-        {"abcdef", 6, 1, "abcdef"},   // index at the end: nothing
+        {"abcdef", 1, -1, "a"},     // negative count: to the end
+        {"abcdef", 4, 10, "abcd"},  // beyond the end: to the end
+        {"abcdef", 6, 1, "abcdef"}, // index at the end: nothing
         {"abcdef", 99, 1, "abcdef"},
-        {"abcdef", -2, 2, "cdef"},    // negative index counts as 0
+        {"abcdef", -2, 2, "cdef"}, // negative index counts as 0
         {"", 0, 1, ""},
     };
     for (const auto& c : deletes) {
@@ -29,14 +30,14 @@ TEST(StringTool, DeleteInsertAndReplaceAt)
         EXPECT_EQ(T::Delete(s, c.index, c.count), c.expected) << c.text << " " << c.index;
     }
 
-    struct InsertCase {
+    struct InsertCase
+    {
         const char* text;
         int index;
         const char* part;
         const char* expected;
     } const inserts[] = {
-        {"abc", 1, "XY", "aXYbc"},
-        {"abc", 3, "X", "abcX"},
+        {"abc", 1, "XY", "aXYbc"}, {"abc", 3, "X", "abcX"},
         {"ab", 5, "X", "ab   X"}, // padded with blanks up to the index
         {"ab", 5, "", "ab"},      // an empty text does not pad either
         {"ab", -3, "X", "Xab"},
@@ -76,21 +77,15 @@ TEST(StringTool, ForwardSearches)
 // stay byte positions of the original UTF-8 text.
 TEST(StringTool, NoCaseFoldsWesternLettersWithoutShiftingPositions)
 {
-    struct Case {
+    struct Case
+    {
         const char* text;
         const char* part;
         int expected;
     } const cases[] = {
-        {"Größe ÄPFEL", "äpfel", 8},
-        {"ÄÖx", "X", 4},
-        {"STRAßE", "straße", 0},
-        {"ŠKODA Œuvre", "škoda", 0},
-        {"ŠKODA Œuvre", "œUVRE", 7},
-        {"xŸ", "ÿ", 1},
-        {"xžŽ", "ŽŽ", 1},
-        {"×", "÷", -1}, // not a letter pair
-        {"ÀÉÎÕÜÝÞ", "àéîõüýþ", 0},
-        {"abc", "", -1},
+        {"Größe ÄPFEL", "äpfel", 8}, {"ÄÖx", "X", 4}, {"STRAßE", "straße", 0}, {"ŠKODA Œuvre", "škoda", 0},
+        {"ŠKODA Œuvre", "œUVRE", 7}, {"xŸ", "ÿ", 1},  {"xžŽ", "ŽŽ", 1},        {"×", "÷", -1}, // not a letter pair
+        {"ÀÉÎÕÜÝÞ", "àéîõüýþ", 0},   {"abc", "", -1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(T::FindNoCase(c.text, c.part, 0), c.expected) << c.text << " / " << c.part;
@@ -103,22 +98,16 @@ TEST(StringTool, NoCaseFoldsWesternLettersWithoutShiftingPositions)
 
 TEST(StringTool, ReverseSearchesReachIndexZero)
 {
-    struct Case {
+    struct Case
+    {
         const char* text;
         const char* part;
         int start;
         int expected;
     } const cases[] = {
         {"abxx", "ab", -1, 0}, // a match at the very beginning is found
-        {"abxx", "ab", 0, 0},
-        {"abab", "ab", -1, 2},
-        {"abab", "ab", 1, 0},
-        {"abab", "ab", 2, 2},
-        {"abab", "ab", 99, 2},
-        {"abab", "ab", -7, 2},
-        {"abc", "", -1, -1},
-        {"a", "abc", -1, -1},
-        {"", "a", -1, -1},
+        {"abxx", "ab", 0, 0},  {"abab", "ab", -1, 2}, {"abab", "ab", 1, 0}, {"abab", "ab", 2, 2}, {"abab", "ab", 99, 2},
+        {"abab", "ab", -7, 2}, {"abc", "", -1, -1},   {"a", "abc", -1, -1}, {"", "a", -1, -1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(T::ReverseFind(c.text, c.part, c.start), c.expected)
@@ -133,7 +122,8 @@ TEST(StringTool, ReverseSearchesReachIndexZero)
 
 TEST(StringTool, FindReplace)
 {
-    struct Case {
+    struct Case
+    {
         const char* text;
         const char* oldPart;
         const char* newPart;
@@ -144,8 +134,8 @@ TEST(StringTool, FindReplace)
     } const cases[] = {
         {"a.b.c", ".", ",", true, false, "a,b,c", 2},
         {"a.b.c", ".", ",", false, false, "a,b.c", 1},
-        {"aaa", "a", "aa", true, false, "aaaaaa", 3},   // goes on after the inserted text
-        {"abc", "", "x", true, false, "abc", 0},        // empty search text: nothing, no loop
+        {"aaa", "a", "aa", true, false, "aaaaaa", 3}, // goes on after the inserted text
+        {"abc", "", "x", true, false, "abc", 0},      // empty search text: nothing, no loop
         {"abc", "x", "y", true, false, "abc", 0},
         {"a#CRLF#b", "#CRLF#", "\n", true, false, "a\nb", 1},
         {"Foo FOO foo", "foo", "bar", true, true, "bar bar bar", 3},
@@ -177,7 +167,8 @@ TEST(StringTool, FieldCounts)
 
 TEST(StringTool, GetField)
 {
-    struct Case {
+    struct Case
+    {
         const char* text;
         const char* separator;
         int n;
@@ -198,33 +189,25 @@ TEST(StringTool, GetField)
         {"abc", "", 1, ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(T::GetFieldStr(c.text, c.separator, c.n), c.expected)
-            << c.text << " field " << c.n;
+        EXPECT_EQ(T::GetFieldStr(c.text, c.separator, c.n), c.expected) << c.text << " field " << c.n;
         if (std::string(c.separator).size() == 1) {
-            EXPECT_EQ(T::GetField(c.text, c.separator[0], c.n), c.expected)
-                << c.text << " field " << c.n;
+            EXPECT_EQ(T::GetField(c.text, c.separator[0], c.n), c.expected) << c.text << " field " << c.n;
         }
     }
 }
 
 TEST(StringTool, GetFieldRangeKeepsTheLeadingSeparator)
 {
-    struct Case {
+    struct Case
+    {
         const char* text;
         int first;
         int last;
         const char* expected;
     } const cases[] = {
-        {"a|b|c|d", 0, 1, "a|b"},
-        {"a|b|c|d", 2, -1, "|c|d"},
-        {"a|b|c|d", 1, 2, "|b|c"},
-        {"a", 0, 1, "a"},
-        {"a|b|c", 2, -1, "|c"},
-        {"|b|c", 0, 1, "|b"},
-        {"a||c", 1, 1, "|"},
-        {"a|b", 3, -1, ""},
-        {"a|b|c", 2, 1, ""},
-        {"a|b", -1, 1, ""},
+        {"a|b|c|d", 0, 1, "a|b"}, {"a|b|c|d", 2, -1, "|c|d"}, {"a|b|c|d", 1, 2, "|b|c"}, {"a", 0, 1, "a"},
+        {"a|b|c", 2, -1, "|c"},   {"|b|c", 0, 1, "|b"},       {"a||c", 1, 1, "|"},       {"a|b", 3, -1, ""},
+        {"a|b|c", 2, 1, ""},      {"a|b", -1, 1, ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(T::GetFieldRange(c.text, '|', c.first, c.last), c.expected)
@@ -251,21 +234,16 @@ TEST(StringTool, DelimitedGroupsDoNotNest)
 
 TEST(StringTool, SetFieldAppendsMissingSeparators)
 {
-    struct Case {
+    struct Case
+    {
         const char* text;
         int n;
         const char* value;
         const char* expected;
     } const cases[] = {
-        {"a", 2, "x", "a;;x"},
-        {"a;b;c;d", 2, "x", "a;b;x;d"},
-        {"a;b;c", 2, "x", "a;b;x"},
-        {"a", 3, "v", "a;;;v"},
-        {"a;b", 0, "x", "x;b"},
-        {"a", 0, "x", "x"},
-        {"", 1, "x", ";x"},
-        {"a;b", 1, "", "a;"},
-        {"a;b", -1, "x", "a;b"},
+        {"a", 2, "x", "a;;x"},  {"a;b;c;d", 2, "x", "a;b;x;d"}, {"a;b;c", 2, "x", "a;b;x"},
+        {"a", 3, "v", "a;;;v"}, {"a;b", 0, "x", "x;b"},         {"a", 0, "x", "x"},
+        {"", 1, "x", ";x"},     {"a;b", 1, "", "a;"},           {"a;b", -1, "x", "a;b"},
     };
     for (const auto& c : cases) {
         std::string s = c.text;

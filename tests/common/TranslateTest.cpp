@@ -34,7 +34,10 @@ TEST(LanguageFile, MissingMessageIsAppendedOnceAndShownWithHash)
     std::string text = "zurück";
     TranslateString(5121, text);
     EXPECT_EQ(text, "#zurück");
-    const std::string expected = LanguageTestFolder::Header() + kMsg + "\r\nIDS-5121-de=zur\xFC" "ck\r\nIDS-5121=#zur\xFC" "ck";
+    const std::string expected = LanguageTestFolder::Header() + kMsg
+        + "\r\nIDS-5121-de=zur\xFC"
+          "ck\r\nIDS-5121=#zur\xFC"
+          "ck";
     EXPECT_EQ(folder.Read(), expected);
 
     // Found again: the same text, the file unchanged.
@@ -78,7 +81,10 @@ TEST(LanguageFile, NorwegianFileHoldsOnlyTheGermanText)
     LanguageTestFolder folder;
     Language().LanguageCode = "nb";
     EXPECT_EQ(TranslatedText(5121, "zurück"), "zurück");
-    EXPECT_EQ(folder.Read("nb"), LanguageTestFolder::Header("nb") + kMsg + "\r\nIDS-5121=zur\xFC" "ck");
+    EXPECT_EQ(folder.Read("nb"),
+              LanguageTestFolder::Header("nb") + kMsg
+                  + "\r\nIDS-5121=zur\xFC"
+                    "ck");
     EXPECT_EQ(TranslatedText(5121, "zurück"), "zurück");
 }
 
@@ -92,17 +98,17 @@ TEST(LanguageFile, ExistingEntriesAreShownUnescapedWithTheirParts)
         std::string shown;
     };
     const std::vector<Case> cases = {
-        {"translated", 5000, "zurück", "Back"},
-        {"untranslated keeps its '#'", 5001, "zurück", "#zurück"},
-        {"';' shown as TAB", 5002, "x\ty", "A\tB"},
-        {"escapes", 5003, "zwei Zeilen", "Line\nTwo\\"},
-        {"cp1252 value", 5004, "Größe", "Größe"},
-        {"key inside a value is no entry", 5006, "nicht da", "#nicht da"},
+        {"translated", 5000, "zurück", "Back"},     {"untranslated keeps its '#'", 5001, "zurück", "#zurück"},
+        {"';' shown as TAB", 5002, "x\ty", "A\tB"}, {"escapes", 5003, "zwei Zeilen", "Line\nTwo\\"},
+        {"cp1252 value", 5004, "Größe", "Größe"},   {"key inside a value is no entry", 5006, "nicht da", "#nicht da"},
     };
     LanguageTestFolder folder;
-    const std::string file = LanguageTestFolder::Header() + kMsg + "\r\nIDS-5000=Back\r\nIDS-5001=#zur\xFC" "ck"
-                             + "\r\nIDS-5002=A;B\r\nIDS-5003=Line\\nTwo\\\\\r\nIDS-5004=Gr\xF6\xDF" "e"
-                             + "\r\nIDS-5005=see IDS-5006=x";
+    const std::string file = LanguageTestFolder::Header() + kMsg
+        + "\r\nIDS-5000=Back\r\nIDS-5001=#zur\xFC"
+          "ck"
+        + "\r\nIDS-5002=A;B\r\nIDS-5003=Line\\nTwo\\\\\r\nIDS-5004=Gr\xF6\xDF"
+          "e"
+        + "\r\nIDS-5005=see IDS-5006=x";
     folder.Write(file);
     for (const Case& c : cases)
         EXPECT_EQ(TranslatedText(c.id, c.german), c.shown) << c.name;
@@ -114,7 +120,8 @@ TEST(LanguageFile, ValueWithTooFewPartsIsCompletedInPlace)
     LanguageTestFolder folder;
     folder.Write(LanguageTestFolder::Header() + kMsg + "\r\nIDS-5300-de=A;B;C\r\nIDS-5300=X\r\nIDS-5301=Y");
     EXPECT_EQ(TranslatedText(5300, "A\tB\tC"), "X\t#\t#");
-    const std::string completed = LanguageTestFolder::Header() + kMsg + "\r\nIDS-5300-de=A;B;C\r\nIDS-5300=X;#;#\r\nIDS-5301=Y";
+    const std::string completed =
+        LanguageTestFolder::Header() + kMsg + "\r\nIDS-5300-de=A;B;C\r\nIDS-5300=X;#;#\r\nIDS-5301=Y";
     EXPECT_EQ(folder.Read(), completed);
     // Asked again, nothing more is added.
     EXPECT_EQ(TranslatedText(5300, "A\tB\tC"), "X\t#\t#");
@@ -189,9 +196,10 @@ TEST(LanguageFile, NewEntryKeepsTheFollowingSectionFindable)
     EXPECT_EQ(LookupItemText("IDC1001=", "Neu", false), "#Neu");
     EXPECT_EQ(LookupItemText("CAPTION=", "Kopf", true), "#Kopf");
     CloseLanguageFile();
-    EXPECT_EQ(folder.Read(), head + "\r\nIDC1005-de=Neu\r\nIDC1005=#Neu" + tail
-                                 + "\r\n\r\n[Dialog-602]\r\nCAPTION-de=Kopf\r\nCAPTION=#Kopf"
-                                   "\r\nIDC1001-de=Neu\r\nIDC1001=#Neu");
+    EXPECT_EQ(folder.Read(),
+              head + "\r\nIDC1005-de=Neu\r\nIDC1005=#Neu" + tail
+                  + "\r\n\r\n[Dialog-602]\r\nCAPTION-de=Kopf\r\nCAPTION=#Kopf"
+                    "\r\nIDC1001-de=Neu\r\nIDC1001=#Neu");
 }
 
 TEST(LanguageFile, EscapesRoundTripExceptTheAccessKeyMarks)

@@ -28,7 +28,7 @@ std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file)
 class ReplayTest : public ::testing::Test
 {
 public:
-    ReplayTest(std::string name, FuzzEntry entry) : m_name(std::move(name)), m_entry(entry) {}
+    ReplayTest(std::string name, FuzzEntry entry) : m_name(std::move(name)), m_entry(entry) { }
 
     void TestBody() override
     {

@@ -11,8 +11,8 @@
 #else
 using FuzzEntry = int (*)(const std::uint8_t* data, std::size_t size);
 bool RegisterFuzzTarget(const char* name, FuzzEntry entry);
-#define QALO_FUZZ_TARGET(name)                                                                   \
-    static int name##FuzzOne(const std::uint8_t* data, std::size_t size);                       \
-    [[maybe_unused]] static const bool name##FuzzRegistered = RegisterFuzzTarget(#name, &name##FuzzOne); \
+#define QALO_FUZZ_TARGET(name)                                                                                         \
+    static int name##FuzzOne(const std::uint8_t* data, std::size_t size);                                              \
+    [[maybe_unused]] static const bool name##FuzzRegistered = RegisterFuzzTarget(#name, &name##FuzzOne);               \
     static int name##FuzzOne(const std::uint8_t* data, std::size_t size)
 #endif

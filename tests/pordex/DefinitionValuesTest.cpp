@@ -12,7 +12,8 @@ TEST(DefinitionValues, RequirementLineHoldsNameAndIdInTheirFields)
     record.SetValue("BEZEICHNUNG", "Kies 2/8");
     record.SetValue("ID", "SDM-240312082210000");
     const std::string line = FormatRequirementLine(record);
-    const std::set<int> hashes = {27, 29, 30, 31, 32, 34, 35, 37, 38, 40, 41, 43, 44, 46, 47, 49, 50, 52, 54, 55, 57, 59, 60};
+    const std::set<int> hashes = {27, 29, 30, 31, 32, 34, 35, 37, 38, 40, 41, 43,
+                                  44, 46, 47, 49, 50, 52, 54, 55, 57, 59, 60};
     ASSERT_EQ(CStringTool::GetFieldCount(line, ';'), 100);
     for (int f = 0; f < 100; ++f) {
         std::string expected;
@@ -34,8 +35,9 @@ TEST(DefinitionValues, StampsIdsAndDuplicates)
     EXPECT_EQ(MakeIdStamp().size(), 15u);
 
     MaterialRecord original;
-    ParseMaterialRecord(original, "{0}{SDM-240312081530000|Sand 0/2 gewaschen Rheinau ab||||2024-05-01 10:00}"
-                                  "{1|0.02|100.0}{||||}{}{}{}");
+    ParseMaterialRecord(original,
+                        "{0}{SDM-240312081530000|Sand 0/2 gewaschen Rheinau ab||||2024-05-01 10:00}"
+                        "{1|0.02|100.0}{||||}{}{}{}");
     MaterialRecord copy;
     MakeDuplicate(copy, original, "260101120000123");
     EXPECT_EQ(copy.GetValue("BEZEICHNUNG"), "(dub) Sand 0/2 gewaschen Rhein");
@@ -58,15 +60,17 @@ TEST(DefinitionValues, EditCountsOnlyRealChanges)
 
     // Opened and confirmed unchanged: no change, MTIME kept.
     MaterialRecord stored;
-    ParseMaterialRecord(stored, "{0}{SDM-240312081530000|Sand|0.063 2||2024-03-12 08:15|2024-03-12 08:15}"
-                                "{1|0.02|100.0}{A|B|C|12.50|2024-01-02}{}{}{}");
+    ParseMaterialRecord(stored,
+                        "{0}{SDM-240312081530000|Sand|0.063 2||2024-03-12 08:15|2024-03-12 08:15}"
+                        "{1|0.02|100.0}{A|B|C|12.50|2024-01-02}{}{}{}");
     DefinitionValues v = DefinitionValues::FromRecord(stored, today);
     EXPECT_EQ(v.priceDate, (CalendarDay{2024, 1, 2}));
     EXPECT_FALSE(v.ApplyToExisting(stored, "2026-12-12 10:00"));
     EXPECT_EQ(stored.GetValue("MTIME"), "2024-03-12 08:15");
 
     // Other normalised values, a tower out of order, or a price of 0 count as changes.
-    struct Case {
+    struct Case
+    {
         const char* line;
         const char* price;
         const char* expectPrice;

@@ -16,13 +16,16 @@ TEST(OverviewExport, FillsTheRowBlockPerDefinition)
     ParseMaterialRecord(a, "{0}{SDM-1|Sand <fein>||||}{}{}{}{}{}");
     ParseMaterialRecord(b, "{0}{SDM-2|Kies||||}{}{}{}{}{}");
     const std::string block = "<!--{TEMPLATE}<tr><td>{BEZEICHNUNG}</td></tr>{/TEMPLATE}-->";
-    struct Case {
+    struct Case
+    {
         std::string templ;
         std::vector<const MaterialRecord*> records;
         bool ok;
         std::string result;
     } const cases[] = {
-        {"<t>" + block + "<!--{TEMPLATE-TARGET}--></t>", {&a, &b}, true,
+        {"<t>" + block + "<!--{TEMPLATE-TARGET}--></t>",
+         {&a, &b},
+         true,
          "<t>" + block + "<tr><td>Sand &lt;fein&gt;</td></tr><tr><td>Kies</td></tr></t>"},
         {"<t>" + block + "<!--{TEMPLATE-TARGET}--></t>", {}, true, "<t>" + block + "</t>"},
         {"<t>" + block + "</t>", {&a}, true, "<t>" + block + "</t>"},
@@ -62,7 +65,8 @@ TEST(OverviewExport, WritesHtmlAndItsCopyOrReports)
 
 TEST(WtsTable, MatchesPointsToTheTower)
 {
-    struct Case {
+    struct Case
+    {
         const char* tower;
         const char* wts;
         const char* result;

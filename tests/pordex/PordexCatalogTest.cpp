@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Loaded {
+struct Loaded
+{
     PordexCatalog catalog;
     std::vector<std::unique_ptr<MaterialRecord>> records;
 
@@ -45,14 +46,14 @@ struct Loaded {
     }
 };
 
-const char* const kAdded =
-    "{0}{SDM-260101120000000|Neu vom Hauptprogramm|0.063 2|||}{1|0.02|100.0}{||||}{}{}{}";
+const char* const kAdded = "{0}{SDM-260101120000000|Neu vom Hauptprogramm|0.063 2|||}{1|0.02|100.0}{||||}{}{}{}";
 
 } // namespace
 
 TEST(PordexCatalog, ReportsMissingFileAndMarkers)
 {
-    struct Case {
+    struct Case
+    {
         const char* folder;
         const char* caption;
     } const cases[] = {{"missing", "Error 1687"}, {"nostart", "ERROR 2301"}, {"nostop", "ERROR 6201"}};

@@ -10,7 +10,8 @@
 
 TEST(SecondaryTestItems, ValueAndRelation)
 {
-    struct Case {
+    struct Case
+    {
         const char* key;
         const char* value;
         const char* relation;
@@ -43,15 +44,24 @@ TEST(SecondaryTestItems, ParameterFamilies)
 
     // Crushed faces confirmed at once: the stored defaults, lines joined by the byte 0xBF.
     EXPECT_EQ(BruchItem::Parse("").Format(),
-              "VA_BRUCH|-100|0-||4/5,6\xC2\xBF" "5,6/8\xC2\xBF" "8/11,2\xC2\xBF" "11,2/16,0\xC2\xBF" "16,0/22,4\xC2\xBF"
-              "22,4/31,5\xC2\xBF" "31,5/45\xC2\xBF" "45/56\xC2\xBF" "56/63|-|-|-");
+              "VA_BRUCH|-100|0-||4/5,6\xC2\xBF"
+              "5,6/8\xC2\xBF"
+              "8/11,2\xC2\xBF"
+              "11,2/16,0\xC2\xBF"
+              "16,0/22,4\xC2\xBF"
+              "22,4/31,5\xC2\xBF"
+              "31,5/45\xC2\xBF"
+              "45/56\xC2\xBF"
+              "56/63|-|-|-");
     const std::string bruch = "VA_BRUCH|90_GE|5_LE||4/8{{CRLF}}8/16|30-60|10_EQ|_|";
     const BruchItem b = BruchItem::Parse(bruch);
     EXPECT_EQ(b.rows[0].relation, ">=");
     EXPECT_EQ(b.rows[1].lower, "30");
     EXPECT_EQ(b.rows[2].relation, "=");
     EXPECT_EQ(b.fractions, "4/8\r\n8/16");
-    EXPECT_EQ(b.Format(), "VA_BRUCH|90_GE|5_LE||4/8\xC2\xBF" "8/16|30-60|10_EQ|_");
+    EXPECT_EQ(b.Format(),
+              "VA_BRUCH|90_GE|5_LE||4/8\xC2\xBF"
+              "8/16|30-60|10_EQ|_");
 
     const CalendarDay today{2026, 12, 12};
     SandeqItem s = SandeqItem::Parse("VA_SANDEQ|_GE|65|70|3.4.2024|alt1|alt2", today);

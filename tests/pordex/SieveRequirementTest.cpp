@@ -5,7 +5,8 @@
 
 TEST(SieveRequirementRow, ReadsAndWritesItsNineFields)
 {
-    struct Case {
+    struct Case
+    {
         const char* stored;
         const char* written; // what Format gives back
         const char* sieves;
@@ -31,7 +32,8 @@ TEST(SieveRequirementRow, ReadsAndWritesItsNineFields)
 
 TEST(SieveRequirementForm, BuildsTheLimitOfEachRelation)
 {
-    struct Case {
+    struct Case
+    {
         int relation;
         const char* lower;
         const char* value;
@@ -69,7 +71,8 @@ TEST(SieveRequirementForm, BuildsTheLimitOfEachRelation)
 
 TEST(SieveRequirementForm, OkNeedsASieveARelationAndValuesInRange)
 {
-    struct Case {
+    struct Case
+    {
         const char* sieve1;
         int relation;
         const char* lower;
@@ -126,13 +129,18 @@ TEST(SieveRequirementForm, OpensARowAndStoresItsLineName)
 
 TEST(SieveRequirementForm, CleansTypedNumbersAndSieves)
 {
-    struct Case {
+    struct Case
+    {
         const char* typed;
         const char* number;
         const char* sieve;
     } const cases[] = {
-        {"1.234,5", "1.234", "1.2345"}, {"-5", "", "5.0"}, {"11,2", "11.2", "11.2"},
-        {"8", "8", "8.0"},              {",5", ".5", "0.5"}, {"", "", ""},
+        {"1.234,5", "1.234", "1.2345"},
+        {"-5", "", "5.0"},
+        {"11,2", "11.2", "11.2"},
+        {"8", "8", "8.0"},
+        {",5", ".5", "0.5"},
+        {"", "", ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SieveRequirementForm::CleanNumber(c.typed), c.number) << c.typed;

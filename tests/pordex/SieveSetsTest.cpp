@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 
 TEST(SiebTurmTool, SortsTowersAndSkipsEmptyParts)
 {
-    struct Case {
+    struct Case
+    {
         const char* text;
         const char* ascending;
     } const cases[] = {
@@ -57,7 +58,8 @@ TEST(IndividuelleSiebe, FileRoundTripAndEditing)
 
 TEST(SiebeAuswahlVerwaltung, AlignsTicksAndLimitsTheTower)
 {
-    struct Case {
+    struct Case
+    {
         int current;
         int max;
         const char* set0;

@@ -6,7 +6,8 @@
 namespace {
 
 const std::vector<std::string> kPrograms = {"trelmo", "grano", "pordex", "zelk", "brenlo"};
-const std::vector<std::string> kTopFolders = {"common", "trelmo", "grano", "pordex", "zelk", "brenlo", "tools", "tests"};
+const std::vector<std::string> kTopFolders = {"common", "trelmo", "grano", "pordex",
+                                              "zelk",   "brenlo", "tools", "tests"};
 
 std::vector<std::string> Components(const std::string& path)
 {
@@ -61,7 +62,7 @@ std::string Dir(const std::string& path)
 bool IsQt(const std::string& include)
 {
     return include.size() > 2 && include[0] == '<' && include[1] == 'Q'
-           && (std::isupper(static_cast<unsigned char>(include[2])) || include.compare(1, 2, "Qt") == 0);
+        && (std::isupper(static_cast<unsigned char>(include[2])) || include.compare(1, 2, "Qt") == 0);
 }
 
 } // namespace

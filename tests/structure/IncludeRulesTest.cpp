@@ -80,7 +80,8 @@ TEST(IncludeRules, TheTreeKeepsThem)
                 if (start == std::string::npos)
                     continue;
                 const std::size_t end = line.find(line[start] == '<' ? '>' : '"', start + 1);
-                const std::string include = line.substr(start, end == std::string::npos ? std::string::npos : end - start + 1);
+                const std::string include =
+                    line.substr(start, end == std::string::npos ? std::string::npos : end - start + 1);
                 const std::string why = IncludeViolation(folder, path.filename().string(), include);
                 if (!why.empty())
                     violations.push_back(folder + "/" + path.filename().string() + ":" + std::to_string(number) + " "

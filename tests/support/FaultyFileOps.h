@@ -21,24 +21,25 @@ public:
         WriteNothing, // a write returns 0
         KernelCopy,   // the system cannot copy between the two files (EXDEV)
         Sync,
-        Close,        // the file is closed, but the close reports an error
-        Rename,       // replacing the target (also the no-replace rename)
-        SyncFolder,   // the folder sync after the target was replaced
+        Close,      // the file is closed, but the close reports an error
+        Rename,     // replacing the target (also the no-replace rename)
+        SyncFolder, // the folder sync after the target was replaced
         Remove,
     };
 
     struct Fault
     {
         Step step = Step::Write;
-        std::string file;  // file name of the target; "" for every file
-        int times = -1;    // failures in a row; -1: every time
-        int skip = 0;      // matching calls that pass before the first failure
+        std::string file; // file name of the target; "" for every file
+        int times = -1;   // failures in a row; -1: every time
+        int skip = 0;     // matching calls that pass before the first failure
         int error = EIO;
     };
 
-    explicit FaultyFileOps(Fault fault) : m_fault(std::move(fault)) {}
+    explicit FaultyFileOps(Fault fault) : m_fault(std::move(fault)) { }
     FaultyFileOps(Step step, std::string file = std::string(), int times = -1)
-        : FaultyFileOps(Fault{step, std::move(file), times, 0, step == Step::Write || step == Step::ShortWrite ? ENOSPC : EIO})
+        : FaultyFileOps(
+            Fault{step, std::move(file), times, 0, step == Step::Write || step == Step::ShortWrite ? ENOSPC : EIO})
     {
     }
 
@@ -49,7 +50,8 @@ public:
     {
         // Atomic writes name their temporary file ".<target>.tmp-..." beside the target.
         const std::string name = std::filesystem::path(path).filename().string();
-        const bool mine = m_fault.file.empty() || name == m_fault.file || name.rfind("." + m_fault.file + ".tmp-", 0) == 0;
+        const bool mine =
+            m_fault.file.empty() || name == m_fault.file || name.rfind("." + m_fault.file + ".tmp-", 0) == 0;
         if (mine && Hit(Step::Create))
             return Failed();
         const int fd = FileOps::CreateNew(path, mode);

@@ -41,11 +41,32 @@ inline CVersuch MakeRecord(int index, std::mt19937& rng)
     std::string basic;
     const std::string customer = customers[rng() % 5];
     const std::string created = Date(rng);
-    const std::string parts[] = {"12-3-" + std::to_string(10000 + index), "0", "1", "", "1", created + "093015",
-                                 Date(rng), "Charge " + std::to_string(rng() % 9000 + 1000), "Schicht B", Date(rng), "",
-                                 Date(rng), places[rng() % 4], "", "", "3", "12", "Kieswerk Nord", "Mustermann Baustoffe GmbH",
-                                 "K" + std::to_string(rng() % 40), customer, "Probe nach Regen#CRLF#leicht feucht", "", "",
-                                 "", ""};
+    const std::string parts[] = {"12-3-" + std::to_string(10000 + index),
+                                 "0",
+                                 "1",
+                                 "",
+                                 "1",
+                                 created + "093015",
+                                 Date(rng),
+                                 "Charge " + std::to_string(rng() % 9000 + 1000),
+                                 "Schicht B",
+                                 Date(rng),
+                                 "",
+                                 Date(rng),
+                                 places[rng() % 4],
+                                 "",
+                                 "",
+                                 "3",
+                                 "12",
+                                 "Kieswerk Nord",
+                                 "Mustermann Baustoffe GmbH",
+                                 "K" + std::to_string(rng() % 40),
+                                 customer,
+                                 "Probe nach Regen#CRLF#leicht feucht",
+                                 "",
+                                 "",
+                                 "",
+                                 ""};
     for (const std::string& part : parts)
         basic += part + "|";
     for (int k = 26; k < 46; ++k)
@@ -59,15 +80,16 @@ inline CVersuch MakeRecord(int index, std::mt19937& rng)
     record.SetFieldRaw(Fld::GradingResults, grading + "|" + Number(rng, 1000, 5000, 1) + "|2|" + Number(rng, 0, 5, 2));
     record.SetFieldRaw(Fld::ShapeSettings, "0|1|0|");
     const std::string name = index % 7 == 0 ? "Gleisschotter 31,5/63" : "Kies 2/16 gewaschen";
-    record.SetFieldRaw(Fld::MaterialLine, "SDM;;" + name + ";;;;;;[SDM-" + std::to_string(4000 + index % 50)
-                              + "];;;;;;;;;;;;;;;;;;;#;;#;#;#;#;;#;#;;#;#;;#;#;;#;#;;#;#;;#;#;;#;;#;#;;#;;#;#;;#;#;#;#;#;"
-                                "#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#");
+    record.SetFieldRaw(Fld::MaterialLine,
+                       "SDM;;" + name + ";;;;;;[SDM-" + std::to_string(4000 + index % 50)
+                           + "];;;;;;;;;;;;;;;;;;;#;;#;#;#;#;;#;#;;#;#;;#;#;;#;#;;#;#;;#;#;;#;;#;#;;#;;#;#;;#;#;#;#;#;"
+                             "#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#");
     record.SetFieldRaw(Fld::SieveTower, "0.063;0.125;0.25;0.5;1;2;4;8;16;31.5;45;63|2");
     record.SetFieldRaw(Fld::SievingOptions, "||1|0|0||1");
     record.SetFieldRaw(Fld::SievingData, "||" + Number(rng, 0, 10, 2) + "|" + Number(rng, 0, 1, 3));
     record.SetFieldRaw(Fld::StatValues,
-                       Number(rng, 0, 5, 1) + "|" + Number(rng, 0, 5, 1) + "|||||||||" + Number(rng, 0, 50, 0)
-                           + "|" + Number(rng, 0, 50, 0) + "|" + Number(rng, 0, 40, 0));
+                       Number(rng, 0, 5, 1) + "|" + Number(rng, 0, 5, 1) + "|||||||||" + Number(rng, 0, 50, 0) + "|"
+                           + Number(rng, 0, 50, 0) + "|" + Number(rng, 0, 40, 0));
     record.SetFieldRaw(Fld::TargetCurves,
                        "{0.063;0;-1}{0.25;5;-1}{1;15;-1}{2;25;-1}{4;40;-1}{8;60;-1}{16;90;-1}{31.5;100;-1}|1|U|"
                        "{0.063;3;-1}{0.25;15;-1}{1;35;-1}{2;50;-1}{4;65;-1}{8;85;-1}{16;99;-1}{31.5;100;-1}|1|O");
@@ -82,10 +104,12 @@ inline CVersuch MakeRecord(int index, std::mt19937& rng)
     record.SetFieldRaw(Fld::SievingResults,
                        Number(rng, 100, 900, 1) + "|" + Number(rng, 100, 900, 1) + "|0|0|Handsiebung|||");
     record.SetFieldRaw(Fld::TestParts, "[VA_SIEBL:1][VA_KORNF:0][VA_WASSERG:1][VA_ORGAN:0][VA_PETRO:0]");
-    record.SetFieldRaw(Fld::ListTexts, "12-3-" + std::to_string(10000 + index)
-                               + "||Werkseigene Produktionskontrolle|Gesteinskörnung|Kies 2/16 gewaschen|DIN EN 12620|"
-                               + customer + "|Charge|Schicht B|2024-05-17|2024-05-10|Halde Süd|Kieswerk Nord|"
-                                            "Mustermann Baustoffe GmbH|2024-05-17 09:30:15|2024-06-01");
+    record.SetFieldRaw(Fld::ListTexts,
+                       "12-3-" + std::to_string(10000 + index)
+                           + "||Werkseigene Produktionskontrolle|Gesteinskörnung|Kies 2/16 gewaschen|DIN EN 12620|"
+                           + customer
+                           + "|Charge|Schicht B|2024-05-17|2024-05-10|Halde Süd|Kieswerk Nord|"
+                             "Mustermann Baustoffe GmbH|2024-05-17 09:30:15|2024-06-01");
     return record;
 }
 

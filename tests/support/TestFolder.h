@@ -15,15 +15,14 @@ public:
     {
         static int counter = 0;
         m_path = std::filesystem::temp_directory_path()
-                 / ("qalo-" + suite + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+            / ("qalo-" + suite + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::remove_all(m_path);
         std::filesystem::create_directories(m_path);
     }
     ~TestFolder()
     {
         std::error_code ec;
-        std::filesystem::permissions(m_path, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ec);
+        std::filesystem::permissions(m_path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
         std::filesystem::remove_all(m_path, ec);
     }
     TestFolder(const TestFolder&) = delete;
@@ -49,8 +48,8 @@ public:
     // Names in the folder, to show that no temporary file was left behind.
     size_t EntryCount() const
     {
-        return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(m_path),
-                                                 std::filesystem::directory_iterator()));
+        return static_cast<size_t>(
+            std::distance(std::filesystem::directory_iterator(m_path), std::filesystem::directory_iterator()));
     }
 
 private:

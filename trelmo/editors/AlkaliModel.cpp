@@ -16,11 +16,27 @@ namespace {
 constexpr double kTiny = 0.00001;
 
 enum Row {
-    RowSample = 0, RowInsensitive = 1, RowInsensitivePct = 2, RowFlint = 3, RowFlintPct = 4,
-    RowOpal = 5, RowOpalPct = 6, RowFlintDry = 7, RowFlintWet = 8, RowFlintUnder = 9,
-    RowFlintVolume = 10, RowFlintDensity = 11, RowReactive = 12, RowNaohSample = 13,
-    RowNaohAfter = 14, RowOpaline = 15, RowOpalinePct = 16, RowSoftened = 17, RowSoftenedPct = 18,
-    RowReactiveCopy = 19, RowSum = 20,
+    RowSample = 0,
+    RowInsensitive = 1,
+    RowInsensitivePct = 2,
+    RowFlint = 3,
+    RowFlintPct = 4,
+    RowOpal = 5,
+    RowOpalPct = 6,
+    RowFlintDry = 7,
+    RowFlintWet = 8,
+    RowFlintUnder = 9,
+    RowFlintVolume = 10,
+    RowFlintDensity = 11,
+    RowReactive = 12,
+    RowNaohSample = 13,
+    RowNaohAfter = 14,
+    RowOpaline = 15,
+    RowOpalinePct = 16,
+    RowSoftened = 17,
+    RowSoftenedPct = 18,
+    RowReactiveCopy = 19,
+    RowSum = 20,
 };
 
 bool Given(const std::string& text)
@@ -83,15 +99,20 @@ int RequiredClass(const std::string& text)
 }
 } // namespace
 
-AlkaliModel::AlkaliModel() : EditorModel("VA_ALKALI")
-{
-}
+AlkaliModel::AlkaliModel() : EditorModel("VA_ALKALI") { }
 
 bool AlkaliModel::IsInputRow(int row)
 {
     switch (row) {
-    case RowInsensitive: case RowFlint: case RowOpal: case RowFlintDry: case RowFlintWet:
-    case RowFlintUnder: case RowNaohSample: case RowNaohAfter: case RowSoftened:
+    case RowInsensitive:
+    case RowFlint:
+    case RowOpal:
+    case RowFlintDry:
+    case RowFlintWet:
+    case RowFlintUnder:
+    case RowNaohSample:
+    case RowNaohAfter:
+    case RowSoftened:
         return true;
     default:
         return false;
@@ -373,7 +394,8 @@ void AlkaliModel::Accept()
 {
     auto trim = [](std::string& text) {
         const std::size_t first = text.find_first_not_of(" \t");
-        text = first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(" \t") - first + 1);
+        text =
+            first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(" \t") - first + 1);
     };
     trim(GroupLow);
     trim(GroupHigh);

@@ -21,16 +21,16 @@ public:
 
     AlkaliModel();
 
-    std::array<std::array<std::string, kRows>, kColumns> Cells; // "M%d%02d"
+    std::array<std::array<std::string, kRows>, kColumns> Cells;   // "M%d%02d"
     std::array<std::string, kClasses> Classes;                    // "A%d" [g]
     std::array<std::string, kClasses> Shares;                     // "AP%d" [%]
     std::array<std::array<std::string, kLines>, kColumns> Matrix; // "B%d%d", "X" or ""
     std::array<std::array<bool, kRows>, kColumns> Missing{};      // inputs drawn orange
-    std::string ClassO;     // "E_O"
-    std::string ClassOF;    // "E_OF"
-    std::string GroupLow;   // "KG1"
-    std::string GroupHigh;  // "KG2"
-    int RequiredO = 0;      // required class number, 0 none, 3 E I .. 1 E III
+    std::string ClassO;                                           // "E_O"
+    std::string ClassOF;                                          // "E_OF"
+    std::string GroupLow;                                         // "KG1"
+    std::string GroupHigh;                                        // "KG2"
+    int RequiredO = 0;                                            // required class number, 0 none, 3 E I .. 1 E III
     int RequiredOF = 0;
     int OverallO = 0;
     int OverallOF = 0;

@@ -48,9 +48,7 @@ std::string TotalText(double total)
 }
 } // namespace
 
-BruchflaechigkeitModel::BruchflaechigkeitModel() : EditorModel("VA_BRUCH")
-{
-}
+BruchflaechigkeitModel::BruchflaechigkeitModel() : EditorModel("VA_BRUCH") { }
 
 int BruchflaechigkeitModel::RowCount() const
 {
@@ -233,10 +231,12 @@ std::string BruchflaechigkeitModel::FieldText(const std::string& old) const
     parts.Set(9, eval[1]);
     parts.Set(10, eval[2]);
     parts.Set(11, eval[3]);
-    const struct {
+    const struct
+    {
         std::string Row::*column;
         const std::string* total;
-    } lists[] = {{&Row::Mtr, &TotMtr}, {&Row::Mop, &TotMop}, {&Row::Mpc, &TotMpc}, {&Row::Mtc, &TotMtc}, {&Row::M1, &TotM1}};
+    } lists[] = {
+        {&Row::Mtr, &TotMtr}, {&Row::Mop, &TotMop}, {&Row::Mpc, &TotMpc}, {&Row::Mtc, &TotMtc}, {&Row::M1, &TotM1}};
     for (int k = 0; k < 5; ++k) {
         std::string text;
         for (const Row& row : Rows)
@@ -264,7 +264,8 @@ std::string BruchflaechigkeitModel::FieldText(const std::string& old) const
             text += *item + "@";
         parts.Set(20 + r, text);
     }
-    const std::string* tail[] = {&Ctr, &Cc, &Ctc, &C50, &Co, &C10, &TotMXX, &TotMtc, &TotMpc, &TotMop, &TotMtr, &TotM1, &TotEinwaage};
+    const std::string* tail[] = {&Ctr,    &Cc,     &Ctc,    &C50,    &Co,    &C10,        &TotMXX,
+                                 &TotMtc, &TotMpc, &TotMop, &TotMtr, &TotM1, &TotEinwaage};
     for (int k = 0; k < 13; ++k)
         parts.Set(31 + k, *tail[k]);
     return parts.Format();

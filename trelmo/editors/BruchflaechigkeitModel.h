@@ -17,12 +17,14 @@ public:
     static constexpr int kRows = 10;
     static constexpr int kBlocks = 5; // > 50 %, Ctc, Cc, Co, Ctr
 
-    struct Row {
-        std::string M1, Mtc, Mpc, Mop, Mtr, Einwaage;              // inputs [g]
+    struct Row
+    {
+        std::string M1, Mtc, Mpc, Mop, Mtr, Einwaage;               // inputs [g]
         std::string PctTc, PctPc, PctOp, PctTr, C10, C50, MXX, Dev; // results
         bool DeviationOut = false;
     };
-    struct Block {
+    struct Block
+    {
         std::string Requirement;
         std::string Result;
         int Evaluation = EvalNone;
@@ -30,7 +32,7 @@ public:
     BruchflaechigkeitModel();
 
     int Mode = 1;
-    int DefaultMode = 1; // mode of a new test: the settings value plus 1
+    int DefaultMode = 1;                // mode of a new test: the settings value plus 1
     std::vector<std::string> ClassList; // the material's grain classes, at most ten
     std::string ChosenClass;            // mode 1
     std::array<Row, kRows> Rows;

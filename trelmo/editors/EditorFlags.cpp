@@ -37,8 +37,8 @@ std::string ReportLineMark(const std::string& status)
     return std::string();
 }
 
-std::string BuildReportLine(const std::string& label, const std::string& value,
-                            const std::string& requirementDisplay, const std::string& status)
+std::string BuildReportLine(const std::string& label, const std::string& value, const std::string& requirementDisplay,
+                            const std::string& status)
 {
     if (status != "1" && status != "8" && status != "9")
         return std::string();

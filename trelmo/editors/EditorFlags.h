@@ -16,8 +16,8 @@ std::string StatusFromEvaluation(int evaluation, const std::string& mainResult);
 std::string ReportLineMark(const std::string& status);
 
 // "label@@value@requirement@mark" for the statuses "1", "8" and "9"; "" for any other.
-std::string BuildReportLine(const std::string& label, const std::string& value,
-                            const std::string& requirementDisplay, const std::string& status);
+std::string BuildReportLine(const std::string& label, const std::string& value, const std::string& requirementDisplay,
+                            const std::string& status);
 
 // A statistics value: the value, followed by "_*" when the status is "9".
 std::string StatValueText(const std::string& value, const std::string& status);

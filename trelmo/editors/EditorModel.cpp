@@ -5,9 +5,7 @@
 #include "trelmo/editors/PartList.h"
 #include "trelmo/records/Versuch.h"
 
-EditorModel::EditorModel(std::string key) : m_key(std::move(key))
-{
-}
+EditorModel::EditorModel(std::string key) : m_key(std::move(key)) { }
 
 EditorModel::~EditorModel() = default;
 

@@ -16,9 +16,7 @@ std::string Trim(const std::string& text)
 
 } // namespace
 
-GrundBaseModel::GrundBaseModel() : EditorModel("VA_GRUND")
-{
-}
+GrundBaseModel::GrundBaseModel() : EditorModel("VA_GRUND") { }
 
 std::string GrundBaseModel::DecodeLineBreaks(const std::string& stored)
 {

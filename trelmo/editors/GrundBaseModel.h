@@ -16,15 +16,15 @@ class GrundBaseModel : public EditorModel
 public:
     GrundBaseModel();
 
-    bool StatMark = false;       // part 4
-    std::string TestDate;        // part 9: "yyyymmdd" or "yyyymmddhhmmss"
-    std::string TestedBy;        // part 10, at most 35 characters
-    std::string SamplingDate;    // part 11
-    std::string SampledBy;       // part 13, at most 80 characters
-    std::string PrintRemark;     // part 14, up to six lines
-    std::string CustomerId;      // part 19 ("" when no customer is chosen: parts 19/20 stay)
-    std::string InternalRemark;  // part 21
-    std::string SignatureFile;   // part 25
+    bool StatMark = false;      // part 4
+    std::string TestDate;       // part 9: "yyyymmdd" or "yyyymmddhhmmss"
+    std::string TestedBy;       // part 10, at most 35 characters
+    std::string SamplingDate;   // part 11
+    std::string SampledBy;      // part 13, at most 80 characters
+    std::string PrintRemark;    // part 14, up to six lines
+    std::string CustomerId;     // part 19 ("" when no customer is chosen: parts 19/20 stay)
+    std::string InternalRemark; // part 21
+    std::string SignatureFile;  // part 25
 
     // Looks a customer's name up by id (part 20); set by the opener.
     std::function<std::string(const std::string&)> CustomerName;
@@ -32,7 +32,7 @@ public:
     TakeOverFile TakeOver;
 
     void Load(const CVersuch& record) override;
-    void Recalculate() override {}
+    void Recalculate() override { }
     void Store(CVersuch& record) const override;
     std::string Caption() const override;
 

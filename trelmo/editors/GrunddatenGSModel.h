@@ -7,20 +7,20 @@
 class GrunddatenGSModel : public GrundBaseModel
 {
 public:
-    bool InTrack = false;        // part 1: sampling in the track
-    std::string ReportNumber;    // part 30
-    std::string Year;            // part 31
-    int PlaceChoice = -1;        // part 32: 0 works/RC plant, 1 rail loading, 2 lorry loading, 3 other
-    std::string PlaceOther;      // part 33
-    int CleaningChoice = -1;     // part 35: 0 with, 1 without
-    int LoadingChoice = -1;      // part 37: 0 wheel loader, 1 other
-    std::string StockpileOther;  // part 38
-    int StockpileChoice = -1;    // part 40: 0 silo, 1 conveyor, 2 belt, 3 open stockpile, 4 other
-    std::string LoadingOther;    // part 41
-    std::string Weather;         // part 43
-    std::string BlastPile;       // part 44
-    int PrintOption = 0;         // part 45
-    std::string CustomerText;    // the customer's name, for the take-over by name
+    bool InTrack = false;       // part 1: sampling in the track
+    std::string ReportNumber;   // part 30
+    std::string Year;           // part 31
+    int PlaceChoice = -1;       // part 32: 0 works/RC plant, 1 rail loading, 2 lorry loading, 3 other
+    std::string PlaceOther;     // part 33
+    int CleaningChoice = -1;    // part 35: 0 with, 1 without
+    int LoadingChoice = -1;     // part 37: 0 wheel loader, 1 other
+    std::string StockpileOther; // part 38
+    int StockpileChoice = -1;   // part 40: 0 silo, 1 conveyor, 2 belt, 3 open stockpile, 4 other
+    std::string LoadingOther;   // part 41
+    std::string Weather;        // part 43
+    std::string BlastPile;      // part 44
+    int PrintOption = 0;        // part 45
+    std::string CustomerText;   // the customer's name, for the take-over by name
 
     void Load(const CVersuch& record) override;
     void Accept() override;

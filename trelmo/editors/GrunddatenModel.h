@@ -7,12 +7,12 @@
 class GrunddatenModel : public GrundBaseModel
 {
 public:
-    std::string InfoSwitch;   // part 1: "0" disables the info lines, "1" makes them mandatory
-    std::string Info1;        // part 7
-    std::string Info2;        // part 8
+    std::string InfoSwitch;    // part 1: "0" disables the info lines, "1" makes them mandatory
+    std::string Info1;         // part 7
+    std::string Info2;         // part 8
     std::string SamplingPlace; // part 12, at most 80 characters
-    std::string Info1Caption; // part 23
-    std::string Info2Caption; // part 24
+    std::string Info1Caption;  // part 23
+    std::string Info2Caption;  // part 24
 
     void Load(const CVersuch& record) override;
     void Accept() override;

@@ -13,9 +13,7 @@ constexpr int kPartColour = 0;
 constexpr int kPartComparison = 1;
 } // namespace
 
-OrganUrsprungSDMModel::OrganUrsprungSDMModel() : EditorModel("VA_ORGAN")
-{
-}
+OrganUrsprungSDMModel::OrganUrsprungSDMModel() : EditorModel("VA_ORGAN") { }
 
 void OrganUrsprungSDMModel::Load(const CVersuch& record)
 {
@@ -49,10 +47,10 @@ std::string OrganUrsprungSDMModel::ValueString() const
     // A typed "|" would split the field.
     const std::string colour = SafePartText(Colour);
     const std::string sentence = Comparison == Darker
-                                     ? TranslatedText(kTextOrganicDarker, "dunkler als Farbbezugslösung")
-                                     : TranslatedText(kTextOrganicLighter, "heller als Farbbezugslösung");
-    return colour + "|" + std::to_string(Comparison) + "|" + TranslatedText(kTextOrganicColour, "Farbe") + ": " +
-           colour + "; " + sentence + "|" + Conclusion() + "|1";
+        ? TranslatedText(kTextOrganicDarker, "dunkler als Farbbezugslösung")
+        : TranslatedText(kTextOrganicLighter, "heller als Farbbezugslösung");
+    return colour + "|" + std::to_string(Comparison) + "|" + TranslatedText(kTextOrganicColour, "Farbe") + ": " + colour
+        + "; " + sentence + "|" + Conclusion() + "|1";
 }
 
 void OrganUrsprungSDMModel::Store(CVersuch& record) const

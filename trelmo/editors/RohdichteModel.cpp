@@ -14,9 +14,7 @@ constexpr int kPartM1 = 24;
 constexpr int kPartArmourKind = 0;
 } // namespace
 
-RohdichteModel::RohdichteModel() : EditorModel("VA_ROHDI")
-{
-}
+RohdichteModel::RohdichteModel() : EditorModel("VA_ROHDI") { }
 
 double RohdichteModel::WaterDensityAt(double t)
 {

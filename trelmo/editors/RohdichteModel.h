@@ -21,7 +21,7 @@ public:
     void Load(const CVersuch& record) override;
     void Recalculate() override;
     // The status comes from the last recalculation.
-    void Accept() override {}
+    void Accept() override { }
     void Store(CVersuch& record) const override;
     std::string MainResult() const override { return ParticleDensity; }
     std::string Caption() const override;

@@ -20,9 +20,7 @@ constexpr int kPartVerdict = 11;
 constexpr double kSuitabilityTolerance = 15.0;
 } // namespace
 
-SandEqModel::SandEqModel() : EditorModel("VA_SANDEQ")
-{
-}
+SandEqModel::SandEqModel() : EditorModel("VA_SANDEQ") { }
 
 void SandEqModel::Load(const CVersuch& record)
 {
@@ -42,7 +40,8 @@ void SandEqModel::Load(const CVersuch& record)
 
 std::string SandEqModel::ComparisonText() const
 {
-    static const struct {
+    static const struct
+    {
         const char* suffix;
         const char* text;
     } kComparisons[] = {{"_LE", "<="}, {"_LT", "<"}, {"_GE", ">="}, {"_GT", ">"}};

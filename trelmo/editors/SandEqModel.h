@@ -32,7 +32,7 @@ public:
     void Load(const CVersuch& record) override;
     void Recalculate() override;
     // The status is decided by the recalculation; OK keeps it.
-    void Accept() override {}
+    void Accept() override { }
     void Store(CVersuch& record) const override;
     std::string MainResult() const override { return Mean; }
     // The window keeps its own caption, without the test number.

@@ -12,7 +12,7 @@ class TakeOverFile
 public:
     TakeOverFile() = default;
     TakeOverFile(const std::filesystem::path& dataFolder, const std::string& computerName, bool railway);
-    explicit TakeOverFile(std::filesystem::path path) : m_path(std::move(path)) {}
+    explicit TakeOverFile(std::filesystem::path path) : m_path(std::move(path)) { }
 
     const std::filesystem::path& Path() const { return m_path; }
 

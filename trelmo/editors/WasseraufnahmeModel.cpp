@@ -8,9 +8,7 @@
 
 #include <cmath>
 
-WasseraufnahmeModel::WasseraufnahmeModel() : EditorModel("VA_GS_WASSER")
-{
-}
+WasseraufnahmeModel::WasseraufnahmeModel() : EditorModel("VA_GS_WASSER") { }
 
 void WasseraufnahmeModel::Load(const CVersuch& record)
 {

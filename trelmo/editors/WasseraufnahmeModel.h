@@ -14,13 +14,14 @@ public:
     static constexpr int kStones = 15;
     static constexpr int kFirstRowPart = 10;
 
-    struct Stone {
+    struct Stone
+    {
         std::string Number;
-        std::string DryMass;    // [g], two decimals
-        std::string SoakedMass; // [g], two decimals
-        std::string WaterGrams; // computed, two decimals
+        std::string DryMass;      // [g], two decimals
+        std::string SoakedMass;   // [g], two decimals
+        std::string WaterGrams;   // computed, two decimals
         std::string WaterPercent; // computed, two decimals
-        int State = 0;          // EditorEvaluation
+        int State = 0;            // EditorEvaluation
         std::string Remark;
     };
 

@@ -16,9 +16,7 @@ constexpr int kPartMoist = 4;
 constexpr int kPartDry = 5;
 } // namespace
 
-WassergehaltModel::WassergehaltModel() : EditorModel("VA_WASSERG")
-{
-}
+WassergehaltModel::WassergehaltModel() : EditorModel("VA_WASSERG") { }
 
 void WassergehaltModel::Load(const CVersuch& record)
 {

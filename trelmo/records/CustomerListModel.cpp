@@ -44,11 +44,10 @@ int CCustomerListModel::AddNew(const std::string& name)
     if (first == std::string::npos)
         return -1;
     const std::string trimmed = name.substr(first, name.find_last_not_of(" \t") - first + 1);
-    const std::string id = MakeCustomerId(m_operatorNumber, m_plantNumber,
-                                          m_known ? *m_known : CustomerMapType(), [&](const std::string& candidate) {
-                                              return std::any_of(m_rows.begin(), m_rows.end(),
-                                                                 [&](const auto& row) { return row.id == candidate; });
-                                          });
+    const std::string id = MakeCustomerId(
+        m_operatorNumber, m_plantNumber, m_known ? *m_known : CustomerMapType(), [&](const std::string& candidate) {
+            return std::any_of(m_rows.begin(), m_rows.end(), [&](const auto& row) { return row.id == candidate; });
+        });
     m_rows.push_back(CCustomerFile::Entry{id, CCustomerFile::CleanName(trimmed)});
     m_changed = true;
     return Sort(id);

@@ -13,7 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-
 } // namespace
 
 CustomerMapType& CustomerMap()

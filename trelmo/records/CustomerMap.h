@@ -21,8 +21,7 @@ void RegisterRecordCustomer(CustomerMapType& map, const CVersuch& record);
 // does not name stay. False when the file exists but could not be read whole (error says why).
 bool LoadCustomerMap(CustomerMapType& map, const std::filesystem::path& dataFolder, std::string* error = nullptr);
 // Writes every entry with an ID, atomically.
-bool SaveCustomerMap(const CustomerMapType& map, const std::filesystem::path& dataFolder,
-                     std::string* error = nullptr);
+bool SaveCustomerMap(const CustomerMapType& map, const std::filesystem::path& dataFolder, std::string* error = nullptr);
 
 // The start-up round after the records have registered their customers: load, then write
 // the file back with every customer a record names, but only when the file is missing or

@@ -50,10 +50,14 @@ std::string FirstLine(const std::string& bytes)
 
 bool SameFile(int fd, const std::string& path)
 {
-    struct stat open {};
-    struct stat named {};
+    struct stat open
+    {
+    };
+    struct stat named
+    {
+    };
     return ::fstat(fd, &open) == 0 && ::stat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev
-           && open.st_ino == named.st_ino;
+        && open.st_ino == named.st_ino;
 }
 
 bool SameHolder(const LockHolder& a, const LockHolder& b)
@@ -64,9 +68,7 @@ bool SameHolder(const LockHolder& a, const LockHolder& b)
 
 } // namespace
 
-CLock::CLock() : m_ops(&FileOps::System())
-{
-}
+CLock::CLock() : m_ops(&FileOps::System()) { }
 
 CLock::~CLock()
 {
@@ -203,9 +205,10 @@ CLock::Create CLock::WriteLockFile(const std::string& line, bool replace, std::s
     std::filesystem::path folder = std::filesystem::path(m_lockFilePath).parent_path();
     if (folder.empty())
         folder = ".";
-    const std::string temp = (folder / (std::string(".") + kLockFileName + ".tmp-" + std::to_string(::getpid())
-                                        + "-" + std::to_string(counter++)))
-                                 .string();
+    const std::string temp =
+        (folder
+         / (std::string(".") + kLockFileName + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)))
+            .string();
     const int fd = m_ops->CreateNew(temp, 0666);
     if (fd < 0) {
         error = "Cannot create a file in \"" + folder.string() + "\": " + ErrnoText(errno);
@@ -268,11 +271,11 @@ void CLock::CloseFile()
 bool CLock::RunWithoutLock(const std::string& reason)
 {
     m_noLockReason = reason;
-    const std::string text = TranslatedText(kTextNoLock, "Der Daten-Ordner kann nicht gesperrt werden:") + "\n"
-                             + reason + "\n\n"
-                             + TranslatedText(kTextNoLockAdvice,
-                                              "Das Programm läuft ohne Sperre weiter. Arbeiten Sie bitte "
-                                              "nicht gleichzeitig an einem anderen Rechner mit diesen Daten.");
+    const std::string text = TranslatedText(kTextNoLock, "Der Daten-Ordner kann nicht gesperrt werden:") + "\n" + reason
+        + "\n\n"
+        + TranslatedText(kTextNoLockAdvice,
+                         "Das Programm läuft ohne Sperre weiter. Arbeiten Sie bitte "
+                         "nicht gleichzeitig an einem anderen Rechner mit diesen Daten.");
     ShowMessage(text, "qalo", MsgOk | MsgIconWarning);
     return true;
 }
@@ -286,8 +289,8 @@ bool CLock::Refuse(const LockHolder& holder)
     return false;
 }
 
-bool CLock::GetHolderInfo(std::string& computer, std::string& user, std::string& startTime,
-                          std::string& programPath, std::string& lockFilePath) const
+bool CLock::GetHolderInfo(std::string& computer, std::string& user, std::string& startTime, std::string& programPath,
+                          std::string& lockFilePath) const
 {
     computer = m_holderComputer;
     user = m_holderUser;

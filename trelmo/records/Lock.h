@@ -32,8 +32,8 @@ public:
     bool Lock(const std::filesystem::path& dataFolder);
     // Deletes the lock file, but only when it is still the one this program wrote.
     void Unlock();
-    bool GetHolderInfo(std::string& computer, std::string& user, std::string& startTime,
-                       std::string& programPath, std::string& lockFilePath) const;
+    bool GetHolderInfo(std::string& computer, std::string& user, std::string& startTime, std::string& programPath,
+                       std::string& lockFilePath) const;
 
     bool OwnsLock() const { return m_owns; }
     // After a refusal: the holder is a live run of this same program by this user on this
@@ -44,8 +44,7 @@ public:
 
     // The identity to write instead of this machine's (tools and tests). An empty computer
     // or user name counts as unknown, as when the system cannot tell them.
-    void SetIdentity(const std::string& computer, const std::string& user,
-                     const std::string& programPath);
+    void SetIdentity(const std::string& computer, const std::string& user, const std::string& programPath);
     void SetFileOps(FileOps& ops) { m_ops = &ops; }
 
     // "[computer][user][start time][program path]", the file's one line (UTF-8 here).

@@ -15,9 +15,10 @@ inline constexpr int Id = 0;
 namespace Basic {
 inline constexpr int TestNumber = 0;
 inline constexpr int InfoLines = 1; // "0" disables the two info lines; railway: "1" sampled in the track
-inline constexpr int InspectionKind = 1; // the same part as the report reads it: "2" takes the alternative requirement values
-inline constexpr int Code = 2; // "3" makes the older purity key apply
-inline constexpr int Unused3 = 3; // an empty text the railway report header hands on
+inline constexpr int InspectionKind =
+    1;                             // the same part as the report reads it: "2" takes the alternative requirement values
+inline constexpr int Code = 2;     // "3" makes the older purity key apply
+inline constexpr int Unused3 = 3;  // an empty text the railway report header hands on
 inline constexpr int StatMark = 4; // "1": counts for the statistics
 inline constexpr int Created = 5;
 inline constexpr int LastAccess = 6;
@@ -46,12 +47,12 @@ inline constexpr int SignatureFile = 25;
 namespace BallastBasic {
 inline constexpr int ReportNumber = 30;
 inline constexpr int Year = 31;
-inline constexpr int PlaceChoice = 32;     // 0 plant, 1 rail loading, 2 lorry loading, 3 other, -1 none
+inline constexpr int PlaceChoice = 32; // 0 plant, 1 rail loading, 2 lorry loading, 3 other, -1 none
 inline constexpr int PlaceOther = 33;
 inline constexpr int PlaceText = 34;
-inline constexpr int CleaningChoice = 35;  // 0 with, 1 without, -1 none
+inline constexpr int CleaningChoice = 35; // 0 with, 1 without, -1 none
 inline constexpr int CleaningText = 36;
-inline constexpr int LoadingChoice = 37;   // 0 wheel loader, 1 other, -1 none
+inline constexpr int LoadingChoice = 37; // 0 wheel loader, 1 other, -1 none
 inline constexpr int StockpileOther = 38;
 inline constexpr int LoadingText = 39;
 inline constexpr int StockpileChoice = 40; // 0 silo .. 4 other, -1 none
@@ -59,21 +60,21 @@ inline constexpr int LoadingOther = 41;
 inline constexpr int StockpileText = 42;
 inline constexpr int Weather = 43;
 inline constexpr int BlastPile = 44;
-inline constexpr int PrintOption = 45;     // the defect-version print option
+inline constexpr int PrintOption = 45; // the defect-version print option
 } // namespace BallastBasic
 
 // "|" parts of the grading results (field 3), written by the sieve analysis.
 namespace Grading {
-inline constexpr int SetUp = 0;        // "1": the second sieving set-up
-inline constexpr int Passings = 1;     // passing percentages, ";"-separated, in sieve order
-inline constexpr int SieveLabels = 2;  // sieve sizes of the rows, largest first, then the pan's
-inline constexpr int Masses = 8;       // retained masses in g, one per row
-inline constexpr int Percentages = 9;  // retained percentages
+inline constexpr int SetUp = 0;         // "1": the second sieving set-up
+inline constexpr int Passings = 1;      // passing percentages, ";"-separated, in sieve order
+inline constexpr int SieveLabels = 2;   // sieve sizes of the rows, largest first, then the pan's
+inline constexpr int Masses = 8;        // retained masses in g, one per row
+inline constexpr int Percentages = 9;   // retained percentages
 inline constexpr int PassingTexts = 10; // passings as shown
-inline constexpr int SampleMass = 11;  // the sum row
+inline constexpr int SampleMass = 11;   // the sum row
 inline constexpr int PercentSum = 12;
-inline constexpr int MassBefore = 13;  // sample before sieving
-inline constexpr int Loss = 14;        // sieving loss
+inline constexpr int MassBefore = 13; // sample before sieving
+inline constexpr int Loss = 14;       // sieving loss
 inline constexpr int MassSum = 17;
 inline constexpr int Characteristics = 32;    // the characteristic values to print
 inline constexpr int CharacteristicNote = 33; // printed under the "U " row
@@ -95,21 +96,21 @@ inline constexpr int Kind = 1;  // "2" when the record is created
 
 // "|" parts of the sieving options (field 7).
 namespace Sieving {
-inline constexpr int Masses = 0;     // retained masses entered, ";"-separated
+inline constexpr int Masses = 0; // retained masses entered, ";"-separated
 inline constexpr int SampleMass = 1;
 inline constexpr int Dry = 2; // "1" dry, "0" wet, "x" not yet known
 inline constexpr int CurveKind = 3;
 inline constexpr int RunningTotals = 4;
 inline constexpr int InMixes = 6;
-inline constexpr int WashedBefore = 7;    // washed sieving: dry mass M1 before washing, g
-inline constexpr int WashedAfter = 8;     // dry mass M2 after washing, g
-inline constexpr int LossPercent = 9; // sieve loss in M.-%
-inline constexpr int Fines = 10;          // fines f, M.-%
+inline constexpr int WashedBefore = 7; // washed sieving: dry mass M1 before washing, g
+inline constexpr int WashedAfter = 8;  // dry mass M2 after washing, g
+inline constexpr int LossPercent = 9;  // sieve loss in M.-%
+inline constexpr int Fines = 10;       // fines f, M.-%
 } // namespace Sieving
 
 // "|" parts of the further sieving data (field 8): the options of the second set-up.
 namespace SievingData {
-inline constexpr int Dry = 2;       // "0": washed
+inline constexpr int Dry = 2; // "0": washed
 inline constexpr int CurveKind = 3;
 } // namespace SievingData
 
@@ -118,9 +119,9 @@ namespace Marks {
 inline constexpr int Designation = 0;
 inline constexpr int Standard = 1;
 inline constexpr int SieveMass = 2;
-inline constexpr int Highlight = 3;     // "1": highlighted in the list
-inline constexpr int MaterialDigit = 4; // a digit the list sets
-inline constexpr int ColourMark = 7; // "1", "2" or "0"
+inline constexpr int Highlight = 3;        // "1": highlighted in the list
+inline constexpr int MaterialDigit = 4;    // a digit the list sets
+inline constexpr int ColourMark = 7;       // "1", "2" or "0"
 inline constexpr int NoHeader = 8;         // "1": the report leaves its header block empty
 inline constexpr int BallastTolerance = 9; // "1": the railway-ballast sieve tolerance was applied
 inline constexpr int Undersize = 10;       // "1": the undersize share is at least 0,5 M.-%

@@ -112,7 +112,7 @@ bool FormatRecords(const RecordRefs& records, Flush&& flush)
 class OpenFile
 {
 public:
-    explicit OpenFile(const fs::path& path) : m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    explicit OpenFile(const fs::path& path) : m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) { }
     ~OpenFile()
     {
         if (m_fd >= 0)
@@ -136,7 +136,7 @@ std::string BackupsHint(const fs::path& store)
                                   "Im Daten-Ordner liegen die täglichen Sicherungen \"data.db.01\" (die neueste) bis "
                                   "\"data.db.10\": kopieren Sie bei beendetem Programm eine davon auf \"data.db\", "
                                   "um mit ihr weiterzuarbeiten.")
-                   + "\n\n";
+                + "\n\n";
     }
     return std::string();
 }
@@ -154,7 +154,9 @@ bool ReadStoreFile(const fs::path& path, std::vector<CVersuch>* records, bool& o
             *problem = StoreProblem::Of(StoreProblem::Kind::CannotOpen, err);
         return Fail(error, "Cannot read " + Quoted(path) + ": " + ErrnoText(err));
     }
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::fstat(file.Fd(), &st) != 0 || !S_ISREG(st.st_mode)) {
         if (problem)
             *problem = StoreProblem::Of(StoreProblem::Kind::NotAFile);
@@ -177,9 +179,11 @@ bool ReadStoreFile(const fs::path& path, std::vector<CVersuch>* records, bool& o
 bool OfOtherVersion(const fs::path& path)
 {
     OpenFile file(path);
-    struct stat st {};
+    struct stat st
+    {
+    };
     return file.Fd() >= 0 && ::fstat(file.Fd(), &st) == 0 && S_ISREG(st.st_mode)
-           && CStoreReader::DeclaresOtherVersion(file.Fd(), static_cast<std::size_t>(st.st_size));
+        && CStoreReader::DeclaresOtherVersion(file.Fd(), static_cast<std::size_t>(st.st_size));
 }
 
 // Whether two files hold the same bytes, read piece by piece; false when either cannot be read.
@@ -218,9 +222,7 @@ bool SameBytes(const fs::path& a, const fs::path& b)
 
 } // namespace
 
-CRecordStore::CRecordStore() : m_ops(&FileOps::System())
-{
-}
+CRecordStore::CRecordStore() : m_ops(&FileOps::System()) { }
 
 int CRecordStore::RemoveLeftoverTemporaryFiles(const fs::path& dataFolder)
 {
@@ -291,16 +293,16 @@ bool CRecordStore::Load(std::vector<CVersuch>& records, const fs::path& dataFold
         ok = ReadStoreFile(temp, &records, newer, &whyTemp, &tempProblem);
     if (!ok && !newer) {
         const std::string text = TranslatedText(kTextCannotLoad, "Die Datenbank kann nicht eingelesen werden:") + "\n\n"
-                                 + store.string() + ":\n    " + storeProblem.Text() + "\n" + temp.string() + ":\n    "
-                                 + tempProblem.Text() + "\n\n" + BackupsHint(store)
-                                 + TranslatedText(kTextCannotLoadEnd,
-                                                  "Das Programm wird beendet. Keine der Dateien wurde verändert.");
+            + store.string() + ":\n    " + storeProblem.Text() + "\n" + temp.string() + ":\n    " + tempProblem.Text()
+            + "\n\n" + BackupsHint(store)
+            + TranslatedText(kTextCannotLoadEnd, "Das Programm wird beendet. Keine der Dateien wurde verändert.");
         ShowMessage(text, "qalo", MsgOk | MsgIconError);
         return Fail(error, store.string() + ": " + whyStore + "; " + temp.string() + ": " + whyTemp);
     }
     if (newer) {
-        ShowMessage(TranslatedText(kTextNewerVersion, "Die Datenbank wurde mit einer neueren Programmversion erstellt "
-                                                      "und kann nicht eingelesen werden!"),
+        ShowMessage(TranslatedText(kTextNewerVersion,
+                                   "Die Datenbank wurde mit einer neueren Programmversion erstellt "
+                                   "und kann nicht eingelesen werden!"),
                     "qalo", MsgOk | MsgIconError);
         return Fail(error, "the store was written by a newer program version");
     }
@@ -311,15 +313,19 @@ bool CRecordStore::TemporaryCopyIsNewer(const fs::path& dataFolder)
 {
     const fs::path store = dataFolder / kStoreName;
     const fs::path temp = dataFolder / kTempName;
-    struct stat storeStat {};
-    struct stat tempStat {};
+    struct stat storeStat
+    {
+    };
+    struct stat tempStat
+    {
+    };
     if (::stat(store.c_str(), &storeStat) != 0 || ::stat(temp.c_str(), &tempStat) != 0)
         return false;
     // A finished save copies the temporary file to the store afterwards, so the store is the
     // younger one; only an interrupted save (or a store put back by hand) leaves it older.
     const bool younger = tempStat.st_mtim.tv_sec > storeStat.st_mtim.tv_sec
-                         || (tempStat.st_mtim.tv_sec == storeStat.st_mtim.tv_sec
-                             && tempStat.st_mtim.tv_nsec > storeStat.st_mtim.tv_nsec);
+        || (tempStat.st_mtim.tv_sec == storeStat.st_mtim.tv_sec
+            && tempStat.st_mtim.tv_nsec > storeStat.st_mtim.tv_nsec);
     // A store of another version ends the start whatever the copy holds.
     return younger && !OfOtherVersion(store) && !SameBytes(store, temp) && Validate(temp);
 }
@@ -340,9 +346,8 @@ bool CRecordStore::LoadTemporaryCopy(std::vector<CVersuch>& records, const fs::p
 bool CRecordStore::Write(const RecordRefs& records, const fs::path& file, std::string* error) const
 {
     AtomicFile out(file, *m_ops);
-    return out.Open(error)
-           && FormatRecords(records, [&](std::string_view piece) { return out.Write(piece, error); })
-           && out.Commit(error);
+    return out.Open(error) && FormatRecords(records, [&](std::string_view piece) { return out.Write(piece, error); })
+        && out.Commit(error);
 }
 
 bool CRecordStore::CopyChecked(const fs::path& from, const fs::path& to, std::string* error) const

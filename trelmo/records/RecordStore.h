@@ -42,8 +42,7 @@ public:
                            std::string* error = nullptr) const;
     bool Write(const RecordRefs& records, const std::filesystem::path& file, std::string* error = nullptr) const;
     // True only when "data.db" holds the records, checked; error says what failed.
-    bool Save(const RecordRefs& records, const std::filesystem::path& dataFolder,
-              std::string* error = nullptr) const;
+    bool Save(const RecordRefs& records, const std::filesystem::path& dataFolder, std::string* error = nullptr) const;
 
     static bool Validate(const std::filesystem::path& file, std::string* error = nullptr);
 
@@ -76,8 +75,7 @@ bool WriteTestDatabase(const std::vector<CVersuch>& records, const std::filesyst
 bool ValidateTestDatabase(const std::filesystem::path& file, std::string* error = nullptr);
 bool SaveTestDatabase(const std::vector<CVersuch>& records, const std::filesystem::path& dataFolder,
                       std::string* error = nullptr);
-bool SaveTestDatabase(const RecordRefs& records, const std::filesystem::path& dataFolder,
-                      std::string* error = nullptr);
+bool SaveTestDatabase(const RecordRefs& records, const std::filesystem::path& dataFolder, std::string* error = nullptr);
 // A save the user sees fail: the reason is shown with Retry and Cancel until it succeeds
 // (true) or the user cancels (false: at shut-down the program then stays open).
 bool SaveTestDatabaseOrAsk(const RecordRefs& records, const std::filesystem::path& dataFolder,

@@ -9,13 +9,13 @@ struct StoreProblem
 {
     enum class Kind {
         None,
-        CannotOpen,     // first: the system's error number
+        CannotOpen, // first: the system's error number
         NotAFile,
         NoDataStart,
         ShortRecord,    // first: the record, second: its lines
         RecordTooLarge, // first: the record before it
         NoDataStop,
-        CountMismatch,  // first: the count the file gives, second: the records found
+        CountMismatch, // first: the count the file gives, second: the records found
         NoRecords,
     };
 

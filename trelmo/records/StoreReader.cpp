@@ -138,7 +138,7 @@ private:
 class MemorySource
 {
 public:
-    explicit MemorySource(std::string_view bytes) : m_bytes(bytes) {}
+    explicit MemorySource(std::string_view bytes) : m_bytes(bytes) { }
     std::size_t Size() const { return m_bytes.size(); }
     TextLines Lines(std::size_t from, std::size_t to) const { return TextLines(m_bytes.substr(from, to - from)); }
     // Offset of the first record line at or after from; the size when there is none.
@@ -156,7 +156,7 @@ private:
 class FileSource
 {
 public:
-    FileSource(int fd, std::size_t size) : m_fd(fd), m_size(size) {}
+    FileSource(int fd, std::size_t size) : m_fd(fd), m_size(size) { }
     std::size_t Size() const { return m_size; }
     FileLines Lines(std::size_t from, std::size_t to) const { return FileLines(m_fd, from, to); }
     std::size_t NextRecord(std::size_t from) const
@@ -281,7 +281,7 @@ private:
 class RecordText
 {
 public:
-    explicit RecordText(std::size_t sourceBytes) : m_sourceBytes(sourceBytes) {}
+    explicit RecordText(std::size_t sourceBytes) : m_sourceBytes(sourceBytes) { }
 
     void Start()
     {
@@ -352,12 +352,12 @@ struct Piece
     std::size_t from = 0;
     std::size_t to = 0;
     std::vector<CVersuch> records;
-    long long starts = 0;     // record first lines
-    long long shortAt = -1;   // the number (in this piece) of a too-short record followed by another
+    long long starts = 0;   // record first lines
+    long long shortAt = -1; // the number (in this piece) of a too-short record followed by another
     long long shortLines = 0;
-    long long lastLines = 0;  // lines of the last record, which the next piece may find too short
-    bool stopped = false;     // holds the "DATA_STOP" line
-    bool content = false;     // holds a line that is not empty
+    long long lastLines = 0; // lines of the last record, which the next piece may find too short
+    bool stopped = false;    // holds the "DATA_STOP" line
+    bool content = false;    // holds a line that is not empty
     bool tooLarge = false;
     int error = 0; // errno of a failed read
 };
@@ -498,7 +498,8 @@ CStoreReader::Result ReadStore(const Source& source, std::vector<CVersuch>* reco
     const std::size_t body = source.Size() - header.bodyBegin;
     options.reserve = std::min<std::size_t>(static_cast<std::size_t>(std::max(header.expected, 0)),
                                             body / (kMinLineBytes * kMinRecordLines) + 1);
-    std::vector<Piece> pieces = ReadPieces(source, Borders(source, header.bodyBegin, parts > 0 ? parts : Parts(body)), options);
+    std::vector<Piece> pieces =
+        ReadPieces(source, Borders(source, header.bodyBegin, parts > 0 ? parts : Parts(body)), options);
 
     // Joined in order, as a reading line by line meets them.
     long long total = 0;
@@ -520,7 +521,8 @@ CStoreReader::Result ReadStore(const Source& source, std::vector<CVersuch>* reco
             return result;
         }
         if (piece.shortAt >= 0) {
-            result.error = "record " + Number(total + piece.shortAt) + " has only " + Number(piece.shortLines) + " lines";
+            result.error =
+                "record " + Number(total + piece.shortAt) + " has only " + Number(piece.shortLines) + " lines";
             result.problem = StoreProblem::Of(StoreProblem::Kind::ShortRecord, total + piece.shortAt, piece.shortLines);
             return result;
         }

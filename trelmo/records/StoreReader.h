@@ -21,8 +21,8 @@ public:
         // A "[VERSION=...]" line other than the one this program writes before "DATA_START",
         // also in an invalid store: no records are read.
         bool otherVersion = false;
-        std::string error; // why the bytes are not a valid store
-        int readError = 0; // errno when the file could not be read
+        std::string error;    // why the bytes are not a valid store
+        int readError = 0;    // errno when the file could not be read
         StoreProblem problem; // the same for the user
     };
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-const std::string kDegree = "\xC2\xB0"; // U+00B0
+const std::string kDegree = "\xC2\xB0";   // U+00B0
 const std::string kEuro = "\xE2\x82\xAC"; // U+20AC
 
 std::string Trim(const std::string& text)

@@ -105,7 +105,8 @@ std::string LocalTimeText(const char* format)
 }
 
 // The default target curves of the railway grain classes, by class number modulo 100.
-struct DefaultCurves {
+struct DefaultCurves
+{
     int numbers[2];
     const char* curves;
     const char* secondPair;
@@ -440,8 +441,8 @@ void CVersuch::UpdateListTexts()
     DeriveMaterialSpecifications(id, name, spez1, spez2, spez3, ctime);
 
     const std::string_view line = GetField(5);
-    std::string designation = std::string(Part(line, ';', 2)) + " " + std::string(Part(line, ';', 6))
-                              + " " + std::string(Part(line, ';', 7));
+    std::string designation =
+        std::string(Part(line, ';', 2)) + " " + std::string(Part(line, ';', 6)) + " " + std::string(Part(line, ';', 7));
     CStringTool::FindReplace(designation, "  ", " ", true);
     designation.erase(designation.find_last_not_of(' ') + 1);
 
@@ -529,8 +530,7 @@ void CVersuch::UpgradeLoadedRecord()
 
 // --- Helpers of the statistics and the report ------------------------------------------------
 
-std::string CVersuch::GetPartMarkedByStatus(int i, int n, const std::string& listText,
-                                            const std::string& key) const
+std::string CVersuch::GetPartMarkedByStatus(int i, int n, const std::string& listText, const std::string& key) const
 {
     std::string value = GetFieldPart(i, n);
     CStringTool::FindReplace(value, "_*", "", true);

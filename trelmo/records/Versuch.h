@@ -105,8 +105,7 @@ public:
     void UpgradeLoadedRecord();
 
     // --- Helpers of the statistics and the report ------------------------------------------
-    std::string GetPartMarkedByStatus(int i, int n, const std::string& listText,
-                                      const std::string& key) const;
+    std::string GetPartMarkedByStatus(int i, int n, const std::string& listText, const std::string& key) const;
     std::string GetBlankText(int number, const std::string& text) const;
     bool SetSandEqData(const std::string& text) { return SetFieldRaw(31, text); }
     bool SetMaterialRecord(const std::string& line) { return SetFieldRaw(25, line); }

@@ -29,5 +29,5 @@ bool CVersuch::IsWashedSieving() const
 {
     const std::string setup = GetFieldPart(Fld::GradingResults, 0);
     return (setup == "0" && GetFieldPart(Fld::SievingOptions, 2) == "0")
-           || (setup == "1" && GetFieldPart(Fld::SievingData, 2) == "0");
+        || (setup == "1" && GetFieldPart(Fld::SievingData, 2) == "0");
 }

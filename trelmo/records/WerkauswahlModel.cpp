@@ -39,8 +39,8 @@ std::string NowLastLaunch()
     std::tm local{};
     localtime_r(&now, &local);
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%d%02d%02d%02d%02d", local.tm_year + 1900, local.tm_mon + 1,
-                  local.tm_mday, local.tm_hour, local.tm_min);
+    std::snprintf(buffer, sizeof buffer, "%d%02d%02d%02d%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                  local.tm_hour, local.tm_min);
     return buffer;
 }
 
@@ -60,9 +60,7 @@ std::string ReadFirstLine(const fs::path& path)
 
 } // namespace
 
-CWerkauswahlModel::CWerkauswahlModel(fs::path programFolder) : m_programFolder(std::move(programFolder))
-{
-}
+CWerkauswahlModel::CWerkauswahlModel(fs::path programFolder) : m_programFolder(std::move(programFolder)) { }
 
 bool CWerkauswahlModel::IsUsableKey(const std::string& key)
 {
@@ -87,8 +85,8 @@ std::vector<WERKDATEN> CWerkauswahlModel::ParsePlantList(const std::vector<std::
         plant.Key = Trim(CStringTool::GetField(text, '|', 0));
         if (!IsUsableKey(plant.Key))
             continue;
-        const bool known = std::any_of(plants.begin(), plants.end(),
-                                       [&](const WERKDATEN& p) { return p.Key == plant.Key; });
+        const bool known =
+            std::any_of(plants.begin(), plants.end(), [&](const WERKDATEN& p) { return p.Key == plant.Key; });
         if (known)
             continue; // one plant, one set of files
         plant.PlantName = Trim(CStringTool::GetField(text, '|', 1));
@@ -156,7 +154,7 @@ std::string CWerkauswahlModel::FormatLastOpened(const std::string& value)
     if (value.size() != 12)
         return value;
     return value.substr(0, 4) + "-" + value.substr(4, 2) + "-" + value.substr(6, 2) + " " + value.substr(8, 2) + ":"
-           + value.substr(10, 2);
+        + value.substr(10, 2);
 }
 
 bool CWerkauswahlModel::MoveUp(int row)
@@ -297,7 +295,7 @@ bool CWerkauswahlModel::Close(std::string* error)
 bool CWerkauswahlModel::WriteConfigMap(std::string* error)
 {
     return FileSystem::CreateFolder(FolderPath(), true, error)
-           && FileIo::WriteTextLines(ConfigMapPath(), {JoinStringMap(m_settings)}, error);
+        && FileIo::WriteTextLines(ConfigMapPath(), {JoinStringMap(m_settings)}, error);
 }
 
 bool CWerkauswahlModel::ApplyToApplication(CQaloApp& app, const std::string& chosenFolder)

@@ -12,7 +12,7 @@ class DcStateSaver
 public:
     // A mode of 0 or more (BkMode values) is set now; a negative one leaves the mode as it is.
     DcStateSaver(DeviceContext& dc, int bkMode);
-    DcStateSaver(DeviceContext& dc, BkMode bkMode) : DcStateSaver(dc, static_cast<int>(bkMode)) {}
+    DcStateSaver(DeviceContext& dc, BkMode bkMode) : DcStateSaver(dc, static_cast<int>(bkMode)) { }
     ~DcStateSaver();
     DcStateSaver(const DcStateSaver&) = delete;
     DcStateSaver& operator=(const DcStateSaver&) = delete;

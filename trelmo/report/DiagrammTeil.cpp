@@ -40,7 +40,7 @@ void Circle(DeviceContext& dc, Point centre, int radius)
     dc.Ellipse(centre.x - radius, centre.y + radius, centre.x + radius, centre.y - radius);
 }
 
-}  // namespace
+} // namespace
 
 void InitDiaLayout(DiaLayout& l, const Rect& rect)
 {
@@ -206,7 +206,10 @@ void DiagrammTeil::DrawExtraPoints(DeviceContext& dc, const CPunktArray& points)
         const Point d = m_logDia.ToDevice(p.x, p.y);
         if (!Mappable(d))
             continue;
-        dc.Polyline({{d.x - 250, d.y + 250}, {d.x + 250, d.y + 250}, {d.x + 250, d.y - 250}, {d.x - 250, d.y - 250},
+        dc.Polyline({{d.x - 250, d.y + 250},
+                     {d.x + 250, d.y + 250},
+                     {d.x + 250, d.y - 250},
+                     {d.x - 250, d.y - 250},
                      {d.x - 250, d.y + 250}});
     }
 }

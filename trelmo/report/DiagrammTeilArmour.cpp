@@ -40,7 +40,7 @@ double RangeBound(const std::string& range, bool upper)
     return ParseDouble(upper ? range.substr(dash + 1) : range.substr(0, dash));
 }
 
-}  // namespace
+} // namespace
 
 void DiagrammTeil::DrawArmourGradingChart(DeviceContext& dc, const Rect& rect, const std::string& valueString)
 {

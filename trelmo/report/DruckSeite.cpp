@@ -19,7 +19,7 @@ namespace {
 
 const Pen kPagePen{PenStyle::Solid, 10, MakeColorref(0, 0, 0)};
 
-}  // namespace
+} // namespace
 
 CDruckSeite::CDruckSeite() = default;
 
@@ -76,14 +76,14 @@ char CDruckSeite::PageLetter() const
         return '\0';
     const std::string letters = PageLettersOf(*m_record);
     return m_pageNumber <= static_cast<int>(letters.size()) ? letters[static_cast<std::size_t>(m_pageNumber - 1)]
-                                                             : '\0';
+                                                            : '\0';
 }
 
 bool CDruckSeite::IsSplineGrading() const
 {
     const std::string setup = m_record->GetFieldPart(Fld::GradingResults, Grading::SetUp);
     return (setup == "0" && m_record->GetFieldPart(Fld::SievingOptions, Sieving::CurveKind) == "1")
-           || (setup == "1" && m_record->GetFieldPart(Fld::SievingData, SievingData::CurveKind) == "1");
+        || (setup == "1" && m_record->GetFieldPart(Fld::SievingData, SievingData::CurveKind) == "1");
 }
 
 void CDruckSeite::PrintPage(DeviceContext& dc, const Rect& pageRect)
@@ -301,7 +301,9 @@ void CDruckSeite::DrawFooterBanner(DeviceContext& dc, int x, int y, int alignmen
     const COLORREF previousText = dc.SetTextColor(MakeColorref(0, 0, 0));
     const COLORREF previousBk = dc.SetBkColor(MakeColorref(255, 255, 255));
     const BkMode previousMode = dc.SetBkMode(BkMode::Transparent);
-    const unsigned horizontal = alignment == 0 ? TextAlign::Left : alignment == 2 ? TextAlign::Right : TextAlign::Center;
+    const unsigned horizontal = alignment == 0 ? TextAlign::Left
+        : alignment == 2                       ? TextAlign::Right
+                                               : TextAlign::Center;
     const unsigned previousAlign = dc.SetTextAlign(TextAlign::Baseline | horizontal);
     dc.TextOut(x - 60, y, std::string("qalo ") + kProductVersion + " - " + CQaloApp::MakerName);
     dc.SetTextAlign(previousAlign);

@@ -45,7 +45,7 @@ std::string Before(const std::string& text, const std::string& mark)
     return text.substr(0, text.find(mark));
 }
 
-}  // namespace
+} // namespace
 
 void CDruckSeite::DrawVersionText(DeviceContext& dc)
 {
@@ -65,7 +65,7 @@ void CDruckSeite::DrawPageNumber(DeviceContext& dc)
     dc.SetTextColor(MakeColorref(0, 0, 0));
     dc.SelectFont(m_fonts.Times310);
     const std::string text = MakeTranslatedText(6134, "Seite") + " " + std::to_string(m_pageNumber) + " "
-                             + MakeTranslatedText(6135, "von") + " " + std::to_string(count);
+        + MakeTranslatedText(6135, "von") + " " + std::to_string(count);
     dc.TextOut(m_layout.PageNumberOrigin.x, m_layout.PageNumberOrigin.y, text);
     saver.Restore();
 }

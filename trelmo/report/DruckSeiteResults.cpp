@@ -68,7 +68,7 @@ private:
     Pen m_pen;
 };
 
-}  // namespace
+} // namespace
 
 int CDruckSeite::PrintGradingResults(DeviceContext& dc, int y)
 {
@@ -127,7 +127,8 @@ int CDruckSeite::PrintGradingResults(DeviceContext& dc, int y)
         dc.SetTextColor(MakeColorref(255, 0, 0));
         dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
         dc.TextOut(x - 2300, y,
-                   "*** " + MakeTranslatedText(6121, "Der Siebverlust ist >= 1 M.-%, die Siebung muss wiederholt werden"));
+                   "*** "
+                       + MakeTranslatedText(6121, "Der Siebverlust ist >= 1 M.-%, die Siebung muss wiederholt werden"));
         dc.SelectFont(previousFont);
     }
     return y - 450;

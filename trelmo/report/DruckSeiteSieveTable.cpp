@@ -27,7 +27,7 @@ void Line(DeviceContext& dc, int x1, int y1, int x2, int y2)
     dc.LineTo(x2, y2);
 }
 
-}  // namespace
+} // namespace
 
 void CDruckSeite::PrintGradingTable(DeviceContext& dc)
 {

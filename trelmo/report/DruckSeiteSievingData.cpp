@@ -21,7 +21,7 @@ void DropDecimals(std::string& text)
     text = text.substr(0, text.size() - 2) + "  ";
 }
 
-}  // namespace
+} // namespace
 
 int CDruckSeite::PrintSievingData(DeviceContext& dc, int y)
 {
@@ -69,8 +69,10 @@ int CDruckSeite::PrintSievingData(DeviceContext& dc, int y)
     int result = 0;
     auto options = [this](int part) { return m_record->GetFieldPart(Fld::SievingOptions, part); };
     if (washed) {
-        row(y0, MakeTranslatedText(6122, "getr. Probe M1 vor dem Auswaschen") + " [g]:", options(Sieving::WashedBefore));
-        row(y0 - 320, MakeTranslatedText(6123, "getr. Probe M2 nach dem Auswaschen") + " [g]:", options(Sieving::WashedAfter));
+        row(y0,
+            MakeTranslatedText(6122, "getr. Probe M1 vor dem Auswaschen") + " [g]:", options(Sieving::WashedBefore));
+        row(y0 - 320,
+            MakeTranslatedText(6123, "getr. Probe M2 nach dem Auswaschen") + " [g]:", options(Sieving::WashedAfter));
         row(y0 - 640, MakeTranslatedText(6124, "Siebverlust") + " [M.-%]:", options(Sieving::LossPercent));
         row(y0 - 960, MakeTranslatedText(6125, "Feinanteil") + " f [M.-%]:", options(Sieving::Fines));
         result = y0 - 1040;

@@ -28,8 +28,8 @@ void PageLayout::Compute(const Rect& page, const Inputs& in)
     FooterRect = Rect{L, BottomZoneRect.bottom - 80, R, B};
     StatementRect = Rect{L, BottomZoneRect.top + 2250, R, BottomZoneRect.top};
     TitleRect = Rect{LogoRect.left, LogoRect.bottom, LogoRect.right, LogoRect.bottom - 900};
-    ChartRect = in.ballast ? Rect{L + 2200, T - 6200, R - 1400, T - 12700}
-                           : Rect{L + 2100, T - 6200, R - 1300, T - 13000};
+    ChartRect =
+        in.ballast ? Rect{L + 2200, T - 6200, R - 1400, T - 12700} : Rect{L + 2100, T - 6200, R - 1300, T - 13000};
     BodyRect = Rect{L + 300, ChartRect.bottom - (in.ballast ? 1000 : 1500), R, B};
     HeaderRect = Rect{L + 300, T - 100, L + 300, T - 3600};
     NoteRect = Rect{L + 300, BottomZoneRect.top + 2750, R - 100, B + 300};

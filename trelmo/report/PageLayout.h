@@ -9,10 +9,10 @@ struct PageLayout
     // What the layout depends on besides the page rectangle.
     struct Inputs
     {
-        bool ballast = false;      // railway ballast
-        bool setupOne = false;     // grading set-up "1" (a second sieving)
-        int setupListHeight = 0;   // GetSetupListHeight
-        int logoWidth = 1498;      // pixels of the logo picture, or the default aspect
+        bool ballast = false;    // railway ballast
+        bool setupOne = false;   // grading set-up "1" (a second sieving)
+        int setupListHeight = 0; // GetSetupListHeight
+        int logoWidth = 1498;    // pixels of the logo picture, or the default aspect
         int logoHeight = 310;
     };
 

@@ -19,7 +19,7 @@ std::size_t NextCharEnd(const std::string& text, std::size_t pos)
     return pos;
 }
 
-}  // namespace
+} // namespace
 
 void TextOutCentredInRect(DeviceContext& dc, const Rect& rect, int y, const std::string& text)
 {
@@ -63,7 +63,7 @@ std::string FitTextToWidth(const DeviceContext& dc, const std::string& text, int
     std::vector<std::size_t> ends;
     for (std::size_t end = NextCharEnd(text, 0); end < text.size(); end = NextCharEnd(text, end))
         ends.push_back(end);
-    std::size_t lo = 0;  // count of boundaries known to fit
+    std::size_t lo = 0; // count of boundaries known to fit
     std::size_t hi = ends.size();
     while (lo < hi) {
         const std::size_t mid = (lo + hi + 1) / 2;

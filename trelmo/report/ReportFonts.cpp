@@ -5,7 +5,7 @@ constexpr int kHorizontal = 1;
 constexpr int kVertical = 2701;
 constexpr const char* kCourier = "Courier New";
 constexpr const char* kTimes = "Times New Roman";
-}  // namespace
+} // namespace
 
 Font ReportFonts::Make(const char* face, int height, int weight, int escapement)
 {

@@ -21,10 +21,9 @@ bool CompanionExists(const std::string& program)
 bool StartCompanion(const std::string& program)
 {
     if (!CompanionExists(program)) {
-        const std::string text =
-            program == "pordex"
-                ? TranslatedText(kTextPordexMissing, "Das Materialdefinitions-Programm pordex ist noch nicht vorhanden.")
-                : TranslatedText(kTextBrenloMissing, "Das Statistik-Programm brenlo ist noch nicht vorhanden.");
+        const std::string text = program == "pordex"
+            ? TranslatedText(kTextPordexMissing, "Das Materialdefinitions-Programm pordex ist noch nicht vorhanden.")
+            : TranslatedText(kTextBrenloMissing, "Das Statistik-Programm brenlo ist noch nicht vorhanden.");
         ShowMessage(text, "qalo", MsgOk | MsgIconInformation);
         return false;
     }

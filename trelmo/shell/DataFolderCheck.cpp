@@ -30,8 +30,9 @@ bool SameFile(const fs::path& a, const fs::path& b)
 bool CDataFolderCheck::CheckDataFolder(const fs::path& dataFolder)
 {
     if (dataFolder.empty() || !FileSystem::FolderExists(dataFolder)) {
-        ShowMessage(TranslatedText(kTextNoFolder, "Der Zugriff auf den Daten-Ordner \nist nicht möglich! Das Programm "
-                                                  "wird beendet.\n  ")
+        ShowMessage(TranslatedText(kTextNoFolder,
+                                   "Der Zugriff auf den Daten-Ordner \nist nicht möglich! Das Programm "
+                                   "wird beendet.\n  ")
                         + dataFolder.string(),
                     TranslatedText(kTextNoFolderCaption, "Kein Zugriff auf Daten-Ordner"), MsgOk | MsgIconError);
         return false;

@@ -15,8 +15,7 @@ public:
 
     // A category list "Kategorien.db" shipped in the folder "data" beside the program that is
     // larger than the data folder's own (or the data folder has none) is offered for copying.
-    static Offer OfferCategoryList(const std::filesystem::path& programFolder,
-                                   const std::filesystem::path& dataFolder);
+    static Offer OfferCategoryList(const std::filesystem::path& programFolder, const std::filesystem::path& dataFolder);
 
     static constexpr const char* kSubFolders[] = {"stat", "zelk", "archiv", "tmp", "ausgabe"};
     // The folders whose read-only files are made writable (tmp and ausgabe keep theirs).

@@ -21,7 +21,9 @@ bool LocalDay(std::time_t time, int& day)
 
 bool ModifiedOn(const fs::path& file, std::time_t& time)
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::stat(file.c_str(), &st) != 0)
         return false;
     time = st.st_mtime;

@@ -10,9 +10,8 @@
 #include "trelmo/shell/ShellHelpers.h"
 
 DublizierenModel::DublizierenModel(const CVersuch& source, const MainProgramState& state)
-    : m_source(source), m_state(state),
-      m_prefix(source.GetFieldPart(Fld::Basic, Basic::OperatorNumber) + "-"
-               + source.GetFieldPart(Fld::Basic, Basic::PlantNumber) + "-")
+    : m_source(source), m_state(state), m_prefix(source.GetFieldPart(Fld::Basic, Basic::OperatorNumber) + "-"
+                                                 + source.GetFieldPart(Fld::Basic, Basic::PlantNumber) + "-")
 {
 }
 
@@ -50,9 +49,10 @@ CVersuch DublizierenModel::MakeCopy(const std::string& number, std::time_t now) 
     for (int i = 0; i < CVersuch::FieldCount; ++i)
         copy.SetField(i, std::string(m_source.GetField(i)));
     copy.SetFieldPart(Fld::Basic, Basic::TestNumber, m_prefix + number);
-    copy.SetFieldRaw(Fld::Id, MakeUniqueTimestampId(m_prefix, "", [this](const std::string& id) {
-        return m_state.KnownRecordIds.count(id) > 0;
-    }, now));
+    copy.SetFieldRaw(
+        Fld::Id,
+        MakeUniqueTimestampId(
+            m_prefix, "", [this](const std::string& id) { return m_state.KnownRecordIds.count(id) > 0; }, now));
     const std::string today = FormatTimeText(now, "%Y%m%d");
     copy.SetFieldPart(Fld::Basic, Basic::Created, today);
     copy.SetFieldPart(Fld::Basic, Basic::LastAccess, today);

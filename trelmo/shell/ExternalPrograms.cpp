@@ -45,7 +45,9 @@ long StartErrorNumber(const std::string& program)
     const std::string executable = Process::ResolveProgram(program, folder);
     if (executable.find('/') == std::string::npos)
         return ENOENT;
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::stat(executable.c_str(), &st) != 0)
         return errno;
     if (::access(executable.c_str(), X_OK) != 0)
@@ -83,8 +85,9 @@ std::vector<std::string> SplitCommandLine(const std::string& commandLine)
 bool StartProcess(const std::string& program, const std::string& arguments, pid_t* pid)
 {
     std::string commandLine = program + " " + arguments;
-    while (!commandLine.empty() && (commandLine.back() == ' ' || commandLine.back() == '\t'
-                                    || commandLine.back() == '\r' || commandLine.back() == '\n'))
+    while (!commandLine.empty()
+           && (commandLine.back() == ' ' || commandLine.back() == '\t' || commandLine.back() == '\r'
+               || commandLine.back() == '\n'))
         commandLine.pop_back();
     const pid_t started = Launch(SplitCommandLine(commandLine), nullptr);
     if (pid)

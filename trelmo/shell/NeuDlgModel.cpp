@@ -14,7 +14,8 @@
 namespace {
 
 // Everything after the ID; the other programs read the material line by position.
-const char* const kMaterialLineTail = ";;;;;;;;;;;;;;;;;;;#;;#;#;#;#;;#;#;;#;#;;#;#;;#;#;;#;#;;#;#;;#;;#;#;;#;;#;#;;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#";
+const char* const kMaterialLineTail = ";;;;;;;;;;;;;;;;;;;#;;#;#;#;#;;#;#;;#;#;;#;#;;#;#;;#;#;;#;#;;#;;#;#;;#;;#;#;;#;#"
+                                      ";#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#";
 
 const char* const kBallastUpper = "{22.4;3;-1}{31.5;25;-1}{40.0;65;-1}{50.0;100;-1}";
 const char* const kBallastUpperEN = "{22.4;3;-1}{31.5;25;-1}{40.0;65;-1}{50.0;99;-1}{63.0;99;-1}";
@@ -60,8 +61,7 @@ bool Contains(const std::string& text, const char* part)
 
 } // namespace
 
-NeuDlgModel::NeuDlgModel(CVersuch& record, const MainProgramState& state)
-    : m_record(record), m_state(state)
+NeuDlgModel::NeuDlgModel(CVersuch& record, const MainProgramState& state) : m_record(record), m_state(state)
 {
     NumberText = record.GetFieldPart(Fld::Basic, Basic::TestNumber);
     m_newMode = NumberText.empty();
@@ -189,8 +189,24 @@ bool NeuDlgModel::BuildRecord(const MaterialRecord& material, const NewTestDefau
             prefix, "", [this](const std::string& taken) { return m_state.KnownRecordIds.count(taken) > 0; }, now);
         m_record.SetFieldRaw(Fld::Id, id);
         const std::string today = FormatTimeText(now, "%Y%m%d");
-        const std::string parts[19] = {prefix + NumberText, "-1", "-1", "-1", "1", today, today, "", "", "", "", "",
-                                       "", "", "", plant.PlantNumber, plant.OperatorNumber, plant.PlantName,
+        const std::string parts[19] = {prefix + NumberText,
+                                       "-1",
+                                       "-1",
+                                       "-1",
+                                       "1",
+                                       today,
+                                       today,
+                                       "",
+                                       "",
+                                       "",
+                                       "",
+                                       "",
+                                       "",
+                                       "",
+                                       "",
+                                       plant.PlantNumber,
+                                       plant.OperatorNumber,
+                                       plant.PlantName,
                                        plant.OperatorName};
         std::string basic;
         for (int i = 0; i < 19; ++i)

@@ -32,8 +32,7 @@ std::string FormatMainTitle(const PlantIdentity& plant)
 {
     if (plant.PlantName.empty())
         return std::string("qalo ") + kProductVersion + " - READER";
-    return TranslatedText(5260, "qalo") + " " + kProductVersion + " - " + TranslatedText(5262, "WERKVERSION")
-           + "      " + TranslatedText(5263, "Werk") + ": " + plant.PlantName + " (" + plant.PlantNumber + ")"
-           + "      " + TranslatedText(5264, "Betreiber") + ": " + plant.OperatorName + " ("
-           + plant.OperatorNumber + ")";
+    return TranslatedText(5260, "qalo") + " " + kProductVersion + " - " + TranslatedText(5262, "WERKVERSION") + "      "
+        + TranslatedText(5263, "Werk") + ": " + plant.PlantName + " (" + plant.PlantNumber + ")" + "      "
+        + TranslatedText(5264, "Betreiber") + ": " + plant.OperatorName + " (" + plant.OperatorNumber + ")";
 }

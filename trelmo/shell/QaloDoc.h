@@ -20,8 +20,7 @@ public:
     bool LoadRecords(const std::filesystem::path& dataFolder, std::string* error = nullptr);
 
     // Loads the store and registers the records. False: the program cannot go on.
-    bool OnNewDocument(const std::filesystem::path& dataFolder, MainProgramState& state,
-                       std::string* error = nullptr);
+    bool OnNewDocument(const std::filesystem::path& dataFolder, MainProgramState& state, std::string* error = nullptr);
 
     // The loaded records, moved out; the document holds none afterwards.
     std::vector<CVersuch> TakeRecords();

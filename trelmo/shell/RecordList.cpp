@@ -33,8 +33,8 @@ void UpdateListTexts(std::vector<CVersuch>& records)
 {
     constexpr size_t kPerThread = 4096;
     const size_t count = records.size();
-    const size_t threads = std::min<size_t>({std::max(1u, std::thread::hardware_concurrency()), 8,
-                                             (count + kPerThread - 1) / kPerThread});
+    const size_t threads =
+        std::min<size_t>({std::max(1u, std::thread::hardware_concurrency()), 8, (count + kPerThread - 1) / kPerThread});
     const auto run = [&records](size_t begin, size_t end) {
         for (size_t i = begin; i < end; ++i)
             records[i].UpdateListTexts();

@@ -17,17 +17,17 @@ class CRecordListObserver
 {
 public:
     virtual ~CRecordListObserver() = default;
-    virtual void ListAboutToBeReset() {}
-    virtual void ListReset() {}
-    virtual void RowsAboutToBeInserted(int /*first*/, int /*last*/) {}
-    virtual void RowsInserted() {}
-    virtual void RowsAboutToBeRemoved(int /*first*/, int /*last*/) {}
-    virtual void RowsRemoved() {}
-    virtual void OrderAboutToChange() {}
+    virtual void ListAboutToBeReset() { }
+    virtual void ListReset() { }
+    virtual void RowsAboutToBeInserted(int /*first*/, int /*last*/) { }
+    virtual void RowsInserted() { }
+    virtual void RowsAboutToBeRemoved(int /*first*/, int /*last*/) { }
+    virtual void RowsRemoved() { }
+    virtual void OrderAboutToChange() { }
     // newRowOfOld[r]: where the record of row r before the change stands now.
-    virtual void OrderChanged(const std::vector<int>& /*newRowOfOld*/) {}
+    virtual void OrderChanged(const std::vector<int>& /*newRowOfOld*/) { }
     // The rows show other texts or marks now.
-    virtual void RowsChanged(const std::vector<int>& /*rows*/) {}
+    virtual void RowsChanged(const std::vector<int>& /*rows*/) { }
 };
 
 // The plant's test records in list order, owned for the program's run. Whoever adds a record

@@ -74,9 +74,8 @@ void CRecordListSort::SortRows(std::vector<Row>& rows, const SortKey& key, Get r
         values.push_back(SortValue(record(row), key));
     std::vector<std::size_t> index(rows.size());
     std::iota(index.begin(), index.end(), std::size_t(0));
-    std::stable_sort(index.begin(), index.end(), [&](std::size_t a, std::size_t b) {
-        return Compare(values[a], values[b], key) < 0;
-    });
+    std::stable_sort(index.begin(), index.end(),
+                     [&](std::size_t a, std::size_t b) { return Compare(values[a], values[b], key) < 0; });
     std::vector<Row> sorted;
     sorted.reserve(rows.size());
     for (std::size_t i : index)

@@ -27,8 +27,8 @@ SelectionUpdate SelectionUpdate::Compute(const std::vector<const CVersuch*>& sel
         update.railway = update.single->IsRailwayMaterial();
         const CVersuch& record = *update.single;
         one = record.GetFieldPart(Fld::Basic, Basic::TestNumber) + "        "
-              + record.GetFieldPart(Fld::MaterialTexts, Marks::Designation) + " ("
-              + record.GetFieldPart(Fld::MaterialTexts, Marks::Standard) + ")";
+            + record.GetFieldPart(Fld::MaterialTexts, Marks::Designation) + " ("
+            + record.GetFieldPart(Fld::MaterialTexts, Marks::Standard) + ")";
     }
     update.statusText = TranslatedText(5170, "Markiert") + ": " + std::to_string(update.count) + "     " + one;
     update.periodStatistics = update.count == 1;

@@ -17,7 +17,7 @@ struct SelectionUpdate
     bool railway = false;
     std::string statusText;
 
-    bool periodStatistics = false;  // 1034; only ever switched on here
+    bool periodStatistics = false;   // 1034; only ever switched on here
     bool materialStatistics = false; // 1035
     bool mixModule = false;          // 1036
     bool deleteRecords = false;      // 1004

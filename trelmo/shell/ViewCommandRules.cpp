@@ -41,5 +41,5 @@ bool ViewCommandRules::Enabled(int id, bool editGranted, int selected)
 std::string ViewCommandRules::DeleteQuestion(int count)
 {
     return TranslatedText(5171, "Sie haben Datensätze markiert.\nSollen diese unwiderruflich gelöscht werden ?") + "  ("
-           + std::to_string(count) + ")";
+        + std::to_string(count) + ")";
 }

@@ -45,7 +45,9 @@ AutomationHooks::AutomationHooks()
     if (s_signalFds[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, s_signalFds) == 0) {
         ::fcntl(s_signalFds[0], F_SETFL, O_NONBLOCK);
         ::fcntl(s_signalFds[1], F_SETFL, O_NONBLOCK);
-        struct sigaction action {};
+        struct sigaction action
+        {
+        };
         action.sa_handler = OnSigterm;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;
@@ -66,7 +68,9 @@ AutomationHooks::AutomationHooks()
 AutomationHooks::~AutomationHooks()
 {
     if (m_signalNotifier) {
-        struct sigaction action {};
+        struct sigaction action
+        {
+        };
         action.sa_handler = SIG_DFL;
         ::sigaction(SIGTERM, &action, nullptr);
     }

@@ -60,8 +60,8 @@ void AutomationScript::Next()
         return;
     const QString step = m_steps.front();
     const bool needsDialog = step.startsWith(QLatin1String("type")) || step.startsWith(QLatin1String("choose"))
-                             || step.startsWith(QLatin1String("answer")) || step == QLatin1String("ok")
-                             || step == QLatin1String("cancel") || step == QLatin1String("accept");
+        || step.startsWith(QLatin1String("answer")) || step == QLatin1String("ok") || step == QLatin1String("cancel")
+        || step == QLatin1String("accept");
     if (needsDialog && !OpenDialog() && ++m_waits < kMaxWaits) {
         QTimer::singleShot(kStepMs, this, &AutomationScript::Next);
         return;
@@ -101,7 +101,7 @@ bool AutomationScript::Run(const QString& step)
             const CVersuch* record = model->Record(row);
             if (record && QString::fromStdString(record->GetFieldPart(Fld::Basic, Basic::TestNumber)) == argument) {
                 view->List()->selectionModel()->select(model->index(row, 0),
-                                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
                 return true;
             }
         }
@@ -164,10 +164,10 @@ bool AutomationScript::Run(const QString& step)
     }
     if (verb == QLatin1String("answer")) {
         auto* box = qobject_cast<QMessageBox*>(dialog);
-        const QMessageBox::StandardButton which = argument == QLatin1String("yes")  ? QMessageBox::Yes
-                                                  : argument == QLatin1String("no") ? QMessageBox::No
-                                                  : argument == QLatin1String("ok") ? QMessageBox::Ok
-                                                                                    : QMessageBox::Cancel;
+        const QMessageBox::StandardButton which = argument == QLatin1String("yes") ? QMessageBox::Yes
+            : argument == QLatin1String("no")                                      ? QMessageBox::No
+            : argument == QLatin1String("ok")                                      ? QMessageBox::Ok
+                                                                                   : QMessageBox::Cancel;
         QAbstractButton* button = box ? box->button(which) : nullptr;
         if (!button)
             return false;
@@ -175,7 +175,8 @@ bool AutomationScript::Run(const QString& step)
         return true;
     }
     if (verb == QLatin1String("type") && dialog) {
-        auto* edit = qobject_cast<QLineEdit*>(ControlIds::Find(dialog, argument.section(QLatin1Char(' '), 0, 0).toInt()));
+        auto* edit =
+            qobject_cast<QLineEdit*>(ControlIds::Find(dialog, argument.section(QLatin1Char(' '), 0, 0).toInt()));
         if (!edit)
             return false;
         edit->setFocus();

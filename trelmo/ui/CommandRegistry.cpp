@@ -4,9 +4,7 @@
 
 #include <QAction>
 
-CCommandRegistry::CCommandRegistry(QObject* parent) : QObject(parent)
-{
-}
+CCommandRegistry::CCommandRegistry(QObject* parent) : QObject(parent) { }
 
 CCommandRegistry::~CCommandRegistry() = default;
 

@@ -12,8 +12,7 @@
 #include <QVBoxLayout>
 
 CDublizierenDlg::CDublizierenDlg(const CVersuch& source, QWidget* parent)
-    : CqlDialog(kTemplateId, parent),
-      m_model(std::make_unique<DublizierenModel>(source, MainState())),
+    : CqlDialog(kTemplateId, parent), m_model(std::make_unique<DublizierenModel>(source, MainState())),
       m_edit(new CRestrictEdit(this))
 {
     setWindowTitle(QStringLiteral("Duplizieren"));

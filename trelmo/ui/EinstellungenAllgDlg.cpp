@@ -24,10 +24,23 @@
 namespace {
 
 const char* const kLayoutLabels[AppSettings::LayoutCount] = {
-    "Diagrammgitter:", "", "WBS obere Grenzwertkurve:", "WBS Untere Grenzwertkurve:", "Datenkurve:",
-    "Sieblinie:", "Werktypische Sieblinie:", "Grenzwerte def. Mat. (Pfeile):", "Grenzwerte Korngezelke:",
-    "Grenzwerte Gleisschotter:", "Sollwerte SDV:", "Grenzw. Linie 1", "Grenzw. Linie 2", "Grenzw. Linie 3",
-    "Grenzw. Linie 4", "Grenzw. Linie 5", "Grenzw. Linie 6",
+    "Diagrammgitter:",
+    "",
+    "WBS obere Grenzwertkurve:",
+    "WBS Untere Grenzwertkurve:",
+    "Datenkurve:",
+    "Sieblinie:",
+    "Werktypische Sieblinie:",
+    "Grenzwerte def. Mat. (Pfeile):",
+    "Grenzwerte Korngezelke:",
+    "Grenzwerte Gleisschotter:",
+    "Sollwerte SDV:",
+    "Grenzw. Linie 1",
+    "Grenzw. Linie 2",
+    "Grenzw. Linie 3",
+    "Grenzw. Linie 4",
+    "Grenzw. Linie 5",
+    "Grenzw. Linie 6",
 };
 
 QColor ToColor(COLORREF c)
@@ -62,9 +75,7 @@ int CEinstellungenAllgDlg::StyleComboId(int layout)
 }
 
 CEinstellungenAllgDlg::CEinstellungenAllgDlg(const AppSettings& settings, QWidget* parent)
-    : CqlDialog(kTemplateId, parent),
-      Settings(settings),
-      m_dataFolder(new QLineEdit(this)),
+    : CqlDialog(kTemplateId, parent), Settings(settings), m_dataFolder(new QLineEdit(this)),
       m_archiveFolder(new QLineEdit(this)),
       m_logo(new QCheckBox(QStringLiteral("1. Seite mit Firmenlogo drucken:"), this)),
       m_noReminder(new QCheckBox(QStringLiteral("Erinnerung für Datensicherung verbergen:"), this))
@@ -203,7 +214,8 @@ void CEinstellungenAllgDlg::ChooseDataFolder()
     if (folder.empty())
         return;
     if (ShowMessage(TranslatedText(5412, "Neuen Datenpfad einstellen und Programm beenden ?"), "qalo",
-                    MsgYesNo | MsgIconQuestion) != MsgResult::Yes)
+                    MsgYesNo | MsgIconQuestion)
+        != MsgResult::Yes)
         return;
     std::filesystem::path programFolder;
     std::string error;

@@ -65,7 +65,8 @@ CEinstellungenDlg::CEinstellungenDlg(QWidget* parent) : CqlDialog(kTemplateId, p
 
     auto* crushed = new QGroupBox(QStringLiteral("Bruchflächigkeit"), this);
     auto* crushedLayout = new QHBoxLayout(crushed);
-    m_crushed = MakeChoice(crushed, crushedLayout, {{1030, "mit einer Kornklasse"}, {1031, "mit mehreren Kornklassen"}});
+    m_crushed =
+        MakeChoice(crushed, crushedLayout, {{1030, "mit einer Kornklasse"}, {1031, "mit mehreren Kornklassen"}});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(sieving);

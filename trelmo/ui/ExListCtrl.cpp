@@ -62,8 +62,8 @@ constexpr int kMarkGap = 3;
 // The right end of the longest strip of test-part bars.
 int StripEnd()
 {
-    const int parts = static_cast<int>(
-        std::max(CTestPartStates::Keys(false).size(), CTestPartStates::Keys(true).size()));
+    const int parts =
+        static_cast<int>(std::max(CTestPartStates::Keys(false).size(), CTestPartStates::Keys(true).size()));
     return kStripLeft + kStripPitch * (parts - 1) + kStripBarWidth;
 }
 
@@ -241,7 +241,7 @@ void CExListCtrl::TrackRemark(const QPoint& viewportPoint, const QPoint& screenP
     while (!text.empty() && (text.back() == ' ' || text.back() == '\n' || text.back() == '\r' || text.back() == '\t'))
         text.pop_back();
     const std::string title = record->GetFieldPart(Fld::Basic, Basic::TestNumber) + "  "
-                              + record->GetFieldPart(Fld::MaterialTexts, Marks::Designation);
+        + record->GetFieldPart(Fld::MaterialTexts, Marks::Designation);
     m_remark->SetTexts(title, text);
     m_remark->ShowNear(screenPoint);
     s_hoverRow = row;

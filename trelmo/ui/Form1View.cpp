@@ -48,16 +48,10 @@ constexpr int kPanelWidth = 150;
 } // namespace
 
 CForm1View::CForm1View(QWidget* parent)
-    : CqlFormView(kFormId, parent),
-      m_testParts(new CButtonListbox(this)),
-      m_list(new CExListCtrl(this)),
+    : CqlFormView(kFormId, parent), m_testParts(new CButtonListbox(this)), m_list(new CExListCtrl(this)),
       m_records(std::make_unique<CRecordList>(MainState(), CustomerMap())),
-      m_model(new CRecordTableModel(*m_records, this)),
-      m_remark(nullptr),
-      m_reminderText(new CLabel(this)),
-      m_reminderCheck(new QCheckBox(this)),
-      m_reminderRow(new QWidget(this)),
-      m_selectionTimer(new QTimer(this))
+      m_model(new CRecordTableModel(*m_records, this)), m_remark(nullptr), m_reminderText(new CLabel(this)),
+      m_reminderCheck(new QCheckBox(this)), m_reminderRow(new QWidget(this)), m_selectionTimer(new QTimer(this))
 {
     setAutoFillBackground(true);
     QPalette background = palette();
@@ -138,8 +132,7 @@ CForm1View::CForm1View(QWidget* parent)
     connect(m_list->horizontalHeader(), &QHeaderView::sectionClicked, this, &CForm1View::OnColumnClick);
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CForm1View::ScheduleSelectionUpdate);
-    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &CForm1View::ScheduleSelectionUpdate);
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this, &CForm1View::ScheduleSelectionUpdate);
     connect(m_list, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { emit RecordDoubleClicked(index.row()); });
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -44,18 +44,28 @@ CKundenVerwaltungDlg::CKundenVerwaltungDlg(const std::filesystem::path& dataFold
 
     auto* buttons = new QVBoxLayout;
     const std::pair<int, QString> commands[] = {
-        {IdNew, QStringLiteral("&Neuer Kunde")}, {IdRename, QStringLiteral("Kundenname &ändern")},
-        {IdDelete, QStringLiteral("&Löschen")}, {IdSave, QStringLiteral("&Speichern")},
+        {IdNew, QStringLiteral("&Neuer Kunde")},
+        {IdRename, QStringLiteral("Kundenname &ändern")},
+        {IdDelete, QStringLiteral("&Löschen")},
+        {IdSave, QStringLiteral("&Speichern")},
     };
     for (const auto& [id, text] : commands) {
         QPushButton* button = MakeButton(id, text);
         buttons->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, id = id] {
             switch (id) {
-            case IdNew: OnNewCustomer(); break;
-            case IdRename: OnRenameCustomer(); break;
-            case IdDelete: OnDeleteCustomer(); break;
-            default: OnSaveCustomers(); break;
+            case IdNew:
+                OnNewCustomer();
+                break;
+            case IdRename:
+                OnRenameCustomer();
+                break;
+            case IdDelete:
+                OnDeleteCustomer();
+                break;
+            default:
+                OnSaveCustomers();
+                break;
             }
         });
     }
@@ -131,7 +141,7 @@ void CKundenVerwaltungDlg::OnDeleteCustomer()
     if (row < 0)
         return;
     const std::string question = TranslatedText(kTextCustomer, "Kunde") + " '" + m_model.Row(row).name + "' "
-                                 + TranslatedText(kTextReallyDelete, "wirklich löschen?");
+        + TranslatedText(kTextReallyDelete, "wirklich löschen?");
     if (ShowMessage(question, TranslatedText(kTextDeleteCaption, "Kunde löschen"), MsgYesNoCancel | MsgIconQuestion)
         != MsgResult::Yes)
         return;
@@ -145,8 +155,9 @@ bool CKundenVerwaltungDlg::OnSaveCustomers()
     if (m_model.Save(&why))
         return true;
     // Reported, and the changes stay in the list to be saved again.
-    ShowMessage(TranslatedText(kTextCustomerFileNotWritten, "Die Kundendatei kann nicht geschrieben werden:") + "\n" + why, "qalo",
-                MsgOk | MsgIconError);
+    ShowMessage(TranslatedText(kTextCustomerFileNotWritten, "Die Kundendatei kann nicht geschrieben werden:") + "\n"
+                    + why,
+                "qalo", MsgOk | MsgIconError);
     return false;
 }
 

@@ -16,7 +16,8 @@ CLockHinweisDlg::CLockHinweisDlg(QWidget* parent) : CqlDialog(kTemplateId, paren
     SetAlwaysEditable(true);
     setWindowTitle(QStringLiteral("Zugriff verweigert"));
     auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel(QStringLiteral("Auf die Zaduzarav greift zur  Zeit ein Anwender mit den folgenden Daten zu:"), this);
+    auto* intro =
+        new QLabel(QStringLiteral("Auf die Zaduzarav greift zur  Zeit ein Anwender mit den folgenden Daten zu:"), this);
     ControlIds::Set(intro, 3000);
     layout->addWidget(intro);
     auto* grid = new QGridLayout;
@@ -29,9 +30,10 @@ CLockHinweisDlg::CLockHinweisDlg(QWidget* parent) : CqlDialog(kTemplateId, paren
     auto* advice = new QLabel(QStringLiteral("Versuchen Sie es bitte später nochmal."), this);
     ControlIds::Set(advice, 3005);
     layout->addWidget(advice);
-    auto* note = new QLabel(QStringLiteral("(Anmerkung: Wenn sicher ist, dass kein anderer User z. Z. auf die Daten "
-                                           "zugreift, dann löschen Sie bitte die die Lock Datei \nund starten qalo erneut.)"),
-                            this);
+    auto* note =
+        new QLabel(QStringLiteral("(Anmerkung: Wenn sicher ist, dass kein anderer User z. Z. auf die Daten "
+                                  "zugreift, dann löschen Sie bitte die die Lock Datei \nund starten qalo erneut.)"),
+                   this);
     note->setWordWrap(true);
     ControlIds::Set(note, IdNote);
     layout->addWidget(note);
@@ -57,8 +59,9 @@ bool CLockHinweisDlg::OnInitDialog()
 {
     CqlDialog::OnInitDialog();
     const std::pair<int, const std::string*> values[] = {
-        {IdUser, &m_user}, {IdComputer, &m_computer}, {IdStartTime, &m_startTime},
-        {IdProgramPath, &m_programPath}, {IdLockFile, &m_lockFile},
+        {IdUser, &m_user},           {IdComputer, &m_computer},
+        {IdStartTime, &m_startTime}, {IdProgramPath, &m_programPath},
+        {IdLockFile, &m_lockFile},
     };
     for (const auto& [id, text] : values) {
         if (auto* label = qobject_cast<CLabel*>(GetDlgItem(id))) {

@@ -15,7 +15,11 @@ class CLockHinweisDlg : public CqlDialog
 public:
     static constexpr int kTemplateId = 608;
     enum ControlId {
-        IdUser = 1251, IdComputer = 1252, IdStartTime = 1253, IdProgramPath = 1254, IdNote = 1255,
+        IdUser = 1251,
+        IdComputer = 1252,
+        IdStartTime = 1253,
+        IdProgramPath = 1254,
+        IdNote = 1255,
         IdLockFile = 1256
     };
 

@@ -96,8 +96,8 @@ const MenuItem kMenu[] = {
 };
 
 // The toolbar, left to right; 0 is a separator.
-const int kToolBar[] = {57607, 57609, 57606, 0,     9001,  9005, 9002, 9003, 9004, 9011, 9012,
-                        9013,  0,     9101,  9104,  0,     9102, 9103, 0,    9014, 10005};
+const int kToolBar[] = {57607, 57609, 57606, 0,    9001, 9005, 9002, 9003, 9004, 9011, 9012,
+                        9013,  0,     9101,  9104, 0,    9102, 9103, 0,    9014, 10005};
 
 const MenuItem kContextMenu[] = {
     {9213, "&Duplizieren"},
@@ -287,9 +287,11 @@ void CMainFrame::InstallFrameCommands()
 {
     CCommandRegistry& commands = *m_commands;
     commands.SetHandler(57665, [this] { close(); });
-    commands.SetHandler(40003, [this] { SwitchLanguage("de"); }, {},
-                        [] { return Language().LanguageCode.empty() || LanguageIs("de"); });
-    commands.SetHandler(40004, [this] { SwitchLanguage("en"); }, {}, [] { return LanguageIs("en"); });
+    commands.SetHandler(
+        40003, [this] { SwitchLanguage("de"); }, {},
+        [] { return Language().LanguageCode.empty() || LanguageIs("de"); });
+    commands.SetHandler(
+        40004, [this] { SwitchLanguage("en"); }, {}, [] { return LanguageIs("en"); });
     commands.SetHandler(32818, [this] {
         const CQaloApp* app = CQaloApp::Instance();
         CVersionsUndSystemDatenDlg dialog(app ? app->Settings.ProgramFolder : std::string(),
@@ -435,8 +437,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     }
     if (CQaloApp* app = CQaloApp::Instance()) {
         const QByteArray state = saveState();
-        app->WriteProfileBinary("Workspace", "MainFrameState",
-                                std::vector<std::uint8_t>(state.begin(), state.end()));
+        app->WriteProfileBinary("Workspace", "MainFrameState", std::vector<std::uint8_t>(state.begin(), state.end()));
     }
     if (m_idleTimer)
         m_idleTimer->stop();

@@ -37,15 +37,11 @@ QLabel* MakeLabel(QWidget* parent, int id, const QString& text)
 } // namespace
 
 CNeuDlg::CNeuDlg(CVersuch& record, const std::filesystem::path& dataFolder, QWidget* parent)
-    : CqlDialog(kTemplateId, parent),
-      m_model(std::make_unique<NeuDlgModel>(record, MainState())),
-      m_dataFolder(dataFolder),
-      m_number(new CRestrictEdit(this)),
-      m_defined(new CMaterialListCtrl(this)),
+    : CqlDialog(kTemplateId, parent), m_model(std::make_unique<NeuDlgModel>(record, MainState())),
+      m_dataFolder(dataFolder), m_number(new CRestrictEdit(this)), m_defined(new CMaterialListCtrl(this)),
       m_railway(new CMaterialListCtrl(this)),
       m_definedChoice(new QRadioButton(QStringLiteral("definiertes Material"), this)),
-      m_railwayChoice(new QRadioButton(QStringLiteral("DB-Material"), this)),
-      m_pordex(nullptr)
+      m_railwayChoice(new QRadioButton(QStringLiteral("DB-Material"), this)), m_pordex(nullptr)
 {
     setWindowTitle(QStringLiteral("Neue Prüfnummer"));
     ControlIds::Set(m_number, kNumberId);

@@ -163,7 +163,7 @@ void CQaloWinApp::BackupDatabase(const std::filesystem::path& store)
     ShowMessage(TranslatedText(kTextBackupFailed, "Die tägliche Sicherung der Datenbank konnte nicht angelegt werden:")
                     + "\n" + CDatabaseBackup::GenerationPath(store, 1).string() + "\n\n"
                     + (full ? TranslatedText(kTextBackupNoSpace, "Auf dem Datenträger ist nicht genug Platz frei.")
-                           : TranslatedText(kTextBackupNotWritten, "Die Datei kann nicht geschrieben werden.")),
+                            : TranslatedText(kTextBackupNotWritten, "Die Datei kann nicht geschrieben werden.")),
                 "qalo", MsgOk | MsgIconWarning);
 }
 
@@ -216,9 +216,12 @@ void CQaloWinApp::InstallPrintCommands()
     reports->SetPrintingFlag([this](bool on) { m_frame->m_printing = on; });
     auto anySelected = [view] { return !view->SelectedRows().empty(); };
     CCommandRegistry& commands = m_frame->Commands();
-    commands.SetHandler(57607, [this, reports] { reports->Print(Printer(), m_frame.get()); }, anySelected);
-    commands.SetHandler(57608, [this, reports] { reports->PrintDirect(Printer(), m_frame.get()); }, anySelected);
-    commands.SetHandler(57609, [this, reports] { reports->Preview(Printer(), m_frame.get()); }, anySelected);
+    commands.SetHandler(
+        57607, [this, reports] { reports->Print(Printer(), m_frame.get()); }, anySelected);
+    commands.SetHandler(
+        57608, [this, reports] { reports->PrintDirect(Printer(), m_frame.get()); }, anySelected);
+    commands.SetHandler(
+        57609, [this, reports] { reports->Preview(Printer(), m_frame.get()); }, anySelected);
 }
 
 void CQaloWinApp::OnAbout()

@@ -27,9 +27,9 @@ void ReportFailure(const QPrinter& printer)
                 TranslatedText(5151, "Druck/Seitenansicht"), MsgOk | MsgIconError);
 }
 
-}  // namespace
+} // namespace
 
-CReportPrinter::CReportPrinter(QObject* parent) : QObject(parent) {}
+CReportPrinter::CReportPrinter(QObject* parent) : QObject(parent) { }
 
 CReportPrinter::~CReportPrinter() = default;
 

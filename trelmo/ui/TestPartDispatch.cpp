@@ -77,13 +77,20 @@ bool CTestPartDispatch::Open(const std::string& key)
 
 void CTestPartDispatch::InstallCommands(CCommandRegistry& commands)
 {
-    const auto hasPart = [this](const char* key) { return [this, key] { return m_view->SelectedRecordHasTestPart(key); }; };
-    commands.SetHandler(9203, [this] { OpenWassergehalt(); }, hasPart("VA_WASSERG"));
+    const auto hasPart = [this](const char* key) {
+        return [this, key] { return m_view->SelectedRecordHasTestPart(key); };
+    };
+    commands.SetHandler(
+        9203, [this] { OpenWassergehalt(); }, hasPart("VA_WASSERG"));
     // 9210 is enabled for the flow coefficient but opens nothing.
-    commands.SetHandler(9210, [] {}, hasPart("VA_FLIESSK"));
-    commands.SetHandler(9208, [this] { OpenOrganic(); }, hasPart("VA_ORGAN"));
-    commands.SetHandler(9211, [this] { OpenSieveAnalysis(); }, hasPart("VA_SIEBL"));
-    commands.SetHandler(9212, [this] { OpenGrunddaten(); }, hasPart("VA_GRUND"));
+    commands.SetHandler(
+        9210, [] {}, hasPart("VA_FLIESSK"));
+    commands.SetHandler(
+        9208, [this] { OpenOrganic(); }, hasPart("VA_ORGAN"));
+    commands.SetHandler(
+        9211, [this] { OpenSieveAnalysis(); }, hasPart("VA_SIEBL"));
+    commands.SetHandler(
+        9212, [this] { OpenGrunddaten(); }, hasPart("VA_GRUND"));
 }
 
 template <class Dialog, class Model>

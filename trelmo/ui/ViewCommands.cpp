@@ -27,7 +27,7 @@
 
 #include <QItemSelectionModel>
 
-CViewCommands::CViewCommands(CForm1View* view) : QObject(view), m_view(view) {}
+CViewCommands::CViewCommands(CForm1View* view) : QObject(view), m_view(view) { }
 
 CViewCommands::~CViewCommands() = default;
 
@@ -56,16 +56,26 @@ void CViewCommands::InstallCommands(CCommandRegistry& commands)
                                              static_cast<int>(m_view->SelectedRows().size()));
         };
     };
-    commands.SetHandler(9213, [this] { OnDuplicate(); }, rule(9213));
-    commands.SetHandler(9216, [this] { OnReassignMaterial(); }, rule(9216));
-    commands.SetHandler(10007, [this] { OnResetColumns(); }, rule(10007));
-    commands.SetHandler(9001, [this] { OnStartPordex(); }, rule(9001));
-    commands.SetHandler(9003, [this] { OnStartBrenlo(); }, rule(9003));
-    commands.SetHandler(32783, [this] { OnSaveRecords(); }, rule(32783));
-    commands.SetHandler(9011, [this] { OnGeneralSettings(); }, rule(9011));
-    commands.SetHandler(9012, [this] { OnNewTestDefaults(); }, rule(9012));
-    commands.SetHandler(9013, [this] { OnStatisticsSettings(); }, rule(9013));
-    commands.SetHandler(9014, [this] { OnTips(); }, rule(9014));
+    commands.SetHandler(
+        9213, [this] { OnDuplicate(); }, rule(9213));
+    commands.SetHandler(
+        9216, [this] { OnReassignMaterial(); }, rule(9216));
+    commands.SetHandler(
+        10007, [this] { OnResetColumns(); }, rule(10007));
+    commands.SetHandler(
+        9001, [this] { OnStartPordex(); }, rule(9001));
+    commands.SetHandler(
+        9003, [this] { OnStartBrenlo(); }, rule(9003));
+    commands.SetHandler(
+        32783, [this] { OnSaveRecords(); }, rule(32783));
+    commands.SetHandler(
+        9011, [this] { OnGeneralSettings(); }, rule(9011));
+    commands.SetHandler(
+        9012, [this] { OnNewTestDefaults(); }, rule(9012));
+    commands.SetHandler(
+        9013, [this] { OnStatisticsSettings(); }, rule(9013));
+    commands.SetHandler(
+        9014, [this] { OnTips(); }, rule(9014));
 
     m_view->SetPanelCommand(CForm1View::IdNew, [this] { OnNewTestNumber(); });
     m_view->SetPanelCommand(CForm1View::IdDelete, [this] { OnDeleteMarked(); });
@@ -97,8 +107,9 @@ void CViewCommands::OnNewTestNumber()
         GetProgramFolder(folder);
         ShowMessage("FEHLER: " + TranslatedText(kTextPlantFileMissing, "Die Datei ...") + "\n\n "
                         + PlantIdentity::FileIn(folder).string() + "\n\n"
-                        + TranslatedText(5173, "... ist fehlerhaft oder existiert nicht!\nEs können keine neuen "
-                                               "Versuche angelegt werden."),
+                        + TranslatedText(5173,
+                                         "... ist fehlerhaft oder existiert nicht!\nEs können keine neuen "
+                                         "Versuche angelegt werden."),
                     "Error", MsgOk | MsgIconError);
         return;
     }

@@ -168,9 +168,10 @@ void CWerkauswahlDlg::OnDataFolderButton(int row)
     std::string why;
     switch (m_model.ChooseFolder(row, folder, &why)) {
     case CWerkauswahlModel::FolderResult::InUse:
-        ShowMessage("Der Pfad ...\n" + folder
-                        + "\n... wird bereits von einem anderen Werk genutzt.\nBitte wählen Sie einen anderen Pfad aus!",
-                    kCaption, MsgOk | MsgIconError);
+        ShowMessage(
+            "Der Pfad ...\n" + folder
+                + "\n... wird bereits von einem anderen Werk genutzt.\nBitte wählen Sie einen anderen Pfad aus!",
+            kCaption, MsgOk | MsgIconError);
         return;
     case CWerkauswahlModel::FolderResult::WriteFailed:
         ShowMessage(TranslatedText(kTextFolderNotStored, "Der Datenpfad kann nicht gespeichert werden:") + "\n" + why,

@@ -17,14 +17,15 @@ public:
     {
         const bool selected = option.state & QStyle::State_Selected;
         painter->save();
-        painter->fillRect(option.rect, selected ? option.palette.color(QPalette::Active, QPalette::Highlight)
-                                                : QColor(Qt::white));
+        painter->fillRect(option.rect,
+                          selected ? option.palette.color(QPalette::Active, QPalette::Highlight) : QColor(Qt::white));
         QRect textRect = option.rect.adjusted(2, 0, -2, 0);
         QColor textColour = selected ? QColor(Qt::white) : QColor(Qt::black);
         QString text = index.data(Qt::DisplayRole).toString();
         if (index.column() == CWerkauswahlListCtrl::kDataFolderColumn) {
-            DrawButton(painter, QRect(option.rect.left(), option.rect.top(), CWerkauswahlListCtrl::kButtonWidth,
-                                      option.rect.height()));
+            DrawButton(
+                painter,
+                QRect(option.rect.left(), option.rect.top(), CWerkauswahlListCtrl::kButtonWidth, option.rect.height()));
             textRect.setLeft(option.rect.left() + CWerkauswahlListCtrl::kTextOffset);
             textColour = Qt::black;
             if (text.isEmpty()) {

@@ -11,8 +11,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 
-CMaterialListCtrl::CMaterialListCtrl(QWidget* parent)
-    : QTreeView(parent), m_model(new MaterialListModel(this))
+CMaterialListCtrl::CMaterialListCtrl(QWidget* parent) : QTreeView(parent), m_model(new MaterialListModel(this))
 {
     setModel(m_model);
     setRootIsDecorated(false);

@@ -9,21 +9,16 @@
 
 namespace {
 
-struct Column {
+struct Column
+{
     const char* key;
     int textId; // 0: not translated
     const char* heading;
 };
 const Column kColumns[MaterialListModel::ColumnCount] = {
-    {"", 6441, "Status"},
-    {"BEZEICHNUNG", 6442, "Bezeichnung"},
-    {"SPEZ_1", 6443, "Materialart"},
-    {"SPEZ_2", 6444, "Vorschrift"},
-    {"SPEZ_3", 6445, "Prüfart"},
-    {"ID", 0, "ID"},
-    {"CTIME", 6446, "angelegt"},
-    {"MTIME", 6447, "letzte Änderung"},
-    {"GRUNDPR", 7452, "Grundpreis [€]"},
+    {"", 6441, "Status"},           {"BEZEICHNUNG", 6442, "Bezeichnung"}, {"SPEZ_1", 6443, "Materialart"},
+    {"SPEZ_2", 6444, "Vorschrift"}, {"SPEZ_3", 6445, "Prüfart"},          {"ID", 0, "ID"},
+    {"CTIME", 6446, "angelegt"},    {"MTIME", 6447, "letzte Änderung"},   {"GRUNDPR", 7452, "Grundpreis [€]"},
     {"GRUNDPRDAT", 7453, "vom"},
 };
 
@@ -42,7 +37,7 @@ int CompareNoCase(std::string a, std::string b)
 
 } // namespace
 
-MaterialListModel::MaterialListModel(QObject* parent) : QAbstractTableModel(parent) {}
+MaterialListModel::MaterialListModel(QObject* parent) : QAbstractTableModel(parent) { }
 
 MaterialListModel::~MaterialListModel() = default;
 
@@ -166,7 +161,7 @@ void MaterialListModel::SortRows(int parameter)
     std::stable_sort(order.begin(), order.end(), [this, parameter](int a, int b) {
         return CompareMaterialRows(m_rows[static_cast<std::size_t>(a)].record.get(),
                                    m_rows[static_cast<std::size_t>(b)].record.get(), parameter)
-               < 0;
+            < 0;
     });
 
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);

@@ -51,7 +51,8 @@ public:
     void SortRows(int parameter);
 
 private:
-    struct Row {
+    struct Row
+    {
         std::unique_ptr<MaterialRecord> record;
         std::array<std::string, ColumnCount> cells;
     };

@@ -10,7 +10,8 @@ namespace {
 
 TEST(Armourstone, MassClassesLoadTheirLimitsAndRanges)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         double limits[4];
         const char* ranges[4];
@@ -91,12 +92,13 @@ TEST(Armourstone, ClassifyIntoBands)
 {
     WBSMassGrading mass;
     ASSERT_TRUE(mass.Load("LMA 5/40"));
-    struct Case {
+    struct Case
+    {
         double value;
         int band;
     } const massCases[] = {
-        {-1, 0},     {0, 0},      {0.0005, 0}, {1.5, 0},    {1.5011, 1}, {5, 1},
-        {39.9, 2},   {40, 2},     {80, 3},     {80.0009, 3}, {80.002, 4}, {1e9, 4},
+        {-1, 0},   {0, 0},  {0.0005, 0}, {1.5, 0},     {1.5011, 1}, {5, 1},
+        {39.9, 2}, {40, 2}, {80, 3},     {80.0009, 3}, {80.002, 4}, {1e9, 4},
     };
     for (const Case& c : massCases)
         EXPECT_EQ(mass.Classify(c.value), c.band) << c.value;

@@ -14,9 +14,8 @@ TEST(DiaAchse, BallastScaleStandsTheSievesAtEqualSteps)
         double value;
         int offset;
     } cases[] = {
-        {0.01, 0},  {0.063, 0}, {0.5, 100},  {22.4, 200}, {31.5, 300}, {40, 400},
-        {45, 450},  {50, 500},  {63, 600},   {80, 700},   {85, 750},   {90, 800},
-        {100, 800}, {-3, 0},
+        {0.01, 0}, {0.063, 0}, {0.5, 100}, {22.4, 200}, {31.5, 300}, {40, 400},  {45, 450},
+        {50, 500}, {63, 600},  {80, 700},  {85, 750},   {90, 800},   {100, 800}, {-3, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(axis.MapAxisValue(c.value), c.offset) << c.value;
@@ -42,13 +41,13 @@ TEST(DiaAchse, LinearAndLogarithmicScalesAndTheirInverses)
     CDiaAchse linear;
     linear.Init(1000, 0, 100, CDiaAchse::Linear);
     EXPECT_EQ(linear.MapAxisValue(0), 0);
-    EXPECT_EQ(linear.MapAxisValue(37.55), 375);  // truncated toward zero
+    EXPECT_EQ(linear.MapAxisValue(37.55), 375); // truncated toward zero
     EXPECT_EQ(linear.MapAxisValue(-0.55), -5);
     EXPECT_EQ(linear.MapAxisValue(100), 1000);
     EXPECT_DOUBLE_EQ(linear.DeviceToValue(375), 37.5);
 
     CDiaAchse log;
-    log.Init(10000, 0.001, 100, CDiaAchse::Logarithmic);  // 2000 per decade
+    log.Init(10000, 0.001, 100, CDiaAchse::Logarithmic); // 2000 per decade
     EXPECT_NEAR(log.MapAxisValue(0.001), 0, 1);
     EXPECT_NEAR(log.MapAxisValue(1), 6000, 1);
     EXPECT_NEAR(log.MapAxisValue(2), 6602, 1);

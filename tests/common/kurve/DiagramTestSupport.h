@@ -25,7 +25,10 @@ inline AppSettings DistinctLayouts()
 }
 
 // The layout index a recorded pen or brush colour stands for.
-inline int LayoutOf(COLORREF color) { return ColorRed(color) - 1; }
+inline int LayoutOf(COLORREF color)
+{
+    return ColorRed(color) - 1;
+}
 
 // The font groups the report page gives its diagrams.
 inline void ReportFonts(DiaLayout& l)
@@ -49,8 +52,8 @@ inline void ReportFonts(DiaLayout& l)
     l.headerGap = 300;
 }
 
-inline LogDiaLayout GradingLayout(double xMin, double xMax, int left = 2000, int top = -3000,
-                                  int width = 8000, int height = 8000)
+inline LogDiaLayout GradingLayout(double xMin, double xMax, int left = 2000, int top = -3000, int width = 8000,
+                                  int height = 8000)
 {
     LogDiaLayout l;
     l.left = left;
@@ -89,4 +92,4 @@ inline const DcRecord* FindTextAtY(const RecordingDeviceContext& dc, const std::
     return nullptr;
 }
 
-}  // namespace diagramtest
+} // namespace diagramtest

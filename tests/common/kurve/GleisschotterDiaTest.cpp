@@ -46,7 +46,7 @@ void AddBallastLabels(CGleisschotterDia& dia)
         dia.SetXAchsenWert(l.x, l.text, "Arial", 260, 2, 150, 1);
 }
 
-}  // namespace
+} // namespace
 
 TEST(GleisschotterDia, GridAndLabelsStandAtEqualSieveSteps)
 {
@@ -89,12 +89,12 @@ TEST(GleisschotterDia, EnvelopeValuesFollowTheEdition)
         int variant1;
         int variant2;
         std::vector<std::string> upper;
-        Point first;  // text reference: axis position, half the font height higher
+        Point first; // text reference: axis position, half the font height higher
     } cases[] = {
         {0, 0, {"100", "97", "99"}, {475, -5 + 130}},
-        {1, 0, {"100", "97", "100"}, {500, 50 + 130}},  // above the top edge (105 %)
+        {1, 0, {"100", "97", "100"}, {500, 50 + 130}}, // above the top edge (105 %)
         {0, 1, {"99", "99", "97", "100"}, {475, -5 + 130}},
-        {1, 1, {"100", "97", "100"}, {500, 50 + 130}},  // the first edition wins
+        {1, 1, {"100", "97", "100"}, {500, 50 + 130}}, // the first edition wins
     };
     for (const auto& c : cases) {
         Fixture f;
@@ -153,8 +153,9 @@ TEST(GleisschotterDia, SetUpPhaseAndState)
     Fixture f;
     f.dia.SetXAchsenWert(1, "1", "Arial", 260, 2, 150, 1);
     ASSERT_EQ(boxes.Calls().size(), 1u);
-    EXPECT_EQ(boxes.Calls()[0].text, "CGleisschotterDia\n\nWARNUNG:\nSetXAchsenWert() darf nur NACH Create() "
-                                     "\nund VOR zeichnen() aufgerufen werden");
+    EXPECT_EQ(boxes.Calls()[0].text,
+              "CGleisschotterDia\n\nWARNUNG:\nSetXAchsenWert() darf nur NACH Create() "
+              "\nund VOR zeichnen() aufgerufen werden");
     EXPECT_EQ(boxes.Calls()[0].flags & MsgIconMask, MsgIconError);
 
     f.dc.SetTextAlign(TextAlign::Bottom);

@@ -26,7 +26,8 @@ GradingCharacteristics WithSizes(double d10, double d30, double d60, double p2, 
 
 TEST(GradingCharacteristics, CoefficientsPermeabilityAndSoilGroup)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         double d10, d30, d60, p2, p3;
         const char* u;
@@ -72,12 +73,13 @@ TEST(GradingCharacteristics, CoefficientsPermeabilityAndSoilGroup)
 
 TEST(GradingCharacteristics, PermeabilityBandsOfU)
 {
-    struct Case {
+    struct Case
+    {
         double u;
         const char* k1; // d10 = 1 mm: k1 is the coefficient itself
     } const cases[] = {
-        {1.0, "1.100e-02"},  {1.9, "1.100e-02"}, {2.0, "1.000e-02"}, {2.9, "1.000e-02"},
-        {3.0, "9.000e-03"},  {4.9, "9.000e-03"}, {5.0, "8.000e-03"}, {9.9, "8.000e-03"},
+        {1.0, "1.100e-02"},  {1.9, "1.100e-02"},  {2.0, "1.000e-02"},  {2.9, "1.000e-02"},
+        {3.0, "9.000e-03"},  {4.9, "9.000e-03"},  {5.0, "8.000e-03"},  {9.9, "8.000e-03"},
         {10.0, "7.000e-03"}, {19.9, "7.000e-03"}, {20.0, "6.000e-03"}, {55.0, "6.000e-03"},
     };
     for (const Case& c : cases) {
@@ -89,7 +91,8 @@ TEST(GradingCharacteristics, PermeabilityBandsOfU)
 
 TEST(GradingCharacteristics, SharesAndTheirTexts)
 {
-    struct Case {
+    struct Case
+    {
         double p1, p2, p3, p4;
         double t, us, s, g, x;
         const char* tus;
@@ -119,14 +122,19 @@ TEST(GradingCharacteristics, SharesAndTheirTexts)
 
 TEST(GradingCharacteristics, RoundingOfValuesAndPassings)
 {
-    struct Case {
+    struct Case
+    {
         double value;
         int decimals;
         const char* text;
         double rounded;
     } const cases[] = {
-        {0.1234, 3, "0.123", 0.123}, {0.0015, 3, "0.002", 0.002}, {0.001, 3, "-", 0.001},
-        {0.0004, 3, "-", 0.0},       {-1, 3, "-", -1},           {12.25, 1, "12.3", 12.3},
+        {0.1234, 3, "0.123", 0.123},
+        {0.0015, 3, "0.002", 0.002},
+        {0.001, 3, "-", 0.001},
+        {0.0004, 3, "-", 0.0},
+        {-1, 3, "-", -1},
+        {12.25, 1, "12.3", 12.3},
     };
     for (const Case& c : cases) {
         double value = c.value;
@@ -169,8 +177,8 @@ TEST(GradingCharacteristics, NotANumberNeverReachesTheCaller)
     g.m_d85 = nan;
     g.m_p4 = nan;
     g.ComputeGradingCharacteristics(1);
-    for (double v : {g.m_d10, g.m_d30, g.m_d85, g.m_p2, g.m_p3, g.m_p4, g.m_U, g.m_Cc, g.m_k1,
-                     g.m_k2, g.m_T, g.m_Us, g.m_S, g.m_G, g.m_X})
+    for (double v : {g.m_d10, g.m_d30, g.m_d85, g.m_p2, g.m_p3, g.m_p4, g.m_U, g.m_Cc, g.m_k1, g.m_k2, g.m_T, g.m_Us,
+                     g.m_S, g.m_G, g.m_X})
         EXPECT_FALSE(std::isnan(v));
     EXPECT_EQ(g.m_d10Text, "-");
     EXPECT_EQ(g.m_UText, "-");
@@ -181,9 +189,7 @@ TEST(GradingCharacteristics, NotANumberNeverReachesTheCaller)
 GradingCharacteristics::Axes DiagramAxes()
 {
     GradingCharacteristics::Axes axes;
-    axes.xToDevice = [](double mm) {
-        return static_cast<int>(10000.0 * (std::log10(mm) + 3.0) / 5.0);
-    };
+    axes.xToDevice = [](double mm) { return static_cast<int>(10000.0 * (std::log10(mm) + 3.0) / 5.0); };
     axes.deviceToX = [](int d) { return std::pow(10.0, d * 5.0 / 10000.0 - 3.0); };
     axes.yToDevice = [](double percent) { return static_cast<int>(percent * 100.0); };
     axes.deviceToY = [](int d) { return d / 100.0; };

@@ -67,7 +67,8 @@ std::string Describe(const CPunktArray& points)
     return text.str();
 }
 
-class CurveProperties : public ::testing::TestWithParam<bool> {
+class CurveProperties : public ::testing::TestWithParam<bool>
+{
 protected:
     std::unique_ptr<CKurve> Make(int density) const
     {
@@ -115,8 +116,7 @@ TEST_P(CurveProperties, HoldForRandomSupportSets)
         // Output points: ascending in x, never falling in y, inside the range.
         for (int i = 1; i < out.GetAnz(); ++i) {
             ASSERT_GT(out[i].x, out[i - 1].x) << Describe(given);
-            ASSERT_GE(out[i].y, out[i - 1].y - slack)
-                << "at output " << i << " of " << Describe(given);
+            ASSERT_GE(out[i].y, out[i - 1].y - slack) << "at output " << i << " of " << Describe(given);
         }
         EXPECT_GE(curve->GetMinPunkt().y, support[0].y - slack);
         EXPECT_LE(curve->GetMaxPunkt().y, support[n - 1].y + slack);

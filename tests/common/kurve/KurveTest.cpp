@@ -122,18 +122,15 @@ TEST(Kurve, LookupsOnTheSupportPolyline)
         auto curve = MakeCurve(spline);
         ASSERT_TRUE(curve->Set(Points({{0.063, 5}, {2, 60}, {4, 60}, {8, 100}})));
 
-        struct XCase {
+        struct XCase
+        {
             double y;
             bool found;
             double x;
         } const xCases[] = {
             {60, true, 2}, // left end of the plateau
-            {5, true, 0.063},
-            {100, true, 8},
-            {80, true, 6},
-            {4.9, false, 0},
-            {100.1, false, 0},
-            {std::numeric_limits<double>::quiet_NaN(), false, 0},
+            {5, true, 0.063}, {100, true, 8},    {80, true, 6},
+            {4.9, false, 0},  {100.1, false, 0}, {std::numeric_limits<double>::quiet_NaN(), false, 0},
         };
         for (const XCase& c : xCases) {
             double x = -1;
@@ -143,19 +140,15 @@ TEST(Kurve, LookupsOnTheSupportPolyline)
             }
         }
 
-        struct YCase {
+        struct YCase
+        {
             double x;
             bool found;
             double y;
         } const yCases[] = {
             {0.063, false, 0}, // the ends are excluded
-            {8, false, 0},
-            {0.0, false, 0},
-            {9, false, 0},
-            {2, true, 60},
-            {3, true, 60},
-            {6, true, 80},
-            {1.0315, true, 32.5},
+            {8, false, 0},     {0.0, false, 0}, {9, false, 0},        {2, true, 60},
+            {3, true, 60},     {6, true, 80},   {1.0315, true, 32.5},
         };
         for (const YCase& c : yCases) {
             double y = -1;
@@ -269,7 +262,8 @@ TEST(Kurve, SplineTakesMoreThanAHundredPoints)
     EXPECT_NEAR(y, 100.0 * (1 - std::exp(-247.5 / 60.0)), 0.01);
 }
 
-struct IntersectCase {
+struct IntersectCase
+{
     const char* name;
     CPunktArray a;
     CPunktArray b;
@@ -280,27 +274,36 @@ struct IntersectCase {
 TEST(Kurve, IntersectionOfSupportPolylines)
 {
     const IntersectCase cases[] = {
-        {"one crossing inside a segment", Points({{0, 0}, {10, 10}}), Points({{0, 4}, {10, 6}}),
-         true, {{5, 5}}},
-        {"crossing through a common support point", Points({{0, 0}, {5, 5}, {10, 10}}),
-         Points({{0, 2}, {5, 5}, {10, 8}}), true, {{5, 5}}},
-        {"touch at a common support point and return", Points({{0, 0}, {5, 5}, {10, 10}}),
-         Points({{0, 2}, {5, 5}, {10, 12}}), true, {}},
-        {"touch at the last sample", Points({{0, 0}, {10, 10}}), Points({{0, 5}, {10, 10}}),
-         true, {}},
+        {"one crossing inside a segment", Points({{0, 0}, {10, 10}}), Points({{0, 4}, {10, 6}}), true, {{5, 5}}},
+        {"crossing through a common support point",
+         Points({{0, 0}, {5, 5}, {10, 10}}),
+         Points({{0, 2}, {5, 5}, {10, 8}}),
+         true,
+         {{5, 5}}},
+        {"touch at a common support point and return",
+         Points({{0, 0}, {5, 5}, {10, 10}}),
+         Points({{0, 2}, {5, 5}, {10, 12}}),
+         true,
+         {}},
+        {"touch at the last sample", Points({{0, 0}, {10, 10}}), Points({{0, 5}, {10, 10}}), true, {}},
         {"crossing at the other curve's support point",
-         Points({{0, 0}, {10, 100}}), Points({{0, 50}, {4, 50}, {6, 60}, {10, 60}}), true,
+         Points({{0, 0}, {10, 100}}),
+         Points({{0, 50}, {4, 50}, {6, 60}, {10, 60}}),
+         true,
          {{6, 60}}},
-        {"later start and different support x", Points({{2, 0}, {8, 60}}),
-         Points({{0, 10}, {10, 30}}), true, {{3.75, 17.5}}},
-        {"three crossings", Points({{0, 0}, {2, 20}, {4, 20}, {6, 40}}),
-         Points({{0, 10}, {2, 10}, {4, 30}, {6, 30}}), true, {{1, 10}, {3, 20}, {5, 30}}},
-        {"the same curve", Points({{0, 0}, {5, 5}, {10, 10}}), Points({{0, 0}, {5, 5}, {10, 10}}),
-         true, {}},
-        {"side by side within a hair", Points({{0, 0}, {10, 10}}),
-         Points({{0, 0.002}, {10, 10.002}}), true, {}},
-        {"converging without crossing", Points({{0, 0}, {10, 10}}),
-         Points({{0, 0.003}, {10, 10.001}}), true, {}},
+        {"later start and different support x",
+         Points({{2, 0}, {8, 60}}),
+         Points({{0, 10}, {10, 30}}),
+         true,
+         {{3.75, 17.5}}},
+        {"three crossings",
+         Points({{0, 0}, {2, 20}, {4, 20}, {6, 40}}),
+         Points({{0, 10}, {2, 10}, {4, 30}, {6, 30}}),
+         true,
+         {{1, 10}, {3, 20}, {5, 30}}},
+        {"the same curve", Points({{0, 0}, {5, 5}, {10, 10}}), Points({{0, 0}, {5, 5}, {10, 10}}), true, {}},
+        {"side by side within a hair", Points({{0, 0}, {10, 10}}), Points({{0, 0.002}, {10, 10.002}}), true, {}},
+        {"converging without crossing", Points({{0, 0}, {10, 10}}), Points({{0, 0.003}, {10, 10.001}}), true, {}},
         {"disjoint x ranges", Points({{0, 0}, {1, 1}}), Points({{2, 0}, {3, 1}}), false, {}},
         {"ranges that only meet", Points({{0, 0}, {1, 1}}), Points({{1, 0}, {3, 1}}), false, {}},
     };
@@ -314,10 +317,8 @@ TEST(Kurve, IntersectionOfSupportPolylines)
             EXPECT_EQ(a->Intersect(b.get(), crossings), c.overlap) << c.name;
             ASSERT_EQ(crossings.GetAnz(), static_cast<int>(c.crossings.size())) << c.name;
             for (int i = 0; i < crossings.GetAnz(); ++i) {
-                EXPECT_NEAR(crossings[i].x, c.crossings[static_cast<std::size_t>(i)].x, 1e-9)
-                    << c.name;
-                EXPECT_NEAR(crossings[i].y, c.crossings[static_cast<std::size_t>(i)].y, 1e-9)
-                    << c.name;
+                EXPECT_NEAR(crossings[i].x, c.crossings[static_cast<std::size_t>(i)].x, 1e-9) << c.name;
+                EXPECT_NEAR(crossings[i].y, c.crossings[static_cast<std::size_t>(i)].y, 1e-9) << c.name;
             }
         }
     }

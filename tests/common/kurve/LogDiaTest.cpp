@@ -41,10 +41,16 @@ struct Fixture
     Fixture() { dia.SetSettings(&settings); }
 };
 
-bool IsVertical(const DcRecord& r) { return r.points[0].x == r.points[1].x; }
-bool IsHorizontal(const DcRecord& r) { return r.points[0].y == r.points[1].y; }
+bool IsVertical(const DcRecord& r)
+{
+    return r.points[0].x == r.points[1].x;
+}
+bool IsHorizontal(const DcRecord& r)
+{
+    return r.points[0].y == r.points[1].y;
+}
 
-}  // namespace
+} // namespace
 
 TEST(LogDia, HelperValues)
 {
@@ -52,14 +58,14 @@ TEST(LogDia, HelperValues)
     {
         double largest;
         double axisMax;
-    } axis[] = {{50, 100}, {100, 100}, {100.1, 100}, {100.2, 200}, {250, 360}, {300.1, 360},
-                {350, 400}, {450, 500}, {550, 620}, {650, 700}, {750, 800}, {900, 900}};
+    } axis[] = {{50, 100},  {100, 100}, {100.1, 100}, {100.2, 200}, {250, 360}, {300.1, 360},
+                {350, 400}, {450, 500}, {550, 620},   {650, 700},   {750, 800}, {900, 900}};
     for (const auto& c : axis)
         EXPECT_EQ(RoundUpGrainAxisMax(c.largest), c.axisMax) << c.largest;
 
     EXPECT_EQ(MaxOfNumberList(""), 0.0);
     EXPECT_EQ(MaxOfNumberList("63;31.5;125;8"), 125.0);
-    EXPECT_EQ(MaxOfNumberList("2;4;;500"), 4.0);  // stops at the first empty field
+    EXPECT_EQ(MaxOfNumberList("2;4;;500"), 4.0); // stops at the first empty field
 
     Font font;
     CreateAngledFont(font, 350, 0, "Arial");
@@ -81,9 +87,8 @@ TEST(LogDia, SieveSizesLandOnTheLogarithmicAxis)
     {
         double size;
         int offset;
-    } sizes[] = {{0.01, 0},     {0.063, 1598}, {0.1, 2000}, {0.25, 2795}, {1, 4000},
-                 {2, 4602},     {4, 5204},     {8, 5806},   {16, 6408},   {31.5, 6997},
-                 {63, 7598},    {100, 8000}};
+    } sizes[] = {{0.01, 0}, {0.063, 1598}, {0.1, 2000}, {0.25, 2795}, {1, 4000},  {2, 4602},
+                 {4, 5204}, {8, 5806},     {16, 6408},  {31.5, 6997}, {63, 7598}, {100, 8000}};
     for (const auto& s : sizes)
         EXPECT_NEAR(f.dia.XToDevice(s.size, false), s.offset, 1) << s.size;
     EXPECT_EQ(f.dia.YToDevice(100, false), 0);
@@ -149,7 +154,7 @@ TEST(LogDia, GridHasALineAtEveryWholeStepOfEachDecade)
         for (int k = decade == 0.01 ? 2 : 1; k <= 9; ++k)
             expected.push_back(f.dia.XToDevice(k * decade, false));
     }
-    expected.push_back(layout.width);  // 100 mm, the right edge
+    expected.push_back(layout.width); // 100 mm, the right edge
     ASSERT_EQ(vertical.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_NEAR(vertical[i], expected[i], 1) << i;
@@ -164,7 +169,7 @@ TEST(LogDia, StandardLabelsNumbersAndCaptions)
     Fixture f;
     const LogDiaLayout layout = GradingLayout(0.02, 200);
     f.dia.CreateWithGrainAxis(f.dc, layout);
-    ASSERT_EQ(f.dia.GetXAchsenWertCount(), 13);  // "600" only above 600.1
+    ASSERT_EQ(f.dia.GetXAchsenWertCount(), 13); // "600" only above 600.1
     f.dia.zeichnen(f.dc);
 
     // Sieve-size labels: centred below the bottom edge, with a tick of two thirds of 150.
@@ -219,8 +224,8 @@ TEST(LogDia, LabelsOutsideTheRangeAndTurnedLabels)
 {
     Fixture f;
     f.dia.Create(f.dc, GradingLayout(0.063, 100));
-    f.dia.SetXAchsenWert(0.02, "fine", "Arial", 260, 2, 150, 1);   // left of the axis
-    f.dia.SetXAchsenWert(200, "coarse", "Arial", 260, 2, 150, 1);  // right of it
+    f.dia.SetXAchsenWert(0.02, "fine", "Arial", 260, 2, 150, 1);  // left of the axis
+    f.dia.SetXAchsenWert(200, "coarse", "Arial", 260, 2, 150, 1); // right of it
     f.dia.SetXAchsenWert(1, "top", "Arial", 260, 1, 150, 1);
     f.dia.SetXAchsenWert(10, "turned", "Arial", 200, 2, 150, 0);
     f.dia.zeichnen(f.dc);
@@ -238,7 +243,7 @@ TEST(LogDia, LabelsOutsideTheRangeAndTurnedLabels)
     EXPECT_EQ(turned->points[0], (Point{f.dia.XToDevice(10, false) + 100, -8150}));
     EXPECT_EQ(turned->state.font.escapement, 2701);
     EXPECT_EQ(turned->state.textAlign, TextAlign::Right | TextAlign::Bottom);
-    EXPECT_LE(turned->rect.Normalized().bottom, -8150);  // wholly below the edge
+    EXPECT_LE(turned->rect.Normalized().bottom, -8150); // wholly below the edge
 }
 
 TEST(LogDia, SetUpPhaseAndCapacity)
@@ -263,7 +268,7 @@ TEST(LogDia, SetUpPhaseAndCapacity)
     }
     EXPECT_EQ(f.dia.GetDreieckCount(), 100);
     EXPECT_EQ(f.dia.GetXAchsenWertCount(), 100);
-    EXPECT_EQ(boxes.Calls().size(), 2u);  // the 101st is dropped without a word
+    EXPECT_EQ(boxes.Calls().size(), 2u); // the 101st is dropped without a word
 
     f.dia.zeichnen(f.dc);
     EXPECT_FALSE(f.dia.IsInSetup());
@@ -282,10 +287,11 @@ TEST(LogDia, RequirementRowsBecomeMarkers)
     {
         const char* name;
         std::string rows;
-        std::vector<DiaDreieck> markers;  // x, y, lower, size, style, not evaluated, line
+        std::vector<DiaDreieck> markers; // x, y, lower, size, style, not evaluated, line
     } cases[] = {
         {"upper limit", "0.063|1.0_LE|0.063 (GS)|1||1||", {{0.063, 1.0, 0, 200, 0, 0, 0}}},
-        {"retained range turns round", "31.5|0-5|31.5|1|1|1|||",
+        {"retained range turns round",
+         "31.5|0-5|31.5|1|1|1|||",
          {{31.5, 100, 0, 200, 0, 0, 0}, {31.5, 95, 1, 200, 0, 0, 0}}},
         {"passing range", "2|30-65|2|1|0|1|||", {{2, 30, 1, 200, 0, 0, 0}, {2, 65, 0, 200, 0, 0, 0}}},
         {"EQ is a lower limit here", "80|100_EQ|80|1||1||", {{80, 100, 1, 200, 0, 0, 0}}},
@@ -325,24 +331,23 @@ TEST(LogDia, RequirementRowsBecomeMarkers)
     EXPECT_EQ(f.dia.GetDreieck(0).lower, 0);
     EXPECT_DOUBLE_EQ(f.dia.GetDreieck(1).y, 35);
     EXPECT_EQ(f.dia.GetDreieck(1).lower, 1);
-    EXPECT_EQ(f.dia.GetDreieck(2).lower, 0);  // "EQ" is an upper limit for tokens
+    EXPECT_EQ(f.dia.GetDreieck(2).lower, 0); // "EQ" is an upper limit for tokens
 }
 
 TEST(LogDia, LimitTrianglesAndRequirementLinesAreDrawnWhereTheyBelong)
 {
     Fixture f;
     f.dia.Create(f.dc, GradingLayout(0.02, 100));
-    const std::string rows =
-        "0.063|3_LE|0.063|1||1||@"   // upper triangle
-        "63|90_GE|63|1||1||@"        // lower triangle
-        "20|5_GE|20|1||0||@"         // hollow triangle
-        "200|5_GE|200|1||1||@"       // outside the x range
-        "2|30_GE|2|1||1|||1@"        // lower requirement line
-        "16|70_GE|16|1||1|||1@"
-        "2|60_LE|2|1||1|||2@"        // upper requirement line
-        "16|95_LE|16|1||0|||2";
+    const std::string rows = "0.063|3_LE|0.063|1||1||@" // upper triangle
+                             "63|90_GE|63|1||1||@"      // lower triangle
+                             "20|5_GE|20|1||0||@"       // hollow triangle
+                             "200|5_GE|200|1||1||@"     // outside the x range
+                             "2|30_GE|2|1||1|||1@"      // lower requirement line
+                             "16|70_GE|16|1||1|||1@"
+                             "2|60_LE|2|1||1|||2@" // upper requirement line
+                             "16|95_LE|16|1||0|||2";
     f.dia.SetRequirements(Requirements(rows, "|untere Grenze|obere Grenze"));
-    EXPECT_EQ(f.dia.GetLayout().height, 8000 - 100);  // two legend lines
+    EXPECT_EQ(f.dia.GetLayout().height, 8000 - 100); // two legend lines
     const int height = f.dia.GetLayout().height;
     f.dia.zeichnen(f.dc);
 
@@ -354,12 +359,12 @@ TEST(LogDia, LimitTrianglesAndRequirementLinesAreDrawnWhereTheyBelong)
     EXPECT_EQ(triangles[0]->points, (std::vector<Point>{{b0 - 100, t0 + 200}, {b0, t0}, {b0 + 100, t0 + 200}}));
     EXPECT_EQ(LayoutOf(triangles[0]->state.brush.color), 7);
     EXPECT_EQ(triangles[0]->state.brush.style, BrushStyle::Solid);
-    EXPECT_EQ(triangles[0]->state.pen.width, 2);  // layout 7 at unit 1
+    EXPECT_EQ(triangles[0]->state.pen.width, 2); // layout 7 at unit 1
     const int b1 = f.dia.XToDevice(63, false);
     const int t1 = f.dia.YToDevice(90, false);
     EXPECT_EQ(triangles[1]->points, (std::vector<Point>{{b1 - 100, t1 - 200}, {b1, t1}, {b1 + 100, t1 - 200}}));
     EXPECT_EQ(triangles[2]->state.brush.style, BrushStyle::Hollow);
-    EXPECT_EQ(triangles[2]->state.pen.width, 40);  // the outline at unit 20
+    EXPECT_EQ(triangles[2]->state.pen.width, 40); // the outline at unit 20
 
     // Each requirement line: circles of radius 100 in its layout (10 + line), joined in order.
     for (int line : {1, 2}) {
@@ -446,7 +451,7 @@ TEST(LogDia, FractionHeaderStaysWithinTheSizeAxis)
     layout.background = 1;
     f.dia.Create(f.dc, layout);
     f.dia.zeichnen(f.dc);
-    const int above = 300;  // the header stands above the gap
+    const int above = 300; // the header stands above the gap
     for (const DcRecord* r : Records(f.dc, DcRecordKind::TextOut)) {
         if (r->points[0].y < above)
             continue;
@@ -471,8 +476,8 @@ TEST(LogDia, FractionHeaderStaysWithinTheSizeAxis)
     ASSERT_NE(gravel, nullptr);
     EXPECT_EQ(gravel->points[0].x, (f.dia.XToDevice(2, false) + layout.width) / 2);
     const std::vector<std::string> texts = f.dc.Texts();
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Fein-"), 2);   // the fine silt is outside
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Grob-"), 3);   // coarse silt 0.02-0.06 is in
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Fein-"), 2); // the fine silt is outside
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Grob-"), 3); // coarse silt 0.02-0.06 is in
 }
 
 TEST(LogDia, TargetCurvesAreDrawnAfterTheFrame)
@@ -483,16 +488,15 @@ TEST(LogDia, TargetCurvesAreDrawnAfterTheFrame)
     f.dc.ClearRecords();
     f.dc.MarkState();
 
-    const std::string list =
-        "{0.1;10}{1;40}{10;90}|1|O|"    // spline
-        "{0;0}{0.2;20}{2;60}|0|U|"      // polyline; the size 0 is left out
-        "{5;50}|0|O|"                   // one point: not a curve
-        "{0.5;30}{5;70}|0|U";           // a fourth curve
+    const std::string list = "{0.1;10}{1;40}{10;90}|1|O|" // spline
+                             "{0;0}{0.2;20}{2;60}|0|U|"   // polyline; the size 0 is left out
+                             "{5;50}|0|O|"                // one point: not a curve
+                             "{0.5;30}{5;70}|0|U";        // a fourth curve
     EXPECT_EQ(f.dia.DrawCurves(f.dc, list, 0, 0), 4);
     const std::vector<const DcRecord*> lines = Records(f.dc, DcRecordKind::Polyline);
-    ASSERT_EQ(lines.size(), 3u);  // the one-point entry does not repeat the previous curve
+    ASSERT_EQ(lines.size(), 3u); // the one-point entry does not repeat the previous curve
 
-    EXPECT_GT(lines[0]->points.size(), 20u);  // densified
+    EXPECT_GT(lines[0]->points.size(), 20u); // densified
     EXPECT_EQ(lines[0]->points.front(), f.dia.ToDevice(0.1, 10));
     EXPECT_EQ(lines[0]->points.back(), f.dia.ToDevice(10, 90));
     EXPECT_EQ(lines[1]->points, (std::vector<Point>{f.dia.ToDevice(0.2, 20), f.dia.ToDevice(2, 60)}));
@@ -520,9 +524,9 @@ TEST(LogDia, MeasuredPointsSkipPositionsLeftOfThePage)
     f.dc.MarkState();
 
     CPunktArray points;
-    points.Add(0.001, 1);  // left of the page: not drawn, breaks the line
+    points.Add(0.001, 1); // left of the page: not drawn, breaks the line
     points.Add(0.063, 5);
-    points.Add(0, 10);     // no place on the axis
+    points.Add(0, 10); // no place on the axis
     points.Add(2, 50);
     points.Add(16, 100);
     DrawMeasuredPoints(points, f.dc, 70, f.dia);
@@ -534,7 +538,7 @@ TEST(LogDia, MeasuredPointsSkipPositionsLeftOfThePage)
     EXPECT_EQ(circles[0]->state.brush.style, BrushStyle::Hollow);
     EXPECT_EQ(LayoutOf(circles[0]->state.pen.color), 6);
     const std::vector<const DcRecord*> lines = Records(f.dc, DcRecordKind::LineTo);
-    ASSERT_EQ(lines.size(), 1u);  // only 2 -> 16 mm: the point of size 0 broke the line
+    ASSERT_EQ(lines.size(), 1u); // only 2 -> 16 mm: the point of size 0 broke the line
     EXPECT_EQ(lines[0]->points[0], p2);
     EXPECT_EQ(lines[0]->points[1], f.dia.ToDevice(16, 100));
     EXPECT_TRUE(f.dc.StateIsAsMarked()) << f.dc.StateChangesSinceMark();
@@ -548,7 +552,7 @@ TEST(LogDia, MeasuredPointsSkipPositionsLeftOfThePage)
     // Data-point drawing helpers.
     f.dia.MoveTo(f.dc, 1, 20);
     f.dia.LineTo(f.dc, 10, 80);
-    f.dia.LineTo(f.dc, 0, 90);  // skipped
+    f.dia.LineTo(f.dc, 0, 90); // skipped
     f.dia.DrawCircle(f.dc, 10, 80, 70);
     ASSERT_EQ(Records(f.dc, DcRecordKind::LineTo).size(), 1u);
     EXPECT_EQ(Records(f.dc, DcRecordKind::LineTo)[0]->points[0], f.dia.ToDevice(1, 20));
@@ -571,8 +575,7 @@ TEST(LogDia, DrawingLeavesTheDeviceContextAsItFoundIt)
     LogDiaLayout layout = GradingLayout(0.001, 100);
     layout.background = 1;
     f.dia.CreateWithGrainAxis(f.dc, layout);
-    f.dia.SetRequirements(Requirements("2|30_GE|2|1||1|||1@16|70_GE|16|1||1|||1@1|5_LE|1|1||1||",
-                                       "|Linie"));
+    f.dia.SetRequirements(Requirements("2|30_GE|2|1||1|||1@16|70_GE|16|1||1|||1@1|5_LE|1|1||1||", "|Linie"));
     f.dia.zeichnen(f.dc);
     EXPECT_TRUE(f.dc.StateIsAsMarked()) << f.dc.StateChangesSinceMark();
     // The page origin accounts for the caller's origin.
@@ -602,7 +605,7 @@ TEST(LogDia, TurnedDiagramTurnsItsFrame)
 {
     Fixture f;
     LogDiaLayout layout = GradingLayout(0.02, 100);
-    layout.angle = 900;  // a quarter turn
+    layout.angle = 900; // a quarter turn
     f.dia.Create(f.dc, layout);
     f.dia.zeichnen(f.dc);
     // The top grid line from (0, 0) to (width, 0) now runs down from the corner.

@@ -27,7 +27,8 @@ std::vector<std::string> WithBuiltIns(std::vector<std::string> lines, bool withO
 
 TEST(MaterialCatalog, LoadsUserLinesThenBuiltIns)
 {
-    struct Case {
+    struct Case
+    {
         const char* folder;
         bool withOlder;
         std::vector<std::string> userLines;
@@ -51,7 +52,8 @@ TEST(MaterialCatalog, LoadsUserLinesThenBuiltIns)
 
 TEST(MaterialCatalog, ReportsItsThreeErrors)
 {
-    struct Case {
+    struct Case
+    {
         std::filesystem::path folder;
         const char* error;
         std::vector<std::string> linesKept;
@@ -61,7 +63,8 @@ TEST(MaterialCatalog, ReportsItsThreeErrors)
         {std::filesystem::path(), "Keine Datei mit selbstdef. Materialien vorhanden!", {}},
         {kFolders / "nostart", "Datei mit selbstdef. Materialien fehlerhaft!\nStart-Markierung fehlt!", {}},
         // A stop line must begin with its marker; what was read stays in the list.
-        {kFolders / "nostop", "Datei mit selbstdef. Materialien fehlerhaft!\nStopp-Markierung fehlt!",
+        {kFolders / "nostop",
+         "Datei mit selbstdef. Materialien fehlerhaft!\nStopp-Markierung fehlt!",
          {kUserLine, "DATA_STOP"}},
     };
     for (const Case& c : cases) {

@@ -67,7 +67,8 @@ TEST(MaterialRecord, BuiltInLineGainsEmptyFieldsAndDerivedTexts)
 
 TEST(MaterialRecord, DerivesTextsFromIdAndName)
 {
-    struct Case {
+    struct Case
+    {
         const char* id;
         const char* name;
         const char* spez1;
@@ -79,8 +80,8 @@ TEST(MaterialRecord, DerivesTextsFromIdAndName)
         const char* expectCtime;
         bool changed;
     } const cases[] = {
-        {"SDM-DBDBDB-GS-0001", "31,5/63 Gleisschotter (neu) - Nasssiebung*3* DIN EN 13450 / DBS 918061 August 2006",
-         "", "", "31,5/63 Gleisschotter (neu) - Nasssiebung", "Gleisschotter", "DIN EN 13450 / DBS 918061",
+        {"SDM-DBDBDB-GS-0001", "31,5/63 Gleisschotter (neu) - Nasssiebung*3* DIN EN 13450 / DBS 918061 August 2006", "",
+         "", "31,5/63 Gleisschotter (neu) - Nasssiebung", "Gleisschotter", "DIN EN 13450 / DBS 918061",
          "Werkseigene Produktionskontrolle", "2006-08-01", true},
         {"SDM-DBDBDB-GS-0007", "31,5/63 Gleisschotter (neu) - Nasssiebung*2* DBS 918 061 August 2006", "", "",
          "31,5/63 Gleisschotter (neu) - Nasssiebung", "Gleisschotter", "DBS 918 061",
@@ -90,21 +91,21 @@ TEST(MaterialRecord, DerivesTextsFromIdAndName)
          "22,4/63 Gleisschotter (neu) - Nasssiebung", "Gleisschotter", "DBS 918 061",
          "Werkseigene Produktionskontrolle", "", true},
         {"SDM-DBDBDB-GSRC-0019", "31,5/63 Gleisschotter (aufbereitet) - Nasssiebung", "", "",
-         "31,5/63 Gleisschotter (aufbereitet) - Nasssiebung", "Gleisschotter", "",
-         "Werkseigene Produktionskontrolle", "", true},
+         "31,5/63 Gleisschotter (aufbereitet) - Nasssiebung", "Gleisschotter", "", "Werkseigene Produktionskontrolle",
+         "", true},
         // Class texts replace what was there; a kept SPEZ_2 stays.
         {"SDM-DBDBDB-BK-0105", "KG2 (0/32)", "Kies", "ZTV", "KG2 (0/32)", "Brechkorn", "ZTV",
          "Werkseigene Produktionskontrolle", "", true},
-        {"SDM-DBDBDB-RK-0205", "KG2 (0/32)", "", "", "KG2 (0/32)", "Rundkorn", "",
-         "Werkseigene Produktionskontrolle", "", true},
-        {"SDM-DBDBDB-RC-0305", "KG2 (0/32)", "", "", "KG2 (0/32)", "Recycling", "",
-         "Werkseigene Produktionskontrolle", "", true},
+        {"SDM-DBDBDB-RK-0205", "KG2 (0/32)", "", "", "KG2 (0/32)", "Rundkorn", "", "Werkseigene Produktionskontrolle",
+         "", true},
+        {"SDM-DBDBDB-RC-0305", "KG2 (0/32)", "", "", "KG2 (0/32)", "Recycling", "", "Werkseigene Produktionskontrolle",
+         "", true},
         // A user's definition: only a regulation in its name is moved out, and only after
         // the name's first character.
-        {"SDM-240315103012345", "Schotter DBS 918 061", "Schotter", "", "Schotter ", "Schotter",
-         "DBS 918 061", "", "", true},
-        {"SDM-240315103012345", "DBS 918 061 Schotter", "Schotter", "", "DBS 918 061 Schotter", "Schotter",
-         "", "", "", false},
+        {"SDM-240315103012345", "Schotter DBS 918 061", "Schotter", "", "Schotter ", "Schotter", "DBS 918 061", "", "",
+         true},
+        {"SDM-240315103012345", "DBS 918 061 Schotter", "Schotter", "", "DBS 918 061 Schotter", "Schotter", "", "", "",
+         false},
         {"SDM-240315103012345", "Sand 0/2", "Sand", "TL", "Sand 0/2", "Sand", "TL", "", "", false},
     };
     for (const Case& c : cases) {
@@ -120,7 +121,8 @@ TEST(MaterialRecord, DerivesTextsFromIdAndName)
 
 TEST(MaterialRecord, CreationTimeFromStampInId)
 {
-    struct Case {
+    struct Case
+    {
         const char* id;
         const char* expected;
     } const cases[] = {
@@ -138,8 +140,7 @@ TEST(MaterialRecord, CreationTimeFromStampInId)
     // Parsing fills an empty creation time and keeps a stored one.
     EXPECT_EQ(Parsed("{0}{SDM-240315103012345|Sand}").GetValue("CTIME"), "2024-03-15 10:30");
     EXPECT_EQ(Parsed("{0}{SDM-240315103012345|Sand||||}").GetValue("CTIME"), "2024-03-15 10:30");
-    EXPECT_EQ(Parsed("{0}{SDM-240315103012345|Sand|||2023-01-02 03:04|}").GetValue("CTIME"),
-              "2023-01-02 03:04");
+    EXPECT_EQ(Parsed("{0}{SDM-240315103012345|Sand|||2023-01-02 03:04|}").GetValue("CTIME"), "2023-01-02 03:04");
 }
 
 TEST(MaterialRecord, FindsSecondaryTestEntries)
@@ -171,7 +172,8 @@ TEST(MaterialRecord, ValuesOfUnknownKeysAndMissingKeys)
 
 TEST(BuiltInMaterials, BlockOrderAndCaptions)
 {
-    struct Case {
+    struct Case
+    {
         bool withOlder;
         std::size_t count;
         std::size_t index;
@@ -239,7 +241,8 @@ TEST(BuiltInMaterials, BlockOrderAndCaptions)
 TEST(BuiltInMaterials, RailwayBallastVariants)
 {
     const std::vector<std::string> lines = BuiltInMaterialLines(false);
-    struct Case {
+    struct Case
+    {
         std::size_t index;
         const char* name;
         const char* spez2;
@@ -248,8 +251,9 @@ TEST(BuiltInMaterials, RailwayBallastVariants)
         const char* row5;
         const char* purity;
     } const cases[] = {
-        {2, "31,5/63 Gleisschotter (neu) - Trockensiebung", "DIN EN 13450 / DBS 918061", "0.5 22.4 31.5 40.0 50.0 63.0 80.0",
-         "0.5|1.0_LE|Unterkorn (GS)|1||1||", "50|65-99|1. Zwischensieb (GS)|1||1||", "[VA_GS_REINHEIT|1.0_LE]"},
+        {2, "31,5/63 Gleisschotter (neu) - Trockensiebung", "DIN EN 13450 / DBS 918061",
+         "0.5 22.4 31.5 40.0 50.0 63.0 80.0", "0.5|1.0_LE|Unterkorn (GS)|1||1||",
+         "50|65-99|1. Zwischensieb (GS)|1||1||", "[VA_GS_REINHEIT|1.0_LE]"},
         {3, "31,5/63-bes.A. Gleisschotter (neu) - Nasssiebung", "DIN EN 13450 / DBS 918061",
          "0.063 0.5 22.4 31.5 40.0 50.0 63.0 80.0", "0.063|0.5_LE|0.063 (GS)|1||1||",
          "50|65-99|1. Zwischensieb (GS)|1||1||", "[VA_GS_REINHEIT|1.0_LE]"},

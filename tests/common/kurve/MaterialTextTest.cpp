@@ -33,8 +33,9 @@ TEST(MaterialText, HtmlRowFillsPlaceholdersAndEscapesUserText)
     record.SetValue("NEBENPRUEFUNGEN", "[VA_PLATT|15_LE][VA_BRUCH|90-100|0-3||2-8_8-16][VA_PLATT|99_LE]");
 
     const std::string html = FormatMaterialHtml(
-        record, "<td>{BEZEICHNUNG}</td><td>{ID}</td><td>{WTS}</td><td>{SIEBANFORDERUNGEN}</td>"
-                "<td>{VA_KORNF}</td><td>{VA_PLATT}</td><td>{VA_BRUCH}</td><td>{VA_PETRO}</td><td>{UNKNOWN}</td>");
+        record,
+        "<td>{BEZEICHNUNG}</td><td>{ID}</td><td>{WTS}</td><td>{SIEBANFORDERUNGEN}</td>"
+        "<td>{VA_KORNF}</td><td>{VA_PLATT}</td><td>{VA_BRUCH}</td><td>{VA_PETRO}</td><td>{UNKNOWN}</td>");
     EXPECT_EQ(html,
               "<td>Splitt &lt;2/8&gt; &amp; Co {SPEZ_1}</td><td>SDM-1</td><td>0.063/1 2/5</td>"
               "<td>Feinanteil<br />0.063mm / &lt;= 1%<br />"
@@ -47,17 +48,18 @@ TEST(MaterialText, HtmlRowFillsPlaceholdersAndEscapesUserText)
 
 TEST(MaterialText, SecondaryTestCells)
 {
-    struct Case {
+    struct Case
+    {
         const char* element;
         const char* cell;
     } const cases[] = {
         {"VA_KORNF||0|", "ja"},
         {"VA_KORNF|20_LE", "&lt;= 20_LE<br />"},
         // A long fractions list breaks once near its middle.
-        {"VA_KORNF||1|4-8_8-16_16-32_32-63_63-90_90-125",
-         "Fraktionen: 4/8 8/16<br />16/32 32/63 63/90 90/125<br />"},
+        {"VA_KORNF||1|4-8_8-16_16-32_32-63_63-90_90-125", "Fraktionen: 4/8 8/16<br />16/32 32/63 63/90 90/125<br />"},
         {"VA_KORNF||1|4-8_8-16", "Fraktionen: 4/8 8/16<br />"},
-        {"VA_BRUCH|90-100|0-3||a#CRLF#b\xC2\xBF" "c",
+        {"VA_BRUCH|90-100|0-3||a#CRLF#b\xC2\xBF"
+         "c",
          ">50%: <span class=\"bluefont\">90-100%</span>; &lt;10%: <span class=\"bluefont\">0-3%</span>"
          "<br />Fraktionen: a b c"},
         {"VA_RCZUS|Beton & Mörtel@@Ziegel|90_GE@@1_LE",
@@ -117,14 +119,14 @@ TEST(MaterialText, Datasheet)
 TEST(MaterialText, NamesAndRelations)
 {
     const std::pair<const char*, const char*> names[] = {
-        {"VA_SANDEQ", "Sandäquivalent"}, {"VA_100MM", "Länge > 100 mm"}, {"VA_UWERT", "U-Wert"},
+        {"VA_SANDEQ", "Sandäquivalent"}, {"VA_100MM", "Länge > 100 mm"},       {"VA_UWERT", "U-Wert"},
         {"VA_GRUND", "Grunddaten"},      {"VA_GS_KORNFORM", "VA_GS_KORNFORM"}, {"", ""},
     };
     for (const auto& [key, name] : names)
         EXPECT_EQ(TestKindDisplayName(key), name) << key;
 
     const std::pair<const char*, const char*> relations[] = {
-        {"1.0_LE", "<="}, {"5_LT_D", "<"}, {"50_GE", ">="}, {"3_GT", ">"},
+        {"1.0_LE", "<="}, {"5_LT_D", "<"}, {"50_GE", ">="},   {"3_GT", ">"},
         {"0-5", ""},      {"100_EQ", ""},  {"1_GE_LE", "<="},
     };
     for (const auto& [token, sign] : relations)

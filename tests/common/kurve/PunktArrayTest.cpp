@@ -10,7 +10,8 @@ namespace {
 
 TEST(PunktArray, ParsesPointTexts)
 {
-    struct Case {
+    struct Case
+    {
         const char* text;
         std::vector<CPunkt> points;
     } const cases[] = {

@@ -38,7 +38,7 @@ std::vector<Segment> Lines(const RecordingDeviceContext& dc)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 TEST(ReportTable, RulesAndGrid)
 {
@@ -57,14 +57,17 @@ TEST(ReportTable, RulesAndGrid)
 
     dc.ClearRecords();
     DrawTableGrid(dc, {0, 500, 900}, {100, -100});
-    const std::vector<Segment> grid = {{{0, 100}, {900, 100}}, {{0, -100}, {900, -100}}, {{0, 100}, {0, -100}},
-                                       {{500, 100}, {500, -100}}, {{900, 100}, {900, -100}}};
+    const std::vector<Segment> grid = {{{0, 100}, {900, 100}},
+                                       {{0, -100}, {900, -100}},
+                                       {{0, 100}, {0, -100}},
+                                       {{500, 100}, {500, -100}},
+                                       {{900, 100}, {900, -100}}};
     EXPECT_EQ(Lines(dc), grid);
 
     dc.ClearRecords();
     DrawTableGrid(dc, {}, {100});
     ReportTable empty;
-    empty.DrawRules();  // no device context: nothing to do
+    empty.DrawRules(); // no device context: nothing to do
     EXPECT_TRUE(dc.Records().empty());
 
     // Counts larger than the position arrays: only the positions that exist are used.
@@ -120,7 +123,7 @@ TEST(ReportText, MarkupTextRaisesAndLowersPieces)
     RecordingDeviceContext dc;
     Font font;
     font.faceName = "Arial";
-    font.height = 200;  // 100 per character
+    font.height = 200; // 100 per character
     dc.SelectFont(font);
     dc.MarkState();
 
@@ -129,8 +132,8 @@ TEST(ReportText, MarkupTextRaisesAndLowersPieces)
     const std::vector<const DcRecord*> texts = dc.Find(DcRecordKind::TextOut);
     ASSERT_EQ(texts.size(), 5u);
     const std::vector<std::pair<std::string, Point>> expected = {
-        {"m", {1000, -500}}, {"2", {1100, -450}}, {"/s", {1200, -500}}, {"i", {1400, -550}},
-        {"j", {1500, -550}},  // an unknown tag keeps the line
+        {"m", {1000, -500}}, {"2", {1100, -450}}, {"/s", {1200, -500}},
+        {"i", {1400, -550}}, {"j", {1500, -550}}, // an unknown tag keeps the line
     };
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(texts[i]->text, expected[i].first);
@@ -153,13 +156,8 @@ TEST(ReportText, StyleMarkupSplitsIntoPieces)
         std::string styles;
         std::string pieces;
     } cases[] = {
-        {"m<h>2<n>/s", "nhn", "m@2@/s"},
-        {"SE<t>F", "nt", "SE@F"},
-        {"a<x>b", "n", "a<x>b"},
-        {"1<k>5 mm", "n", "1,5 mm"},
-        {"plain", "n", "plain"},
-        {"<h>", "nh", "@"},
-        {"", "n", ""},
+        {"m<h>2<n>/s", "nhn", "m@2@/s"}, {"SE<t>F", "nt", "SE@F"}, {"a<x>b", "n", "a<x>b"}, {"1<k>5 mm", "n", "1,5 mm"},
+        {"plain", "n", "plain"},         {"<h>", "nh", "@"},       {"", "n", ""},
     };
     for (const auto& c : cases) {
         std::string text = c.text;
@@ -173,7 +171,7 @@ TEST(ReportText, StyledTextInAListEntry)
     RecordingDeviceContext dc(DeviceCapsTable::Screen(800, 600), MapMode::Text);
     Font font;
     font.faceName = "Arial";
-    font.height = 20;  // 10 pixels per character
+    font.height = 20; // 10 pixels per character
     dc.SelectFont(font);
     DrawStyledText(dc, "m<h>2<n>/s<t>x", Rect{100, 40, 300, 60});
     const std::vector<const DcRecord*> texts = dc.Find(DcRecordKind::TextOut);
@@ -200,7 +198,7 @@ TEST(ReportText, CompactDateTimes)
         {"20240315103005", "15.03.2024 10:30:05"},
         {"2024031", "2024031"},
         {"", ""},
-        {"2024031510", "15.03.2024 10:"},  // short stamps never read past their end
+        {"2024031510", "15.03.2024 10:"}, // short stamps never read past their end
         {"202403151", "15.03.2024 1:"},
         {"2024031510300", "15.03.2024 10:30"},
     };

@@ -27,8 +27,7 @@ std::string RequirementLine(const std::map<int, std::string>& fields)
 std::string SdmLine()
 {
     const std::set<int> empty = {28, 33, 36, 39, 42, 45, 48, 51, 53, 56, 58, 61};
-    std::map<int, std::string> fields = {{0, "SDM"}, {2, "31,5/63 Gleisschotter"},
-                                         {8, "[SDM-DBDBDB-GS-0001]"}};
+    std::map<int, std::string> fields = {{0, "SDM"}, {2, "31,5/63 Gleisschotter"}, {8, "[SDM-DBDBDB-GS-0001]"}};
     for (int i = 27; i < 100; ++i) {
         if (!empty.count(i))
             fields[i] = "#";
@@ -39,16 +38,16 @@ std::string SdmLine()
 const int kPointKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 26, 28, 29};
 const int kSingleKinds[] = {20, 21, 22, 23, 24, 25, 27};
 
-const char* const kMaterialLine =
-    "{0}{SDM-DBDBDB-GS-0001|31,5/63 Gleisschotter|0.063 0.5 22.4|0.063 1@22.4 3@63 98|"
-    "2024-01-01 10:00|}{1|0.02|90.0}{||||}"
-    "{0.063|1.0_LE|0.063 (GS)|1||1||@22.4|0-5|Kornscheide (GS)|1||0|||-3"
-    "@31.5|50_GE|4. Zwischensieb (GS)|1|1|1||63|2}"
-    "{[VA_GS_KORNFORM|5-30][VA_GS_WASSER|0,5_LE]}{|Linie 1|Linie 2}";
+const char* const kMaterialLine = "{0}{SDM-DBDBDB-GS-0001|31,5/63 Gleisschotter|0.063 0.5 22.4|0.063 1@22.4 3@63 98|"
+                                  "2024-01-01 10:00|}{1|0.02|90.0}{||||}"
+                                  "{0.063|1.0_LE|0.063 (GS)|1||1||@22.4|0-5|Kornscheide (GS)|1||0|||-3"
+                                  "@31.5|50_GE|4. Zwischensieb (GS)|1|1|1||63|2}"
+                                  "{[VA_GS_KORNFORM|5-30][VA_GS_WASSER|0,5_LE]}{|Linie 1|Linie 2}";
 
 TEST(RequirementSet, ReadsEveryKindFromItsFields)
 {
-    struct Case {
+    struct Case
+    {
         int kind;
         int sieveField; // -1: fixed text
         const char* sieve;
@@ -72,8 +71,7 @@ TEST(RequirementSet, ReadsEveryKindFromItsFields)
         EXPECT_EQ(token, "7_LE") << c.kind;
     }
 
-    const std::pair<int, int> singles[] = {{20, 52}, {21, 81}, {22, 80}, {23, 54},
-                                           {24, 55}, {25, 84}, {27, 85}};
+    const std::pair<int, int> singles[] = {{20, 52}, {21, 81}, {22, 80}, {23, 54}, {24, 55}, {25, 84}, {27, 85}};
     for (const auto& [kind, field] : singles) {
         RequirementSet set;
         set.Set(RequirementLine({{field, "5-30"}}), "");
@@ -148,12 +146,12 @@ TEST(RequirementSet, AlternativesOfTheFineSieve)
     ASSERT_TRUE(set.GetRequirementWithLabel(2, sieve, token));
     EXPECT_EQ(token, "0.5_LE");
 
-    struct Case {
+    struct Case
+    {
         const char* heading;
         bool alternatives;
     } const headings[] = {
-        {"Gemisch A/B", true}, {"0/2", false}, {"KG 0/32", false},
-        {"2/", true},          {"/2", true},   {"ohne", false},
+        {"Gemisch A/B", true}, {"0/2", false}, {"KG 0/32", false}, {"2/", true}, {"/2", true}, {"ohne", false},
     };
     for (const Case& c : headings) {
         RequirementSet h;

@@ -9,7 +9,8 @@ namespace {
 TEST(RequirementToken, EvaluatesLimitsAndRanges)
 {
     RecordingMessageBox boxes;
-    struct Case {
+    struct Case
+    {
         const char* token;
         const char* measured;
         int expected;
@@ -62,8 +63,7 @@ TEST(RequirementToken, EvaluatesLimitsAndRanges)
         {"0-_R", "0", RequirementMet},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(EvaluateRequirement(c.token, c.measured), c.expected)
-            << c.token << " with " << c.measured;
+        EXPECT_EQ(EvaluateRequirement(c.token, c.measured), c.expected) << c.token << " with " << c.measured;
         EXPECT_EQ(IsRequirementMet(c.token, c.measured), c.expected == RequirementMet)
             << c.token << " with " << c.measured;
     }
@@ -74,8 +74,8 @@ TEST(RequirementToken, InvertedRangeWarnsOncePerEvaluationAndNeverPasses)
 {
     RecordingMessageBox boxes;
     // A missing upper bound reads 0, so "30-" is inverted too.
-    const std::pair<const char*, const char*> cases[] = {
-        {"5-0", "0"}, {"5-0", "3"}, {"5-0", "5"}, {"30-", "50"}, {"30-", "0"}, {"30-_R", "30"}, {"30-x", "40"}};
+    const std::pair<const char*, const char*> cases[] = {{"5-0", "0"}, {"5-0", "3"},    {"5-0", "5"},  {"30-", "50"},
+                                                         {"30-", "0"}, {"30-_R", "30"}, {"30-x", "40"}};
     for (const auto& [token, measured] : cases) {
         boxes.Clear();
         EXPECT_EQ(EvaluateRequirement(token, measured), RequirementNotMet) << token << " with " << measured;
@@ -122,7 +122,8 @@ TEST(RequirementToken, FormatsRequirementNumbers)
 
 TEST(RequirementToken, ComputesDiagramMarkers)
 {
-    struct Case {
+    struct Case
+    {
         const char* token;
         std::vector<RequirementMarker> expected;
     } const cases[] = {

@@ -51,4 +51,3 @@ TEST(TestStatusMark, PassFailMarkIsAGlyph)
     EXPECT_EQ(lines[6]->points[1], (Point{10, 8}));
     EXPECT_TRUE(dc.StateIsAsConstructed()) << dc.StateChangesSinceConstruction();
 }
-

@@ -24,15 +24,15 @@ TEST(Cp1252, DecodesTheWindowsCharacters)
         const char* utf8;
     } cases[] = {
         {0x41, "A"},
-        {0x80, "\xE2\x82\xAC"},  // euro sign
-        {0x81, "\xC2\x81"},      // unassigned: kept as U+0081
-        {0x84, "\xE2\x80\x9E"},  // low double quote
+        {0x80, "\xE2\x82\xAC"}, // euro sign
+        {0x81, "\xC2\x81"},     // unassigned: kept as U+0081
+        {0x84, "\xE2\x80\x9E"}, // low double quote
         {0x8D, "\xC2\x8D"},
-        {0x96, "\xE2\x80\x93"},  // en dash
-        {0x9F, "\xC5\xB8"},      // Y with diaeresis
+        {0x96, "\xE2\x80\x93"}, // en dash
+        {0x9F, "\xC5\xB8"},     // Y with diaeresis
         {0xA0, "\xC2\xA0"},
-        {0xDF, "\xC3\x9F"},      // sharp s
-        {0xE4, "\xC3\xA4"},      // a umlaut
+        {0xDF, "\xC3\x9F"}, // sharp s
+        {0xE4, "\xC3\xA4"}, // a umlaut
     };
     for (const auto& c : cases)
         EXPECT_EQ(Cp1252ToUtf8(std::string(1, static_cast<char>(c.byte))), c.utf8) << int(c.byte);
@@ -47,13 +47,20 @@ TEST(Cp1252, EncodesAndReplacesWhatItCannotHold)
         std::string bytes;
     } cases[] = {
         {"euro", "\xE2\x82\xAC 5", "\x80 5"},
-        {"umlauts", "Gr\xC3\xBC\xC3\x9F" "e", "Gr\xFC\xDF" "e"},
+        {"umlauts",
+         "Gr\xC3\xBC\xC3\x9F"
+         "e",
+         "Gr\xFC\xDF"
+         "e"},
         {"NUL kept", std::string("a\0b", 3), std::string("a\0b", 3)},
         {"CJK", "\xE4\xB8\xAD", "?"},
         {"emoji", "\xF0\x9F\x98\x80", "?"},
         {"C1 control cp1252 uses for the euro", "\xC2\x80", "?"},
         {"cut-off sequence", "\xE2\x82", "??"},
-        {"stray continuation", "\x80" "A", "?A"},
+        {"stray continuation",
+         "\x80"
+         "A",
+         "?A"},
         {"invalid lead byte", "\xFF", "?"},
         {"overlong slash", "\xC0\xAF", "??"},
         {"surrogate", "\xED\xA0\x80", "???"},

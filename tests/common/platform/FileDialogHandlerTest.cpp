@@ -32,14 +32,14 @@ TEST(FileDialogHandler, RecorderAnswersFromItsScriptThenCancels)
     EXPECT_TRUE(AskSaveFile(save, path));
     EXPECT_EQ(path, "/daten/transfer/export.xml");
     EXPECT_FALSE(AskOpenFile(FileDialogRequest{}, path));
-    EXPECT_EQ(path, "/daten/transfer/export.xml");  // unchanged by the cancel
+    EXPECT_EQ(path, "/daten/transfer/export.xml"); // unchanged by the cancel
     std::string folder = "/daten";
     EXPECT_TRUE(AskFolder("Ordner", folder));
     EXPECT_EQ(folder, "/daten/archiv");
     COLORREF colour = MakeColorref(255, 0, 0);
     EXPECT_TRUE(AskColor(colour));
     EXPECT_EQ(colour, MakeColorref(0, 128, 255));
-    EXPECT_FALSE(AskColor(colour));  // script used up
+    EXPECT_FALSE(AskColor(colour)); // script used up
     EXPECT_EQ(colour, MakeColorref(0, 128, 255));
 
     const auto& calls = recorder.Calls();

@@ -22,8 +22,12 @@ TEST(FileIo, FailureBeforeTheRenameLeavesTheOldFileAndNoTemporaryFile)
         const char* name;
         Step step;
     } cases[] = {
-        {"create temporary", Step::Create}, {"write", Step::Write},   {"short write", Step::ShortWrite},
-        {"write of nothing", Step::WriteNothing}, {"sync", Step::Sync},   {"close", Step::Close},
+        {"create temporary", Step::Create},
+        {"write", Step::Write},
+        {"short write", Step::ShortWrite},
+        {"write of nothing", Step::WriteNothing},
+        {"sync", Step::Sync},
+        {"close", Step::Close},
         {"rename", Step::Rename},
     };
     for (const auto& c : cases) {
@@ -138,10 +142,15 @@ TEST(FileIo, TextLinesAreCp1252WithCrlfOnDisk)
     ASSERT_TRUE(FileIo::WriteTextLines(file, {"Ma\xC3\x9F", "\xE2\x82\xAC 12", ""}, &error)) << error;
     EXPECT_EQ(PlatformTestFolder::Get(file), "Ma\xDF\r\n\x80 12\r\n\r\n");
 
-    PlatformTestFolder::Put(file, "Pr\xFC" "fung\nZeile 2\r\nohne Ende");
+    PlatformTestFolder::Put(file,
+                            "Pr\xFC"
+                            "fung\nZeile 2\r\nohne Ende");
     std::vector<std::string> lines;
     ASSERT_TRUE(FileIo::ReadTextLines(file, lines, &error)) << error;
-    EXPECT_EQ(lines, (std::vector<std::string>{"Pr\xC3\xBC" "fung", "Zeile 2", "ohne Ende"}));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"Pr\xC3\xBC"
+                                        "fung",
+                                        "Zeile 2", "ohne Ende"}));
 }
 
 TEST(FileIo, WriteTextLinesFailureKeepsOldFile)

@@ -9,7 +9,9 @@ namespace {
 
 timespec MtimeOf(const std::filesystem::path& p)
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     ::stat(p.c_str(), &st);
     return st.st_mtim;
 }
@@ -55,7 +57,7 @@ TEST(FileSystem, CopyKeepsContentTimeAndReadOnlyFlag)
     std::string content(200000, 'x');
     content[123457] = '\0';
     PlatformTestFolder::Put(from, content);
-    const timespec old[2] = {{978307200, 0}, {978307200, 123456789}};  // 2001-01-01
+    const timespec old[2] = {{978307200, 0}, {978307200, 123456789}}; // 2001-01-01
     ASSERT_EQ(::utimensat(AT_FDCWD, from.c_str(), old, 0), 0);
     ASSERT_EQ(::chmod(from.c_str(), 0444), 0);
 

@@ -17,7 +17,7 @@ TEST(MessageBox, WithoutHandlerWritesToStderrAndAnswersTheDefaultButton)
         {MsgYesNo | MsgDefault2, MsgResult::No},
         {MsgYesNoCancel | MsgDefault3, MsgResult::Cancel},
         {MsgRetryCancel | MsgIconWarning, MsgResult::Retry},
-        {MsgOk | MsgDefault3, MsgResult::Ok},  // no third button: the first
+        {MsgOk | MsgDefault3, MsgResult::Ok}, // no third button: the first
     };
     for (const auto& c : cases) {
         testing::internal::CaptureStderr();
@@ -31,7 +31,7 @@ TEST(MessageBox, RecorderRecordsAndAnswersFromItsScript)
     RecordingMessageBox recorder;
     recorder.Script({MsgResult::No, MsgResult::Retry});
     EXPECT_EQ(ShowMessage("L\xC3\xB6schen?", "Frage", MsgYesNoCancel | MsgIconQuestion), MsgResult::No);
-    EXPECT_EQ(ShowMessage("Nochmal?", "Fehler", MsgOkCancel), MsgResult::Retry);  // not a button of the box
+    EXPECT_EQ(ShowMessage("Nochmal?", "Fehler", MsgOkCancel), MsgResult::Retry); // not a button of the box
     EXPECT_EQ(ShowMessage("Weiter", "Info", MsgYesNoCancel | MsgDefault3), MsgResult::Cancel);
     EXPECT_EQ(ShowMessage("Ende", "Info"), MsgResult::Ok);
 

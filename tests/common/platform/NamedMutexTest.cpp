@@ -54,7 +54,7 @@ TEST(NamedMutex, WithinOneProcess)
     const std::string name = UniqueName("45rfdcde3lko69");
     NamedMutex first(name);
     ASSERT_EQ(first.Create(), NamedMutex::Result::Created);
-    EXPECT_EQ(first.Create(), NamedMutex::Result::Created);  // the holder asking again
+    EXPECT_EQ(first.Create(), NamedMutex::Result::Created); // the holder asking again
     {
         NamedMutex other(name);
         EXPECT_EQ(other.Create(), NamedMutex::Result::AlreadyExists);

@@ -5,5 +5,5 @@
 class PlatformTestFolder : public TestFolder
 {
 public:
-    PlatformTestFolder() : TestFolder("platform") {}
+    PlatformTestFolder() : TestFolder("platform") { }
 };

@@ -18,12 +18,12 @@ TEST(Process, ResolvesProgramNames)
         const char* program;
         std::string expected;
     } cases[] = {
-        {"grano.exe", folder + "/grano"},          // Windows name: always our own folder
+        {"grano.exe", folder + "/grano"}, // Windows name: always our own folder
         {"PORDEX.EXE", folder + "/PORDEX"},
-        {"trelmo", folder + "/trelmo"},            // bare name present in our folder
-        {"xdg-open", "xdg-open"},                  // bare name left to the search path
+        {"trelmo", folder + "/trelmo"}, // bare name present in our folder
+        {"xdg-open", "xdg-open"},       // bare name left to the search path
         {"/usr/bin/translate", "/usr/bin/translate"},
-        {"tools/x.exe", "tools/x.exe"},            // a path is taken as given
+        {"tools/x.exe", "tools/x.exe"}, // a path is taken as given
     };
     for (const auto& c : cases)
         EXPECT_EQ(Process::ResolveProgram(c.program, dir.Path()), c.expected) << c.program;
@@ -59,7 +59,7 @@ TEST(Process, PollNoticesTheChildEnding)
     }
     EXPECT_EQ(state, Process::State::Exited);
     EXPECT_EQ(code, 0);
-    EXPECT_EQ(Process::Poll(pid, &code, &error), Process::State::Failed);  // already reaped
+    EXPECT_EQ(Process::Poll(pid, &code, &error), Process::State::Failed); // already reaped
 }
 
 TEST(Process, StartOfAMissingProgramFails)
@@ -76,7 +76,8 @@ TEST(Process, RunPassesInputAndArgumentsWithoutShell)
     std::string output;
     std::string error;
     int code = -1;
-    const std::string text = "Gr\xC3\xBC\xC3\x9F" "e\n$(touch /tmp/x) `id`; exit\n";
+    const std::string text = "Gr\xC3\xBC\xC3\x9F"
+                             "e\n$(touch /tmp/x) `id`; exit\n";
     ASSERT_TRUE(Process::Run("/bin/cat", {}, text, output, 10000, &code, &error)) << error;
     EXPECT_EQ(output, text);
     EXPECT_EQ(code, 0);
@@ -99,8 +100,7 @@ TEST(Process, RunHandlesLargeDataBothWays)
     // A program that closes its input unread must not take this program down with SIGPIPE
     // (whatever disposition this test process inherited).
     const auto previous = std::signal(SIGPIPE, SIG_DFL);
-    ASSERT_TRUE(Process::Run("/bin/sh", {"-c", "exec 0<&-; sleep 0.2; echo done"}, big, output, 20000, nullptr,
-                             &error))
+    ASSERT_TRUE(Process::Run("/bin/sh", {"-c", "exec 0<&-; sleep 0.2; echo done"}, big, output, 20000, nullptr, &error))
         << error;
     EXPECT_EQ(output, "done\n");
     std::signal(SIGPIPE, previous);

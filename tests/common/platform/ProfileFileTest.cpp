@@ -18,29 +18,29 @@ namespace {
 
 // Comments, a key before any section, duplicates, an odd line and a LF-only line end, as
 // hand-edited settings files have them.
-const std::string kSample =
-    "; settings\r\n"
-    "Orphan=1\r\n"
-    "\r\n"
-    "[General]\r\n"
-    "  LangCode = en  \r\n"
-    "PrintLogo=0\r\n"
-    "printlogo=1\r\n"
-    "Quoted=\"  padded  \"\r\n"
-    "Half=\"open\r\n"
-    "Number= -12abc\r\n"
-    "Big=99999999999\r\n"
-    "NotNumber=abc\r\n"
-    "Empty=\r\n"
-    "odd line without equals sign\n"
-    ";Commented=1\r\n"
-    "\r\n"
-    "[ Layout ]\r\n"
-    "color2=255,0,0,3\r\n"
-    "Ort=Pr\xFC" "fstelle \x80\r\n"
-    "\r\n"
-    "[general]\r\n"
-    "Extra=2\r\n";
+const std::string kSample = "; settings\r\n"
+                            "Orphan=1\r\n"
+                            "\r\n"
+                            "[General]\r\n"
+                            "  LangCode = en  \r\n"
+                            "PrintLogo=0\r\n"
+                            "printlogo=1\r\n"
+                            "Quoted=\"  padded  \"\r\n"
+                            "Half=\"open\r\n"
+                            "Number= -12abc\r\n"
+                            "Big=99999999999\r\n"
+                            "NotNumber=abc\r\n"
+                            "Empty=\r\n"
+                            "odd line without equals sign\n"
+                            ";Commented=1\r\n"
+                            "\r\n"
+                            "[ Layout ]\r\n"
+                            "color2=255,0,0,3\r\n"
+                            "Ort=Pr\xFC"
+                            "fstelle \x80\r\n"
+                            "\r\n"
+                            "[general]\r\n"
+                            "Extra=2\r\n";
 
 class ProfileFileTest : public ::testing::Test
 {
@@ -74,14 +74,16 @@ TEST_F(ProfileFileTest, ReadsWithWindowsRules)
         const char* key;
         const char* expected;
     } cases[] = {
-        {"GENERAL", "langcode", "en"},                // case-insensitive, trimmed
-        {"General", "PrintLogo", "0"},                // first match wins
-        {"General", "Quoted", "  padded  "},          // one pair of quotes removed
-        {"General", "Half", "\"open"},                // no closing quote: kept
-        {"general", "Extra", "2"},                    // a later section of the same name
-        {"Layout", "Ort", "Pr\xC3\xBC" "fstelle \xE2\x82\xAC"},  // cp1252 read as UTF-8
-        {"General", "Empty", ""},                     // present but empty: not the default
-        {"", "Orphan", "<default>"},                  // keys before any section belong to none
+        {"GENERAL", "langcode", "en"},       // case-insensitive, trimmed
+        {"General", "PrintLogo", "0"},       // first match wins
+        {"General", "Quoted", "  padded  "}, // one pair of quotes removed
+        {"General", "Half", "\"open"},       // no closing quote: kept
+        {"general", "Extra", "2"},           // a later section of the same name
+        {"Layout", "Ort",
+         "Pr\xC3\xBC"
+         "fstelle \xE2\x82\xAC"},    // cp1252 read as UTF-8
+        {"General", "Empty", ""},    // present but empty: not the default
+        {"", "Orphan", "<default>"}, // keys before any section belong to none
         {"General", "odd line without equals sign", "<default>"},
         {"General", ";Commented", "<default>"},
         {"General", "Missing", "<default>"},
@@ -99,8 +101,7 @@ TEST_F(ProfileFileTest, ReadsIntegersFromTheLeadingNumber)
         const char* key;
         int expected;
     } cases[] = {
-        {"PrintLogo", 0},       {"Number", -12},        {"Big", 2147483647},
-        {"NotNumber", 0},       {"Empty", 0},           {"Missing", 77},
+        {"PrintLogo", 0}, {"Number", -12}, {"Big", 2147483647}, {"NotNumber", 0}, {"Empty", 0}, {"Missing", 77},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ProfileFile::GetInt(m_ini, "General", c.key, 77), c.expected) << c.key;
@@ -120,12 +121,12 @@ TEST_F(ProfileFileTest, WritesOneKeyAndKeepsEveryOtherLine)
         std::string expectedFrom;
         std::string expectedTo;
     } cases[] = {
-        {"replaced in place, file spelling of the key kept", "general", "PRINTLOGO", "1",
-         "PrintLogo=0\r\n", "PrintLogo=1\r\n"},
-        {"appended after the last line of its section", "layout", "color3", "1,2,3",
-         "\x80\r\n\r\n[general]", "\x80\r\ncolor3=1,2,3\r\n\r\n[general]"},
-        {"missing section appended at the end", "Archivierung", "Ordner", "/daten/archiv",
-         "Extra=2\r\n", "Extra=2\r\n\r\n[Archivierung]\r\nOrdner=/daten/archiv\r\n"},
+        {"replaced in place, file spelling of the key kept", "general", "PRINTLOGO", "1", "PrintLogo=0\r\n",
+         "PrintLogo=1\r\n"},
+        {"appended after the last line of its section", "layout", "color3", "1,2,3", "\x80\r\n\r\n[general]",
+         "\x80\r\ncolor3=1,2,3\r\n\r\n[general]"},
+        {"missing section appended at the end", "Archivierung", "Ordner", "/daten/archiv", "Extra=2\r\n",
+         "Extra=2\r\n\r\n[Archivierung]\r\nOrdner=/daten/archiv\r\n"},
         {"outer blanks kept by quoting", "General", "Empty", "  x ", "Empty=\r\n", "Empty=\"  x \"\r\n"},
         {"UTF-8 stored as cp1252", "General", "Empty", "\xC3\xA4\xE2\x82\xAC", "Empty=\r\n", "Empty=\xE4\x80\r\n"},
     };
@@ -160,7 +161,7 @@ TEST_F(ProfileFileTest, RefusesWhatWouldBreakTheFileAndLeavesItAlone)
         const char* value;
     } cases[] = {
         {"General", "Key", "two\r\nlines"}, {"General", "a=b", "1"}, {"General", "[X]", "1"},
-        {"Gen]eral", "Key", "1"},           {"", "Key", "1"},       {"General", " ", "1"},
+        {"Gen]eral", "Key", "1"},           {"", "Key", "1"},        {"General", " ", "1"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -177,12 +178,13 @@ TEST_F(ProfileFileTest, DeletesKeysAndSections)
 {
     std::string error;
     ASSERT_TRUE(ProfileFile::DeleteKey(m_ini, "GENERAL", "printlogo", &error)) << error;
-    EXPECT_EQ(ProfileFile::GetInt(m_ini, "General", "PrintLogo", 5), 5);  // both duplicates gone
+    EXPECT_EQ(ProfileFile::GetInt(m_ini, "General", "PrintLogo", 5), 5); // both duplicates gone
     ASSERT_TRUE(ProfileFile::DeleteSection(m_ini, "general", &error)) << error;
     EXPECT_EQ(ProfileFile::GetSections(m_ini), (std::vector<std::string>{"Layout"}));
     EXPECT_EQ(ProfileFile::GetKeys(m_ini, "LAYOUT"), (std::vector<std::string>{"color2", "Ort"}));
     EXPECT_EQ(PlatformTestFolder::Get(m_ini),
-              "; settings\r\nOrphan=1\r\n\r\n[ Layout ]\r\ncolor2=255,0,0,3\r\nOrt=Pr\xFC" "fstelle \x80\r\n\r\n");
+              "; settings\r\nOrphan=1\r\n\r\n[ Layout ]\r\ncolor2=255,0,0,3\r\nOrt=Pr\xFC"
+              "fstelle \x80\r\n\r\n");
     EXPECT_TRUE(ProfileFile::DeleteKey(m_dir / "none.ini", "a", "b", &error));
     EXPECT_FALSE(std::filesystem::exists(m_dir / "none.ini"));
 }

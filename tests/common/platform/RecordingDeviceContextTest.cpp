@@ -24,7 +24,7 @@ Font TimesBold(int height)
     return f;
 }
 
-}  // namespace
+} // namespace
 
 TEST(RecordingDeviceContext, SaveAndRestoreBringBackEveryPieceOfState)
 {
@@ -103,7 +103,7 @@ TEST(RecordingDeviceContext, FakeMetricsFollowFaceHeightAndCharacters)
     RecordingDeviceContext dc;
     dc.SelectFont(Arial(100));
     EXPECT_EQ(dc.GetTextExtent("ABCD"), (Size{200, 100}));
-    EXPECT_EQ(dc.GetTextExtent("\xC3\xA4\xC3\xB6"), (Size{100, 100}));  // two characters, four bytes
+    EXPECT_EQ(dc.GetTextExtent("\xC3\xA4\xC3\xB6"), (Size{100, 100})); // two characters, four bytes
     const TextMetrics tm = dc.GetTextMetrics();
     EXPECT_EQ(tm.height, 100);
     EXPECT_EQ(tm.ascent, 80);
@@ -112,7 +112,7 @@ TEST(RecordingDeviceContext, FakeMetricsFollowFaceHeightAndCharacters)
     Font courier = Arial(330);
     courier.faceName = "Courier New";
     dc.SelectFont(courier);
-    EXPECT_EQ(dc.GetTextExtent("ABC").cx, 594);  // 3 x 330 x 0.6
+    EXPECT_EQ(dc.GetTextExtent("ABC").cx, 594); // 3 x 330 x 0.6
 
     dc.SelectFont(Font{});
     EXPECT_EQ(dc.GetTextMetrics().height, RecordingDeviceContext::kDefaultFontHeight);
@@ -125,7 +125,7 @@ TEST(RecordingDeviceContext, TextOutPlacesTheCellByTheAlignment)
     {
         const char* name;
         unsigned align;
-        Rect cell;  // left, top, right, bottom on the page (top > bottom)
+        Rect cell; // left, top, right, bottom on the page (top > bottom)
     };
     const Case cases[] = {
         {"top left", TextAlign::Top | TextAlign::Left, {1000, 2000, 1200, 1900}},
@@ -183,7 +183,7 @@ TEST(RecordingDeviceContext, UpdateCurrentPositionChainsTextPieces)
     dc.SelectFont(Arial(100));
     dc.SetTextAlign(TextAlign::Baseline | TextAlign::Left | TextAlign::UpdateCP);
     dc.MoveTo(1000, 500);
-    dc.TextOut(0, 0, "AB");  // x and y are ignored
+    dc.TextOut(0, 0, "AB"); // x and y are ignored
     dc.SelectFont(TimesBold(200));
     dc.TextOut(0, 0, "CDE");
     ASSERT_EQ(dc.Records().size(), 2u);
@@ -211,13 +211,13 @@ TEST(RecordingDeviceContext, UpdateCurrentPositionChainsTextPieces)
 TEST(RecordingDeviceContext, DrawTextWrapsAndStacksLinesDownThePage)
 {
     RecordingDeviceContext dc;
-    dc.SelectFont(Arial(100));  // 50 per character
+    dc.SelectFont(Arial(100)); // 50 per character
     const std::string text = "aaa bbb ccc\nd  e\n\nabcdefghijkl x";
     // Eight characters fit into 400. The rectangle comes bottom-up; the upper edge is y = 1000.
     for (const Rect& given : {Rect{0, 1000, 400, 0}, Rect{0, 0, 400, 1000}}) {
         dc.ClearRecords();
-        const int height = dc.DrawText(text, given, DrawTextFormat::Center | DrawTextFormat::WordBreak
-                                                        | DrawTextFormat::NoPrefix);
+        const int height =
+            dc.DrawText(text, given, DrawTextFormat::Center | DrawTextFormat::WordBreak | DrawTextFormat::NoPrefix);
         ASSERT_EQ(dc.Records().size(), 1u);
         const DcRecord& r = dc.Records()[0];
         EXPECT_EQ(r.rect, (Rect{0, 1000, 400, 0}));
@@ -228,7 +228,7 @@ TEST(RecordingDeviceContext, DrawTextWrapsAndStacksLinesDownThePage)
             EXPECT_DOUBLE_EQ(r.lines[i].origin.y, 920.0 - 100.0 * i) << i;
         }
         EXPECT_DOUBLE_EQ(r.lines[0].origin.x, 25.0);   // (400 - 350) / 2
-        EXPECT_DOUBLE_EQ(r.lines[4].origin.x, -100.0);  // too wide: overflows both sides
+        EXPECT_DOUBLE_EQ(r.lines[4].origin.x, -100.0); // too wide: overflows both sides
         EXPECT_EQ(height, 600);
     }
 
@@ -261,7 +261,7 @@ TEST(RecordingDeviceContext, DrawTextSingleLinePlacementAndPrefixes)
     EXPECT_EQ(dc.DrawText("ab", Rect{0, 1000, 400, 0}, SingleLine | VCenter | Right | NoClip), 550);
     const TextRun& line = dc.Records()[0].lines[0];
     EXPECT_DOUBLE_EQ(line.origin.x, 300.0);
-    EXPECT_DOUBLE_EQ(line.origin.y, 470.0);  // 1000 - 450 - 80
+    EXPECT_DOUBLE_EQ(line.origin.y, 470.0); // 1000 - 450 - 80
     EXPECT_EQ(dc.Records()[0].format, SingleLine | VCenter | Right | NoClip);
 
     dc.DrawText("cd", Rect{0, 1000, 400, 0}, SingleLine | Bottom);
@@ -318,8 +318,8 @@ TEST(RecordingDeviceContext, ShapesRecordPointsAndStateAndFillSetsBackground)
 
 TEST(RecordingDeviceContext, ConversionsUseWindowOriginResolutionAndYDirection)
 {
-    RecordingDeviceContext dc;  // HIMETRIC at 600 dpi
-    EXPECT_EQ(dc.DPtoHIMETRIC(Size{118, 600}), (Size{500, 2540}));  // 499.53 rounds to 500
+    RecordingDeviceContext dc;                                     // HIMETRIC at 600 dpi
+    EXPECT_EQ(dc.DPtoHIMETRIC(Size{118, 600}), (Size{500, 2540})); // 499.53 rounds to 500
     EXPECT_EQ(dc.HIMETRICtoDP(Size{2540, 500}), (Size{600, 118}));
     EXPECT_EQ(dc.LPtoDP(Point{2540, -2540}), (Point{600, 600}));
     dc.SetWindowOrg(-1270, 0);
@@ -375,8 +375,12 @@ TEST(RecordingDeviceContext, BitmapsLandUprightInBothMappingModes)
 TEST(SymbolEncoding, MapsComparisonSignsAndGreekKeepsDigits)
 {
     // The stored bytes 0xA3 and 0xB3 arrive as U+00A3 and U+00B3.
-    EXPECT_EQ(SymbolEncoding::ToUnicode("\xC2\xA3" "0.5 <> \xC2\xB3" "1-"),
-              "\xE2\x89\xA4" "0.5 <> \xE2\x89\xA5" "1\xE2\x88\x92");
+    EXPECT_EQ(SymbolEncoding::ToUnicode("\xC2\xA3"
+                                        "0.5 <> \xC2\xB3"
+                                        "1-"),
+              "\xE2\x89\xA4"
+              "0.5 <> \xE2\x89\xA5"
+              "1\xE2\x88\x92");
     EXPECT_EQ(SymbolEncoding::ToUnicode("ab"), "\xCE\xB1\xCE\xB2");
     // A character cp1252 cannot hold, and malformed UTF-8, pass unchanged.
     EXPECT_EQ(SymbolEncoding::ToUnicode("\xE4\xB8\xAD\xFF"), "\xE4\xB8\xAD\xFF");

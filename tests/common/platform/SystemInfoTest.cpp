@@ -55,7 +55,7 @@ TEST(SystemInfo, RuntimeFolderFallbackIsPrivate)
     ::unsetenv("XDG_RUNTIME_DIR");
     const std::string expected = "/tmp/qalo-" + std::to_string(::getuid());
     ::mkdir(expected.c_str(), 0700);
-    ASSERT_EQ(::chmod(expected.c_str(), 0777), 0);  // left open by someone: made private again
+    ASSERT_EQ(::chmod(expected.c_str(), 0777), 0); // left open by someone: made private again
 
     std::filesystem::path folder;
     std::string error;

@@ -59,14 +59,17 @@ std::string SendFromAnotherProcess(const std::string& title, const std::string& 
 const char* StatusName(CopyDataStatus status)
 {
     switch (status) {
-    case CopyDataStatus::Delivered: return "Delivered";
-    case CopyDataStatus::NoSuchWindow: return "NoSuchWindow";
-    case CopyDataStatus::Failed: return "Failed";
+    case CopyDataStatus::Delivered:
+        return "Delivered";
+    case CopyDataStatus::NoSuchWindow:
+        return "NoSuchWindow";
+    case CopyDataStatus::Failed:
+        return "Failed";
     }
     return "?";
 }
 
-}  // namespace
+} // namespace
 
 // The sending process of the tests below; not run on its own.
 TEST(CopyDataChild, DISABLED_SendFromEnvironment)
@@ -105,7 +108,7 @@ TEST(CopyData, FramesSurvivePartialReads)
     }
 
     QByteArray tooLong = CopyDataChannel::Frame("x");
-    tooLong[0] = '\x7F';  // a length of about two gigabytes
+    tooLong[0] = '\x7F'; // a length of about two gigabytes
     std::string message;
     EXPECT_EQ(CopyDataChannel::TakeMessage(tooLong, message), CopyDataChannel::Take::Bad);
 }

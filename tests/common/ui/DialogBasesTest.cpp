@@ -169,7 +169,7 @@ TEST(CqlDialog, ControlColoursAreKeptPerControlAndCleared)
 
     dialog.ClearControlColor(1002);
     EXPECT_EQ(PixelOf(dialog.m_label), plain);
-    dialog.ClearControlColor(1001); // never coloured: nothing happens
+    dialog.ClearControlColor(1001);                               // never coloured: nothing happens
     dialog.SetOrClearControlColor(4711, MakeColorref(0, 0, 255)); // no such control
     EXPECT_EQ(dialog.ControlColors().EntryCount(), 1);
 

@@ -44,7 +44,12 @@ void PasteWithKeys(QWidget* target, const QString& clip)
 
 TEST(CRestrictEdit, TypedAndPastedTextObeyTheSameRule)
 {
-    struct Case { const char* meaning; const char* typed; const char* expected; };
+    struct Case
+    {
+        const char* meaning;
+        const char* typed;
+        const char* expected;
+    };
     const Case cases[] = {
         {"lower case becomes upper case", "a", "A"},
         {"umlaut refused", "ä", ""},
@@ -151,7 +156,12 @@ TEST(JAutoResize, PlacementIsRestoredOnlyOnTheSameScreenWidth)
     restorer.Attach(&second, "MatVorschau");
     EXPECT_EQ(second.frameGeometry(), first.frameGeometry());
 
-    struct Case { const char* meaning; std::string stored; bool applied; };
+    struct Case
+    {
+        const char* meaning;
+        std::string stored;
+        bool applied;
+    };
     const std::string w = std::to_string(screenWidth);
     const Case cases[] = {
         {"same screen", w + ",10,20,500,400", true},
@@ -295,16 +305,28 @@ TEST(CLabel, StatusLightsAndButtonFace)
 
 TEST(CMultiStatic, MarkupSplitsIntoRaisedAndSymbolRuns)
 {
-    struct Case { const char* meaning; QString text; std::vector<MarkupRun> runs; };
+    struct Case
+    {
+        const char* meaning;
+        QString text;
+        std::vector<MarkupRun> runs;
+    };
     const Case cases[] = {
-        {"subscript", QStringLiteral("Mittelwert E<t>csm<n> [s]:"),
-         {{QStringLiteral("Mittelwert E"), false, 0}, {QStringLiteral("csm"), false, -3},
+        {"subscript",
+         QStringLiteral("Mittelwert E<t>csm<n> [s]:"),
+         {{QStringLiteral("Mittelwert E"), false, 0},
+          {QStringLiteral("csm"), false, -3},
           {QStringLiteral(" [s]:"), false, 0}}},
-        {"Greek letter and subscript", QStringLiteral("Rohdichte <fs>r<fn><t>p<n> [Mg/m³]:"),
-         {{QStringLiteral("Rohdichte "), false, 0}, {QStringLiteral("ρ"), true, 0}, {QStringLiteral("p"), false, -3},
+        {"Greek letter and subscript",
+         QStringLiteral("Rohdichte <fs>r<fn><t>p<n> [Mg/m³]:"),
+         {{QStringLiteral("Rohdichte "), false, 0},
+          {QStringLiteral("ρ"), true, 0},
+          {QStringLiteral("p"), false, -3},
           {QStringLiteral(" [Mg/m³]:"), false, 0}}},
         {"superscript", QStringLiteral("m<h>3"), {{QStringLiteral("m"), false, 0}, {QStringLiteral("3"), false, 3}}},
-        {"unclosed tag is text", QStringLiteral("a<b"), {{QStringLiteral("a"), false, 0}, {QStringLiteral("<b"), false, 0}}},
+        {"unclosed tag is text",
+         QStringLiteral("a<b"),
+         {{QStringLiteral("a"), false, 0}, {QStringLiteral("<b"), false, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.meaning);

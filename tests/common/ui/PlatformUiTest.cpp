@@ -56,7 +56,7 @@ std::set<QMessageBox::StandardButton> ButtonsOf(const QMessageBox& box)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 TEST(QtMessageBox, FlagsGiveButtonsIconAndDefault)
 {
@@ -74,7 +74,7 @@ TEST(QtMessageBox, FlagsGiveButtonsIconAndDefault)
         {MsgYesNo | MsgIconQuestion | MsgDefault2, {SB::Yes, SB::No}, QMessageBox::Question, SB::No},
         {MsgYesNoCancel | MsgDefault3, {SB::Yes, SB::No, SB::Cancel}, QMessageBox::NoIcon, SB::Cancel},
         {MsgRetryCancel | MsgIconInformation, {SB::Retry, SB::Cancel}, QMessageBox::Information, SB::Retry},
-        {MsgOk | MsgDefault2, {SB::Ok}, QMessageBox::NoIcon, SB::Ok},  // no second button
+        {MsgOk | MsgDefault2, {SB::Ok}, QMessageBox::NoIcon, SB::Ok}, // no second button
     };
     for (const auto& c : cases) {
         auto box = QtMessageBoxHandler::Build("Text", "Titel", c.flags);
@@ -140,7 +140,7 @@ TEST(QtFileDialogs, WindowsFiltersBecomeQtNameFilters)
         {"Export (*.csv *.txt) |*.csv;*.txt||", {"Export (*.csv *.txt)"}},
         {"Qalo Datenbankdatei (data.db)|data.db||", {"Qalo Datenbankdatei (data.db)"}},
         {"Windows-Bitmap (*.bmp)|*.bmp|Alle Dateien|*.*||", {"Windows-Bitmap (*.bmp)", "Alle Dateien (*)"}},
-        {"Mischungen|*.qlm", {"Mischungen (*.qlm)"}},  // without the closing "||"
+        {"Mischungen|*.qlm", {"Mischungen (*.qlm)"}}, // without the closing "||"
         {"", {}},
     };
     for (const auto& c : cases)
@@ -215,7 +215,10 @@ TEST(TextHelpersUi, ComboListsEndAtTheFirstEmptyEntry)
         {"x|", {"x"}},
         {"|a", {}},
         {"", {}},
-        {"Stra\xC3\x9F" "e", {QString::fromUtf8("Stra\xC3\x9F" "e")}},
+        {"Stra\xC3\x9F"
+         "e",
+         {QString::fromUtf8("Stra\xC3\x9F"
+                            "e")}},
     };
     for (const auto& c : cases) {
         combo->addItem(QStringLiteral("old"));
@@ -225,10 +228,12 @@ TEST(TextHelpersUi, ComboListsEndAtTheFirstEmptyEntry)
             items << combo->itemText(i);
         EXPECT_EQ(items, c.items) << c.list;
     }
-    FillComboFromList(&dialog, 999, "a|b");  // no such control: nothing happens
+    FillComboFromList(&dialog, 999, "a|b"); // no such control: nothing happens
     SetComboList(nullptr, "a|b");
     ASSERT_EQ(combo->count(), 1);
-    EXPECT_EQ(combo->itemText(0), QString::fromUtf8("Stra\xC3\x9F" "e"));
+    EXPECT_EQ(combo->itemText(0),
+              QString::fromUtf8("Stra\xC3\x9F"
+                                "e"));
 }
 
 TEST(TextHelpersUi, TokenCombosWithDataAndRanges)
@@ -261,7 +266,7 @@ TEST(TextHelpersUi, TokenCombosWithDataAndRanges)
         QStringList items;
     } ranges[] = {
         {1, 2, {"b=1", "c=2"}},
-        {0, 9, {"a=0", "b=1", "c=2", "d=3"}},  // stops at the end of the tokens
+        {0, 9, {"a=0", "b=1", "c=2", "d=3"}}, // stops at the end of the tokens
         {3, 2, {}},
     };
     for (const auto& r : ranges) {
@@ -270,7 +275,7 @@ TEST(TextHelpersUi, TokenCombosWithDataAndRanges)
         FillComboRange(tokens, &dialog, 1234, r.first, r.last);
         EXPECT_EQ(entries(), r.items) << r.first << ".." << r.last;
     }
-    FillCombo(plain, &dialog, 999, false);  // no such control: nothing happens
+    FillCombo(plain, &dialog, 999, false); // no such control: nothing happens
 }
 
 TEST(TextHelpersUi, ClipboardCarriesSingleByteText)
@@ -280,9 +285,14 @@ TEST(TextHelpersUi, ClipboardCarriesSingleByteText)
         std::string copied;
         std::string pasted;
     } cases[] = {
-        {"Pr\xC3\xBC" "fung 5 \xE2\x82\xAC \xE2\x80\x9E" "x\xE2\x80\x9C", "Pr\xC3\xBC" "fung 5 \xE2\x82\xAC \xE2\x80\x9E" "x\xE2\x80\x9C"},
-        {"\xCE\xB1 \xE2\x89\xA4 5", "? ? 5"},  // alpha and "<=" have no cp1252 byte
-        {std::string("ab\0cd", 5), "ab"},      // the text ends at a zero
+        {"Pr\xC3\xBC"
+         "fung 5 \xE2\x82\xAC \xE2\x80\x9E"
+         "x\xE2\x80\x9C",
+         "Pr\xC3\xBC"
+         "fung 5 \xE2\x82\xAC \xE2\x80\x9E"
+         "x\xE2\x80\x9C"},
+        {"\xCE\xB1 \xE2\x89\xA4 5", "? ? 5"}, // alpha and "<=" have no cp1252 byte
+        {std::string("ab\0cd", 5), "ab"},     // the text ends at a zero
         {"Zeile 1\r\nZeile 2", "Zeile 1\r\nZeile 2"},
     };
     for (const auto& c : cases) {

@@ -33,11 +33,14 @@ QImage Render(int width, int height, int dpi, MapMode mode, const std::function<
     return image;
 }
 
-bool IsInk(QRgb pixel) { return qGray(pixel) < 128; }
+bool IsInk(QRgb pixel)
+{
+    return qGray(pixel) < 128;
+}
 
 struct InkBox
 {
-    int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;  // inclusive
+    int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1; // inclusive
     int count = 0;
     bool Empty() const { return count == 0; }
     int Width() const { return right - left + 1; }
@@ -61,9 +64,15 @@ InkBox FindInk(const QImage& image, QRect area = QRect())
     return box;
 }
 
-int InkCount(const QImage& image, const QRect& area) { return FindInk(image, area).count; }
+int InkCount(const QImage& image, const QRect& area)
+{
+    return FindInk(image, area).count;
+}
 
-QColor At(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
+QColor At(const QImage& image, int x, int y)
+{
+    return image.pixelColor(x, y);
+}
 
 // A picture whose top row is red and bottom row blue.
 DibImage RedOverBlue()
@@ -103,7 +112,12 @@ void DrawTestPage(QtDeviceContext& dc, const DibImage& picture)
     dc.TextOut(1500, -1000, "Testseite Ger\xC3\xA4tekontext (Qt)");
 
     // Four alignments around red crosses.
-    struct Aligned { int x, y; unsigned align; const char* text; };
+    struct Aligned
+    {
+        int x, y;
+        unsigned align;
+        const char* text;
+    };
     const Aligned aligned[] = {
         {3000, -3000, TextAlign::Left | TextAlign::Top, "links/oben"},
         {12000, -3000, TextAlign::Right | TextAlign::Top, "rechts/oben"},
@@ -135,11 +149,20 @@ void DrawTestPage(QtDeviceContext& dc, const DibImage& picture)
     // Pen styles, the last one a number that is no style.
     dc.SelectFont(MakeFont("Courier New", 300));
     dc.SetTextAlign(TextAlign::Left | TextAlign::Baseline);
-    const struct { PenStyle style; int width; const char* name; } pens[] = {
-        {PenStyle::Solid, 0, "PS_SOLID 0"},       {PenStyle::Dash, 0, "PS_DASH 0"},
-        {PenStyle::Dot, 0, "PS_DOT 0"},           {PenStyle::DashDot, 0, "PS_DASHDOT 0"},
-        {PenStyle::DashDotDot, 0, "PS_DASHDOTDOT 0"}, {static_cast<PenStyle>(9), 0, "style 9 -> solid"},
-        {PenStyle::Solid, 50, "PS_SOLID 50"},     {PenStyle::Dash, 30, "PS_DASH 30 -> solid"},
+    const struct
+    {
+        PenStyle style;
+        int width;
+        const char* name;
+    } pens[] = {
+        {PenStyle::Solid, 0, "PS_SOLID 0"},
+        {PenStyle::Dash, 0, "PS_DASH 0"},
+        {PenStyle::Dot, 0, "PS_DOT 0"},
+        {PenStyle::DashDot, 0, "PS_DASHDOT 0"},
+        {PenStyle::DashDotDot, 0, "PS_DASHDOTDOT 0"},
+        {static_cast<PenStyle>(9), 0, "style 9 -> solid"},
+        {PenStyle::Solid, 50, "PS_SOLID 50"},
+        {PenStyle::Dash, 30, "PS_DASH 30 -> solid"},
     };
     int y = -7000;
     for (const auto& p : pens) {
@@ -176,11 +199,12 @@ void DrawTestPage(QtDeviceContext& dc, const DibImage& picture)
     dc.SelectPen(Pen{PenStyle::Dot, 0, kBlack});
     dc.Rectangle(12000, -20000, 19000, -23000);
     Rect box{12000, -20000, 19000, -23000};
-    dc.DrawText("Zeilenumbruch im Rechteck: Pr\xC3\xBC" "fbericht nach Norm, die W\xC3\xB6rter bleiben ganz.",
+    dc.DrawText("Zeilenumbruch im Rechteck: Pr\xC3\xBC"
+                "fbericht nach Norm, die W\xC3\xB6rter bleiben ganz.",
                 box, DrawTextFormat::Center | DrawTextFormat::WordBreak | DrawTextFormat::NoPrefix);
 }
 
-}  // namespace
+} // namespace
 
 TEST(QtDeviceContext, TestPageToPdfAndPng)
 {
@@ -221,10 +245,10 @@ TEST(QtDeviceContext, TestPageToPdfAndPng)
     ASSERT_TRUE(page.save(QStringLiteral("/tmp/qalo-dc-testpage.png")));
     // Device place of a logical point: 0.01 mm at 100 dpi, y down from the sheet's top.
     auto dev = [dpi](int himetric) { return static_cast<int>(std::abs(himetric) * dpi / 2540.0); };
-    EXPECT_EQ(At(page, dev(3000), dev(21000)), QColor(0, 160, 0));  // inside the green fill
-    EXPECT_EQ(At(page, dev(1900), dev(21000)), QColor(Qt::white));  // left of it
-    EXPECT_EQ(At(page, dev(7000), dev(20300)), QColor(Qt::red));    // picture, upper part
-    EXPECT_EQ(At(page, dev(7000), dev(21700)), QColor(Qt::blue));   // picture, lower part
+    EXPECT_EQ(At(page, dev(3000), dev(21000)), QColor(0, 160, 0)); // inside the green fill
+    EXPECT_EQ(At(page, dev(1900), dev(21000)), QColor(Qt::white)); // left of it
+    EXPECT_EQ(At(page, dev(7000), dev(20300)), QColor(Qt::red));   // picture, upper part
+    EXPECT_EQ(At(page, dev(7000), dev(21700)), QColor(Qt::blue));  // picture, lower part
     std::filesystem::remove_all(folder);
 }
 
@@ -300,20 +324,25 @@ TEST(QtDeviceContext, FillsLandOnTheDevicePixelsOfTheirLogicalPlace)
     EXPECT_EQ(At(page, 39, 59), QColor(Qt::red));
     EXPECT_EQ(At(page, 9, 30), QColor(Qt::white));
     EXPECT_EQ(At(page, 25, 61), QColor(Qt::white));
-    EXPECT_EQ(At(page, 52, 12), QColor(Qt::blue));   // inside the triangle's right angle
-    EXPECT_EQ(At(page, 68, 28), QColor(Qt::white));  // beyond its long side
-    EXPECT_EQ(At(page, 60, 60), QColor(0, 160, 0));  // the ellipse's centre
-    EXPECT_EQ(At(page, 41, 78), QColor(Qt::white));  // a corner of its box
+    EXPECT_EQ(At(page, 52, 12), QColor(Qt::blue));  // inside the triangle's right angle
+    EXPECT_EQ(At(page, 68, 28), QColor(Qt::white)); // beyond its long side
+    EXPECT_EQ(At(page, 60, 60), QColor(0, 160, 0)); // the ellipse's centre
+    EXPECT_EQ(At(page, 41, 78), QColor(Qt::white)); // a corner of its box
 }
 
 TEST(QtDeviceContext, PicturesStayUprightInBothMappings)
 {
     const DibImage picture = RedOverBlue();
-    struct Case { MapMode mode; Rect dest; Point oneToOne; };
+    struct Case
+    {
+        MapMode mode;
+        Rect dest;
+        Point oneToOne;
+    };
     const Case cases[] = {
         {MapMode::HiMetric, Rect{100, -100, 300, -300}, Point{500, -100}},
         {MapMode::Text, Rect{10, 10, 30, 30}, Point{50, 10}},
-        {MapMode::HiMetric, Rect{100, -300, 300, -100}, Point{500, -100}},  // corners given bottom first
+        {MapMode::HiMetric, Rect{100, -300, 300, -100}, Point{500, -100}}, // corners given bottom first
     };
     for (const Case& c : cases) {
         QImage image = Render(60, 40, 254, c.mode, [&](QtDeviceContext& dc) {
@@ -339,8 +368,8 @@ TEST(QtDeviceContext, PenStylesWidthsAndUnknownStyles)
     struct Case
     {
         Pen pen;
-        int minRuns, maxRuns;  // ink runs along the line
-        int thickness;         // rows of ink across it
+        int minRuns, maxRuns; // ink runs along the line
+        int thickness;        // rows of ink across it
         const char* what;
     };
     const Case cases[] = {
@@ -381,9 +410,9 @@ TEST(QtDeviceContext, TextAlignmentPlacesTheCellAroundTheReferencePoint)
     {
         MapMode mode;
         unsigned align;
-        int inkLeftMin, inkLeftMax;      // ink's left edge relative to the point
-        int inkRightMin, inkRightMax;    // ink's right edge
-        int inkTopMin, inkTopMax;        // top edge of the capitals' ink
+        int inkLeftMin, inkLeftMax;   // ink's left edge relative to the point
+        int inkRightMin, inkRightMax; // ink's right edge
+        int inkTopMin, inkTopMax;     // top edge of the capitals' ink
         const char* what;
     };
     const int L = TextAlign::Left, R = TextAlign::Right, C = TextAlign::Center;
@@ -453,12 +482,13 @@ TEST(QtDeviceContext, TurnedTextReadsUpwardFromItsAnchor)
     const InkBox ink = FindInk(upward);
     ASSERT_FALSE(ink.Empty());
     EXPECT_GT(ink.Height(), 3 * ink.Width());
-    EXPECT_NEAR(ink.bottom, 250, 5);  // starts at the anchor
-    EXPECT_LE(ink.right, 81);          // tops to the left of the baseline
+    EXPECT_NEAR(ink.bottom, 250, 5); // starts at the anchor
+    EXPECT_LE(ink.right, 81);        // tops to the left of the baseline
     EXPECT_GE(ink.left, 80 - 40);
     const QRect bottomPart(0, ink.bottom - 20, upward.width(), 21);
     const QRect topPart(0, ink.top, upward.width(), 21);
-    EXPECT_GT(FindInk(upward, bottomPart).Width(), 2 * FindInk(upward, topPart).Width()) << "the H is not at the bottom";
+    EXPECT_GT(FindInk(upward, bottomPart).Width(), 2 * FindInk(upward, topPart).Width())
+        << "the H is not at the bottom";
 
     // Within half a degree of a right angle the text is exactly that right angle.
     EXPECT_EQ(draw(2701), upward);
@@ -487,7 +517,8 @@ TEST(QtDeviceContext, FontsAreSizedByCellHeightAndMeasuredAlikeOnEveryDevice)
     QImage fine = QtDeviceContext::MakeImage(10, 10, 1200);
     QtDeviceContext screen(small, MapMode::HiMetric);
     QtDeviceContext printer(fine, MapMode::HiMetric);
-    const std::string text = "Pr\xC3\xBC" "fbericht 0/32 mm";
+    const std::string text = "Pr\xC3\xBC"
+                             "fbericht 0/32 mm";
     for (const char* face : {"Arial", "Times New Roman", "Courier New"}) {
         screen.SelectFont(MakeFont(face, 400));
         printer.SelectFont(MakeFont(face, 400));
@@ -534,10 +565,10 @@ TEST(QtDeviceContext, SymbolFaceShowsTheSignsItsBytesStandFor)
     // Byte 0xA3 arrives as "£", 0xB3 as "³", "a" stays "a".
     const std::string lessEqual = Cp1252ToUtf8("\xA3");
     const std::string greaterEqual = Cp1252ToUtf8("\xB3");
-    EXPECT_EQ(draw("Symbol", lessEqual), draw("Symbol", "\xE2\x89\xA4"));     // U+2264
-    EXPECT_EQ(draw("Symbol", greaterEqual), draw("Symbol", "\xE2\x89\xA5"));  // U+2265
-    EXPECT_EQ(draw("Symbol", "a"), draw("Symbol", "\xCE\xB1"));               // alpha
-    EXPECT_EQ(draw("Symbol", "0,5"), draw("Times New Roman", "0,5"));         // digits unchanged
+    EXPECT_EQ(draw("Symbol", lessEqual), draw("Symbol", "\xE2\x89\xA4"));    // U+2264
+    EXPECT_EQ(draw("Symbol", greaterEqual), draw("Symbol", "\xE2\x89\xA5")); // U+2265
+    EXPECT_EQ(draw("Symbol", "a"), draw("Symbol", "\xCE\xB1"));              // alpha
+    EXPECT_EQ(draw("Symbol", "0,5"), draw("Times New Roman", "0,5"));        // digits unchanged
     EXPECT_NE(draw("Symbol", lessEqual), draw("Times New Roman", lessEqual));
     EXPECT_FALSE(FindInk(draw("Symbol", lessEqual)).Empty());
 }
@@ -556,8 +587,8 @@ TEST(QtDeviceContext, OpaqueBackgroundAndDrawTextClipping)
         dc.DrawText("WWWWWWWWWW", Rect{10, 50, 40, 70}, DrawTextFormat::SingleLine);
         dc.DrawText("WWWWWWWWWW", Rect{10, 75, 40, 95}, DrawTextFormat::SingleLine | DrawTextFormat::NoClip);
     });
-    EXPECT_EQ(At(image, 11, 11), QColor(0, 160, 0));  // the cell's corner, no glyph there
-    EXPECT_EQ(At(image, 11, 40), QColor(Qt::white));  // below the cell
+    EXPECT_EQ(At(image, 11, 11), QColor(0, 160, 0)); // the cell's corner, no glyph there
+    EXPECT_EQ(At(image, 11, 40), QColor(Qt::white)); // below the cell
     int black = 0, green = 0;
     for (int x = 100; x < 190; ++x) {
         const QColor c = At(image, x, 10);

@@ -83,7 +83,9 @@ TEST(TranslateDialog, MissingTextsGainTheirEntriesAndShowHashGerman)
           "\r\nCAPTION-de=Bitte warten\r\nCAPTION=#Bitte warten"
           "\r\nIDC3000-de=Moment bitte!\r\nIDC3000=#Moment bitte!"
           "\r\nIDC1001-de=Speichern\r\nIDC1001=#Speichern"
-          "\r\nIDC1004-de=Gr\xF6\xDF" "en\r\nIDC1004=#Gr\xF6\xDF" "en"
+          "\r\nIDC1004-de=Gr\xF6\xDF"
+          "en\r\nIDC1004=#Gr\xF6\xDF"
+          "en"
           "\r\nIDC1006-de=L\xE4nge\r\nIDC1006=#L\xE4nge"
           "\r\n\r\n[Dialog-Global]"
           "\r\nIDC2-de=Abbrechen\r\nIDC2=#Abbrechen";
@@ -152,9 +154,10 @@ TEST(TranslateDialog, SubIdCaptionAndLimits)
     d.Add<QLabel>(1001, "Material");
     TranslateDialog(d.dialog.get(), 600, 3);
     EXPECT_EQ(d.Caption(), "#Auswahl");
-    EXPECT_EQ(folder.Read(), LanguageTestFolder::Header()
-                                 + "\r\n\r\n[Dialog-600-3]\r\nCAPTION-de=Auswahl\r\nCAPTION=#Auswahl"
-                                   "\r\n\r\n[Dialog-600]\r\nIDC1001-de=Material\r\nIDC1001=#Material");
+    EXPECT_EQ(folder.Read(),
+              LanguageTestFolder::Header()
+                  + "\r\n\r\n[Dialog-600-3]\r\nCAPTION-de=Auswahl\r\nCAPTION=#Auswahl"
+                    "\r\n\r\n[Dialog-600]\r\nIDC1001-de=Material\r\nIDC1001=#Material");
 
     // Below dialog id 500, and in German, nothing is looked up.
     for (const auto& [code, id] : std::vector<std::pair<std::string, int>>{{"en", 499}, {"de", 700}, {"", 700}}) {
@@ -183,8 +186,8 @@ TEST(TranslateDialog, NestedWindowsAreLeftToTheirOwnTranslation)
     TranslateDialog(d.dialog.get(), 800, 0);
     EXPECT_EQ(innerLabel->text().toStdString(), "Innerer Text");
     EXPECT_EQ(combo->currentText().toStdString(), "Auswahl eins");
-    EXPECT_EQ(folder.Read(), LanguageTestFolder::Header()
-                                 + "\r\n\r\n[Dialog-800]\r\nCAPTION-de=Blatt\r\nCAPTION=#Blatt");
+    EXPECT_EQ(folder.Read(),
+              LanguageTestFolder::Header() + "\r\n\r\n[Dialog-800]\r\nCAPTION-de=Blatt\r\nCAPTION=#Blatt");
 }
 
 // File menu with a nested popup, a view menu and a plain top-level item.
@@ -237,16 +240,21 @@ TEST(TranslateMenu, MissingItemsGainEntriesByPositionAndCommandId)
     EXPECT_EQ(m.Text(57665), "#Beenden");
     EXPECT_EQ(m.Text(32772), "#Symbolleiste\tStrg+T");
     EXPECT_EQ(m.Text(32790), "#Hilfe");
-    EXPECT_EQ(folder.Read(), LanguageTestFolder::Header()
-                                 + "\r\n[Menu-128]"
-                                   "\r\nPOS-0-de=Datei\r\nPOS-0=#Datei"
-                                   "\r\nIDM-32771-de=\xD6" "ffnen...\r\nIDM-32771=#\xD6" "ffnen..."
-                                   "\r\nPOS-200-de=Zuletzt ge\xF6" "ffnet\r\nPOS-200=#Zuletzt ge\xF6" "ffnet"
-                                   "\r\nIDM-32800-de=Liste leeren\r\nIDM-32800=#Liste leeren"
-                                   "\r\nIDM-57665-de=Beenden\r\nIDM-57665=#Beenden"
-                                   "\r\nPOS-1-de=Ansicht\r\nPOS-1=#Ansicht"
-                                   "\r\nIDM-32772-de=Symbolleiste\\tStrg+T\r\nIDM-32772=#Symbolleiste\\tStrg+T"
-                                   "\r\nIDM-32790-de=Hilfe\r\nIDM-32790=#Hilfe");
+    EXPECT_EQ(folder.Read(),
+              LanguageTestFolder::Header()
+                  + "\r\n[Menu-128]"
+                    "\r\nPOS-0-de=Datei\r\nPOS-0=#Datei"
+                    "\r\nIDM-32771-de=\xD6"
+                    "ffnen...\r\nIDM-32771=#\xD6"
+                    "ffnen..."
+                    "\r\nPOS-200-de=Zuletzt ge\xF6"
+                    "ffnet\r\nPOS-200=#Zuletzt ge\xF6"
+                    "ffnet"
+                    "\r\nIDM-32800-de=Liste leeren\r\nIDM-32800=#Liste leeren"
+                    "\r\nIDM-57665-de=Beenden\r\nIDM-57665=#Beenden"
+                    "\r\nPOS-1-de=Ansicht\r\nPOS-1=#Ansicht"
+                    "\r\nIDM-32772-de=Symbolleiste\\tStrg+T\r\nIDM-32772=#Symbolleiste\\tStrg+T"
+                    "\r\nIDM-32790-de=Hilfe\r\nIDM-32790=#Hilfe");
 }
 
 TEST(TranslateMenu, TranslatedFileSetsTheItemsAndCountLimitsTheTopLevel)

@@ -19,8 +19,8 @@ public:
     UiTestApp()
     {
         static std::atomic<int> counter{0};
-        m_folder = std::filesystem::temp_directory_path() /
-                   ("qalo-ui-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+        m_folder = std::filesystem::temp_directory_path()
+            / ("qalo-ui-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
         std::filesystem::create_directories(m_folder / "data");
         std::filesystem::create_directories(m_folder / "config");
         setenv("XDG_CONFIG_HOME", (m_folder / "config").c_str(), 1);

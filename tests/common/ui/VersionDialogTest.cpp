@@ -20,14 +20,20 @@ TEST(VersionInfoReader, FindsTheEmbeddedBlockWherEverItLies)
 {
     UiTestApp folder;
     const std::filesystem::path f = folder.Folder();
-    struct Case { const char* meaning; std::string bytes; bool found; const char* version; };
+    struct Case
+    {
+        const char* meaning;
+        std::string bytes;
+        bool found;
+        const char* version;
+    };
     const Case cases[] = {
         {"block after a bare copy of the marker",
-         "ELF" + kMarker + std::string(1, '\0') + "junk" + kMarker + "FileVersion=2.3.4\nProductVersion=2.3\n" +
-             std::string(1, '\0') + "tail",
+         "ELF" + kMarker + std::string(1, '\0') + "junk" + kMarker + "FileVersion=2.3.4\nProductVersion=2.3\n"
+             + std::string(1, '\0') + "tail",
          true, "2.3.4"},
-        {"marker cut by the reading chunk", std::string((1 << 20) - 5, 'x') + kMarker + "FileVersion=7.1\n",
-         true, "7.1"},
+        {"marker cut by the reading chunk", std::string((1 << 20) - 5, 'x') + kMarker + "FileVersion=7.1\n", true,
+         "7.1"},
         {"only the bare marker", kMarker + std::string(1, '\0'), false, ""},
         {"no marker", "just a file", false, ""},
     };
@@ -55,11 +61,11 @@ TEST(CVersionsUndSystemDatenDlg, ListsTheProgramsWithTheirVersions)
     const std::string own = VersionInfoReader::OwnFileVersion();
     ASSERT_FALSE(own.empty());
 
-    const std::string expected = "trelmo               " + own + "\r\n" +
-                                 "grano                konnte nicht ermittelt werden!\r\n"
-                                 "brenlo               konnte nicht ermittelt werden!\r\n"
-                                 "zelk                 3.0.1\r\n"
-                                 "pordex               konnte nicht ermittelt werden!\r\n";
+    const std::string expected = "trelmo               " + own + "\r\n"
+        + "grano                konnte nicht ermittelt werden!\r\n"
+          "brenlo               konnte nicht ermittelt werden!\r\n"
+          "zelk                 3.0.1\r\n"
+          "pordex               konnte nicht ermittelt werden!\r\n";
     EXPECT_EQ(CVersionsUndSystemDatenDlg::VersionsText(bin.string()), expected);
     EXPECT_EQ(CVersionsUndSystemDatenDlg::EnvironmentText("/opt/qalo", "/srv/daten"),
               "Pfad von trelmo:\r\n  [/opt/qalo]\r\n\r\nPfad zu den Daten:\r\n  [/srv/daten]\r\n\r\n");

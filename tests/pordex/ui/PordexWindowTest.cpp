@@ -32,7 +32,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // A writable copy of the shipped sample data folder.
-struct SampleFolder {
+struct SampleFolder
+{
     TestFolder dir{"pordex-ui"};
     fs::path catalogue;
     SampleFolder()
@@ -96,7 +97,9 @@ TEST(PordexWindow, EditSavesExactlyTheChangeAndKeepsWhatTheMainProgramAdded)
     view.OnEditDefinition();
 
     const std::string after = TestFolder::Get(sample.catalogue);
-    EXPECT_NE(after.find("|Kies 2/8 / gepr\xFC" "ft|"), std::string::npos);
+    EXPECT_NE(after.find("|Kies 2/8 / gepr\xFC"
+                         "ft|"),
+              std::string::npos);
     EXPECT_NE(after.find(added), std::string::npos);
     // Every other definition is as it was, byte for byte: only the edited line differs.
     auto lineOf = [](const std::string& text, const std::string& id) {

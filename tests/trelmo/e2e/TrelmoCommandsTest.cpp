@@ -60,10 +60,9 @@ TEST_F(TrelmoCommandsTest, NewTestDuplicatedThenDeletedLeavesTheCopyInTheStore)
     std::vector<CVersuch> before;
     ASSERT_TRUE(LoadTestDatabase(before, inst.Data()));
 
-    const std::string script =
-        "select 12-3-25016; panel 1003; type 1033 0815; choose Kies 2/8 gewaschen; ok; "
-        "command 9213; type 1065 0816; ok; "
-        "select 12-3-0815; panel 1004; answer yes; close";
+    const std::string script = "select 12-3-25016; panel 1003; type 1033 0815; choose Kies 2/8 gewaschen; ok; "
+                               "command 9213; type 1065 0816; ok; "
+                               "select 12-3-0815; panel 1004; answer yes; close";
     std::string errors;
     ASSERT_EQ(Run(inst, script, errors), 0) << errors;
     EXPECT_EQ(errors.find("failed"), std::string::npos) << errors;

@@ -21,7 +21,8 @@ protected:
     void SetUp() override
     {
         static int counter = 0;
-        m_root = fs::temp_directory_path() / ("qalo-e2e-ed-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        m_root =
+            fs::temp_directory_path() / ("qalo-e2e-ed-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         fs::remove_all(m_root);
         fs::create_directories(m_root);
     }

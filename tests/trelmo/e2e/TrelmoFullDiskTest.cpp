@@ -38,8 +38,8 @@ int Count(const std::string& text, const std::string& part)
 bool CanMountSmallFileSystem(const fs::path& where)
 {
     fs::create_directories(where);
-    const std::string probe = "unshare -Urm sh -c " + Quoted("mount -t tmpfs -o size=64k tmpfs " + where.string())
-                              + " >/dev/null 2>&1";
+    const std::string probe =
+        "unshare -Urm sh -c " + Quoted("mount -t tmpfs -o size=64k tmpfs " + where.string()) + " >/dev/null 2>&1";
     return std::system(probe.c_str()) == 0;
 }
 
@@ -62,12 +62,17 @@ TEST(TrelmoFullDisk, FailedBackupIsReportedAndSigtermEndsAFailingSave)
     fs::create_directories(out);
     const std::string original = Read(stage / "data.db");
     const fs::path pidFile = root / "trelmo.pid";
-    const std::string script =
-        "set -e; used=$(du -sk " + Quoted(stage) + " | cut -f1); "
-        "mount -t tmpfs -o size=$((used + 48))k tmpfs " + Quoted(inst.Data()) + "; "
-        "cp -a " + Quoted(stage) + "/. " + Quoted(inst.Data()) + "/; "
-        + Quoted(inst.Program()) + " & echo $! > " + Quoted(pidFile) + "; "
-        "set +e; wait $!; code=$?; cp -a " + Quoted(inst.Data()) + "/. " + Quoted(out) + "/; exit $code";
+    const std::string script = "set -e; used=$(du -sk " + Quoted(stage)
+        + " | cut -f1); "
+          "mount -t tmpfs -o size=$((used + 48))k tmpfs "
+        + Quoted(inst.Data())
+        + "; "
+          "cp -a "
+        + Quoted(stage) + "/. " + Quoted(inst.Data()) + "/; " + Quoted(inst.Program()) + " & echo $! > "
+        + Quoted(pidFile)
+        + "; "
+          "set +e; wait $!; code=$?; cp -a "
+        + Quoted(inst.Data()) + "/. " + Quoted(out) + "/; exit $code";
 
     TrelmoProcess run("/usr/bin/unshare", root / "session", root / "run.err", {{"QALO_AUTOCLOSE_MS", "2000"}},
                       {"-Urm", "sh", "-c", script});
@@ -76,9 +81,9 @@ TEST(TrelmoFullDisk, FailedBackupIsReportedAndSigtermEndsAFailingSave)
     // fails, is retried once and given up, and the program stays open with its records.
     ASSERT_TRUE(WaitUntil([&] { return Count(run.ErrorOutput(), "data.db.01") > 0 || !run.Running(); }))
         << run.ErrorOutput();
-    ASSERT_TRUE(WaitUntil([&] { return Count(run.ErrorOutput(), "Datensätze konnten nicht gespeichert") >= 2
-                                       || !run.Running(); }))
-        << run.ErrorOutput();
+    ASSERT_TRUE(WaitUntil([&] {
+        return Count(run.ErrorOutput(), "Datensätze konnten nicht gespeichert") >= 2 || !run.Running();
+    })) << run.ErrorOutput();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     ASSERT_TRUE(run.Running()) << run.ErrorOutput();
     const std::string log = run.ErrorOutput();

@@ -33,7 +33,7 @@ int PageCount(const std::string& info)
     return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
 }
 
-}  // namespace
+} // namespace
 
 TEST(TrelmoPrint, SelectedRecordsGoThroughThePrintCommandIntoAPdf)
 {
@@ -42,7 +42,7 @@ TEST(TrelmoPrint, SelectedRecordsGoThroughThePrintCommandIntoAPdf)
     const fs::path pdf = root.Path() / "berichte.pdf";
     // Three records of page A, one railway-ballast record of pages X and Y.
     const std::string script = "select 12-3-25004; also 12-3-25009; also 12-3-25018; also 12-3-25011; printer "
-                               + pdf.string() + "; command 57607; accept; close";
+        + pdf.string() + "; command 57607; accept; close";
     TrelmoProcess run(inst.Program(), root.Path() / "session", root.Path() / "run.err", {{"QALO_SCRIPT", script}});
     ASSERT_TRUE(run.Started());
     const int code = run.WaitForExit();

@@ -27,8 +27,7 @@ class TrelmoInstallation
 public:
     // Program folder with the program (by default the main program as it is shipped) and its
     // data folder, runtime and config folders.
-    explicit TrelmoInstallation(const std::filesystem::path& root,
-                                const std::filesystem::path& program = QALO_TRELMO)
+    explicit TrelmoInstallation(const std::filesystem::path& root, const std::filesystem::path& program = QALO_TRELMO)
         : m_root(root)
     {
         namespace fs = std::filesystem;

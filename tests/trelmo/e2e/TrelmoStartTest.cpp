@@ -23,7 +23,8 @@ protected:
     void SetUp() override
     {
         static int counter = 0;
-        m_root = fs::temp_directory_path() / ("qalo-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        m_root =
+            fs::temp_directory_path() / ("qalo-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         fs::remove_all(m_root);
         fs::create_directories(m_root);
     }
@@ -52,8 +53,7 @@ protected:
     // Runs the program until it closes itself after a short while; its exit code.
     int RunOnce(const TrelmoInstallation& inst, const std::string& name, std::string* errors = nullptr)
     {
-        TrelmoProcess run(inst.Program(), m_root / "session", m_root / (name + ".err"),
-                          {{"QALO_AUTOCLOSE_MS", "300"}});
+        TrelmoProcess run(inst.Program(), m_root / "session", m_root / (name + ".err"), {{"QALO_AUTOCLOSE_MS", "300"}});
         EXPECT_TRUE(run.Started());
         const int code = run.WaitForExit();
         if (errors)
@@ -66,7 +66,10 @@ protected:
 
 void SetModified(const fs::path& file, std::time_t time)
 {
-    struct utimbuf times {time, time};
+    struct utimbuf times
+    {
+        time, time
+    };
     ::utime(file.c_str(), &times);
 }
 
@@ -218,8 +221,7 @@ TEST_F(TrelmoStartTest, MissingStoreEndsTheStart)
     fs::remove(inst.Data() / "data.db");
     std::string errors;
     EXPECT_NE(RunOnce(inst, "missing", &errors), 0);
-    EXPECT_NE(errors.find("Der Zugriff auf die Datei: '" + (inst.Data() / "data.db").string() + "'"),
-              std::string::npos)
+    EXPECT_NE(errors.find("Der Zugriff auf die Datei: '" + (inst.Data() / "data.db").string() + "'"), std::string::npos)
         << errors;
     EXPECT_FALSE(fs::exists(inst.Lock()));
 }

@@ -60,7 +60,8 @@ TEST(AlkaliModelTest, ColumnComputesSharesDensityAndReactiveFlint)
 
 TEST(AlkaliModelTest, ClassesAndVerdicts)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         int column;      // where o (and f) are entered
         const char* o;   // opaline share through the NaOH test of 100 g
@@ -87,7 +88,8 @@ TEST(AlkaliModelTest, ClassesAndVerdicts)
         AlkaliModel model;
         model.RequiredO = c.requiredO;
         model.RequiredOF = c.requiredOF;
-        model.SetRequirementEntry(std::string("VA_ALKALI|") + std::to_string(c.requiredO) + "|" + std::to_string(c.requiredOF));
+        model.SetRequirementEntry(std::string("VA_ALKALI|") + std::to_string(c.requiredO) + "|"
+                                  + std::to_string(c.requiredOF));
         model.Classes[1] = c.belowOne > 0 ? std::to_string(c.belowOne) : "";
         model.Classes[2] = c.belowOne > 0 ? std::to_string(100 - c.belowOne) : "";
         if (c.column >= 2) {
@@ -130,18 +132,25 @@ TEST(AlkaliModelTest, GrainGroupMissingLeavesTheTestNotDone)
 
 TEST(AlkaliModelTest, SharesAddUpToHundredAsShown)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         std::array<const char*, 7> masses;
         std::array<const char*, 8> shares;
         const char* total;
     } cases[] = {
-        {"three equal classes: the first absorbs the remainder", {"1", "1", "1", "", "", "", ""},
-         {"100.0", "33.4", "33.3", "33.3", "", "", "", ""}, "3.0"},
-        {"remainder to the largest", {"1", "1", "1", "3", "", "", ""},
-         {"100.0", "16.7", "16.7", "16.7", "49.9", "", "", ""}, "6.0"},
-        {"comma decimals, no remainder", {"", "10", "20,0", "", "", "", "0.5"},
-         {"100.0", "", "32.8", "65.6", "", "", "", "1.6"}, "30.5"},
+        {"three equal classes: the first absorbs the remainder",
+         {"1", "1", "1", "", "", "", ""},
+         {"100.0", "33.4", "33.3", "33.3", "", "", "", ""},
+         "3.0"},
+        {"remainder to the largest",
+         {"1", "1", "1", "3", "", "", ""},
+         {"100.0", "16.7", "16.7", "16.7", "49.9", "", "", ""},
+         "6.0"},
+        {"comma decimals, no remainder",
+         {"", "10", "20,0", "", "", "", "0.5"},
+         {"100.0", "", "32.8", "65.6", "", "", "", "1.6"},
+         "30.5"},
         {"no masses", {"", "", "", "", "", "", ""}, {"", "", "", "", "", "", "", ""}, ""},
         {"all zero", {"0", "0", "", "", "", "", ""}, {"", "", "", "", "", "", "", ""}, "0.0"},
         {"a negative mass gives no shares", {"10", "-5", "", "", "", "", ""}, {"", "", "", "", "", "", "", ""}, "5.0"},

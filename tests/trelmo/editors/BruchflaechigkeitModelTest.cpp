@@ -28,7 +28,8 @@ BruchflaechigkeitModel WithClasses(int mode, int classes)
 
 TEST(BruchflaechigkeitModelTest, ResultsPerMode)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         int mode;
         int classes;
@@ -41,23 +42,73 @@ TEST(BruchflaechigkeitModelTest, ResultsPerMode)
         const char* c50;
         const char* status;
     } cases[] = {
-        {"several classes, weighted by the grading", 2, 2,
+        {"several classes, weighted by the grading",
+         2,
+         2,
          {{{"600", "90", "5", "3", "2", "100"}, {"400", "50", "30", "15", "5", "100"}}},
-         "74", "15", "8", "3", "97", "89", "9"},
-        {"old method: the rounded share is the remainder", 0, 1,
+         "74",
+         "15",
+         "8",
+         "3",
+         "97",
+         "89",
+         "9"},
+        {"old method: the rounded share is the remainder",
+         0,
+         1,
          {{{"", "84,6", "10.4", "3.5", "1.5", ""}, {"", "", "", "", "", ""}}},
-         "85", "10", "4", "1", "99", "95", "8"},
-        {"one class against its grading mass", 1, 3,
+         "85",
+         "10",
+         "4",
+         "1",
+         "99",
+         "95",
+         "8"},
+        {"one class against its grading mass",
+         1,
+         3,
          {{{"200", "180", "10", "6", "4", ""}, {"", "", "", "", "", ""}}},
-         "90", "5", "3", "2", "98", "95", "8"},
-        {"one class without a grading mass", 1, 1,
+         "90",
+         "5",
+         "3",
+         "2",
+         "98",
+         "95",
+         "8"},
+        {"one class without a grading mass",
+         1,
+         1,
          {{{"", "180", "10", "6", "4", ""}, {"", "", "", "", "", ""}}},
-         "", "", "", "", "", "", "0"},
-        {"a missing category mass leaves the row out", 2, 2,
+         "",
+         "",
+         "",
+         "",
+         "",
+         "",
+         "0"},
+        {"a missing category mass leaves the row out",
+         2,
+         2,
          {{{"600", "90", "5", "", "2", ""}, {"400", "50", "30", "15", "5", ""}}},
-         "20", "12", "6", "2", "38", "32", "9"},
+         "20",
+         "12",
+         "6",
+         "2",
+         "38",
+         "32",
+         "9"},
         {"nothing typed", 2, 2, {{{"", "", "", "", "", ""}, {"", "", "", "", "", ""}}}, "", "", "", "", "", "", "0"},
-        {"text and zero masses", 0, 1, {{{"", "abc", "0", "0", "0", ""}, {"", "", "", "", "", ""}}}, "", "", "", "", "", "", "0"},
+        {"text and zero masses",
+         0,
+         1,
+         {{{"", "abc", "0", "0", "0", ""}, {"", "", "", "", "", ""}}},
+         "",
+         "",
+         "",
+         "",
+         "",
+         "",
+         "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -104,7 +155,8 @@ TEST(BruchflaechigkeitModelTest, RowsDeviationAndStatusWithoutRequirements)
 
 TEST(BruchflaechigkeitModelTest, StoredFieldRoundTripsAndKeepsPartsItDoesNotOwn)
 {
-    CVersuch record = RecordWithMaterial("[VA_BRUCH|90_GE|3_LE||2/8\xBF" "8/16|80_GE|||]");
+    CVersuch record = RecordWithMaterial("[VA_BRUCH|90_GE|3_LE||2/8\xBF"
+                                         "8/16|80_GE|||]");
     std::string old = "kept0";
     for (int i = 1; i <= 44; ++i)
         old += "|" + std::string(i == 8 ? "kept8" : i == 30 ? "kept30" : i == 19 ? "2" : "");
@@ -132,7 +184,8 @@ TEST(BruchflaechigkeitModelTest, StoredFieldRoundTripsAndKeepsPartsItDoesNotOwn)
     EXPECT_EQ(record.GetFieldPart(Fld::Crushed, 17), "100@100@@@@@@@@@");
     EXPECT_EQ(record.GetFieldPart(Fld::Crushed, 18), "2/8@8/16@@@@@@@@@");
     EXPECT_EQ(record.GetFieldPart(Fld::Crushed, 19), "2");
-    EXPECT_EQ(record.GetFieldPart(Fld::Crushed, 20), "100.0@2.0@2.0@3.0@3.0@5.0@5.0@90.0@90.0@98.0@95.0@100@0.00@600.0@");
+    EXPECT_EQ(record.GetFieldPart(Fld::Crushed, 20),
+              "100.0@2.0@2.0@3.0@3.0@5.0@5.0@90.0@90.0@98.0@95.0@100@0.00@600.0@");
     EXPECT_EQ(record.GetFieldPart(Fld::Crushed, 31), "3");
     EXPECT_EQ(record.GetFieldPart(Fld::Crushed, 34), "89");
     EXPECT_EQ(record.GetFieldPart(Fld::Crushed, 43), "200.0");

@@ -5,7 +5,8 @@
 
 TEST(EditorFlagsTest, StatusAndMarksFollowTheEvaluation)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         const char* token;
         const char* result;

@@ -26,16 +26,18 @@ protected:
 };
 
 // Field 1 of an ordinary record with every part the editor does not own filled.
-const std::string kStoredBasic = "12-3-25004|1|code2|p3|1|20250111091800|20250115|B 36 Freistett|Frühschicht|"
-                                 "20250114|M. Keller|20250111083000|Halde 3|T. Huber|Erste Zeile#CRLF#zweite#CRLF##CRLF##CRLF##CRLF#|"
-                                 "3|12|Kieswerk Rheinau|Rheinkies GmbH|K-7|Betonwerk Oberrhein|intern#CRLF#zwei|p22|"
-                                 "Baustelle|Schicht|/sig/keller.bmp|p26|p27";
+const std::string kStoredBasic =
+    "12-3-25004|1|code2|p3|1|20250111091800|20250115|B 36 Freistett|Frühschicht|"
+    "20250114|M. Keller|20250111083000|Halde 3|T. Huber|Erste Zeile#CRLF#zweite#CRLF##CRLF##CRLF##CRLF#|"
+    "3|12|Kieswerk Rheinau|Rheinkies GmbH|K-7|Betonwerk Oberrhein|intern#CRLF#zwei|p22|"
+    "Baustelle|Schicht|/sig/keller.bmp|p26|p27";
 
 } // namespace
 
 TEST_F(GrunddatenModelTest, StatusNeedsTheMandatoryTexts)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         const char* infoSwitch;
         const char* info2;
@@ -71,7 +73,8 @@ TEST_F(GrunddatenModelTest, PrintRemarkKeepsSixLinesWithoutBars)
     EXPECT_EQ(GrundBaseModel::JoinRemarkLines("1\n2\n3\n4\n5\n6\n7\n8"), "1#CRLF#2#CRLF#3#CRLF#4#CRLF#5#CRLF#6");
     const std::string longLine(300, 'x');
     EXPECT_EQ(GrundBaseModel::JoinRemarkLines(longLine), std::string(250, 'x') + "#CRLF##CRLF##CRLF##CRLF##CRLF#");
-    EXPECT_EQ(GrundBaseModel::JoinRemarkLines(std::string(249, 'x') + "äö"), std::string(249, 'x') + "ä#CRLF##CRLF##CRLF##CRLF##CRLF#");
+    EXPECT_EQ(GrundBaseModel::JoinRemarkLines(std::string(249, 'x') + "äö"),
+              std::string(249, 'x') + "ä#CRLF##CRLF##CRLF##CRLF##CRLF#");
 }
 
 TEST_F(GrunddatenModelTest, StoredBasicDataRoundTripsAndOnlyTheAccessDateChanges)

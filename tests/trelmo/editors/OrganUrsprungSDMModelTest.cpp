@@ -19,7 +19,8 @@ CVersuch OrganRecord(const std::string& stored)
 
 TEST(OrganUrsprungSDMModelTest, ChoicesGiveTheStoredSentenceAndConclusion)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         const char* colour;
         int comparison;
@@ -57,7 +58,8 @@ TEST(OrganUrsprungSDMModelTest, ChoicesGiveTheStoredSentenceAndConclusion)
 
 TEST(OrganUrsprungSDMModelTest, StoredStringsReopen)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         const char* stored;
         const char* colour;

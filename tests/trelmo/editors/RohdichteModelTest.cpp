@@ -7,7 +7,8 @@
 
 TEST(RohdichteModelTest, LaboratoryInputs)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         const char* t;
         const char* m1;
@@ -61,16 +62,19 @@ TEST(RohdichteModelTest, DensityUsesTheWaterDensityAsShown)
 
 TEST(RohdichteModelTest, StoredPartsRoundTripAndForeignPartsStay)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         std::string stored;
         std::string expected;
     } cases[] = {
         {"own parts only", std::string(20, '|') + "0.998|2.600||20.0|1000.0|1620.0|1000.0|990.0",
          std::string(20, '|') + "0.998|2.600||20.0|1000.0|1620.0|1000.0|990.0"},
-        {"mass distribution and part 22 kept", "2|a|b" + std::string(20, '|') + "x|20.0|1000.0|1620.0|1000.0|990.0|tail",
+        {"mass distribution and part 22 kept",
+         "2|a|b" + std::string(20, '|') + "x|20.0|1000.0|1620.0|1000.0|990.0|tail",
          "2|a|b" + std::string(18, '|') + "0.998|2.600|x|20.0|1000.0|1620.0|1000.0|990.0|tail"},
-        {"size distribution keeps its stone verdicts in part 20", "1|s" + std::string(19, '|') + "ja@nein@|||20|1000|1620|1000|990",
+        {"size distribution keeps its stone verdicts in part 20",
+         "1|s" + std::string(19, '|') + "ja@nein@|||20|1000|1620|1000|990",
          "1|s" + std::string(19, '|') + "ja@nein@|2.600||20.0|1000.0|1620.0|1000.0|990.0"},
     };
     for (const Case& c : cases) {

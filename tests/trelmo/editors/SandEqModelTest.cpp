@@ -20,7 +20,8 @@ CVersuch SandEqRecord(const std::string& entry, const std::string& stored = std:
 
 TEST(SandEqModelTest, LaboratoryInputs)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         const char* entry;
         const char* h1a;
@@ -113,7 +114,8 @@ TEST(SandEqModelTest, StoredFieldRoundTripsAndKeepsPartsItDoesNotOwn)
 
 TEST(SandEqModelTest, StoreWritesTheVerdictByEvaluation)
 {
-    struct Case {
+    struct Case
+    {
         const char* entry;
         const char* h2;
         const char* field;

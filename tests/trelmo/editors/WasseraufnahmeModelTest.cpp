@@ -29,7 +29,8 @@ WasseraufnahmeModel Opened(const std::string& tests, const std::string& stored =
 
 TEST(WasseraufnahmeModelTest, StonesAndVerdicts)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         const char* token;
         std::vector<std::pair<const char*, const char*>> masses;
@@ -40,10 +41,21 @@ TEST(WasseraufnahmeModelTest, StonesAndVerdicts)
     } cases[] = {
         {"comma decimals", "0,5_LE", {{"1000", "1012,3"}}, {"1.23"}, "1.23", "9", EvalNotMet},
         {"all met", "0,5_LE", {{"812.4", "815.1"}, {"1020.7", "1024.9"}}, {"0.33", "0.41"}, "0.37", "8", EvalMet},
-        {"one failing stone fails the test, mean on its own", "0,5_LE",
-         {{"812.4", "815.1"}, {"900", "905.4"}, {"1000", "1001"}}, {"0.33", "0.60", "0.10"}, "0.34", "9", EvalMet},
+        {"one failing stone fails the test, mean on its own",
+         "0,5_LE",
+         {{"812.4", "815.1"}, {"900", "905.4"}, {"1000", "1001"}},
+         {"0.33", "0.60", "0.10"},
+         "0.34",
+         "9",
+         EvalMet},
         {"no requirement", "", {{"812.4", "815.1"}}, {"0.33"}, "0.33", "1", EvalNone},
-        {"dry mass 0 skips the row", "0,5_LE", {{"0", "815.1"}, {"812.4", "815.1"}}, {"", "0.33"}, "0.33", "8", EvalMet},
+        {"dry mass 0 skips the row",
+         "0,5_LE",
+         {{"0", "815.1"}, {"812.4", "815.1"}},
+         {"", "0.33"},
+         "0.33",
+         "8",
+         EvalMet},
         {"text as a mass skips the row", "0,5_LE", {{"abc", "815.1"}}, {""}, "", "0", EvalNone},
         {"soaked below dry counts", "", {{"1000", "990"}}, {"-1.00"}, "-1.00", "1", EvalNone},
         {"nothing entered", "0,5_LE", {}, {}, "", "0", EvalNone},
@@ -97,7 +109,7 @@ TEST(WasseraufnahmeModelTest, StoredStringRoundTrips)
 {
     const std::string stored = "|0,5_LE|<= 0.5|1|0.34|1|||||1@812.40@815.10@2.70@0.33@1@Kante@|"
                                "2@900.00@905.40@5.40@0.60@2@@|3@1000.00@1001.00@1.00@0.10@1@gerissen|"
-                               + EmptyRows(3);
+        + EmptyRows(3);
     CVersuch record = RecordWithMaterial("[VA_GS_WASSER|0,5_LE]");
     record.SetFieldRaw(Fld::Water, stored);
     WasseraufnahmeModel model;

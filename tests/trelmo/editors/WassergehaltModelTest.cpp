@@ -9,7 +9,8 @@
 
 TEST(WassergehaltModelTest, LaboratoryInputs)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         const char* token;
         const char* moist;
@@ -94,7 +95,8 @@ TEST(WassergehaltModelTest, StoredStringRoundTripsAndKeepsPartsItDoesNotOwn)
 
 TEST(WassergehaltModelTest, StoreWritesStatisticsAndReportLineByStatus)
 {
-    struct Case {
+    struct Case
+    {
         const char* token;
         const char* moist;
         const char* stat;

@@ -79,17 +79,15 @@ TEST(Customers, LinesAreReadAsTheyStand)
         const char* name;
     };
     const Case cases[] = {
-        {"~K1$~Name$", "K1", "Name"},
-        {"~K1$~Name ohne Ende", "K1", "Name ohne Ende"},
-        {"~K1$", "K1", ""},
-        {"", "", ""},
+        {"~K1$~Name$", "K1", "Name"}, {"~K1$~Name ohne Ende", "K1", "Name ohne Ende"}, {"~K1$", "K1", ""}, {"", "", ""},
         {"~$~leer$", "", "leer"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         std::vector<CCustomerFile::Entry> entries;
-        EXPECT_EQ(CCustomerFile::Parse("VERSION=001\r\nDATA_START\r\n" + std::string(c.line) + "\r\nDATA_STOP\r\n", entries),
-                  CCustomerFile::State::Whole);
+        EXPECT_EQ(
+            CCustomerFile::Parse("VERSION=001\r\nDATA_START\r\n" + std::string(c.line) + "\r\nDATA_STOP\r\n", entries),
+            CCustomerFile::State::Whole);
         ASSERT_EQ(entries.size(), 1u);
         EXPECT_EQ(entries[0].id, c.id);
         EXPECT_EQ(entries[0].name, c.name);
@@ -154,7 +152,9 @@ TEST(Customers, ManagementListRules)
     list.Remove(0);
     ASSERT_TRUE(list.Save());
     const std::string file = RecordsTestFolder::Get(CCustomerFile::PathIn(folder.Path()));
-    EXPECT_EQ(file, "VERSION=001\r\nDATA_START\r\n~" + list.Row(0).id + "$~Mitte KG$\r\n~K1$~zeta$\r\n~K2$~Zulu $\r\nDATA_STOP\r\n")
+    EXPECT_EQ(file,
+              "VERSION=001\r\nDATA_START\r\n~" + list.Row(0).id
+                  + "$~Mitte KG$\r\n~K1$~zeta$\r\n~K2$~Zulu $\r\nDATA_STOP\r\n")
         << "written in list order";
 }
 

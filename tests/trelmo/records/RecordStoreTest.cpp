@@ -57,19 +57,14 @@ TEST(RecordStore, ValidationOfFixtureStores)
         bool valid;
     };
     const Case cases[] = {
-        {"two_records.db", true},
-        {"empty.db", true},
-        {"no_count.db", true},          // validated without a count
-        {"count_mismatch.db", false},   // [ANZ=3] over two records
-        {"short_not_last.db", false},   // 30 lines, then another record
-        {"short_last.db", true},        // the last record is not measured
-        {"line_digits.db", true},
-        {"version_3002.db", true},      // the version is the reader's business
-        {"no_version.db", true},
-        {"cut_short.db", false},        // no DATA_STOP
-        {"field18.db", true},
-        {"no_record.db", false},        // lines, but not one record
-        {"empty_no_count.db", false},   // no record and no count to say it is empty
+        {"two_records.db", true},     {"empty.db", true},        {"no_count.db", true}, // validated without a count
+        {"count_mismatch.db", false},                                                   // [ANZ=3] over two records
+        {"short_not_last.db", false},                                                   // 30 lines, then another record
+        {"short_last.db", true},                                 // the last record is not measured
+        {"line_digits.db", true},     {"version_3002.db", true}, // the version is the reader's business
+        {"no_version.db", true},      {"cut_short.db", false},   // no DATA_STOP
+        {"field18.db", true},         {"no_record.db", false},   // lines, but not one record
+        {"empty_no_count.db", false},                            // no record and no count to say it is empty
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -85,8 +80,8 @@ TEST(RecordStore, LoadingFixtureStores)
     struct Case
     {
         const char* meaning;
-        const char* store;  // data.db, nullptr: none
-        const char* temp;   // data_tmp.db, nullptr: none
+        const char* store; // data.db, nullptr: none
+        const char* temp;  // data_tmp.db, nullptr: none
         bool loads;
         size_t records;
         const char* message; // part of the one message shown, nullptr: none
@@ -221,7 +216,8 @@ TEST(RecordStore, EmptyStoreAndLineBreaks)
 {
     RecordsTestFolder folder;
     ASSERT_TRUE(WriteTestDatabase({}, folder / "empty.db"));
-    EXPECT_EQ(RecordsTestFolder::Get(folder / "empty.db"), "\r\n[VERSION=3001]\r\n[ANZ=0]\r\nDATA_START\r\nDATA_STOP\r\n");
+    EXPECT_EQ(RecordsTestFolder::Get(folder / "empty.db"),
+              "\r\n[VERSION=3001]\r\n[ANZ=0]\r\nDATA_START\r\nDATA_STOP\r\n");
     EXPECT_TRUE(ValidateTestDatabase(folder / "empty.db"));
 
     CVersuch record;
@@ -345,7 +341,8 @@ TEST(RecordStore, KilledSaveLeavesOldOrNewRecords)
 
     const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(SaveTestDatabase(setB, folder.Path()));
-    const auto oneSave = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+    const auto oneSave =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
     std::mt19937 rng(20240517);
     // Up to two saves: kills land in every step of a save and after a finished one.
     std::uniform_int_distribution<long> delay(0, 2 * oneSave.count());

@@ -5,5 +5,5 @@
 class RecordsTestFolder : public TestFolder
 {
 public:
-    RecordsTestFolder() : TestFolder("records") {}
+    RecordsTestFolder() : TestFolder("records") { }
 };

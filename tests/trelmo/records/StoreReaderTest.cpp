@@ -68,15 +68,15 @@ TEST(StoreReader, PiecesReadAsOneReading)
         {"a short record in the middle", WithoutLines(store, 23, 29, 33), false},
         {"a short first record", WithoutLines(store, 0, 20, 33), false},
         {"a short last record counts", WithoutLines(store, 59, 10, 33), true},
-        {"lines beyond the fields are skipped", store.substr(0, LineOf(store, 40, 0)) + "33~extra\r\n34~more\r\n"
-                                                    + store.substr(LineOf(store, 40, 0)),
-         true},
+        {"lines beyond the fields are skipped",
+         store.substr(0, LineOf(store, 40, 0)) + "33~extra\r\n34~more\r\n" + store.substr(LineOf(store, 40, 0)), true},
         {"cut short", store.substr(0, LineOf(store, 45, 12)), false},
         {"garbage after the end", store + "00~x\r\n01~y\r\n", true},
-        {"the end in the middle", store.substr(0, LineOf(store, 30, 0)) + "DATA_STOP\r\n" + store.substr(LineOf(store, 30, 0)),
+        {"the end in the middle",
+         store.substr(0, LineOf(store, 30, 0)) + "DATA_STOP\r\n" + store.substr(LineOf(store, 30, 0)),
          false}, // 30 records under [ANZ=60]
-        {"count mismatch", store.substr(0, store.find("[ANZ=")) + "[ANZ=61]" + store.substr(store.find("]\r\nDATA_START") + 1),
-         false},
+        {"count mismatch",
+         store.substr(0, store.find("[ANZ=")) + "[ANZ=61]" + store.substr(store.find("]\r\nDATA_START") + 1), false},
         {"no end", store.substr(0, stop), false},
         {"a line longer than a read buffer", longLine, true},
     };

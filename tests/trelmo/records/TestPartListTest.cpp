@@ -43,7 +43,8 @@ std::string Pages(const CVersuch& record)
 
 TEST(TestPartList, NewListFollowsTheMaterial)
 {
-    struct Case {
+    struct Case
+    {
         const char* what;
         CVersuch record;
         const char* list;
@@ -57,10 +58,12 @@ TEST(TestPartList, NewListFollowsTheMaterial)
          "[VA_GRUND:0][VA_SIEBL:0][VA_KORNF:0][VA_PLATT:0][VA_WASSERG:0][VA_SANDEQ:0]", "", "A"},
         {"railway ballast", WithMaterial("SDM-DBDBDB-GS-0001", BuiltInLine("SDM-DBDBDB-GS-0001")),
          "[VA_GRUND:0][VA_SIEBL:0][VA_GS_KORNFORM:0][VA_GS_WASSER:0][VA_GS_KRISTALL:0]"
-         "[VA_GS_PLATTIGKEIT:0][VA_GS_LAENGER100:0][VA_GS_REINHEIT:0]", "XY", "XY"},
+         "[VA_GS_PLATTIGKEIT:0][VA_GS_LAENGER100:0][VA_GS_REINHEIT:0]",
+         "XY", "XY"},
         {"processed railway ballast", WithMaterial("SDM-DBDBDB-GSRC-0019", BuiltInLine("SDM-DBDBDB-GSRC-0019")),
          "[VA_GRUND:0][VA_SIEBL:0][VA_GS_KORNFORM:0][VA_GS_UMWELT:0][VA_GS_PLATTIGKEIT:0]"
-         "[VA_GS_LAENGER100:0][VA_GS_REINHEIT:0]", "XY", "XY"},
+         "[VA_GS_LAENGER100:0][VA_GS_REINHEIT:0]",
+         "XY", "XY"},
         {"crushed mixture", WithMaterial("SDM-DBDBDB-BK-0101", BuiltInLine("SDM-DBDBDB-BK-0101")),
          "[VA_GRUND:0][VA_SIEBL:0][VA_GS_KORNFORM:0]", "", "A"},
         {"older recycled mixture", WithMaterial("SDM-DBDBDB-RC-0037", BuiltInLine("SDM-DBDBDB-RC-0037")),
@@ -118,7 +121,8 @@ TEST(TestPartList, OlderKeysAnswerButAreNeverListed)
 
 TEST(TestPartList, SettingAStatus)
 {
-    struct Case {
+    struct Case
+    {
         const char* list;
         const char* key;
         const char* status;
@@ -165,7 +169,8 @@ TEST(TestPartList, ResultStampsTheLastAccess)
 
 TEST(ReportPages, PagesFollowTheTestParts)
 {
-    struct Case {
+    struct Case
+    {
         const char* id;
         const char* list;
         const char* pages;

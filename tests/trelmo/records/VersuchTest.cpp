@@ -20,8 +20,9 @@ namespace {
 // The material line a new record gets when a material is assigned.
 std::string MaterialLine(const std::string& name, const std::string& id)
 {
-    return "SDM;;" + name + ";;;;;;[" + id + "];;;;;;;;;;;;;;;;;;;#;;#;#;#;#;;#;#;;#;#;;#;#;;#;#;;#;#;;#;#;;#;;#;"
-           "#;;#;;#;#;;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#";
+    return "SDM;;" + name + ";;;;;;[" + id
+        + "];;;;;;;;;;;;;;;;;;;#;;#;#;#;#;;#;#;;#;#;;#;#;;#;#;;#;#;;#;#;;#;;#;"
+          "#;;#;;#;#;;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#";
 }
 
 CVersuch WithMaterialKey(const std::string& id)
@@ -43,7 +44,8 @@ TEST(Versuch, FieldsPartsAndGroups)
     EXPECT_TRUE(record.SetFieldRaw(32, "last"));
     EXPECT_EQ(record.GetField(32), "last");
 
-    struct Case {
+    struct Case
+    {
         const char* stored;
         int part;
         const char* value;
@@ -86,17 +88,14 @@ TEST(Versuch, FieldsPartsAndGroups)
 
 TEST(Versuch, SetFieldRulesForField18AndLineBreaks)
 {
-    struct Case {
+    struct Case
+    {
         int field;
         const char* text;
         const char* stored;
     } const cases[] = {
-        {18, "abc;def;ghi", "abcdef;ghi"},
-        {18, ";abc;def", ";abc;def"},
-        {18, "abc", "abc"},
-        {17, "abc;def;ghi", "abc;def;ghi"},
-        {21, "eins\r\nzwei", "eins#CRLF#zwei"},
-        {18, "a;b\nc", "ab#CRLF#c"},
+        {18, "abc;def;ghi", "abcdef;ghi"},  {18, ";abc;def", ";abc;def"},           {18, "abc", "abc"},
+        {17, "abc;def;ghi", "abc;def;ghi"}, {21, "eins\r\nzwei", "eins#CRLF#zwei"}, {18, "a;b\nc", "ab#CRLF#c"},
     };
     for (const Case& c : cases) {
         CVersuch record;
@@ -111,12 +110,9 @@ TEST(Versuch, SetFieldRulesForField18AndLineBreaks)
 TEST(Versuch, DisplayDates)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"20240517", "2024-05-17"},
-        {"20240517093000", "2024-05-17 09:30:00"},
-        {"2024051709", "2024-05-17"},
-        {"2024051709300012", "2024-05-17 09:30:00"},
-        {"2024051", "2024051"},
-        {"", ""},
+        {"20240517", "2024-05-17"},   {"20240517093000", "2024-05-17 09:30:00"},
+        {"2024051709", "2024-05-17"}, {"2024051709300012", "2024-05-17 09:30:00"},
+        {"2024051", "2024051"},       {"", ""},
     };
     for (const auto& [stored, shown] : cases)
         EXPECT_EQ(CVersuch::FormatDisplayDate(stored), shown) << stored;
@@ -128,7 +124,8 @@ TEST(Versuch, DisplayDates)
 
 TEST(Versuch, RailwayClassification)
 {
-    struct Case {
+    struct Case
+    {
         const char* id;
         bool railway, ballast, newBallast, recycled, grainClass;
         const char* classText;
@@ -165,7 +162,8 @@ TEST(Versuch, RailwayClassification)
 
 TEST(Versuch, RegulationTagsOnlyForBallast)
 {
-    struct Case {
+    struct Case
+    {
         const char* id;
         const char* standard;
         bool dbs, en;
@@ -187,7 +185,8 @@ TEST(Versuch, RegulationTagsOnlyForBallast)
 TEST(Versuch, TargetCurvesOfGrainClasses)
 {
     const std::string own = "{1;2;-1}{3;4;-1}|0|O|";
-    struct Case {
+    struct Case
+    {
         const char* id;
         const char* startsWith; // "" = own curves
         bool secondPairWithFlag;
@@ -231,7 +230,8 @@ TEST(Versuch, TargetCurvesOfGrainClasses)
 
 TEST(Versuch, SievingMode)
 {
-    struct Case {
+    struct Case
+    {
         const char* material; // field 25
         const char* options;  // field 7
         int mode;
@@ -263,8 +263,8 @@ TEST(Versuch, ListTextsFromBasicDataAndMaterial)
     CVersuch record;
     std::string basic;
     const std::pair<int, const char*> parts[] = {
-        {0, "12-345-2024-0001"}, {5, "20240517093000"}, {6, "20240601"}, {7, "Info eins"},
-        {8, "Info zwei"},        {9, "20240516"},       {11, "20240515"}, {12, "Halde 3"},
+        {0, "12-345-2024-0001"}, {5, "20240517093000"},  {6, "20240601"},  {7, "Info eins"},
+        {8, "Info zwei"},        {9, "20240516"},        {11, "20240515"}, {12, "Halde 3"},
         {17, "Werk Nord"},       {18, "Betreiber GmbH"}, {20, "Kunde AG"},
     };
     for (const auto& [n, value] : parts)
@@ -286,7 +286,8 @@ TEST(Versuch, ListTextsFromBasicDataAndMaterial)
 
 TEST(Versuch, UpgradeOfOldRecords)
 {
-    struct Case {
+    struct Case
+    {
         const char* designation;
         const char* sieving; // field 7 part 2 before
         const char* expected;
@@ -316,8 +317,9 @@ TEST(Versuch, UpgradeOfOldRecords)
     record.UpgradeLoadedRecord();
 
     const std::string name = "31,5/63 Gleisschotter (neu) - Trockensiebung";
-    EXPECT_EQ(record.GetField(30), "P-1||Werkseigene Produktionskontrolle|Gleisschotter|" + name
-                                       + "|DIN EN 13450 / DBS 918061|Kunde|i1|i2|d9|d11|ort|werk|betr|d5|d6");
+    EXPECT_EQ(record.GetField(30),
+              "P-1||Werkseigene Produktionskontrolle|Gleisschotter|" + name
+                  + "|DIN EN 13450 / DBS 918061|Kunde|i1|i2|d9|d11|ort|werk|betr|d5|d6");
     EXPECT_EQ(record.GetField(18), name + "|DIN EN 13450 / DBS 918061|750|a|b");
     EXPECT_EQ(record.GetField(5), MaterialLine(name, "SDM-DBDBDB-GS-0002"));
     EXPECT_EQ(record.GetField(7), "1000|500|1|1");
@@ -332,14 +334,14 @@ TEST(Versuch, UpgradeOfOldRecords)
 
 TEST(Versuch, MeasuredPointsOfTheGrading)
 {
-    struct Case {
+    struct Case
+    {
         const char* tower;    // field 6 part 0
         const char* passings; // field 3 part 1, largest sieve first
         std::vector<std::pair<double, double>> points;
     } const cases[] = {
         // Of the coarse run of 100 % only the finest sieve stays.
-        {"0.063;2;8;16;31.5", "100.0;100.0;100.0;40.5;2,5",
-         {{8, 100}, {2, 40.5}, {0.063, 2.5}}},
+        {"0.063;2;8;16;31.5", "100.0;100.0;100.0;40.5;2,5", {{8, 100}, {2, 40.5}, {0.063, 2.5}}},
         // "100.0x" keeps its point.
         {"31.5;16;8;2;0.063", "100.0x;100.0;100.0;40;2", {{31.5, 100}, {8, 100}, {2, 40}, {0.063, 2}}},
         // Passings above 100 are left out; a missing passing reads as 0.
@@ -540,13 +542,14 @@ TEST(Versuch, SignatureBitmap)
         std::filesystem::temp_directory_path() / ("qalo-signature-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     // A 1x1 24-bit picture.
-    const unsigned char bmp[] = {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 1, 0,
-                                 0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                 0, 0, 0, 0, 0, 0, 0, 0, 255, 0};
+    const unsigned char bmp[] = {'B', 'M', 58, 0, 0, 0, 0, 0, 0,  0, 54, 0, 0, 0, 40, 0, 0,   0, 1, 0,
+                                 0,   0,   1,  0, 0, 0, 1, 0, 24, 0, 0,  0, 0, 0, 4,  0, 0,   0, 0, 0,
+                                 0,   0,   0,  0, 0, 0, 0, 0, 0,  0, 0,  0, 0, 0, 0,  0, 255, 0};
     std::ofstream(folder / "sig.bmp", std::ios::binary).write(reinterpret_cast<const char*>(bmp), sizeof bmp);
     std::ofstream(folder / "bad.bmp", std::ios::binary) << "no picture";
 
-    struct Case {
+    struct Case
+    {
         std::string stored;
         bool loaded;
     } const cases[] = {

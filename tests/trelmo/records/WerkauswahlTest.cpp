@@ -24,7 +24,8 @@ public:
         RecordsTestFolder::Put(Werke() / "werke.dat",
                                "// key|plant|number|operator|number\r\n"
                                "W1|Kieswerk Nord|3|Mustermann|12\r\n"
-                               "W2|s\xFC" "dwerk|4|Mustermann|12\r\n"
+                               "W2|s\xFC"
+                               "dwerk|4|Mustermann|12\r\n"
                                "W3|Alpha|5|Zeta Baustoffe|13\r\n"
                                "W4|Mitte|6|Beta|14\r\n");
     }
@@ -58,7 +59,9 @@ TEST(Werkauswahl, SettingsMapText)
 
     const StringMap two{{"LASTLAUNCH_W1", "202405170930"}, {"REIHENFOLGE", "W2,W1"}};
     const std::string text = JoinStringMap(two);
-    EXPECT_EQ(text, "LASTLAUNCH_W1\xC2\xB0" "202405170930\xE2\x82\xACREIHENFOLGE\xC2\xB0W2,W1");
+    EXPECT_EQ(text,
+              "LASTLAUNCH_W1\xC2\xB0"
+              "202405170930\xE2\x82\xACREIHENFOLGE\xC2\xB0W2,W1");
     StringMap back;
     SplitStringMap("  " + text + "\xE2\x82\xAC\r\n", back);
     EXPECT_EQ(back, two);
@@ -72,14 +75,17 @@ TEST(Werkauswahl, SettingsMapText)
 
 TEST(Werkauswahl, PlantListAndStoredOrder)
 {
-    EXPECT_EQ(CWerkauswahlModel::ParsePlantList({"W1|a", "", "// note", "W1|again", "../x|b", "a,b|c", " W2 |d"}).size(), 2u)
+    EXPECT_EQ(
+        CWerkauswahlModel::ParsePlantList({"W1|a", "", "// note", "W1|again", "../x|b", "a,b|c", " W2 |d"}).size(), 2u)
         << "comments, repeated keys and keys unfit for file names are left out";
 
     PlantFolder plants;
     CWerkauswahlModel model(plants.Program());
     ASSERT_TRUE(model.Load());
     EXPECT_EQ(Keys(model), (std::vector<std::string>{"W1", "W2", "W3", "W4"}));
-    EXPECT_EQ(model.CellText(1, CWerkauswahlModel::ColPlant), "s\xC3\xBC" "dwerk (4)");
+    EXPECT_EQ(model.CellText(1, CWerkauswahlModel::ColPlant),
+              "s\xC3\xBC"
+              "dwerk (4)");
     EXPECT_EQ(model.CellText(1, CWerkauswahlModel::ColOperator), "Mustermann (12)");
 
     // An unknown key is ignored; plants not named follow in their previous order.
@@ -132,9 +138,16 @@ TEST(Werkauswahl, ChoosingAFolder)
     EXPECT_EQ(model.Row(1).DataFolder, "");
     EXPECT_FALSE(RecordsTestFolder::Exists(plants.Werke() / "W2_datapfad.dat"));
 
-    EXPECT_EQ(model.ChooseFolder(1, "/daten/s\xC3\xBC" "d"), CWerkauswahlModel::FolderResult::Changed);
-    EXPECT_EQ(RecordsTestFolder::Get(plants.Werke() / "W2_datapfad.dat"), "/daten/s\xFC" "d\r\n");
-    EXPECT_EQ(model.LastChosenFolder(), "/daten/s\xC3\xBC" "d");
+    EXPECT_EQ(model.ChooseFolder(1,
+                                 "/daten/s\xC3\xBC"
+                                 "d"),
+              CWerkauswahlModel::FolderResult::Changed);
+    EXPECT_EQ(RecordsTestFolder::Get(plants.Werke() / "W2_datapfad.dat"),
+              "/daten/s\xFC"
+              "d\r\n");
+    EXPECT_EQ(model.LastChosenFolder(),
+              "/daten/s\xC3\xBC"
+              "d");
     EXPECT_TRUE(model.CanOpen(1));
 
     // A path file that cannot be written keeps the old folder: the plant would open it.

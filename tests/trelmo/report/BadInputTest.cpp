@@ -63,7 +63,7 @@ std::vector<std::uint8_t> SmallBmp()
     return b;
 }
 
-}  // namespace
+} // namespace
 
 TEST(BadInput, DamagedGradingFieldsStillPrint)
 {
@@ -109,8 +109,8 @@ TEST(BadInput, MissingOrDamagedPicturesLeaveTheirItemEmpty)
     const std::filesystem::path good = folder.Path() / "unterschrift.bmp";
     {
         const std::vector<std::uint8_t> bmp = SmallBmp();
-        std::ofstream(good, std::ios::binary).write(reinterpret_cast<const char*>(bmp.data()),
-                                                   static_cast<std::streamsize>(bmp.size()));
+        std::ofstream(good, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bmp.data()), static_cast<std::streamsize>(bmp.size()));
     }
     RecordingDeviceContext dc(TypicalPrinter());
     for (const std::filesystem::path& file : {folder.Path() / "fehlt.bmp", damaged}) {

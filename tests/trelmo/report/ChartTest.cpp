@@ -49,7 +49,7 @@ std::vector<int> Indices(const std::vector<DiagrammTeil::MeasuredPoint>& points)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Chart, MeasuredPointsOfTheCoarseEnd)
 {
@@ -60,7 +60,7 @@ TEST(Chart, MeasuredPointsOfTheCoarseEnd)
         std::vector<int> grading;
         std::vector<int> ballast;
     };
-    const char* sieves = "2;4;8;16;31.5";  // sorted largest first by the chart part
+    const char* sieves = "2;4;8;16;31.5"; // sorted largest first by the chart part
     const Case cases[] = {
         {"run of three 100 % keeps the finest", "100.0;100.0;100.0;95.2;40.1", {2, 3, 4}, {2, 3, 4}},
         {"a marked 100.0x stays in", "100.0x;100.0;100.0;95.2;40.1", {0, 2, 3, 4}, {0, 2, 3, 4}},
@@ -146,8 +146,8 @@ TEST(Chart, BallastChartWithoutPassingsAndFinesNotJoined)
             n += LayoutOf(r.state.pen.color) == layout && r.kind != DcRecordKind::TextOut ? 1 : 0;
         return n;
     };
-    EXPECT_EQ(ofLayout(4), 0);  // no measured curve
-    EXPECT_EQ(ofLayout(9), 1);  // the target curve
+    EXPECT_EQ(ofLayout(4), 0); // no measured curve
+    EXPECT_EQ(ofLayout(9), 1); // the target curve
 
     record.SetFieldPart(3, 1, "100.0;100.0;90.0;60.0;30.0;1.0;0.2");
     chart.LoadFromRecord(&record);
@@ -228,7 +228,7 @@ TEST(Chart, ArmourGradingLineEndsOnTheSmallestUnusedSieve)
     ASSERT_FALSE(line.empty());
     EXPECT_NEAR(line.back().first, 22.4, 0.05);
     EXPECT_NEAR(line.back().second, 100.0, 0.05);
-    EXPECT_EQ(line.size(), 7u);  // 45 .. 360 joined (six lines), then on to 22.4
+    EXPECT_EQ(line.size(), 7u); // 45 .. 360 joined (six lines), then on to 22.4
     // Two red-marker positions: 125 mm (0-5) and 45 mm (90-100).
     EXPECT_EQ(dia.GetDreieckCount(), 4);
 }

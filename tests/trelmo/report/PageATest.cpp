@@ -13,7 +13,7 @@ namespace {
 CVersuch GradingRecord()
 {
     CVersuch r = SampleWithPages("A");
-    r.SetFieldPart(7, 2, "1");  // dry
+    r.SetFieldPart(7, 2, "1"); // dry
     r.SetFieldPart(3, 32, "U [-]:@4.2@Cc [-]:@1.1@d60 [mm]:@0.63");
     r.SetFieldPart(3, 33, "Soll >= 3 erfüllt");
     r.SetFieldPart(4, 0, "{Durchgang: @0.063@1.20@<= 3.0@2@f3}{Durchgang: @2@85.4@85-99@2@GF85}");
@@ -43,7 +43,7 @@ void ExpectAt(const DcRecord* r, int x, int y, unsigned align)
     EXPECT_EQ(r->state.textAlign, align) << r->text;
 }
 
-}  // namespace
+} // namespace
 
 TEST(PageA, ItemsStandWhereThePageGivesThem)
 {
@@ -145,17 +145,10 @@ TEST(PageA, DrawOrderAndFonts)
     auto page = MakePage(record);
     RecordingDeviceContext dc(TypicalPrinter());
     page->PrintPage(dc, PrintableRect(dc));
-    const std::string order[] = {CDruckSeite::kVersionText,
-                                 "KORNSUMMENLINIE",
-                                 "Datum / Unterschrift",
-                                 "Bemerkung:",
-                                 "Prüf.-Nr.:",
-                                 "Siebdurchgang in M.-%",
-                                 "Siebgröße",
-                                 "Probe vor Siebung [g]:",
-                                 "U [-]:",
-                                 "Siebe [mm]",
-                                 "qalo 3.6.67 - Quarvel GmbH"};
+    const std::string order[] = {
+        CDruckSeite::kVersionText,   "KORNSUMMENLINIE", "Datum / Unterschrift",   "Bemerkung:", "Prüf.-Nr.:",
+        "Siebdurchgang in M.-%",     "Siebgröße",       "Probe vor Siebung [g]:", "U [-]:",     "Siebe [mm]",
+        "qalo 3.6.67 - Quarvel GmbH"};
     int previous = -1;
     for (const std::string& text : order) {
         const int index = IndexOfText(dc, text);

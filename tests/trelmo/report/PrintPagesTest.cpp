@@ -14,7 +14,7 @@ CVersuch WithTests(const std::string& list, const std::string& key = "[SDM-4011]
     return r;
 }
 
-}  // namespace
+} // namespace
 
 TEST(PrintPages, PageLettersFollowTheDoneTests)
 {
@@ -25,7 +25,7 @@ TEST(PrintPages, PageLettersFollowTheDoneTests)
         const char* letters;
     };
     const Case cases[] = {
-        {"[VA_SIEBL:8][VA_SANDEQ:1]", "[SDM-4011]", "A"},  // sand equivalent alone makes no page C
+        {"[VA_SIEBL:8][VA_SANDEQ:1]", "[SDM-4011]", "A"}, // sand equivalent alone makes no page C
         {"[VA_SIEBL:0][VA_PETRO:8]", "[SDM-4011]", "B"},
         {"[VA_BRUCH:0][VA_100MM:9]", "[SDM-4011]", "C"},
         {"[VA_SIEBL:8][VA_PETRO:1][VA_ALKALI:8]", "[SDM-4011]", "ABD"},

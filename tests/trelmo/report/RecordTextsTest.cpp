@@ -15,12 +15,15 @@ TEST(RecordTexts, WrapTextToLines)
     const Case cases[] = {
         {"blanks trimmed and collapsed", "  abcd   efgh  ijkl ", 20, {"abcd efgh ijkl "}},
         {"empty text gives one blank line", "", 20, {" "}},
-        {"first word reaching the maximum: empty first line", "abcdefghijklmnopqrst uv", 20,
+        {"first word reaching the maximum: empty first line",
+         "abcdefghijklmnopqrst uv",
+         20,
          {"", "abcdefghijklmnopqrst ", "uv "}},
         {"line plus word must stay below the maximum", "abcd efgh", 9, {"abcd ", "efgh "}},
         {"fits below the maximum", "abcd efgh", 10, {"abcd efgh "}},
         {"regulation text of 39 characters a line",
-         "DIN EN 12620:2008-07 Gesteinskörnungen für Beton in Verbindung mit TL Gestein-StB 04", 39,
+         "DIN EN 12620:2008-07 Gesteinskörnungen für Beton in Verbindung mit TL Gestein-StB 04",
+         39,
          {"DIN EN 12620:2008-07 Gesteinskörnungen ", "für Beton in Verbindung mit TL ", "Gestein-StB 04 "}},
     };
     for (const Case& c : cases) {
@@ -37,13 +40,13 @@ TEST(RecordTexts, StatusAndValueTexts)
     for (const char* other : {"0", "", "ja", "12"})
         EXPECT_EQ(YesNoText(other), "") << other;
 
-    const std::pair<const char*, const char*> fulfilment[] = {
-        {"2", "ja"}, {"1", "nein"}, {"1a", "nein !"}, {"0", ""}, {" ", " "}, {"x", "x"}};
+    const std::pair<const char*, const char*> fulfilment[] = {{"2", "ja"}, {"1", "nein"}, {"1a", "nein !"},
+                                                              {"0", ""},   {" ", " "},    {"x", "x"}};
     for (const auto& [code, text] : fulfilment)
         EXPECT_EQ(FulfilmentText(code), text) << code;
 
-    const std::pair<const char*, const char*> trimmed[] = {
-        {"12.50", "12.5"}, {"3.00", "3"}, {"100", "100"}, {"0.0", "0"}, {"10.0", "10"}, {"n.b.", "n.b"}};
+    const std::pair<const char*, const char*> trimmed[] = {{"12.50", "12.5"}, {"3.00", "3"},  {"100", "100"},
+                                                           {"0.0", "0"},      {"10.0", "10"}, {"n.b.", "n.b"}};
     for (const auto& [value, text] : trimmed)
         EXPECT_EQ(TrimMeasuredValue(value), text) << value;
 }

@@ -52,7 +52,7 @@ inline DeviceCapsTable TypicalPrinter()
     DeviceCapsTable caps = DeviceCapsTable::A4Printer600();
     caps.horzSize = 200;
     caps.vertSize = 287;
-    caps.physicalOffsetX = 118;  // 5 mm at 600 dpi
+    caps.physicalOffsetX = 118; // 5 mm at 600 dpi
     caps.physicalOffsetY = 118;
     return caps;
 }
@@ -173,4 +173,4 @@ inline int IndexOfText(const RecordingDeviceContext& dc, const std::string& text
     return -1;
 }
 
-}  // namespace reporttest
+} // namespace reporttest

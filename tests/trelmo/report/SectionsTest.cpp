@@ -28,7 +28,7 @@ std::vector<const DcRecord*> TextsAtY(const RecordingDeviceContext& dc, int y)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Sections, ComparisonValueSplitsTheSign)
 {
@@ -36,14 +36,11 @@ TEST(Sections, ComparisonValueSplitsTheSign)
     {
         const char* text;
         const char* number;
-        const char* sign;  // as the Symbol face shows it (cp1252 byte as a character)
+        const char* sign; // as the Symbol face shows it (cp1252 byte as a character)
     };
-    const Case cases[] = {{"12.0", "12.0", nullptr},
-                          {">= 12.0", "12", "\xC2\xB3"},
-                          {"> 7.5", "7.5", ">"},
-                          {"<= 3,0", "3,0", "\xC2\xA3"},
-                          {"< 5", "5", "<"},
-                          {"10-30", "10-30", nullptr}};
+    const Case cases[] = {{"12.0", "12.0", nullptr}, {">= 12.0", "12", "\xC2\xB3"},
+                          {"> 7.5", "7.5", ">"},     {"<= 3,0", "3,0", "\xC2\xA3"},
+                          {"< 5", "5", "<"},         {"10-30", "10-30", nullptr}};
     CVersuch record;
     auto page = LaidOut(record);
     for (const Case& c : cases) {
@@ -164,8 +161,8 @@ TEST(Sections, SievingDataChainsTheColumns)
         const char* setup;
         const char* dry;
         const char* before;
-        int returned;              // relative to y0
-        int characteristicsX;      // where the characteristic values then stand
+        int returned;         // relative to y0
+        int characteristicsX; // where the characteristic values then stand
         const char* firstLabel;
     };
     const int y0 = -15000;
@@ -257,7 +254,7 @@ TEST(Sections, RemarkBlockWithSievingMethod)
     // bottom edge: they are left out, as are the seventh and eighth.
     for (const char* text : {"fünf", "sechs", "sieben", "acht"})
         EXPECT_EQ(dc.FindText(text), nullptr) << text;
-    EXPECT_EQ(dc.Texts().size(), 6u);  // the empty third line draws nothing
+    EXPECT_EQ(dc.Texts().size(), 6u); // the empty third line draws nothing
 
     // Without a method line six lines fit.
     record.SetFieldPart(27, 4, "1");
@@ -281,14 +278,14 @@ TEST(Sections, PageNumberAndTitleLines)
     EXPECT_EQ(number->points[0], (Point{19350, -27650}));
     EXPECT_EQ(number->state.textAlign, TextAlign::Right | TextAlign::Baseline);
     EXPECT_EQ(number->state.font.faceName, "Times New Roman");
-    EXPECT_EQ(dc.FindText("KORNSUMMENLINIE"), nullptr);  // page-1 items only on page 1
+    EXPECT_EQ(dc.FindText("KORNSUMMENLINIE"), nullptr); // page-1 items only on page 1
 
     struct Case
     {
         const char* spec;
         std::vector<std::string> lines;
         int height;
-        int ruleY;  // relative to the title box bottom
+        int ruleY; // relative to the title box bottom
     };
     // (The fake metrics make 50 characters of Courier 330 wider than real ones, so the
     // unchanged font is shown with 40.)

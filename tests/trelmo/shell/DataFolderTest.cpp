@@ -17,13 +17,18 @@ constexpr std::time_t kDay = 24 * 3600;
 
 void SetModified(const fs::path& file, std::time_t time)
 {
-    struct utimbuf times {time, time};
+    struct utimbuf times
+    {
+        time, time
+    };
     ASSERT_EQ(::utime(file.c_str(), &times), 0);
 }
 
 std::time_t Modified(const fs::path& file)
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     ::stat(file.c_str(), &st);
     return st.st_mtime;
 }
@@ -106,15 +111,17 @@ TEST(DataFolderCheck, MissingFolderOrStoreEndsTheStartWithItsMessage)
     EXPECT_FALSE(CDataFolderCheck::CheckDataFolder(missing));
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].text,
-              "Der Zugriff auf den Daten-Ordner \nist nicht möglich! Das Programm wird beendet.\n  " + missing.string());
+              "Der Zugriff auf den Daten-Ordner \nist nicht möglich! Das Programm wird beendet.\n  "
+                  + missing.string());
     EXPECT_EQ(boxes.Calls()[0].caption, "Kein Zugriff auf Daten-Ordner");
     EXPECT_EQ(boxes.Calls()[0].flags & MsgIconMask, unsigned(MsgIconError));
 
     boxes.Clear();
     EXPECT_FALSE(CDataFolderCheck::CheckDataFolder(folder.Path()));
     ASSERT_EQ(boxes.Calls().size(), 1u);
-    EXPECT_EQ(boxes.Calls()[0].text, "Der Zugriff auf die Datei: '" + (folder / "data.db").string()
-                                         + "' ist nicht möglich! Das Programm wird beendet.\n");
+    EXPECT_EQ(boxes.Calls()[0].text,
+              "Der Zugriff auf die Datei: '" + (folder / "data.db").string()
+                  + "' ist nicht möglich! Das Programm wird beendet.\n");
     EXPECT_EQ(boxes.Calls()[0].caption, "Kein Zugriff auf Daten-Datei");
     // Nothing was created in a folder that failed the check.
     EXPECT_FALSE(fs::exists(folder / "stat"));
@@ -125,8 +132,8 @@ TEST(DataFolderCheck, CreatesSubFoldersAndMakesFilesWritableExceptInTmpAndAusgab
     ShellTestFolder folder;
     RecordingMessageBox boxes;
     ShellTestFolder::Put(folder / "data.db", "x");
-    const char* files[] = {"kunden.dat", "stat/M20250101-101010.sta", "zelk/tmp.qlm", "archiv/arch_2025-01.xml",
-                           "tmp/alt.tmp", "ausgabe/liste.html", "stat/unter/tief.sta"};
+    const char* files[] = {"kunden.dat",  "stat/M20250101-101010.sta", "zelk/tmp.qlm",       "archiv/arch_2025-01.xml",
+                           "tmp/alt.tmp", "ausgabe/liste.html",        "stat/unter/tief.sta"};
     for (const char* file : files) {
         ShellTestFolder::Put(folder / file, "x");
         ASSERT_TRUE(FileSystem::SetReadOnly(folder / file, true));
@@ -143,8 +150,9 @@ TEST(DataFolderCheck, CreatesSubFoldersAndMakesFilesWritableExceptInTmpAndAusgab
         bool readOnly;
     };
     const Expect expected[] = {
-        {"kunden.dat", false},      {"stat/M20250101-101010.sta", false}, {"zelk/tmp.qlm", false},
-        {"archiv/arch_2025-01.xml", false}, {"tmp/alt.tmp", true},       {"ausgabe/liste.html", true},
+        {"kunden.dat", false},         {"stat/M20250101-101010.sta", false},
+        {"zelk/tmp.qlm", false},       {"archiv/arch_2025-01.xml", false},
+        {"tmp/alt.tmp", true},         {"ausgabe/liste.html", true},
         {"stat/unter/tief.sta", true}, // only the folder's own files, not those of its sub-folders
     };
     for (const Expect& e : expected)
@@ -156,8 +164,8 @@ TEST(DataFolderCheck, CategoryListIsOfferedWhenTheShippedOneIsLarger)
     struct Case
     {
         const char* name;
-        const char* shipped;  // nullptr: none shipped
-        const char* own;      // nullptr: the data folder has none
+        const char* shipped; // nullptr: none shipped
+        const char* own;     // nullptr: the data folder has none
         MsgResult answer;
         CDataFolderCheck::Offer offer;
         const char* ownAfter;

@@ -75,7 +75,7 @@ TEST(SelectionUpdate, PanelRulesFollowTheSelection)
 
     EXPECT_TRUE(SelectionUpdate::Compute({&a, &b}).materialStatistics);
     EXPECT_FALSE(SelectionUpdate::Compute({&a, &c}).materialStatistics);
-    b.SetFieldPart(Fld::Basic, Basic::PlantNumber, "4");  // another plant, same tower
+    b.SetFieldPart(Fld::Basic, Basic::PlantNumber, "4"); // another plant, same tower
     EXPECT_FALSE(SelectionUpdate::Compute({&a, &b}).materialStatistics);
     EXPECT_FALSE(SelectionUpdate::Compute({&a, &b}).periodStatistics);
 
@@ -90,7 +90,7 @@ TEST(SelectionUpdate, WorkingRow)
     EXPECT_EQ(SelectionUpdate::WorkingRow(-1, {1, 2}), -1);
     EXPECT_EQ(SelectionUpdate::WorkingRow(4, {}), 4);
     EXPECT_EQ(SelectionUpdate::WorkingRow(4, {4}), 4);
-    EXPECT_EQ(SelectionUpdate::WorkingRow(5, {2, 7}), 2);  // focus on an unselected third row
+    EXPECT_EQ(SelectionUpdate::WorkingRow(5, {2, 7}), 2); // focus on an unselected third row
     EXPECT_EQ(SelectionUpdate::WorkingRow(7, {2, 7}), 7);
 }
 
@@ -115,12 +115,15 @@ TEST(PlantIdentity, TitleAndFile)
 
     ShellTestFolder folder;
     // cp1252 on disk: "Kieswerk Süd" with the byte 0xFC.
-    ShellTestFolder::Put(PlantIdentity::FileIn(folder.Path()), "12\r\nMustermann Baustoffe GmbH\r\n3 \r\nKieswerk S\xFC" "d\r\n");
+    ShellTestFolder::Put(PlantIdentity::FileIn(folder.Path()),
+                         "12\r\nMustermann Baustoffe GmbH\r\n3 \r\nKieswerk S\xFC"
+                         "d\r\n");
     ASSERT_TRUE(plant.Read(PlantIdentity::FileIn(folder.Path())));
     EXPECT_EQ(plant.PlantNumber, "3");
     EXPECT_EQ(plant.PlantName, "Kieswerk Süd");
-    EXPECT_EQ(FormatMainTitle(plant), "qalo 3.6.67 - WERKVERSION      Werk: Kieswerk Süd (3)      Betreiber: "
-                                      "Mustermann Baustoffe GmbH (12)");
+    EXPECT_EQ(FormatMainTitle(plant),
+              "qalo 3.6.67 - WERKVERSION      Werk: Kieswerk Süd (3)      Betreiber: "
+              "Mustermann Baustoffe GmbH (12)");
 
     PlantIdentity missing;
     std::string error;

@@ -43,7 +43,8 @@ MainProgramState Plant()
 const MaterialListEntry* FindMaterial(const std::vector<MaterialListEntry>& list, const std::string& name)
 {
     for (const MaterialListEntry& entry : list) {
-        if (!entry.IsCaption && (entry.Material.GetValue("BEZEICHNUNG").find(name) == 0 || entry.Material.GetValue("ID") == name))
+        if (!entry.IsCaption
+            && (entry.Material.GetValue("BEZEICHNUNG").find(name) == 0 || entry.Material.GetValue("ID") == name))
             return &entry;
     }
     return nullptr;
@@ -60,7 +61,8 @@ MaterialRecord Material(const std::string& line)
 
 TEST(SieveList, SplitsSortsAndJoinsSizeLists)
 {
-    struct Case {
+    struct Case
+    {
         const char* text;
         const char* ascending;
         const char* descending;
@@ -99,7 +101,8 @@ TEST(NeuDlgModel, ChecksTheNumberBeforeTheMaterial)
     EXPECT_EQ(model.Prefix(), "10-3-");
     const MaterialRecord material = Material("{0}{SDM-1|Kies 0/32|0.063 2 32}");
 
-    struct Case {
+    struct Case
+    {
         const char* number;
         const MaterialRecord* material;
         int refusal;
@@ -107,9 +110,9 @@ TEST(NeuDlgModel, ChecksTheNumberBeforeTheMaterial)
         {"", &material, 5280},
         {"08|15", &material, kTextTestNumberCharacters},
         {"08 15", &material, kTextTestNumberCharacters},
-        {"0815", &material, 5282},  // taken under this plant's prefix
-        {"0900", &material, 0},     // only taken under another operator
-        {"0901", &material, 0},     // only taken under another plant
+        {"0815", &material, 5282}, // taken under this plant's prefix
+        {"0900", &material, 0},    // only taken under another operator
+        {"0901", &material, 0},    // only taken under another plant
         {"0816", &material, 0},
         {"0816", nullptr, 5284},
     };
@@ -146,12 +149,14 @@ TEST(NeuDlgModel, BuildsANewRecordForTheSampleMaterials)
 {
     const MainProgramState state = Plant();
     const std::time_t now = At(2026, 3, 5, 14, 30, 0);
-    const std::string basicTail = "|-1|-1|-1|1|20260305|20260305" + std::string(9, '|') + "3|10|Kieswerk Rheinau|Rheinkies GmbH";
+    const std::string basicTail =
+        "|-1|-1|-1|1|20260305|20260305" + std::string(9, '|') + "3|10|Kieswerk Rheinau|Rheinkies GmbH";
     std::vector<std::string> lines;
     std::string error;
     ASSERT_TRUE(LoadMaterialDefinitions(SampleData(), lines, error, true)) << error;
 
-    struct Case {
+    struct Case
+    {
         const char* name;
         bool railway;
         const char* tower;
@@ -161,12 +166,12 @@ TEST(NeuDlgModel, BuildsANewRecordForTheSampleMaterials)
     } const cases[] = {
         {"Kies 2/8 gewaschen", false, "0.063;1;2;4;5.6;8;11.2;16|2", "16;11.2;8;5.6;4;2;1;0.063;< 0.063", "1", ""},
         // Edition 2 of August 2006, wet; edition 3, dry.
-        {"SDM-DBDBDB-GS-0007", true,
-         "0.063;0.5;22.4;31.5;40.0;50.0;63.0;80.0|2", "80.0;63.0;50.0;40.0;31.5;22.4;0.5;0.063;< 0.063", "0",
+        {"SDM-DBDBDB-GS-0007", true, "0.063;0.5;22.4;31.5;40.0;50.0;63.0;80.0|2",
+         "80.0;63.0;50.0;40.0;31.5;22.4;0.5;0.063;< 0.063", "0",
          "{22.4;3;-1}{31.5;25;-1}{40.0;65;-1}{50.0;100;-1}|0|O|{22.4;0;-1}{31.5;1;-1}{40.0;30;-1}{50.0;65;-1}"
          "{63.0;97;-1}{80.0;99.9;-1}|0|U"},
-        {"SDM-DBDBDB-GS-0002", true, "0.5;22.4;31.5;40.0;50.0;63.0;80.0|2",
-         "80.0;63.0;50.0;40.0;31.5;22.4;0.5;< 0.5", "1",
+        {"SDM-DBDBDB-GS-0002", true, "0.5;22.4;31.5;40.0;50.0;63.0;80.0|2", "80.0;63.0;50.0;40.0;31.5;22.4;0.5;< 0.5",
+         "1",
          "{22.4;3;-1}{31.5;25;-1}{40.0;65;-1}{50.0;99;-1}{63.0;99;-1}|0|O|{22.4;0;-1}{31.5;1;-1}{40.0;30;-1}"
          "{50.0;65;-1}{63.0;97;-1}{80.0;99.9;-1}|0|U"},
         // Armourstone is graded by mass: no sieve tower.
@@ -186,7 +191,9 @@ TEST(NeuDlgModel, BuildsANewRecordForTheSampleMaterials)
 
         EXPECT_EQ(record.GetField(Fld::Id), "10-3-260305143000");
         EXPECT_EQ(record.GetField(Fld::Basic), "10-3-0815" + basicTail);
-        EXPECT_EQ(std::string(record.GetField(Fld::MaterialLine)).find("SDM;;" + name + ";;;;;;[" + entry->Material.GetValue("ID") + "];;"), 0u);
+        EXPECT_EQ(std::string(record.GetField(Fld::MaterialLine))
+                      .find("SDM;;" + name + ";;;;;;[" + entry->Material.GetValue("ID") + "];;"),
+                  0u);
         EXPECT_EQ(record.GetField(Fld::MaterialLine), NeuDlgModel::MaterialLine(entry->Material));
         EXPECT_EQ(record.GetField(Fld::MaterialRecord), FormatMaterialRecord(entry->Material));
         EXPECT_EQ(record.GetField(Fld::SieveTower), c.tower);
@@ -204,13 +211,17 @@ TEST(NeuDlgModel, MaterialLineKeepsItsFixedLayout)
 {
     const MaterialRecord material = Material("{0}{SDM-240312082210000|Kies 2/8|0.063 2 8}");
     EXPECT_EQ(NeuDlgModel::MaterialLine(material),
-              "SDM;;Kies 2/8;;;;;;[SDM-240312082210000];;;;;;;;;;;;;;;;;;;#;;#;#;#;#;;#;#;;#;#;;#;#;;#;#;;#;#;;#;#;;#;;#;#;;#;;#;#;;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#");
+              "SDM;;Kies "
+              "2/"
+              "8;;;;;;[SDM-240312082210000];;;;;;;;;;;;;;;;;;;#;;#;#;#;#;;#;#;;#;#;;#;#;;#;#;;#;#;;#;#;;#;;#;#;;#;;#;#;"
+              ";#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#");
 }
 
 TEST(NeuDlgModel, SievingDefaultsFollowTheDesignationThenTheSettings)
 {
     const MainProgramState state = Plant();
-    struct Case {
+    struct Case
+    {
         const char* name;
         NewTestDefaults defaults;
         const char* dry;
@@ -237,13 +248,15 @@ TEST(NeuDlgModel, SievingDefaultsFollowTheDesignationThenTheSettings)
 TEST(NeuDlgModel, TargetCurvesOfRailwayGrainClasses)
 {
     const MainProgramState state = Plant();
-    struct Case {
+    struct Case
+    {
         const char* line;
         const char* start;
     } const cases[] = {
         // Another ballast: the lower curve ends at 80 mm with 99 %.
-        {"{0}{SDM-DBDBDB-GS-0099|Gleisschotter|0.5 22.4 31.5}", "{22.4;3;-1}{31.5;25;-1}{40.0;65;-1}{50.0;100;-1}|0|O|"
-                                                                "{22.4;0;-1}{31.5;1;-1}{40.0;30;-1}{50.0;65;-1}{63.0;97;-1}{80.0;99;-1}|0|U"},
+        {"{0}{SDM-DBDBDB-GS-0099|Gleisschotter|0.5 22.4 31.5}",
+         "{22.4;3;-1}{31.5;25;-1}{40.0;65;-1}{50.0;100;-1}|0|O|"
+         "{22.4;0;-1}{31.5;1;-1}{40.0;30;-1}{50.0;65;-1}{63.0;97;-1}{80.0;99;-1}|0|U"},
         {"{0}{SDM-DBDBDB-BK-0025|KG1|}", "{0.02;3;-1}{0.063;7;-1}"},
         {"{0}{SDM-DBDBDB-BK-0029|KG2 BKSG|}", "{0.063;5;-1}{0.3;20;-1}"},
     };

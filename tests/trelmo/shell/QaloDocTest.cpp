@@ -102,7 +102,8 @@ TEST(QaloDoc, NewerTemporaryCopyIsOfferedAfterAnUnfinishedSave)
             break;
         }
         const auto now = fs::last_write_time(folder / "data.db");
-        fs::last_write_time(temp, c.temp == Temp::Older ? now - std::chrono::seconds(5) : now + std::chrono::seconds(5));
+        fs::last_write_time(temp,
+                            c.temp == Temp::Older ? now - std::chrono::seconds(5) : now + std::chrono::seconds(5));
 
         RecordingMessageBox boxes;
         boxes.Script(c.answers);

@@ -107,7 +107,7 @@ TEST(RecordListSort, NewKeyPushesThePrimaryToSecondOnlyWhenTheColumnDiffers)
     CRecordListSort sort;
     sort.SetSortKey({1, 103});
     EXPECT_EQ(sort.Format(), "1;103;0;0");
-    sort.SetSortKey({1, 3});  // the same column again: only the direction changes
+    sort.SetSortKey({1, 3}); // the same column again: only the direction changes
     EXPECT_EQ(sort.Format(), "1;3;0;0");
     sort.SetSortKey({1, 105});
     EXPECT_EQ(sort.Format(), "1;105;1;3");
@@ -163,8 +163,8 @@ TEST(RecordListSort, FillOrderIsPrimaryThenSecondaryThenTestNumber)
     sort.SetSortKey({1, 6});
     sort.SetSortKey({1, 104});
     sort.SortForFill(rows, [](const CVersuch* x) -> const CVersuch& { return *x; });
-    EXPECT_EQ(Numbers(rows), (std::vector<std::string>{"A-1-0002", "A-1-0004", "A-1-0001", "A-1-0006",
-                                                       "A-1-0003", "A-1-0005"}));
+    EXPECT_EQ(Numbers(rows),
+              (std::vector<std::string>{"A-1-0002", "A-1-0004", "A-1-0001", "A-1-0006", "A-1-0003", "A-1-0005"}));
 }
 
 TEST(RecordListSort, StatusSorts)
@@ -347,8 +347,8 @@ TEST(RecordList, MarkCommands)
         const char* value;
     };
     const Expect marks[] = {
-        {&first, Marks::ColourMark, "2"},  {&second, Marks::ColourMark, ""},   {&third, Marks::ColourMark, "2"},
-        {&first, Marks::Highlight, "0"},   {&second, Marks::Highlight, "1"},   {&third, Marks::MaterialDigit, "5"},
+        {&first, Marks::ColourMark, "2"}, {&second, Marks::ColourMark, ""}, {&third, Marks::ColourMark, "2"},
+        {&first, Marks::Highlight, "0"},  {&second, Marks::Highlight, "1"}, {&third, Marks::MaterialDigit, "5"},
     };
     for (const Expect& e : marks)
         EXPECT_EQ(e.record->GetFieldPart(Fld::MaterialTexts, e.part), e.value) << e.part;

@@ -33,13 +33,14 @@ TEST(NewTestSettings, DefaultsAndRoundTrip)
 
 TEST(DataFolderChoice, TheChosenStoreNamesANewFolderOnlyWhenItIsOne)
 {
-    struct Case {
+    struct Case
+    {
         const char* chosen;
         const char* current;
         const char* folder;
     } const cases[] = {
-        {"/srv/labor/data.db", "/srv/labor", ""},     // the same folder
-        {"/data.db", "/srv/labor", ""},               // a root
+        {"/srv/labor/data.db", "/srv/labor", ""}, // the same folder
+        {"/data.db", "/srv/labor", ""},           // a root
         {"C:\\data.db", "D:\\Labor", ""},
         {"D:\\Labor\\data.db", "D:\\Labor", ""},
         {"E:\\Werk2\\data.db", "D:\\Labor", "E:\\Werk2"},

@@ -16,7 +16,7 @@ TEST(ShellHelpers, TextHelpers)
         const char* shown;
     };
     const Case limits[] = {
-        {"90_GE", ">= 90"}, {"1,5_LT", "< 1,5"}, {"5_LE", "<= 5"}, {"0.5-1.5", "0.5-1.5"},
+        {"90_GE", ">= 90"}, {"1,5_LT", "< 1,5"}, {"5_LE", "<= 5"},      {"0.5-1.5", "0.5-1.5"},
         {"3_GT", "> 3"},    {"100_EQ", "100"},   {"3,0_LT_D", "< 3,0"},
     };
     for (const Case& c : limits)
@@ -52,10 +52,11 @@ namespace {
 std::filesystem::path ArgumentRecorder(const ShellTestFolder& folder)
 {
     const std::filesystem::path script = folder / "record.sh";
-    ShellTestFolder::Put(script, "#!/bin/sh\nprintf '%s' \"$#\" > \"" + (folder / "out.tmp").string()
-                                     + "\"\nfor a; do printf '[%s]' \"$a\" >> \"" + (folder / "out.tmp").string()
-                                     + "\"; done\nmv \"" + (folder / "out.tmp").string() + "\" \""
-                                     + (folder / "out.txt").string() + "\"\n");
+    ShellTestFolder::Put(script,
+                         "#!/bin/sh\nprintf '%s' \"$#\" > \"" + (folder / "out.tmp").string()
+                             + "\"\nfor a; do printf '[%s]' \"$a\" >> \"" + (folder / "out.tmp").string()
+                             + "\"; done\nmv \"" + (folder / "out.tmp").string() + "\" \""
+                             + (folder / "out.txt").string() + "\"\n");
     std::filesystem::permissions(script, std::filesystem::perms::owner_all);
     return script;
 }

@@ -14,8 +14,9 @@ inline CVersuch Make(const std::string& number, const std::string& material = "K
     CVersuch record;
     record.SetFieldRaw(Fld::Id, "1-2-2501010800" + number.substr(number.size() > 2 ? number.size() - 2 : 0));
     record.SetFieldPart(Fld::Basic, Basic::TestNumber, number);
-    record.SetFieldRaw(Fld::ListTexts, number + "||Werkseigene Produktionskontrolle|Gesteinskörnung|" + material
-                               + "|DIN EN 12620|" + customer + "||||||||");
+    record.SetFieldRaw(Fld::ListTexts,
+                       number + "||Werkseigene Produktionskontrolle|Gesteinskörnung|" + material + "|DIN EN 12620|"
+                           + customer + "||||||||");
     return record;
 }
 

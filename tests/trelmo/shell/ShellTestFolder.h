@@ -5,5 +5,5 @@
 class ShellTestFolder : public TestFolder
 {
 public:
-    ShellTestFolder() : TestFolder("shell") {}
+    ShellTestFolder() : TestFolder("shell") { }
 };

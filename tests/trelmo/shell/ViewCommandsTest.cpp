@@ -140,7 +140,8 @@ TEST(ViewCommands, NewTestGoesInAtTheFocusedRow)
 
 TEST(ViewCommands, UpdateTableOfTheViewOnlyAndThePlantEdition)
 {
-    struct Case {
+    struct Case
+    {
         int id;
         bool viewOnly0, viewOnly1, viewOnly2; // selected 0, 1, 2 without permission
         bool plant0, plant1, plant2;          // the same with permission

@@ -90,7 +90,8 @@ TEST_F(CommandDialogsTest, NewTestDialogRefusesUntilNumberAndMaterialAreRightThe
 
     auto* number = qobject_cast<QLineEdit*>(ControlIds::Find(&dialog, CNeuDlg::kNumberId));
     ASSERT_NE(number, nullptr);
-    struct Step {
+    struct Step
+    {
         const char* number;
         const char* message;
     } const steps[] = {

@@ -198,11 +198,10 @@ TEST_F(MainWindowTest, MenuAndToolbarOfferOnlyCommandsThatExist)
     };
     // The view-only program: settings, tips, companions and the column reset stay usable; what
     // changes records does not; commands still to come are disabled.
-    const Expect expected[] = {{57665, true},  {32818, true}, {40003, true},  {40004, true}, {10004, true},
-                               {9101, false},  {57607, false}, {9001, true},  {9003, true},  {9011, true},
-                               {9013, true},   {9014, true},   {10007, true}, {10005, false}, {9213, false},
-                               {9216, false},  {9002, false},  {9012, false}, {32783, false}, {9004, false},
-                               {9005, false}};
+    const Expect expected[] = {
+        {57665, true}, {32818, true}, {40003, true}, {40004, true}, {10004, true},  {9101, false}, {57607, false},
+        {9001, true},  {9003, true},  {9011, true},  {9013, true},  {9014, true},   {10007, true}, {10005, false},
+        {9213, false}, {9216, false}, {9002, false}, {9012, false}, {32783, false}, {9004, false}, {9005, false}};
     frame.Commands().UpdateAll();
     for (const Expect& e : expected) {
         QAction* action = frame.Commands().Find(e.id);
@@ -240,8 +239,9 @@ TEST_F(MainWindowTest, SelectionUpdatesPanelStatusBarAndTestParts)
     // Several changes in one turn of the loop give one update.
     EXPECT_EQ(view.SelectionUpdates(), updatesBefore + 1);
     EXPECT_TRUE(Model().Record(ballast)->m_currentRow);
-    EXPECT_EQ(frame.StatusText().toStdString(),
-              "Markiert: 1     12-3-25026        31,5/63 Gleisschotter (neu) - Nasssiebung (DIN EN 13450 / DBS 918061)");
+    EXPECT_EQ(
+        frame.StatusText().toStdString(),
+        "Markiert: 1     12-3-25026        31,5/63 Gleisschotter (neu) - Nasssiebung (DIN EN 13450 / DBS 918061)");
     CButtonListbox& parts = *view.TestParts();
     EXPECT_TRUE(parts.RailwayMode());
     EXPECT_EQ(parts.count(), 9);
@@ -445,8 +445,8 @@ TEST_F(MainWindowTest, RowsAreDrawnWithTheirStatusStrip)
     const QRect status = view.List()->visualRect(Model().index(ballast, 1));
     const int y = status.center().y();
     auto bar = [&](int j) { return image.pixelColor(status.left() + 3 + 7 * j + 2, y); };
-    EXPECT_EQ(bar(0), QColor(0, 0, 0));      // basic data done
-    EXPECT_EQ(bar(1), QColor(0, 191, 0));    // grading meets the requirements
+    EXPECT_EQ(bar(0), QColor(0, 0, 0));       // basic data done
+    EXPECT_EQ(bar(1), QColor(0, 191, 0));     // grading meets the requirements
     EXPECT_EQ(bar(2), QColor(255, 255, 255)); // particle shape not done (white in a black frame)
     EXPECT_EQ(image.pixelColor(status.left() + 3 + 14, status.top() + 3), QColor(0, 0, 0));
     // Nine positions for railway ballast: none at the tenth.
@@ -556,8 +556,7 @@ TEST_F(MainWindowTest, RemarkPopUpFollowsTheMouse)
 
     const int quiet = RowOfNumber("12-3-25004");
     const QRect other = view.List()->visualRect(Model().index(quiet, 1));
-    view.List()->TrackRemark(QPoint(other.left() + markX + 4, other.center().y()),
-                             QPoint(300, 300));
+    view.List()->TrackRemark(QPoint(other.left() + markX + 4, other.center().y()), QPoint(300, 300));
     EXPECT_FALSE(remark->isVisible());
 }
 
@@ -680,7 +679,8 @@ TEST_F(MainWindowTest, AltActsOnPressAndReleaseWhereverTheFocusIs)
     const bool highlighted = Model().Record(0)->GetFieldPart(Fld::MaterialTexts, Marks::Highlight) == "1";
     QKeyEvent f12(QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier);
     QApplication::sendEvent(QApplication::focusWidget(), &f12);
-    EXPECT_NE(Model().Record(0)->GetFieldPart(Fld::MaterialTexts, Marks::Highlight) == "1", highlighted) << "F12 after Alt";
+    EXPECT_NE(Model().Record(0)->GetFieldPart(Fld::MaterialTexts, Marks::Highlight) == "1", highlighted)
+        << "F12 after Alt";
 
     // Alt held while the window loses the focus: the release goes elsewhere.
     send(View().List(), QEvent::KeyPress, Qt::AltModifier);
@@ -744,7 +744,8 @@ TEST_F(MainWindowTest, Picture)
     LanguageTestFolder language;
     Language().LanguageCode = "de";
     if (const char* code = std::getenv("QALO_SCREENSHOT_LANGUAGE"); code && *code) {
-        fs::copy_file(fs::path(QALO_TEST_DATA).parent_path().parent_path() / "lang" / ("QaloLang-" + std::string(code) + ".txt"),
+        fs::copy_file(fs::path(QALO_TEST_DATA).parent_path().parent_path() / "lang"
+                          / ("QaloLang-" + std::string(code) + ".txt"),
                       language.FileOf(code));
         Language().LanguageCode = code;
     }

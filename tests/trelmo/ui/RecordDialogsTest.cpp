@@ -118,7 +118,7 @@ class ScriptedKundenDlg : public CKundenVerwaltungDlg
 {
 public:
     using CKundenVerwaltungDlg::CKundenVerwaltungDlg;
-    std::deque<std::optional<std::string>> names; // nullopt: cancelled
+    std::deque<std::optional<std::string>> names;           // nullopt: cancelled
     std::vector<std::pair<std::string, std::string>> asked; // caption, name offered
 
 protected:
@@ -177,7 +177,8 @@ TEST(KundenVerwaltungDlg, ListAndEditing)
         MsgResult answer;
         int rowsAfter;
     };
-    for (const DeleteCase& c : {DeleteCase{MsgResult::No, 3}, DeleteCase{MsgResult::Cancel, 3}, DeleteCase{MsgResult::Yes, 2}}) {
+    for (const DeleteCase& c :
+         {DeleteCase{MsgResult::No, 3}, DeleteCase{MsgResult::Cancel, 3}, DeleteCase{MsgResult::Yes, 2}}) {
         boxes.Clear();
         boxes.Script({c.answer});
         dialog.List()->setCurrentItem(dialog.List()->topLevelItem(0));
@@ -248,7 +249,8 @@ protected:
     void SetUp() override
     {
         fs::create_directories(Werke());
-        RecordsTestFolder::Put(Werke() / "werke.dat", "W1|Nord|3|Muster|12\r\nW2|Alpha|4|Muster|12\r\nW3|Mitte|5|Beta|13\r\n");
+        RecordsTestFolder::Put(Werke() / "werke.dat",
+                               "W1|Nord|3|Muster|12\r\nW2|Alpha|4|Muster|12\r\nW3|Mitte|5|Beta|13\r\n");
         RecordsTestFolder::Put(Werke() / "W1_datapfad.dat", (m_app.Folder() / "data").string() + "\r\n");
     }
     fs::path Program() const { return m_app.Folder() / "programm"; }
@@ -284,7 +286,8 @@ TEST_F(PlantDialogTest, OrderButtonsAndHeaderSorting)
     m_app.SetPermission(false, true);
     CWerkauswahlDlg dialog(Program());
     dialog.show();
-    EXPECT_EQ(Text(&dialog, IDOK), QString::fromUtf8("Gewähltes Werk öffnen")) << "not blanked in the view-only program";
+    EXPECT_EQ(Text(&dialog, IDOK), QString::fromUtf8("Gewähltes Werk öffnen"))
+        << "not blanked in the view-only program";
     EXPECT_FALSE(Enabled(&dialog, IDOK));
     EXPECT_FALSE(Enabled(&dialog, CWerkauswahlDlg::IdOwnOrder));
     EXPECT_TRUE(dialog.List()->isColumnHidden(0));

@@ -55,7 +55,7 @@ TEST(ReportPreview, DrawsThePagesAgainOnEveryRepaint)
     ASSERT_TRUE(found);
     EXPECT_EQ(paints, 2);
     EXPECT_TRUE(flagDuringPreview);
-    EXPECT_EQ(pagesDuringPreview, 3u);  // page A, then pages X and Y of the ballast record
+    EXPECT_EQ(pagesDuringPreview, 3u); // page A, then pages X and Y of the ballast record
     EXPECT_EQ(flags, (std::vector<bool>{true, false}));
     EXPECT_TRUE(printer.Pages().empty());
 }

@@ -112,7 +112,7 @@ int PageCount(const std::string& info)
     return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
 }
 
-}  // namespace
+} // namespace
 
 TEST(ReportPrint, PageAOfThreeMaterialKindsToOnePdf)
 {
@@ -127,7 +127,7 @@ TEST(ReportPrint, PageAOfThreeMaterialKindsToOnePdf)
     TestFolder folder("report-print");
     const std::filesystem::path pdf = folder.Path() / "berichte.pdf";
     ASSERT_TRUE(printer.PrintToPdf(QString::fromStdString(pdf.string())));
-    EXPECT_TRUE(printer.Pages().empty());  // freed when the job ends
+    EXPECT_TRUE(printer.Pages().empty()); // freed when the job ends
     // QALO_REPORT_PDF=<file> keeps the file, to look at it.
     if (const char* keep = std::getenv("QALO_REPORT_PDF"); keep && *keep)
         std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
@@ -150,8 +150,8 @@ TEST(ReportPrint, PageAOfThreeMaterialKindsToOnePdf)
         const std::vector<std::string> passings = Entries(r.GetFieldPart(3, 10));
         ASSERT_GE(sizes.size(), 5u) << number;
         for (std::size_t k = 0; k + 1 < sizes.size(); ++k)
-            EXPECT_TRUE(HasLineWith(page, sizes[k], passings[k])) << number << ": sieve " << sizes[k] << " passing "
-                                                                 << passings[k];
+            EXPECT_TRUE(HasLineWith(page, sizes[k], passings[k]))
+                << number << ": sieve " << sizes[k] << " passing " << passings[k];
         // The verdict of the evaluated requirements.
         const bool met = r.GetTestList().find("[VA_SIEBL:8]") != std::string::npos;
         EXPECT_NE(page.find(met ? " ja" : " nein"), std::string::npos) << number << page;

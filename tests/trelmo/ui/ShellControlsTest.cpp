@@ -36,13 +36,13 @@ TEST(ButtonListbox, RowsShowAvailabilityAndStatus)
         const QRect r = list.visualItemRect(list.item(row));
         return image.pixelColor(r.left() + x, r.top() + y);
     };
-    EXPECT_EQ(at(0, 4, 3), QColor(0, 0, 0));         // status 0: black frame ...
-    EXPECT_EQ(at(0, 6, 5), QColor(255, 255, 255));   // ... around white
-    EXPECT_EQ(at(1, 5, 4), QColor(0, 191, 0));       // 8: green
-    EXPECT_EQ(at(2, 5, 4), QColor(255, 0, 255));     // available without a status: magenta
-    EXPECT_EQ(at(3, 5, 4), QColor(255, 0, 0));       // 9: red
-    EXPECT_EQ(at(4, 6, 8), face);                    // not available: no square
-    EXPECT_EQ(at(0, 0, 10), QColor(0xEF, 0xEF, 0xEF)); // light left edge
+    EXPECT_EQ(at(0, 4, 3), QColor(0, 0, 0));            // status 0: black frame ...
+    EXPECT_EQ(at(0, 6, 5), QColor(255, 255, 255));      // ... around white
+    EXPECT_EQ(at(1, 5, 4), QColor(0, 191, 0));          // 8: green
+    EXPECT_EQ(at(2, 5, 4), QColor(255, 0, 255));        // available without a status: magenta
+    EXPECT_EQ(at(3, 5, 4), QColor(255, 0, 0));          // 9: red
+    EXPECT_EQ(at(4, 6, 8), face);                       // not available: no square
+    EXPECT_EQ(at(0, 0, 10), QColor(0xEF, 0xEF, 0xEF));  // light left edge
     EXPECT_EQ(at(0, 60, 27), QColor(0x1F, 0x1F, 0x1F)); // dark bottom edge
 
     // Show-all draws the other rows in normal colours, still without a square.
@@ -74,7 +74,8 @@ TEST(CommandRegistry, CommandsWithoutHandlerStayDisabled)
 
     int runs = 0;
     bool allowed = false;
-    commands.SetHandler(57607, [&] { ++runs; }, [&] { return allowed; });
+    commands.SetHandler(
+        57607, [&] { ++runs; }, [&] { return allowed; });
     EXPECT_FALSE(print->isEnabled());
     EXPECT_FALSE(commands.Run(57607));
     allowed = true;
@@ -84,7 +85,8 @@ TEST(CommandRegistry, CommandsWithoutHandlerStayDisabled)
     EXPECT_EQ(runs, 1);
 
     bool german = true;
-    commands.SetHandler(40003, [&] { german = true; }, {}, [&] { return german; });
+    commands.SetHandler(
+        40003, [&] { german = true; }, {}, [&] { return german; });
     EXPECT_TRUE(commands.Find(40003)->isChecked());
     german = false;
     commands.UpdateAll();

@@ -88,8 +88,8 @@ bool IsCopy(const QKeyEvent* key)
 
 bool IsPaste(const QKeyEvent* key)
 {
-    return (key->key() == Qt::Key_V && key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) ||
-           (key->key() == Qt::Key_Insert && key->modifiers() == Qt::ShiftModifier);
+    return (key->key() == Qt::Key_V && key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier))
+        || (key->key() == Qt::Key_Insert && key->modifiers() == Qt::ShiftModifier);
 }
 } // namespace
 
@@ -105,10 +105,12 @@ CAlkaliDlg::CAlkaliDlg(AlkaliModel& model, QWidget* parent) : CEditorDlg(kTempla
     classes->addWidget(MakeLabel(3131, QString::fromUtf8("Masse [g]")), 1, 0);
     classes->addWidget(MakeLabel(3132, QString::fromUtf8("Anteil [%]")), 2, 0);
     for (int i = 0; i < AlkaliModel::kClasses; ++i) {
-        QLabel* head = i == 0 ? MakeLabel(3133, QString::fromUtf8(kClassHeads[0])) : new QLabel(QString::fromUtf8(kClassHeads[i]), this);
+        QLabel* head = i == 0 ? MakeLabel(3133, QString::fromUtf8(kClassHeads[0]))
+                              : new QLabel(QString::fromUtf8(kClassHeads[i]), this);
         head->setAlignment(Qt::AlignCenter);
         classes->addWidget(head, 0, i + 1);
-        classes->addWidget(MakeEdit(IdFirstClass + i, &model.Classes[i], i == 0 ? EditKind::Result : EditKind::Input), 1, i + 1);
+        classes->addWidget(MakeEdit(IdFirstClass + i, &model.Classes[i], i == 0 ? EditKind::Result : EditKind::Input),
+                           1, i + 1);
         classes->addWidget(MakeEdit(IdFirstShare + i, &model.Shares[i], EditKind::Result), 2, i + 1);
     }
 
@@ -197,7 +199,8 @@ void CAlkaliDlg::ShowEvaluation()
     for (int n = 0; n < AlkaliModel::kListCells; ++n) {
         const auto [c, r] = AlkaliModel::ListCell(n);
         auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(CellId(c, r)));
-        const QString style = m_alkali.Missing[c][r] ? QStringLiteral("background-color: rgb(255, 128, 64);") : QString();
+        const QString style =
+            m_alkali.Missing[c][r] ? QStringLiteral("background-color: rgb(255, 128, 64);") : QString();
         if (edit && edit->styleSheet() != style)
             edit->setStyleSheet(style);
     }

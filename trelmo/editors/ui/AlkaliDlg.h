@@ -17,8 +17,16 @@ class CAlkaliDlg : public CEditorDlg
 public:
     static constexpr int kTemplateId = 504;
     enum ControlId {
-        IdFirstClass = 1279, IdFirstCell = 1287, IdFirstShare = 1413, IdClassO = 1428, IdClassOF = 1429,
-        IdGroupLow = 1430, IdGroupHigh = 1431, IdRequiredO = 1432, IdRequiredOF = 1433, IdMet = 1556,
+        IdFirstClass = 1279,
+        IdFirstCell = 1287,
+        IdFirstShare = 1413,
+        IdClassO = 1428,
+        IdClassOF = 1429,
+        IdGroupLow = 1430,
+        IdGroupHigh = 1431,
+        IdRequiredO = 1432,
+        IdRequiredOF = 1433,
+        IdMet = 1556,
         IdNotMet = 1063,
     };
     static int CellId(int column, int row) { return IdFirstCell + 21 * column + row; }

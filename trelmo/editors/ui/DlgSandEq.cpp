@@ -29,13 +29,13 @@ QLineEdit* MakeDisplay(QWidget* parent, int id)
 
 } // namespace
 
-CDlgSandEq::CDlgSandEq(SandEqModel& model, QWidget* parent)
-    : CEditorDlg(kTemplateId, model, parent), m_sandEq(model)
+CDlgSandEq::CDlgSandEq(SandEqModel& model, QWidget* parent) : CEditorDlg(kTemplateId, model, parent), m_sandEq(model)
 {
     setWindowTitle(QString::fromUtf8("Sandäquivalent"));
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
-    const struct {
+    const struct
+    {
         int id;
         const char* text;
     } heads[] = {{3001, "h1 [cm]"}, {3002, "h2 [cm]"}, {3003, "h2 / h1 [%]"}};
@@ -44,7 +44,8 @@ CDlgSandEq::CDlgSandEq(SandEqModel& model, QWidget* parent)
         head->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         grid->addWidget(head, 0, c + 1);
     }
-    const struct {
+    const struct
+    {
         int labelId;
         const char* label;
         int h1, h2, result;

@@ -52,7 +52,8 @@ protected:
     virtual void ShowEvaluation();
 
 private:
-    struct Binding {
+    struct Binding
+    {
         QLineEdit* edit;
         std::string* member;
         EditKind kind;

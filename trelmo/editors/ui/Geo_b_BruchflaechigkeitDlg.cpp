@@ -27,10 +27,20 @@ const int kMop[10] = {1043, 1052, 1059, 1066, 1073, 1080, 1087, 1110, 1082, 1086
 const int kMtr[10] = {1091, 2040, 1112, 1115, 1118, 1121, 1124, 1127, 1122, 1123};
 // First id of the columns that count up by one per row (0 where the table above applies).
 const int kFirst[15] = {2500, 0, 0, 2310, 0, 2320, 0, 2331, 0, 2341, 2351, 2362, 2100, 2200, 2300};
-const char* const kHeads[15] = {"Kornklasse", "Menge aus\nder Sieblinie [g]", "vollst. gebr.\n> 90 % [g]", "[M.-%]",
-                                "tw. gebr.\n50-90 % [g]", "[M.-%]", "sonstige\n10-50 % [g]", "[M.-%]",
-                                "vollst. gerundet\n< 10 % [g]", "[M.-%]", "C 10-100 %\ngebr. Oberfl.",
-                                "C > 50 %\ngebr. Oberfl.", "Summe\n[g]", "Eingeengte Masse\nEinwaage [g]",
+const char* const kHeads[15] = {"Kornklasse",
+                                "Menge aus\nder Sieblinie [g]",
+                                "vollst. gebr.\n> 90 % [g]",
+                                "[M.-%]",
+                                "tw. gebr.\n50-90 % [g]",
+                                "[M.-%]",
+                                "sonstige\n10-50 % [g]",
+                                "[M.-%]",
+                                "vollst. gerundet\n< 10 % [g]",
+                                "[M.-%]",
+                                "C 10-100 %\ngebr. Oberfl.",
+                                "C > 50 %\ngebr. Oberfl.",
+                                "Summe\n[g]",
+                                "Eingeengte Masse\nEinwaage [g]",
                                 "Abweich.\n[%]"};
 const int kTotalIds[7] = {1638, 1703, 1704, 1705, 1706, 1707, 1708};
 const int kTotalColumns[7] = {1, 2, 4, 6, 8, 12, 13};
@@ -42,21 +52,36 @@ const char* const kBlockNames[Model::kBlocks] = {"C > 50 %", "Ctc", "Cc", "Co", 
 std::string* Member(Model::Row& row, int column)
 {
     switch (column) {
-    case 1: return &row.M1;
-    case 2: return &row.Mtc;
-    case 3: return &row.PctTc;
-    case 4: return &row.Mpc;
-    case 5: return &row.PctPc;
-    case 6: return &row.Mop;
-    case 7: return &row.PctOp;
-    case 8: return &row.Mtr;
-    case 9: return &row.PctTr;
-    case 10: return &row.C10;
-    case 11: return &row.C50;
-    case 12: return &row.MXX;
-    case 13: return &row.Einwaage;
-    case 14: return &row.Dev;
-    default: return nullptr;
+    case 1:
+        return &row.M1;
+    case 2:
+        return &row.Mtc;
+    case 3:
+        return &row.PctTc;
+    case 4:
+        return &row.Mpc;
+    case 5:
+        return &row.PctPc;
+    case 6:
+        return &row.Mop;
+    case 7:
+        return &row.PctOp;
+    case 8:
+        return &row.Mtr;
+    case 9:
+        return &row.PctTr;
+    case 10:
+        return &row.C10;
+    case 11:
+        return &row.C50;
+    case 12:
+        return &row.MXX;
+    case 13:
+        return &row.Einwaage;
+    case 14:
+        return &row.Dev;
+    default:
+        return nullptr;
     }
 }
 
@@ -69,12 +94,18 @@ bool IsInputColumn(int column)
 int CGeo_b_BruchflaechigkeitDlg::CellId(int column, int row)
 {
     switch (column) {
-    case 1: return kM1[row];
-    case 2: return kMtc[row];
-    case 4: return kMpc[row];
-    case 6: return kMop[row];
-    case 8: return kMtr[row];
-    default: return kFirst[column] + row;
+    case 1:
+        return kM1[row];
+    case 2:
+        return kMtc[row];
+    case 4:
+        return kMpc[row];
+    case 6:
+        return kMop[row];
+    case 8:
+        return kMtr[row];
+    default:
+        return kFirst[column] + row;
     }
 }
 
@@ -90,7 +121,8 @@ CGeo_b_BruchflaechigkeitDlg::CGeo_b_BruchflaechigkeitDlg(BruchflaechigkeitModel&
     top->addWidget(MakeLabel(3200, QString::fromUtf8("Berechnung:")));
     m_mode = new QComboBox(this);
     ControlIds::Set(m_mode, IdModeCombo);
-    const std::string modes = TranslatedText(kTextCrushedModes, "mit mehreren Kornklassen\nmit einer Kornklasse\nAlte Berechnungsmethode");
+    const std::string modes =
+        TranslatedText(kTextCrushedModes, "mit mehreren Kornklassen\nmit einer Kornklasse\nAlte Berechnungsmethode");
     const QStringList names = ToQ(modes).split(QLatin1Char('\n'));
     const int modeData[3] = {2, 1, 0};
     for (int i = 0; i < 3; ++i)
@@ -113,14 +145,16 @@ CGeo_b_BruchflaechigkeitDlg::CGeo_b_BruchflaechigkeitDlg(BruchflaechigkeitModel&
         m_cells[r][0] = text;
         grid->addWidget(text, r + 1, 0);
         for (int c = 1; c < 15; ++c) {
-            QLineEdit* edit = MakeEdit(CellId(c, r), Member(model.Rows[r], c), IsInputColumn(c) ? EditKind::Input : EditKind::Result);
+            QLineEdit* edit =
+                MakeEdit(CellId(c, r), Member(model.Rows[r], c), IsInputColumn(c) ? EditKind::Input : EditKind::Result);
             edit->setFixedWidth(64);
             m_cells[r][c] = edit;
             grid->addWidget(edit, r + 1, c);
         }
     }
     grid->addWidget(MakeLabel(3230, QString::fromUtf8("Summe:")), Model::kRows + 1, 0);
-    std::string* totals[7] = {&model.TotM1, &model.TotMtc, &model.TotMpc, &model.TotMop, &model.TotMtr, &model.TotMXX, &model.TotEinwaage};
+    std::string* totals[7] = {&model.TotM1,  &model.TotMtc, &model.TotMpc,     &model.TotMop,
+                              &model.TotMtr, &model.TotMXX, &model.TotEinwaage};
     for (int t = 0; t < 7; ++t) {
         m_totals[t] = MakeEdit(kTotalIds[t], totals[t], EditKind::Result);
         grid->addWidget(m_totals[t], Model::kRows + 1, kTotalColumns[t]);
@@ -148,7 +182,8 @@ CGeo_b_BruchflaechigkeitDlg::CGeo_b_BruchflaechigkeitDlg(BruchflaechigkeitModel&
         block->addWidget(m_blockLabels[b], 1, 1);
         blocks->addLayout(block);
     }
-    m_warning = MakeLabel(IdDeviationWarning, QString::fromUtf8("Überschreitung des Sollwertes >= 1 % Prüfung muss wiederholt werden"));
+    m_warning = MakeLabel(IdDeviationWarning,
+                          QString::fromUtf8("Überschreitung des Sollwertes >= 1 % Prüfung muss wiederholt werden"));
     m_warning->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
 
     auto* layout = new QVBoxLayout(this);
@@ -159,7 +194,8 @@ CGeo_b_BruchflaechigkeitDlg::CGeo_b_BruchflaechigkeitDlg(BruchflaechigkeitModel&
     layout->addLayout(MakeOkCancelRow());
 
     m_mode->setCurrentIndex(m_mode->findData(model.Mode));
-    connect(m_mode, qOverload<int>(&QComboBox::activated), this, [this](int index) { ChangeMode(m_mode->itemData(index).toInt()); });
+    connect(m_mode, qOverload<int>(&QComboBox::activated), this,
+            [this](int index) { ChangeMode(m_mode->itemData(index).toInt()); });
     ApplyMode();
 }
 
@@ -237,12 +273,14 @@ void CGeo_b_BruchflaechigkeitDlg::ShowEvaluation()
 {
     for (int b = 0; b < Model::kBlocks; ++b) {
         const int evaluation = m_crushed.Blocks[b].Evaluation;
-        m_blockLabels[b]->SetStatus(evaluation == EvalMet ? LabelLight::Green
-                                    : evaluation == EvalNotMet ? LabelLight::Red : LabelLight::Neutral);
+        m_blockLabels[b]->SetStatus(evaluation == EvalMet          ? LabelLight::Green
+                                        : evaluation == EvalNotMet ? LabelLight::Red
+                                                                   : LabelLight::Neutral);
         m_blockLabels[b]->update();
     }
     for (int r = 0; r < Model::kRows; ++r) {
-        const QString style = m_crushed.Rows[r].DeviationOut ? QStringLiteral("background-color: rgb(255, 0, 0);") : QString();
+        const QString style =
+            m_crushed.Rows[r].DeviationOut ? QStringLiteral("background-color: rgb(255, 0, 0);") : QString();
         if (m_cells[r][14]->styleSheet() != style)
             m_cells[r][14]->setStyleSheet(style);
     }

@@ -15,8 +15,17 @@ class CGeo_b_BruchflaechigkeitDlg : public CEditorDlg
 public:
     static constexpr int kTemplateId = 618;
     enum ControlId {
-        IdRequirementAbove50 = 1265, IdModeCombo = 1637, IdClassCombo = 2510, IdDeviationWarning = 1701,
-        IdResultLabel = 1702, IdCtc = 2400, IdCc = 2401, IdCo = 2402, IdCtr = 2403, IdC10 = 2404, IdC50 = 2405,
+        IdRequirementAbove50 = 1265,
+        IdModeCombo = 1637,
+        IdClassCombo = 2510,
+        IdDeviationWarning = 1701,
+        IdResultLabel = 1702,
+        IdCtc = 2400,
+        IdCc = 2401,
+        IdCo = 2402,
+        IdCtr = 2403,
+        IdC10 = 2404,
+        IdC50 = 2405,
     };
     // Control id of a grid cell: column 0 class text, 1 M1, 2 Mtc, 3 Mtc %, 4 Mpc, 5 Mpc %, 6 Mop,
     // 7 Mop %, 8 Mtr, 9 Mtr %, 10 C 10-100 %, 11 C > 50 %, 12 MXX, 13 Einwaage, 14 deviation.

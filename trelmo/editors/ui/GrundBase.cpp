@@ -98,8 +98,8 @@ QWidget* CGrundBase::MakeSignatureRow()
             const CQaloApp* app = CQaloApp::Instance();
             start = ToQ(app ? app->Settings.DataFolder + "/unterschriften/" : std::string());
         }
-        const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Unterschriften-Bitmap auswählen"), start,
-                                                          QStringLiteral("Windows-Bitmap (*.bmp)"));
+        const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Unterschriften-Bitmap auswählen"),
+                                                          start, QStringLiteral("Windows-Bitmap (*.bmp)"));
         if (!file.isEmpty())
             m_signature->setText(file);
     });
@@ -169,7 +169,8 @@ bool CGrundBase::OnInitDialog()
     const std::string source = m_base.TakeOverSource();
     m_takeOver->setEnabled(!source.empty());
     if (!source.empty())
-        m_takeOver->setText(ToQ(TranslatedText(kTextTakeOverButton, "Daten übernehmen aus Prüf-Nr. ") + source + " ..."));
+        m_takeOver->setText(
+            ToQ(TranslatedText(kTextTakeOverButton, "Daten übernehmen aus Prüf-Nr. ") + source + " ..."));
     CQaloApp* app = CQaloApp::Instance();
     for (CRecentComboBox* combo : m_recent) {
         const std::string key = combo->property("settingsKey").toString().toStdString();

@@ -34,14 +34,16 @@ CGrunddatenDlg::CGrunddatenDlg(GrunddatenModel& model, QWidget* parent)
     grid->addWidget(m_info1, r++, 1);
     grid->addWidget(m_info2Caption, r, 0);
     grid->addWidget(m_info2, r++, 1);
-    const struct {
+    const struct
+    {
         int id;
         const char* text;
         QWidget* field;
     } rows[] = {
         {3000, "Prüfdatum:", MakeStampRow(IdTestDate, IdTestTime, m_testDate, m_testTime, m_testTimeSet)},
         {3001, "Geprüft durch:", m_testedBy},
-        {3002, "Probenahme am:", MakeStampRow(IdSamplingDate, IdSamplingTime, m_samplingDate, m_samplingTime, m_samplingTimeSet)},
+        {3002, "Probenahme am:",
+         MakeStampRow(IdSamplingDate, IdSamplingTime, m_samplingDate, m_samplingTime, m_samplingTimeSet)},
         {3003, "Entnahmestelle:", m_place},
         {3004, "Entnahme durch:", m_sampledBy},
         {3005, "Kunde:", m_customer},

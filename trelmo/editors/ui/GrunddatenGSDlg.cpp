@@ -42,18 +42,22 @@ CGrunddatenGSDlg::CGrunddatenGSDlg(GrunddatenGSModel& model, QWidget* parent)
     QWidget* cleaningBox = nullptr;
     QWidget* loadingBox = nullptr;
     QWidget* stockpileBox = nullptr;
-    m_place = MakeChoices({{IdPlaceWorks, "im Werk"}, {IdPlaceRail, "an der Bahn-"}, {1210, "an der Lkw-Verladung"},
-                           {1021, "sonstige:"}},
-                          placeBox, placeOther);
+    m_place = MakeChoices(
+        {{IdPlaceWorks, "im Werk"}, {IdPlaceRail, "an der Bahn-"}, {1210, "an der Lkw-Verladung"}, {1021, "sonstige:"}},
+        placeBox, placeOther);
     m_cleaning = MakeChoices({{1212, "mit Nachreinigung"}, {1213, "ohne Nachreinigung"}}, cleaningBox);
     m_loading = MakeChoices({{1214, "mit Radlader"}, {1025, "sonstiges:"}}, loadingBox, loadingOther);
-    m_stockpile = MakeChoices({{1026, "aus Silo/-auslauf"}, {1027, "vom Verladeband"}, {1028, "Bandabwurf"},
-                               {1029, "Freilager (Halde)"}, {1030, "sonstiges:"}},
+    m_stockpile = MakeChoices({{1026, "aus Silo/-auslauf"},
+                               {1027, "vom Verladeband"},
+                               {1028, "Bandabwurf"},
+                               {1029, "Freilager (Halde)"},
+                               {1030, "sonstiges:"}},
                               stockpileBox, stockpileOther);
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
-    const struct {
+    const struct
+    {
         int id;
         const char* text;
         QWidget* field;
@@ -62,7 +66,8 @@ CGrunddatenGSDlg::CGrunddatenGSDlg(GrunddatenGSModel& model, QWidget* parent)
         {3001, "Jahr:", MakeEdit(IdYear, &model.Year, EditKind::Text, Qt::AlignLeft)},
         {3002, "Prüfdatum:", MakeStampRow(IdTestDate, IdTestTime, m_testDate, m_testTime, m_testTimeSet)},
         {3003, "Geprüft durch:", m_testedBy},
-        {3004, "Probenahme am:", MakeStampRow(IdSamplingDate, IdSamplingTime, m_samplingDate, m_samplingTime, m_samplingTimeSet)},
+        {3004, "Probenahme am:",
+         MakeStampRow(IdSamplingDate, IdSamplingTime, m_samplingDate, m_samplingTime, m_samplingTimeSet)},
         {3005, "Entnahme durch:", m_sampledBy},
         {3006, "Probenahme:", placeBox},
         {3007, "Nachreinigung:", cleaningBox},
@@ -178,10 +183,11 @@ void CGrunddatenGSDlg::OnOK()
         return;
     FromControls();
     if (m_data.TrackFlagChanged()) {
-        ShowMessage(TranslatedText(kTextTrackFlagChanged,
-                                   "Sie haben die Angabe, ob Probenahme im Werk oder im Gleis erfolgt, geändert.\n"
-                                   "Damit die Änderung wirksam wird, müssen Sie den Dialog 'Siebline' erneut aufrufen!"),
-                    "qalo", MsgOk | MsgIconWarning);
+        ShowMessage(
+            TranslatedText(kTextTrackFlagChanged,
+                           "Sie haben die Angabe, ob Probenahme im Werk oder im Gleis erfolgt, geändert.\n"
+                           "Damit die Änderung wirksam wird, müssen Sie den Dialog 'Siebline' erneut aufrufen!"),
+            "qalo", MsgOk | MsgIconWarning);
     }
     SaveRecentLists();
     CGrundBase::OnOK();

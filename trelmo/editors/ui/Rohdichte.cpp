@@ -11,7 +11,8 @@
 CRohdichte::CRohdichte(RohdichteModel& model, QWidget* parent) : CEditorDlg(kTemplateId, model, parent)
 {
     setWindowTitle(QStringLiteral("Rohdichte"));
-    const struct {
+    const struct
+    {
         int labelId;
         const char* label;
         const char* letter;
@@ -21,8 +22,8 @@ CRohdichte::CRohdichte(RohdichteModel& model, QWidget* parent) : CEditorDlg(kTem
         EditKind kind;
         const char* unit;
     } rows[] = {
-        {3001, "Dichte von Wasser bei Prüftemperatur, in Mengen je Kubikzentimeter (siehe EN 1097-6:200 Anhang D)",
-         "ρ", "w", IdWaterDensity, &model.WaterDensity, EditKind::Result, "[ Mg/m³ ]"},
+        {3001, "Dichte von Wasser bei Prüftemperatur, in Mengen je Kubikzentimeter (siehe EN 1097-6:200 Anhang D)", "ρ",
+         "w", IdWaterDensity, &model.WaterDensity, EditKind::Result, "[ Mg/m³ ]"},
         {3002, "Temperatur", "T", "", IdTemperature, &model.Temperature, EditKind::Input, "[ °C ]"},
         {3003, "Masse der wassergesättigten und oberflächengetrockneten Gesteinskörnung in Luft", "M", "1", IdM1,
          &model.M1, EditKind::Input, "[ g ]"},
@@ -43,9 +44,8 @@ CRohdichte::CRohdichte(RohdichteModel& model, QWidget* parent) : CEditorDlg(kTem
         label->setMinimumWidth(360);
         grid->addWidget(label, r, 0);
         // The symbol: a letter with a smaller index beside it.
-        auto* symbol = new QLabel(QStringLiteral("%1<sub>%2</sub>").arg(QString::fromUtf8(row.letter),
-                                                                       QString::fromUtf8(row.index)),
-                                  this);
+        auto* symbol = new QLabel(
+            QStringLiteral("%1<sub>%2</sub>").arg(QString::fromUtf8(row.letter), QString::fromUtf8(row.index)), this);
         symbol->setTextFormat(Qt::RichText);
         symbol->setMinimumWidth(28);
         grid->addWidget(symbol, r, 1);

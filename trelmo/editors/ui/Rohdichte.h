@@ -11,8 +11,15 @@ class CRohdichte : public CEditorDlg
     Q_OBJECT
 public:
     static constexpr int kTemplateId = 567;
-    enum ControlId { IdWaterDensity = 1258, IdTemperature = 1263, IdM1 = 1268, IdM2 = 1273, IdM3 = 1278, IdM4 = 1283,
-                     IdDensity = 1288 };
+    enum ControlId {
+        IdWaterDensity = 1258,
+        IdTemperature = 1263,
+        IdM1 = 1268,
+        IdM2 = 1273,
+        IdM3 = 1278,
+        IdM4 = 1283,
+        IdDensity = 1288
+    };
 
     CRohdichte(RohdichteModel& model, QWidget* parent = nullptr);
 };

@@ -31,13 +31,14 @@ CWasseraufnahmeDlg::CWasseraufnahmeDlg(WasseraufnahmeModel& model, QWidget* pare
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(2);
-    const struct {
+    const struct
+    {
         int id;
         const char* text;
         int column;
         int span;
     } headings[] = {
-        {3004, "Stein-\nNr.", 0, 1}, {3000, "trocken\n[g]", 1, 1}, {3001, "feucht\n[g]", 2, 1},
+        {3004, "Stein-\nNr.", 0, 1},    {3000, "trocken\n[g]", 1, 1}, {3001, "feucht\n[g]", 2, 1},
         {3002, "Wasseraufnahme", 3, 2}, {3005, "Bemerkung", 6, 1},
     };
     for (const auto& h : headings) {
@@ -110,6 +111,7 @@ bool CWasseraufnahmeDlg::OnInitDialog()
 void CWasseraufnahmeDlg::ShowEvaluation()
 {
     for (int i = 0; i < WasseraufnahmeModel::kStones; ++i)
-        m_pictures[static_cast<size_t>(i)]->setPixmap(ResourcePictures::Bitmap(PictureOf(m_absorption.Stones[static_cast<size_t>(i)].State)));
+        m_pictures[static_cast<size_t>(i)]->setPixmap(
+            ResourcePictures::Bitmap(PictureOf(m_absorption.Stones[static_cast<size_t>(i)].State)));
     m_pictures[15]->setPixmap(ResourcePictures::Bitmap(PictureOf(m_absorption.MeanState)));
 }

@@ -8,13 +8,13 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-CWassergehaltDlg::CWassergehaltDlg(WassergehaltModel& model, QWidget* parent)
-    : CEditorDlg(kTemplateId, model, parent)
+CWassergehaltDlg::CWassergehaltDlg(WassergehaltModel& model, QWidget* parent) : CEditorDlg(kTemplateId, model, parent)
 {
     setWindowTitle(QStringLiteral("Wassergehalt"));
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
-    const struct {
+    const struct
+    {
         int labelId;
         const char* label;
         QWidget* field;

@@ -61,9 +61,8 @@ constexpr int kWidth = 16500;
 constexpr int kHeight = 11000;
 
 // A crushed 0/32 grading: sieve sizes in mm and passing in %.
-const std::vector<CPunkt> kMeasuredGrading = {{0.063, 3.1}, {0.25, 9.8},  {0.5, 15.2}, {1, 22.5},
-                                               {2, 31.0},    {4, 42.3},    {8, 56.8},   {16, 74.9},
-                                               {31.5, 96.2}, {45, 100.0}};
+const std::vector<CPunkt> kMeasuredGrading = {{0.063, 3.1}, {0.25, 9.8}, {0.5, 15.2}, {1, 22.5},    {2, 31.0},
+                                              {4, 42.3},    {8, 56.8},   {16, 74.9},  {31.5, 96.2}, {45, 100.0}};
 
 void DrawGradingPage(DeviceContext& dc, const AppSettings& settings)
 {
@@ -86,8 +85,9 @@ void DrawGradingPage(DeviceContext& dc, const AppSettings& settings)
                              "0.5|8_GE|0.5|1||1|||1@2|20_GE|2|1||1|||1@8|42_GE|8|1||1|||1@16|62_GE|16|1||1|||1@"
                              "0.5|25_LE|0.5|1||1|||2@2|40_LE|2|1||1|||2@8|68_LE|8|1||1|||2@16|85_LE|16|1||1|||2";
     RequirementSet requirements;
-    requirements.Set(std::string(), "{0}{SDM-1|0/32|T1|||}{1|0.02|100}{||||}{" + rows
-                                        + "}{}{|untere Grenzsieblinie|obere Grenzsieblinie}");
+    requirements.Set(std::string(),
+                     "{0}{SDM-1|0/32|T1|||}{1|0.02|100}{||||}{" + rows
+                         + "}{}{|untere Grenzsieblinie|obere Grenzsieblinie}");
 
     CLogDia dia;
     dia.SetSettings(&settings);
@@ -169,7 +169,10 @@ int CountColour(const QImage& image, const QRect& area, COLORREF want)
     return n;
 }
 
-bool IsInk(QColor c) { return qGray(c.rgb()) < 200; }
+bool IsInk(QColor c)
+{
+    return qGray(c.rgb()) < 200;
+}
 
 // Ink within two pixels of a page position.
 bool InkNear(const QImage& image, QPoint at)
@@ -181,7 +184,7 @@ bool InkNear(const QImage& image, QPoint at)
     return false;
 }
 
-}  // namespace
+} // namespace
 
 TEST(GradingDiagramPicture, GradingDiagramToPngAndPdf)
 {

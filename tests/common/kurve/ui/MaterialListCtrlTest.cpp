@@ -45,8 +45,8 @@ TEST_F(MaterialListCtrlTest, RowsShowTheRecordAndRememberTheTexts)
     CMaterialListCtrl list;
     list.InitColumns();
     EXPECT_EQ(list.model()->columnCount(), 10);
-    const std::vector<QString> headings = {"Status", "Bezeichnung", "Materialart", "Vorschrift", "Prüfart",
-                                           "ID", "angelegt", "letzte Änderung", "Grundpreis [€]", "vom"};
+    const std::vector<QString> headings = {"Status", "Bezeichnung", "Materialart",     "Vorschrift",     "Prüfart",
+                                           "ID",     "angelegt",    "letzte Änderung", "Grundpreis [€]", "vom"};
     for (int c = 0; c < 10; ++c)
         EXPECT_EQ(list.model()->headerData(c, Qt::Horizontal).toString(), headings[static_cast<std::size_t>(c)]);
     EXPECT_EQ(list.header()->sectionSize(6), 50);
@@ -60,8 +60,9 @@ TEST_F(MaterialListCtrlTest, RowsShowTheRecordAndRememberTheTexts)
     EXPECT_EQ(list.RecordAt(0), nullptr);
     EXPECT_EQ(list.CellText(0, 1), " ==== Gruppe ====");
     EXPECT_EQ(list.RecordAt(1), record);
-    const std::map<int, std::string> cells = {{0, ""}, {1, "Splitt 2/8"}, {2, "Edelsplitt"}, {5, "SDM-Splitt 2/8"},
-                                              {6, "2024-03-15 10:30"}, {8, "12.50"}, {9, ""}};
+    const std::map<int, std::string> cells = {
+        {0, ""}, {1, "Splitt 2/8"}, {2, "Edelsplitt"}, {5, "SDM-Splitt 2/8"}, {6, "2024-03-15 10:30"}, {8, "12.50"},
+        {9, ""}};
     for (const auto& [column, text] : cells)
         EXPECT_EQ(list.CellText(1, column), text) << column;
     EXPECT_EQ(record->listTexts["BEZEICHNUNG"], "Splitt 2/8");

@@ -118,7 +118,8 @@ TEST_F(EditorDialogsTest, WaterContentRecalculatesOnLeavingAndColoursTheStatus)
 
 TEST_F(EditorDialogsTest, ViewOnlyAndUnavailablePartsCannotAccept)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         bool editGranted;
         bool testPartEditable;
@@ -184,8 +185,11 @@ TEST_F(EditorDialogsTest, ParticleDensityComputesFromTheTypedMasses)
     CRohdichte dialog(model);
     const int result = RunModal(dialog, [&] {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Rohdichte"));
-        for (const auto& [id, text] : {std::pair{CRohdichte::IdTemperature, "20"}, {CRohdichte::IdM1, "1000"},
-                                       {CRohdichte::IdM2, "1620"}, {CRohdichte::IdM3, "1000"}, {CRohdichte::IdM4, "990"}})
+        for (const auto& [id, text] : {std::pair{CRohdichte::IdTemperature, "20"},
+                                       {CRohdichte::IdM1, "1000"},
+                                       {CRohdichte::IdM2, "1620"},
+                                       {CRohdichte::IdM3, "1000"},
+                                       {CRohdichte::IdM4, "990"}})
             TypeAndLeave(&dialog, id, QString::fromUtf8(text));
         EXPECT_EQ(Edit(&dialog, CRohdichte::IdWaterDensity)->text(), QStringLiteral("0.998"));
         EXPECT_EQ(Edit(&dialog, CRohdichte::IdDensity)->text(), QStringLiteral("2.600"));
@@ -200,9 +204,10 @@ TEST_F(EditorDialogsTest, BasicDataShowsTheRecordAndTakesItBack)
 {
     CustomerMap()["K-7"] = "Betonwerk Oberrhein GmbH";
     CVersuch record = RecordWithMaterial("");
-    record.SetFieldRaw(Fld::Basic, "12-3-25004|1|||1|20250111091800|20250115|B 36 Ortsumfahrung Freistett|Frühschicht|"
-                                   "20250114|M. Keller|20250111083000|Halde 3|T. Huber|Probe feucht|3|12|||K-7|"
-                                   "Betonwerk Oberrhein GmbH|");
+    record.SetFieldRaw(Fld::Basic,
+                       "12-3-25004|1|||1|20250111091800|20250115|B 36 Ortsumfahrung Freistett|Frühschicht|"
+                       "20250114|M. Keller|20250111083000|Halde 3|T. Huber|Probe feucht|3|12|||K-7|"
+                       "Betonwerk Oberrhein GmbH|");
     GrunddatenModel model;
     model.Load(record);
     CGrunddatenDlg dialog(model);
@@ -224,12 +229,19 @@ TEST_F(EditorDialogsTest, RailwayBasicDataNamesThePlacesByTheMaterial)
 {
     CVersuch record = RecordWithMaterial("");
     record.SetFieldRaw(Fld::MaterialLine, "SDM;;Gleisschotter 31,5/63;;;;;;[SDM-DBDBDB-GS-0001];");
-    const std::pair<int, const char*> parts[] = {
-        {Basic::TestDate, "20250114"}, {Basic::TestedBy, "M. Keller"}, {Basic::SamplingDate, "20250113101500"},
-        {Basic::SampledBy, "T. Huber"}, {BallastBasic::ReportNumber, "GS-17/2025"}, {BallastBasic::Year, "2025"},
-        {BallastBasic::PlaceChoice, "0"}, {BallastBasic::CleaningChoice, "1"}, {BallastBasic::LoadingChoice, "1"},
-        {BallastBasic::StockpileChoice, "4"}, {BallastBasic::LoadingOther, "Bagger"},
-        {BallastBasic::StockpileOther, "Zwischenlager Nord"}, {BallastBasic::Weather, "trocken, 12 °C"}};
+    const std::pair<int, const char*> parts[] = {{Basic::TestDate, "20250114"},
+                                                 {Basic::TestedBy, "M. Keller"},
+                                                 {Basic::SamplingDate, "20250113101500"},
+                                                 {Basic::SampledBy, "T. Huber"},
+                                                 {BallastBasic::ReportNumber, "GS-17/2025"},
+                                                 {BallastBasic::Year, "2025"},
+                                                 {BallastBasic::PlaceChoice, "0"},
+                                                 {BallastBasic::CleaningChoice, "1"},
+                                                 {BallastBasic::LoadingChoice, "1"},
+                                                 {BallastBasic::StockpileChoice, "4"},
+                                                 {BallastBasic::LoadingOther, "Bagger"},
+                                                 {BallastBasic::StockpileOther, "Zwischenlager Nord"},
+                                                 {BallastBasic::Weather, "trocken, 12 °C"}};
     for (const auto& [part, value] : parts)
         record.SetFieldPart(Fld::Basic, part, value);
     GrunddatenGSModel model;
@@ -257,13 +269,16 @@ TEST_F(EditorDialogsTest, AlkaliClassifiesMarksMissingInputsAndCopiesTheCells)
     model.Load(record);
     CAlkaliDlg dialog(model);
     const int result = RunModal(dialog, [&] {
-        EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Alkaliempfindliche Bestandteile         Prüf-Nr.: 12-3-25004"));
+        EXPECT_EQ(dialog.windowTitle(),
+                  QString::fromUtf8("Alkaliempfindliche Bestandteile         Prüf-Nr.: 12-3-25004"));
         EXPECT_EQ(Edit(&dialog, CAlkaliDlg::IdRequiredO)->text(), QStringLiteral("E II-O"));
         EXPECT_EQ(Edit(&dialog, CAlkaliDlg::IdFirstClass)->text(), QStringLiteral("100.0"));
-        EXPECT_EQ(qobject_cast<QComboBox*>(ControlIds::Find(&dialog, CAlkaliDlg::IdGroupHigh))->currentText(), QStringLiteral("32"));
+        EXPECT_EQ(qobject_cast<QComboBox*>(ControlIds::Find(&dialog, CAlkaliDlg::IdGroupHigh))->currentText(),
+                  QStringLiteral("32"));
         EXPECT_FALSE(Edit(&dialog, CAlkaliDlg::CellId(0, 0))->isVisible());
         EXPECT_TRUE(Edit(&dialog, CAlkaliDlg::CellId(0, 13))->isVisible());
-        const struct {
+        const struct
+        {
             int row;
             const char* text;
         } inputs[] = {{1, "900"}, {3, "50"}, {5, "50"}, {8, "55,0"}, {9, "35"}, {14, "40"}};
@@ -271,7 +286,8 @@ TEST_F(EditorDialogsTest, AlkaliClassifiesMarksMissingInputsAndCopiesTheCells)
             TypeAndLeave(&dialog, CAlkaliDlg::CellId(2, input.row), QString::fromLatin1(input.text));
         EXPECT_EQ(Edit(&dialog, CAlkaliDlg::CellId(2, 11))->text(), QStringLiteral("2500"));
         EXPECT_EQ(Edit(&dialog, CAlkaliDlg::CellId(2, 20))->text(), QStringLiteral("5.7"));
-        EXPECT_EQ(qobject_cast<QLabel*>(ControlIds::Find(&dialog, CAlkaliDlg::MatrixId(2, 1)))->text(), QStringLiteral("X"));
+        EXPECT_EQ(qobject_cast<QLabel*>(ControlIds::Find(&dialog, CAlkaliDlg::MatrixId(2, 1)))->text(),
+                  QStringLiteral("X"));
         EXPECT_EQ(Edit(&dialog, CAlkaliDlg::IdClassOF)->text(), QStringLiteral("E II-OF"));
         EXPECT_TRUE(ControlIds::Find(&dialog, CAlkaliDlg::IdMet)->isVisible());
         EXPECT_FALSE(ControlIds::Find(&dialog, CAlkaliDlg::IdNotMet)->isVisible());
@@ -285,7 +301,8 @@ TEST_F(EditorDialogsTest, AlkaliClassifiesMarksMissingInputsAndCopiesTheCells)
         EXPECT_EQ(copied.count(QLatin1Char('\t')), 54);
         EXPECT_TRUE(copied.contains(QStringLiteral("\t900.0\t50.0\t50.0\t")));
         // Shift+Insert pastes into all cells, not into the edit that has the focus.
-        QApplication::clipboard()->setText(QString(copied).replace(QStringLiteral("\t40.00\t"), QStringLiteral("\t49.5\t")));
+        QApplication::clipboard()->setText(
+            QString(copied).replace(QStringLiteral("\t40.00\t"), QStringLiteral("\t49.5\t")));
         QKeyEvent paste(QEvent::KeyPress, Qt::Key_Insert, Qt::ShiftModifier);
         QApplication::sendEvent(Edit(&dialog, CAlkaliDlg::CellId(2, 1)), &paste);
         EXPECT_EQ(Edit(&dialog, CAlkaliDlg::CellId(2, 1))->text(), QStringLiteral("900.0"));
@@ -301,7 +318,8 @@ TEST_F(EditorDialogsTest, AlkaliClassifiesMarksMissingInputsAndCopiesTheCells)
 
 TEST_F(EditorDialogsTest, CrushedSurfacesWeighsTheClassesAndAsksBeforeClearingRows)
 {
-    CVersuch record = RecordWithMaterial("[VA_BRUCH|90_GE|3_LE||2/8\xBF" "8/16|80_GE|||]");
+    CVersuch record = RecordWithMaterial("[VA_BRUCH|90_GE|3_LE||2/8\xBF"
+                                         "8/16|80_GE|||]");
     record.SetFieldRaw(Fld::Crushed, "|||||||||||||||||||2|");
     BruchflaechigkeitModel model;
     model.Load(record);
