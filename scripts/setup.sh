@@ -42,6 +42,8 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 build_dir="${QALO_BUILD_DIR:-build}"
+# Compiler-cache entries keyed by paths relative to the checkout, so a fresh clone reuses them.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(pwd)}" CCACHE_NOHASHDIR=1
 jobs="${QALO_JOBS:-$(nproc)}"
 if [ ! -f "$build_dir/build.ninja" ]; then
   step "configuring $build_dir/" cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQALO_SANITIZE=ON "$@"
