@@ -41,7 +41,7 @@ std::vector<CVersuch> PageARecords(int count)
     std::vector<CVersuch> out;
     for (int i = 0; i < count && !pageA.empty(); ++i) {
         CVersuch r = pageA[static_cast<std::size_t>(i) % pageA.size()];
-        r.SetFieldPart(1, 0, "B-" + std::to_string(100000 + i));
+        r.SetFieldPart(Fld::Basic, Basic::TestNumber, "B-" + std::to_string(100000 + i));
         out.push_back(std::move(r));
     }
     return out;

@@ -473,8 +473,8 @@ bool Sieve(CVersuch& record, const MaterialRecord& material, const std::vector<d
         }
         pos = end + 1;
     }
-    record.SetFieldPart(4, 0, evaluated);
-    record.SetFieldPart(3, 32, CharacteristicValues(sizes, passing));
+    record.SetFieldPart(Fld::ShapeSettings, 0, evaluated);
+    record.SetFieldPart(Fld::GradingResults, Grading::Characteristics, CharacteristicValues(sizes, passing));
     return met;
 }
 
