@@ -8,7 +8,7 @@
 #include <vector>
 
 // What the definition program works on: its data folder, the catalogue file with the lines
-// read at start, and the specification pick lists.
+// read at start, and the pick lists of the classifying texts.
 class PordexSession
 {
 public:

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-// The entries of a specification drop-down list: always an empty first entry, then the pick
+// The entries of a drop-down list of classifying texts: always an empty first entry, then the pick
 // list. Selecting a stored value picks its exact entry, so a value is never changed into a
 // longer one that merely begins like it.
 class SpezChoiceList

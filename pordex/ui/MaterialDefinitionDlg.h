@@ -17,7 +17,7 @@ class QLineEdit;
 class QPushButton;
 
 // Edits one material definition: name, sieve tower, plant-typical grading, the requirement
-// rows on the passing, the secondary tests with their requirements, the three specification
+// rows on the passing, the secondary tests with their requirements, the three classifying
 // texts and the base price. The caller sets the values, runs it and reads them back on OK.
 class CMaterialDefinitionDlg : public CqlDialog
 {

@@ -282,7 +282,7 @@ TEST(Sections, PageNumberAndTitleLines)
 
     struct Case
     {
-        const char* spec;
+        const char* standard;
         std::vector<std::string> lines;
         int height;
         int ruleY; // relative to the title box bottom
@@ -298,20 +298,20 @@ TEST(Sections, PageNumberAndTitleLines)
                           {fiftyOne.c_str(), {fiftyOne}, 280, 0}};
     for (const Case& c : cases) {
         CVersuch ballast;
-        ballast.SetFieldRaw(5, "SDM;;Gleisschotter;;;;;;[SDM-DBDBDB-GS-0001]");
-        ballast.SetFieldPart(18, 0, c.spec);
+        ballast.SetFieldRaw(Fld::MaterialLine, "SDM;;Gleisschotter;;;;;;[SDM-DBDBDB-GS-0001]");
+        ballast.SetFieldPart(Fld::MaterialTexts, Marks::Designation, c.standard);
         auto page = LaidOut(ballast);
         dc.ClearRecords();
         page->DrawTitle(dc, "KORNSUMMENLINIE");
         const Rect box = page->Layout().TitleRect;
         const auto texts = dc.Find(DcRecordKind::TextOut);
-        ASSERT_EQ(texts.size(), c.lines.size() + 1) << c.spec;
+        ASSERT_EQ(texts.size(), c.lines.size() + 1) << c.standard;
         for (std::size_t i = 0; i < c.lines.size(); ++i) {
-            EXPECT_EQ(texts[i + 1]->text, c.lines[i]) << c.spec;
-            EXPECT_EQ(texts[i + 1]->points[0].y, box.bottom + (i == 0 ? 500 : 220)) << c.spec;
-            EXPECT_EQ(texts[i + 1]->state.font.height, c.height) << c.spec;
+            EXPECT_EQ(texts[i + 1]->text, c.lines[i]) << c.standard;
+            EXPECT_EQ(texts[i + 1]->points[0].y, box.bottom + (i == 0 ? 500 : 220)) << c.standard;
+            EXPECT_EQ(texts[i + 1]->state.font.height, c.height) << c.standard;
         }
-        EXPECT_EQ(dc.Find(DcRecordKind::LineTo).at(0)->points[0].y, box.bottom + c.ruleY) << c.spec;
+        EXPECT_EQ(dc.Find(DcRecordKind::LineTo).at(0)->points[0].y, box.bottom + c.ruleY) << c.standard;
     }
 }
 
