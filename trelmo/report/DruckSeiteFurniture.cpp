@@ -89,25 +89,25 @@ void CDruckSeite::DrawTitle(DeviceContext& dc, const std::string& title)
         return FitTextToWidth(dc, text, maxWidth);
     };
     int ruleY = box.bottom;
-    const std::string spec = m_record->GetFieldPart(Fld::MaterialTexts, Marks::Designation);
+    const std::string designation = m_record->GetFieldPart(Fld::MaterialTexts, Marks::Designation);
     if (m_record->IsGleisschotterTest()) {
-        dc.SelectFont(Utf8Text::CountChars(spec) > 50 ? m_fonts.Courier280Semibold : m_fonts.Courier330);
-        if (spec.find("*1*") != std::string::npos) {
+        dc.SelectFont(Utf8Text::CountChars(designation) > 50 ? m_fonts.Courier280Semibold : m_fonts.Courier330);
+        if (designation.find("*1*") != std::string::npos) {
             dc.SelectFont(m_fonts.Courier330);
-            const std::string first = Before(spec, "*1*");
-            const std::string second = Before(spec.substr(spec.find("*1*") + 3), "*1*");
+            const std::string first = Before(designation, "*1*");
+            const std::string second = Before(designation.substr(designation.find("*1*") + 3), "*1*");
             dc.TextOut(xm, box.bottom + 500, fitted(first, m_fonts.Courier280Semibold));
             dc.TextOut(xm, box.bottom + 220, fitted(second, m_fonts.Courier280Semibold));
             ruleY = box.bottom - 200;
         } else {
-            std::string line = Before(spec, "*2*");
+            std::string line = Before(designation, "*2*");
             line = Before(line, "*3*");
             dc.TextOut(xm, box.bottom + 500, fitted(line, m_fonts.Courier280Semibold));
         }
     } else {
         dc.SelectFont(m_fonts.Courier450);
         const std::string line =
-            m_record->GetBlankText(3, m_record->GetFieldPart(Fld::Basic, Basic::Unused3)) + " " + spec;
+            m_record->GetBlankText(3, m_record->GetFieldPart(Fld::Basic, Basic::Unused3)) + " " + designation;
         dc.TextOut(xm, box.bottom + 500, fitted(line, m_fonts.Courier330));
     }
     dc.MoveTo(box.right, ruleY);
