@@ -14,21 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool BeginsWith(const std::string& line, const char* mark)
-{
-    return line.compare(0, std::char_traits<char>::length(mark), mark) == 0;
-}
-
-std::string Trimmed(const std::string& line)
-{
-    static const char* const kWhite = " \t\r\n\v\f";
-    const std::size_t first = line.find_first_not_of(kWhite);
-    if (first == std::string::npos)
-        return std::string();
-    const std::size_t last = line.find_last_not_of(kWhite);
-    return line.substr(first, last - first + 1);
-}
-
 std::string CanonicalForm(const std::string& line)
 {
     MaterialRecord record;
@@ -40,18 +25,7 @@ std::string CanonicalForm(const std::string& line)
 
 bool PordexCatalog::ParseLines(const std::string& bytes, std::vector<std::string>& lines, bool& startFound)
 {
-    lines.clear();
-    startFound = false;
-    for (const std::string& raw : FileIo::SplitLines(bytes)) {
-        if (!startFound) {
-            startFound = BeginsWith(raw, "DATA_START");
-            continue;
-        }
-        if (BeginsWith(raw, "DATA_STOP"))
-            return true;
-        lines.push_back(Trimmed(Cp1252ToUtf8(raw)));
-    }
-    return false;
+    return ParseCatalogLines(bytes, lines, startFound);
 }
 
 std::string PordexCatalog::LineId(const std::string& line)

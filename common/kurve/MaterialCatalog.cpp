@@ -27,6 +27,22 @@ std::string Trimmed(const std::string& line)
 
 } // namespace
 
+bool ParseCatalogLines(const std::string& bytes, std::vector<std::string>& lines, bool& startFound)
+{
+    lines.clear();
+    startFound = false;
+    for (const std::string& raw : FileIo::SplitLines(bytes)) {
+        if (!startFound) {
+            startFound = BeginsWith(raw, "DATA_START");
+            continue;
+        }
+        if (BeginsWith(raw, "DATA_STOP"))
+            return true;
+        lines.push_back(Trimmed(Cp1252ToUtf8(raw)));
+    }
+    return false;
+}
+
 fs::path MaterialCatalogPath(const fs::path& dataFolder)
 {
     return dataFolder / "pordex" / "material_def.dat";
@@ -59,18 +75,7 @@ bool LoadMaterialDefinitions(const fs::path& dataFolder, std::vector<std::string
     }
 
     bool started = false;
-    bool stopped = false;
-    for (const std::string& raw : FileIo::SplitLines(bytes)) {
-        if (!started) {
-            started = BeginsWith(raw, "DATA_START");
-            continue;
-        }
-        if (BeginsWith(raw, "DATA_STOP")) {
-            stopped = true;
-            break;
-        }
-        lines.push_back(Trimmed(Cp1252ToUtf8(raw)));
-    }
+    const bool stopped = ParseCatalogLines(bytes, lines, started);
     if (!started) {
         error = TranslatedText(5287, "Datei mit selbstdef. Materialien fehlerhaft!\nStart-Markierung fehlt!");
         return false;
