@@ -18,6 +18,8 @@ struct MainProgramState
     bool GranoRunning = false;
     // The sieve-analysis program's process while it runs (-1 when none is known).
     pid_t GranoProcess = -1;
+    // The ID (field 0) of the record the sieve analysis works on.
+    std::string GranoRecordId;
     std::set<std::string> KnownTestNumbers;
     std::set<std::string> KnownRecordIds;
 

@@ -14,6 +14,7 @@
 #include "common/ui/VersionsUndSystemDatenDlg.h"
 #include "trelmo/records/RecordStore.h"
 #include "trelmo/shell/ExternalPrograms.h"
+#include "trelmo/shell/GranoRun.h"
 #include "trelmo/shell/MainProgramState.h"
 #include "trelmo/shell/PlantIdentity.h"
 #include "trelmo/shell/WindowPlacement.h"
@@ -309,12 +310,17 @@ void CMainFrame::UpdateTitle()
     setWindowTitle(QString::fromStdString(FormatMainTitle(MainState().Plant)));
 }
 
-void CMainFrame::OnCopyData(const QByteArray&)
+void CMainFrame::OnCopyData(const QByteArray& data)
 {
-    MainProgramState& state = MainState();
-    state.GranoRunning = false;
-    state.GranoProcess = -1;
+    int row = -1;
+    const GranoRun::Outcome outcome = GranoRun::Finish(data.toStdString(), m_view->Records(), m_dataFolder,
+                                                       UiContext::Current().EditGranted(), MainState(), row);
     UpdateTitle();
+    if (outcome == GranoRun::Outcome::Taken) {
+        m_view->RefreshRow(row);
+        m_view->ShowTestPartStates();
+        m_view->SaveAllRecords();
+    }
 }
 
 void CMainFrame::WatchGrano()
@@ -324,6 +330,7 @@ void CMainFrame::WatchGrano()
         // Ended without a report (crashed, or refused as a second instance).
         state.GranoRunning = false;
         state.GranoProcess = -1;
+        state.GranoRecordId.clear();
         UpdateTitle();
     }
     ReapStartedPrograms();

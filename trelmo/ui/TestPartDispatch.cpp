@@ -26,6 +26,9 @@
 #include "trelmo/editors/ui/WasseraufnahmeDlg.h"
 #include "trelmo/editors/ui/WassergehaltDlg.h"
 #include "trelmo/records/Versuch.h"
+#include "trelmo/shell/CompanionStart.h"
+#include "trelmo/shell/GranoRun.h"
+#include "trelmo/shell/MainProgramState.h"
 #include "trelmo/ui/ButtonListbox.h"
 #include "trelmo/ui/CommandRegistry.h"
 #include "trelmo/ui/Form1View.h"
@@ -135,11 +138,20 @@ void CTestPartDispatch::OpenGrunddaten()
 
 void CTestPartDispatch::OpenSieveAnalysis()
 {
-    if (!m_view->GetSelectedRecord())
+    const CVersuch* record = m_view->GetSelectedRecord();
+    if (!record)
         return;
-    // The hand-over to the sieve-analysis program comes with that program.
-    ShowMessage(TranslatedText(kTextGranoMissing, "Das Siebanalyse-Programm grano ist noch nicht vorhanden."), "qalo",
-                MsgOk | MsgIconInformation);
+    if (!CompanionExists(GranoRun::Program)) {
+        ShowMessage(TranslatedText(kTextGranoMissing, "Das Siebanalyse-Programm grano ist noch nicht vorhanden."),
+                    "qalo", MsgOk | MsgIconInformation);
+        return;
+    }
+    const CQaloApp* app = CQaloApp::Instance();
+    const std::string dataFolder = app ? app->Settings.DataFolder : std::string();
+    if (!GranoRun::Start(*record, dataFolder, UiContext::Current().EditGranted(), MainState()))
+        return;
+    // The sieve analysis finds the main window by this title to report back.
+    m_view->window()->setWindowTitle(QString::fromUtf8(GranoRun::InactiveMainTitle));
 }
 
 void CTestPartDispatch::OpenWassergehalt()

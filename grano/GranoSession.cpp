@@ -1,0 +1,116 @@
+#include "grano/GranoSession.h"
+
+#include "common/Translate.h"
+#include "common/platform/MessageBoxHandler.h"
+#include "trelmo/records/RecordFields.h"
+#include "trelmo/records/SiebTransferFile.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string ErrorFrame(const char* head, const std::string& path, const std::string& text)
+{
+    return std::string(head) + "[" + path + "] " + text;
+}
+
+} // namespace
+
+void GranoSession::SetTransferPath(const std::string& argument)
+{
+    m_transferPath = argument;
+    m_transferPath.erase(std::remove(m_transferPath.begin(), m_transferPath.end(), '"'), m_transferPath.end());
+}
+
+std::string GranoSession::AppTitle()
+{
+    return TranslatedText(57344, "qalo Sieblinie");
+}
+
+bool GranoSession::ReadTransferFile(std::string& message)
+{
+    bool readOnly = false;
+    switch (SiebTransferFile::ReadHandOver(m_transferPath, m_record, readOnly)) {
+    case SiebTransferFile::ReadStatus::Read:
+        IsReadOnly = readOnly;
+        DeriveModeFlags();
+        return true;
+    case SiebTransferFile::ReadStatus::CannotOpen:
+        message = ErrorFrame("ERROR 7071\n\n", m_transferPath,
+                             TranslatedText(7203, "konnte nicht geöffnet werden.\nSiebprogramm wird beendet."));
+        return false;
+    default:
+        message = ErrorFrame("ERROR 7072\n\n ", m_transferPath,
+                             TranslatedText(7204, "Inhalt von  konnte nicht gelesen werden."));
+        return false;
+    }
+}
+
+bool GranoSession::WriteTransferFile(std::string& message)
+{
+    std::string error;
+    if (SiebTransferFile::WriteHandBack(m_transferPath, m_record, &error)) {
+        m_wasSaved = true;
+        return true;
+    }
+    message = ErrorFrame("ERROR 8118\n\n", m_transferPath,
+                         TranslatedText(7243, "konnte nicht zum Schreiben geöffnet werden."));
+    return false;
+}
+
+void GranoSession::DeriveModeFlags()
+{
+    IsBallast = m_record.IsGleisschotter();
+    IsBallastEN13450 = IsBallast && m_record.IsNormEN13450();
+    IsDrySieving = m_record.GetFieldPart(Fld::SievingOptions, Sieving::Dry) == "1";
+    IsSmoothCurve = !IsBallast;
+    const std::string curve = m_record.GetFieldPart(Fld::SievingOptions, Sieving::CurveKind);
+    if (curve == "0")
+        IsSmoothCurve = false;
+    else if (curve == "1")
+        IsSmoothCurve = true;
+    IsCumulativeEntry = m_record.GetFieldPart(Fld::SievingOptions, Sieving::RunningTotals) == "1";
+}
+
+bool GranoSession::HasUnsavedChanges()
+{
+    return IsModified;
+}
+
+bool GranoSession::SaveOnClose()
+{
+    std::string message;
+    if (WriteTransferFile(message))
+        return true;
+    ShowMessage(message, AppTitle(), MsgOk | MsgIconError);
+    return false;
+}
+
+bool GranoSession::CloseRequest(std::string& handBack)
+{
+    if (!HasUnsavedChanges()) {
+        handBack = m_wasSaved ? Saved : NotSaved;
+        return true;
+    }
+    const std::string caption = TranslatedText(7231, "Beenden");
+    if (IsReadOnly) {
+        if (ShowMessage(TranslatedText(7454, "Änderungen werden nicht gespeichert"), caption,
+                        MsgOkCancel | MsgIconQuestion)
+            != MsgResult::Ok)
+            return false;
+        handBack = NotSaved;
+        return true;
+    }
+    switch (ShowMessage(TranslatedText(7230, "Änderungen speichern?"), caption, MsgYesNoCancel | MsgIconQuestion)) {
+    case MsgResult::Yes:
+        if (!SaveOnClose())
+            return false;
+        handBack = Saved;
+        return true;
+    case MsgResult::No:
+        handBack = NotSaved;
+        return true;
+    default:
+        return false;
+    }
+}

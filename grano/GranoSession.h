@@ -1,0 +1,59 @@
+#pragma once
+
+#include "trelmo/records/Versuch.h"
+
+#include <string>
+
+// The one record the sieve-analysis program works on, from reading the transfer file to the
+// report to the main program: the record, the mode flags derived from it, saving into the
+// transfer file and the closing dialogue. The windows edit it; it knows no window.
+class GranoSession
+{
+public:
+    static constexpr const char* Saved = "GESPEICHERT";
+    static constexpr const char* NotSaved = "NICHT GESPEICHERT";
+
+    // The path from the command line, every '"' removed.
+    void SetTransferPath(const std::string& argument);
+    const std::string& TransferPath() const { return m_transferPath; }
+
+    // Reads the record and derives the mode flags. On failure message holds the error text
+    // ("ERROR 7071 ..." or "ERROR 7072 ...") and the record is unchanged.
+    bool ReadTransferFile(std::string& message);
+    // Writes fields 0 to 30 back; on failure message holds "ERROR 8118 ..." and the previous
+    // file is left as it was.
+    bool WriteTransferFile(std::string& message);
+
+    // Whether closing now would lose edits: the options were changed, or the mode page's
+    // inputs differ from what was last saved.
+    bool HasUnsavedChanges();
+    // The closing dialogue: asks what to do with unsaved changes and saves when told to.
+    // True when the program may close; handBack then holds the text for the main program.
+    // False keeps the program open and nothing is to be sent.
+    bool CloseRequest(std::string& handBack);
+    // Whether the mode page wrote the transfer file in this run.
+    bool WasSaved() const { return m_wasSaved; }
+
+    // The caption of the program's error boxes.
+    static std::string AppTitle();
+
+    CVersuch& Record() { return m_record; }
+    const CVersuch& Record() const { return m_record; }
+
+    bool IsBallast = false;
+    bool IsBallastEN13450 = false;
+    bool IsDrySieving = false;
+    bool IsSmoothCurve = false;
+    bool IsCumulativeEntry = false;
+    bool IsModified = false;
+    bool IsReadOnly = false;
+
+private:
+    void DeriveModeFlags();
+
+    bool SaveOnClose();
+
+    CVersuch m_record;
+    bool m_wasSaved = false;
+    std::string m_transferPath;
+};

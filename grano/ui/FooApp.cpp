@@ -1,0 +1,67 @@
+#include "grano/ui/FooApp.h"
+
+#include "common/Translate.h"
+#include "common/platform/MessageBoxHandler.h"
+#include "common/ui/CopyDataSender.h"
+#include "common/ui/SingleInstance.h"
+#include "grano/ui/MainFrame.h"
+
+CFooApp::CFooApp(int& argc, char** argv) : CQaloQtApp(argc, argv)
+{
+    setApplicationName(QStringLiteral("grano"));
+    setQuitOnLastWindowClosed(false);
+}
+
+CFooApp::~CFooApp()
+{
+    m_frame.reset();
+}
+
+CFooApp* CFooApp::Instance()
+{
+    return qobject_cast<CFooApp*>(QCoreApplication::instance());
+}
+
+bool CFooApp::InitInstance()
+{
+    // The main program waits for a report from every run it started, also from one that
+    // cannot start: it refuses record work until then.
+    if (!InitAppBase()) {
+        SendSaveResult(GranoSession::NotSaved);
+        return false;
+    }
+    if (IsOtherInstanceRunning(kInstanceName, InstanceByDesktop)) {
+        ShowMessage(TranslatedText(7201, "Das Kornsummenlinienprogramm läuft bereits!"),
+                    TranslatedText(7202, "Kornsummenlinie"), MsgOk | MsgIconWarning);
+        SendSaveResult(GranoSession::NotSaved);
+        return false;
+    }
+    const QStringList args = arguments();
+    m_session.SetTransferPath(args.size() > 1 ? args.at(1).toStdString() : std::string());
+    std::string message;
+    if (!m_session.ReadTransferFile(message)) {
+        ShowMessage(message, GranoSession::AppTitle(), MsgOk | MsgIconError);
+        SendSaveResult(GranoSession::NotSaved);
+        return false;
+    }
+    m_frame = std::make_unique<CMainFrame>(m_session);
+    connect(m_frame.get(), &CMainFrame::Closing, this,
+            [this](const QString& text) { SendSaveResult(text.toStdString()); });
+    connect(m_frame.get(), &CMainFrame::Closed, this, &QCoreApplication::quit, Qt::QueuedConnection);
+    m_frame->show();
+    return true;
+}
+
+int CFooApp::ExitInstance()
+{
+    m_frame.reset();
+    return CQaloQtApp::ExitInstance();
+}
+
+void CFooApp::SendSaveResult(const std::string& text)
+{
+    if (m_reported)
+        return;
+    m_reported = true;
+    CopyDataSender::Send(kInactiveMainTitle, text, nullptr, 2000);
+}

@@ -1,0 +1,156 @@
+// The sieve analysis's session: reading the handed-over record, the mode flags, and the closing
+// dialogue with the one report it ends with.
+#include "grano/GranoSession.h"
+
+#include "common/platform/RecordingMessageBox.h"
+#include "trelmo/records/SiebTransferFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class GranoSessionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::temp_directory_path() / ("qalo-grano-session-" + std::to_string(::getpid()));
+        fs::create_directories(m_dir);
+        m_path = m_dir / "sieb.tmp";
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    // Hands a record with the given sieving options (field 7) and access over.
+    void HandOver(const std::string& options, bool writable, const std::string& material = "Kies 2/8")
+    {
+        CVersuch record;
+        record.SetFieldRaw(0, "ID7");
+        record.SetFieldRaw(7, options);
+        record.SetFieldRaw(18, material);
+        ASSERT_TRUE(SiebTransferFile::WriteHandOver(m_path, record, writable));
+    }
+
+    fs::path m_dir;
+    fs::path m_path;
+};
+
+} // namespace
+
+TEST_F(GranoSessionTest, ThePathLosesItsQuotesAndAMissingFileEndsTheRun)
+{
+    HandOver("", true);
+    GranoSession session;
+    session.SetTransferPath("\"" + m_dir.string() + "/sie\"b.tmp\"");
+    EXPECT_EQ(session.TransferPath(), m_path.string());
+    std::string message;
+    EXPECT_TRUE(session.ReadTransferFile(message));
+    EXPECT_EQ(session.Record().GetField(0), "ID7");
+
+    GranoSession byHand;
+    byHand.SetTransferPath("");
+    ASSERT_FALSE(byHand.ReadTransferFile(message));
+    EXPECT_EQ(message, "ERROR 7071\n\n[] konnte nicht geöffnet werden.\nSiebprogramm wird beendet.");
+
+    std::ofstream(m_path, std::ios::binary) << "00~ID7\r\n01~x\r\n";
+    GranoSession truncated;
+    truncated.SetTransferPath(m_path.string());
+    ASSERT_FALSE(truncated.ReadTransferFile(message));
+    EXPECT_EQ(message, "ERROR 7072\n\n [" + m_path.string() + "] Inhalt von  konnte nicht gelesen werden.");
+}
+
+TEST_F(GranoSessionTest, ModeFlagsComeFromTheSievingOptions)
+{
+    struct Case
+    {
+        const char* options;
+        bool dry, smooth, cumulative;
+    };
+    // Parts: 0 masses, 1 sample, 2 dry, 3 curve kind, 4 running totals.
+    const Case cases[] = {
+        {"", false, true, false},       {"|x|1|0|1", true, false, true},     {"|x|0|1|0", false, true, false},
+        {"|x|1|2|", true, true, false}, {"|x|1 |0 |1 ", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        HandOver(c.options, true);
+        GranoSession session;
+        session.SetTransferPath(m_path.string());
+        std::string message;
+        ASSERT_TRUE(session.ReadTransferFile(message));
+        EXPECT_EQ(session.IsDrySieving, c.dry);
+        EXPECT_EQ(session.IsSmoothCurve, c.smooth);
+        EXPECT_EQ(session.IsCumulativeEntry, c.cumulative);
+        EXPECT_FALSE(session.IsBallast);
+        EXPECT_FALSE(session.IsReadOnly);
+    }
+}
+
+TEST_F(GranoSessionTest, ClosingAsksOnlyAboutChangesAndAlwaysNamesTheOutcome)
+{
+    struct Case
+    {
+        const char* name;
+        bool writable;
+        bool modified;
+        std::vector<MsgResult> answers;
+        bool closes;
+        const char* handBack;
+        int boxes;
+    };
+    const Case cases[] = {
+        {"nothing changed, nothing saved", true, false, {}, true, GranoSession::NotSaved, 0},
+        {"view only, OK", false, true, {MsgResult::Ok}, true, GranoSession::NotSaved, 1},
+        {"view only, cancel", false, true, {MsgResult::Cancel}, false, "", 1},
+        {"save, yes", true, true, {MsgResult::Yes}, true, GranoSession::Saved, 1},
+        {"save, no", true, true, {MsgResult::No}, true, GranoSession::NotSaved, 1},
+        {"save, cancel", true, true, {MsgResult::Cancel}, false, "", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HandOver("", c.writable);
+        GranoSession session;
+        session.SetTransferPath(m_path.string());
+        std::string message;
+        ASSERT_TRUE(session.ReadTransferFile(message));
+        session.IsModified = c.modified;
+        RecordingMessageBox boxes;
+        boxes.Script(c.answers);
+        std::string handBack;
+        EXPECT_EQ(session.CloseRequest(handBack), c.closes);
+        if (c.closes) {
+            EXPECT_EQ(handBack, c.handBack);
+        }
+        ASSERT_EQ(static_cast<int>(boxes.Calls().size()), c.boxes);
+        EXPECT_EQ(boxes.BadAnswers(), 0);
+        if (c.boxes) {
+            EXPECT_EQ(boxes.Calls()[0].text,
+                      c.writable ? "Änderungen speichern?" : "Änderungen werden nicht gespeichert");
+        }
+    }
+}
+
+TEST_F(GranoSessionTest, AFailedSaveOnClosingKeepsTheProgramAndTheOldFile)
+{
+    HandOver("", true);
+    GranoSession session;
+    session.SetTransferPath(m_path.string());
+    std::string message;
+    ASSERT_TRUE(session.ReadTransferFile(message));
+    session.IsModified = true;
+    fs::permissions(m_path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const auto sizeBefore = fs::file_size(m_path);
+    RecordingMessageBox boxes;
+    boxes.Script({MsgResult::Yes});
+    std::string handBack;
+    EXPECT_FALSE(session.CloseRequest(handBack));
+    ASSERT_EQ(boxes.Calls().size(), 2u);
+    EXPECT_EQ(boxes.Calls()[1].text.rfind("ERROR 8118\n\n[" + m_path.string() + "] ", 0), 0u);
+    EXPECT_FALSE(session.WasSaved());
+    EXPECT_EQ(fs::file_size(m_path), sizeBefore);
+}

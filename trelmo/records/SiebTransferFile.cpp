@@ -1,0 +1,116 @@
+#include "trelmo/records/SiebTransferFile.h"
+
+#include "common/platform/Cp1252.h"
+#include "common/platform/FileIo.h"
+#include "trelmo/records/Versuch.h"
+
+#include <array>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+std::string FieldLine(int i, std::string_view text)
+{
+    char number[8];
+    std::snprintf(number, sizeof number, "%02d~", i);
+    return number + std::string(text);
+}
+
+std::string Lines(const CVersuch& record, int fields)
+{
+    std::string text;
+    for (int i = 0; i < fields; ++i) {
+        text += FieldLine(i, record.GetField(i));
+        text += "\r\n";
+    }
+    return text;
+}
+
+// The file's lines as UTF-8; false when it cannot be read.
+bool ReadLines(const std::filesystem::path& path, std::vector<std::string>& lines)
+{
+    std::string bytes;
+    if (path.empty() || !FileIo::ReadAll(path, bytes))
+        return false;
+    lines = FileIo::SplitLines(bytes);
+    for (std::string& line : lines)
+        line = Cp1252ToUtf8(line);
+    return true;
+}
+
+// Each field line must carry its own number: a line that does not (a shifted or damaged
+// file) would put texts into the wrong fields of a stored record.
+bool TakeFields(const std::vector<std::string>& lines, int count, std::array<std::string, CVersuch::FieldCount>& fields)
+{
+    if (static_cast<int>(lines.size()) < count)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        const std::string& line = lines[static_cast<std::size_t>(i)];
+        if (line.compare(0, 3, FieldLine(i, "")) != 0)
+            return false;
+        fields[static_cast<std::size_t>(i)] = line.substr(3);
+    }
+    return true;
+}
+
+} // namespace
+
+std::string SiebTransferFile::FormatHandOver(const CVersuch& record, bool writable)
+{
+    return Lines(record, CVersuch::FieldCount) + (writable ? "35~W\r\n" : "35~R\r\n");
+}
+
+bool SiebTransferFile::WriteHandOver(const std::filesystem::path& path, const CVersuch& record, bool writable,
+                                     std::string* error)
+{
+    return FileIo::WriteAll(path, Utf8ToCp1252(FormatHandOver(record, writable)), error);
+}
+
+SiebTransferFile::ReadStatus SiebTransferFile::ReadHandOver(const std::filesystem::path& path, CVersuch& record,
+                                                            bool& readOnly)
+{
+    std::vector<std::string> lines;
+    if (!ReadLines(path, lines))
+        return ReadStatus::CannotOpen;
+    std::array<std::string, CVersuch::FieldCount> fields;
+    if (!TakeFields(lines, HandBackFields, fields))
+        return ReadStatus::Incomplete;
+    // Fields 31 and 32 are kept in memory so that a printout shows them; they are never
+    // written back.
+    for (int i = HandBackFields; i < CVersuch::FieldCount; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (at < lines.size() && lines[at].compare(0, 3, FieldLine(i, "")) == 0)
+            fields[at] = lines[at].substr(3);
+    }
+    readOnly = lines.size() > 33 && lines[33] == "35~R";
+    // Raw: the field-18 rule of the store reader would drop a ";" on every round trip.
+    for (int i = 0; i < CVersuch::FieldCount; ++i)
+        record.SetFieldRaw(i, fields[static_cast<std::size_t>(i)]);
+    return ReadStatus::Read;
+}
+
+std::string SiebTransferFile::FormatHandBack(const CVersuch& record)
+{
+    return Lines(record, HandBackFields);
+}
+
+bool SiebTransferFile::WriteHandBack(const std::filesystem::path& path, const CVersuch& record, std::string* error)
+{
+    return FileIo::WriteAll(path, Utf8ToCp1252(FormatHandBack(record)), error);
+}
+
+SiebTransferFile::ReadStatus SiebTransferFile::ReadHandBack(const std::filesystem::path& path, CVersuch& record)
+{
+    std::vector<std::string> lines;
+    if (!ReadLines(path, lines))
+        return ReadStatus::CannotOpen;
+    std::array<std::string, CVersuch::FieldCount> fields;
+    if (!TakeFields(lines, HandBackFields, fields))
+        return ReadStatus::Incomplete;
+    if (fields[0] != record.GetField(0))
+        return ReadStatus::OtherRecord;
+    for (int i = 0; i < HandBackFields; ++i)
+        record.SetFieldRaw(i, fields[static_cast<std::size_t>(i)]);
+    return ReadStatus::Read;
+}

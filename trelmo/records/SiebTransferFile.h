@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+class CVersuch;
+
+// The sieve transfer file "sieb.tmp" in the data folder, through which the main program hands
+// one record to the sieve-analysis program and gets it back. Towards the sieve analysis it
+// holds one line "NN~text" for each of the 33 fields and then the access line "35~W" (may
+// change data) or "35~R" (view only); back it holds the lines of fields 0 to 30 only.
+// Cp1252 with CRLF on disk, written atomically.
+class SiebTransferFile
+{
+public:
+    static constexpr const char* FileName = "sieb.tmp";
+    static constexpr int HandBackFields = 31;
+
+    enum class ReadStatus {
+        Read,
+        CannotOpen,  // missing or unreadable
+        Incomplete,  // fewer field lines than needed, or a line that is not the field it should be
+        OtherRecord, // a hand-back of another record (field 0 differs)
+    };
+
+    // The main program's side: all 33 fields and the access line.
+    static std::string FormatHandOver(const CVersuch& record, bool writable);
+    static bool WriteHandOver(const std::filesystem::path& path, const CVersuch& record, bool writable,
+                              std::string* error = nullptr);
+
+    // The sieve analysis's side: fields 0 to 30 are required; fields 31 and 32 and the access
+    // line are taken when they are there. Only an access line of exactly "35~R" means view only.
+    // The record is changed only when the result is Read.
+    static ReadStatus ReadHandOver(const std::filesystem::path& path, CVersuch& record, bool& readOnly);
+
+    // The sieve analysis writes back fields 0 to 30.
+    static std::string FormatHandBack(const CVersuch& record);
+    static bool WriteHandBack(const std::filesystem::path& path, const CVersuch& record, std::string* error = nullptr);
+
+    // The main program takes fields 0 to 30 of a hand-back into the record it handed over;
+    // the record's own fields 31 and 32 stay. Refused (record unchanged) unless field 0 is the
+    // record's ID.
+    static ReadStatus ReadHandBack(const std::filesystem::path& path, CVersuch& record);
+};

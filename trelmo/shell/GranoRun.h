@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+class CRecordList;
+class CVersuch;
+struct MainProgramState;
+
+// The main program's side of a sieve-analysis run: the record goes to the sieve-analysis
+// program through the transfer file of the data folder, and after its report the saved
+// grading comes back into the same record.
+class GranoRun
+{
+public:
+    static constexpr const char* Program = "grano";
+    static constexpr const char* InactiveMainTitle = "qalo (inactive)";
+
+    // Writes the record into the transfer file (with the access line of the edit permission)
+    // and starts the sieve analysis on it; on success the run is marked in the state. False
+    // when the file cannot be written or the program cannot be started (a message was shown).
+    static bool Start(const CVersuch& record, const std::filesystem::path& dataFolder, bool writable,
+                      MainProgramState& state);
+
+    enum class Outcome {
+        Nothing, // no saved grading to take (not saved, view-only, no run)
+        Taken,   // the record of the run holds the grading now
+        Refused, // the hand-back could not be taken; a message was shown, the record is unchanged
+    };
+    // The report of the sieve analysis ends the run. "GESPEICHERT" with the edit permission
+    // takes fields 0 to 30 of the transfer file into the run's record (found by its ID);
+    // row is then its row in the list. The caller saves.
+    static Outcome Finish(const std::string& report, CRecordList& records, const std::filesystem::path& dataFolder,
+                          bool editGranted, MainProgramState& state, int& row);
+
+    static std::filesystem::path TransferPath(const std::filesystem::path& dataFolder);
+};
