@@ -1,10 +1,9 @@
 #include "pordex/ui/IndiSiebEditorDlg.h"
 
+#include "common/kurve/ui/NeuesSiebDlg.h"
 #include "common/ui/ControlIds.h"
-#include "pordex/SieveRequirementForm.h"
 
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -45,14 +44,10 @@ void CIndiSiebEditorDlg::Fill(int select)
 
 void CIndiSiebEditorDlg::OnNew()
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(this, QStringLiteral("Neues Sieb"), QStringLiteral("Sieb [mm]:"),
-                                               QLineEdit::Normal, QString(), &ok);
-    if (!ok)
+    CNeuesSiebDlg dialog(this);
+    if (dialog.exec() != QDialog::Accepted || dialog.Size().empty())
         return;
-    const std::string size = SieveRequirementForm::CleanSieve(FromQ(text));
-    if (!size.empty())
-        Fill(m_sieves.Add(size));
+    Fill(m_sieves.Add(dialog.Size()));
 }
 
 void CIndiSiebEditorDlg::OnDelete()

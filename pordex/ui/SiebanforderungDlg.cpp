@@ -4,6 +4,7 @@
 #include "common/Translate.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "common/ui/ControlIds.h"
+#include "common/ui/HilfeDlg.h"
 #include "common/ui/QaloQtApp.h"
 #include "pordex/KategorieSelection.h"
 #include "pordex/ui/KategorieDlg.h"
@@ -12,10 +13,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -103,11 +106,21 @@ CSiebanforderungDlg::CSiebanforderungDlg(std::filesystem::path dataFolder, QWidg
     layout->addWidget(Tagged(new QLabel(QStringLiteral("Linie:"), this), ControlIds::Static), 11, 0);
     layout->addWidget(m_line, 11, 1);
     layout->addWidget(m_lineName, 12, 1, 1, 2);
-    layout->addLayout(MakeOkCancelRow(), 13, 0, 1, 3);
+    QPushButton* help = MakeButton(1077, QString());
+    help->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    auto* lastRow = new QHBoxLayout;
+    lastRow->addWidget(help);
+    lastRow->addLayout(MakeOkCancelRow(), 1);
+    layout->addLayout(lastRow, 13, 0, 1, 3);
 
     connect(pick1, &QPushButton::clicked, this, [this] { PickSieve(false); });
     connect(pick2, &QPushButton::clicked, this, [this] { PickSieve(true); });
     connect(pickCategory, &QPushButton::clicked, this, &CSiebanforderungDlg::PickCategory);
+    connect(help, &QPushButton::clicked, this, [this] {
+        CHilfeDlg window(this);
+        window.Topic = "siebanford";
+        window.exec();
+    });
     connect(m_relation, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int index) {
         if (m_updating)
             return;

@@ -9,7 +9,7 @@
 #include "trelmo/records/Versuch.h"
 #include "trelmo/shell/MainProgramState.h"
 #include "trelmo/shell/ShellHelpers.h"
-#include "trelmo/shell/SieveList.h"
+#include "common/kurve/SieveList.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "common/ui/DialogTools.h"
 #include "trelmo/shell/DataFolderChoice.h"
 #include "trelmo/shell/ShellHelpers.h"
-#include "trelmo/ui/HilfeDlg.h"
+#include "common/ui/HilfeDlg.h"
 
 #include <QApplication>
 #include <QCheckBox>

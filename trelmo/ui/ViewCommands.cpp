@@ -19,7 +19,7 @@
 #include "trelmo/ui/EinstellungenAllgDlg.h"
 #include "trelmo/ui/EinstellungenDlg.h"
 #include "trelmo/ui/EinstellungenStatistikenDlg.h"
-#include "trelmo/ui/HilfeDlg.h"
+#include "common/ui/HilfeDlg.h"
 #include "trelmo/ui/ExListCtrl.h"
 #include "trelmo/ui/Form1View.h"
 #include "trelmo/ui/NeuDlg.h"

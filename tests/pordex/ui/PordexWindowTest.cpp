@@ -1,13 +1,16 @@
 #include "common/kurve/MaterialRecord.h"
 #include "common/kurve/ui/MaterialListCtrl.h"
+#include "common/kurve/ui/NeuesSiebDlg.h"
 #include "common/platform/Cp1252.h"
 #include "common/platform/RecordingMessageBox.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
+#include "common/ui/HilfeDlg.h"
 #include "common/ui/PersListCtrl.h"
 #include "pordex/PordexSession.h"
 #include "pordex/ui/MainFrame.h"
 #include "pordex/ui/HtmlXlsFrageDlg.h"
+#include "pordex/ui/IndiSiebEditorDlg.h"
 #include "pordex/ui/MatVorschau.h"
 #include "pordex/ui/MaterialDefinitionDlg.h"
 #include "pordex/ui/PordexView.h"
@@ -267,4 +270,35 @@ TEST(PordexWindow, ClosingWithAFailedSaveOffersAnotherTry)
     const std::string first = view.List()->RecordAt(0)->GetValue("ID");
     EXPECT_LT(TestFolder::Get(sample.catalogue).find(first),
               TestFolder::Get(sample.catalogue).find(view.List()->RecordAt(1)->GetValue("ID")));
+}
+
+TEST(PordexWindow, SieveDialogsAskForANewSieveAndOfferTheirHelp)
+{
+    CIndiSiebEditorDlg sieves("[31.5;0][8.0;0]");
+    sieves.show();
+    OnModal<CNeuesSiebDlg>([](CNeuesSiebDlg* ask) {
+        qobject_cast<QLineEdit*>(ControlIds::Find(ask, CNeuesSiebDlg::kSizeId))->setText("11,2");
+        ButtonOf(ask, 1)->click();
+    });
+    ButtonOf(&sieves, 1174)->click();
+    auto* list = qobject_cast<QListWidget*>(ControlIds::Find(&sieves, 101));
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(1)->text(), "11.2");
+
+    // A typed nothing adds nothing.
+    OnModal<CNeuesSiebDlg>([](CNeuesSiebDlg* ask) { ButtonOf(ask, 1)->click(); });
+    ButtonOf(&sieves, 1174)->click();
+    EXPECT_EQ(list->count(), 3);
+
+    SampleFolder data;
+    CSiebanforderungDlg requirement(data.dir.Path());
+    requirement.Set("8.0|90-99_|Kornscheide|1|0|1||||0", "0.063 2.0 8.0 16.0", "");
+    requirement.show();
+    std::string topic;
+    OnModal<CHilfeDlg>([&topic](CHilfeDlg* help) {
+        topic = help->Topic;
+        help->reject();
+    });
+    ButtonOf(&requirement, 1077)->click();
+    EXPECT_EQ(topic, "siebanford");
 }

@@ -13,7 +13,7 @@
 #include "trelmo/shell/MainProgramState.h"
 #include "trelmo/shell/ShellHelpers.h"
 #include "trelmo/ui/EinstellungenAllgDlg.h"
-#include "trelmo/ui/HilfeDlg.h"
+#include "common/ui/HilfeDlg.h"
 #include "trelmo/ui/NeuDlg.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "trelmo/ui/NeuesSiebDlg.h"
+#include "common/kurve/ui/NeuesSiebDlg.h"
 
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
-#include "trelmo/shell/SieveList.h"
+#include "common/kurve/SieveList.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "trelmo/shell/SieveList.h"
+#include "common/kurve/SieveList.h"
 
 #include "common/Numbers.h"
 

@@ -1,11 +1,11 @@
-#include "trelmo/ui/HilfeDlg.h"
+#include "common/ui/HilfeDlg.h"
 
 #include "common/RtfToHtml.h"
 #include "common/platform/Cp1252.h"
 #include "common/platform/FileIo.h"
+#include "common/platform/SystemInfo.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
-#include "trelmo/shell/ShellHelpers.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -47,7 +47,7 @@ bool CHilfeDlg::LoadHelpFile()
     m_text->clear();
     std::filesystem::path folder;
     std::string bytes;
-    if (!GetProgramFolder(folder) || !FileIo::ReadAll(HelpFile(folder, Topic), bytes))
+    if (!SystemInfo::ProgramFolder(folder) || !FileIo::ReadAll(HelpFile(folder, Topic), bytes))
         return false;
     m_text->setHtml(ToQ(RtfToHtml(Cp1252::ToUtf8(bytes))));
     return true;
