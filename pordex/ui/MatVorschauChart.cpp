@@ -1,44 +1,20 @@
 #include "pordex/ui/MatVorschauChart.h"
 
-#include "common/kurve/LogDia.h"
 #include "common/kurve/MaterialRecord.h"
-#include "common/kurve/PunktArray.h"
 #include "common/kurve/RequirementSet.h"
 #include "common/ui/QtDeviceContext.h"
 #include "pordex/MaterialDefinitionForm.h"
+#include "trelmo/report/DiagrammTeil.h"
 
 #include <QPainter>
 
 namespace {
 
-// Millimetres of the chart's margins inside the control, in 0.01 mm.
+// The chart's margins inside the control, in 0.01 mm.
 constexpr int kLeft = 1300;
 constexpr int kRight = 500;
 constexpr int kTop = 500;
 constexpr int kBottom = 1000;
-
-LogDiaLayout Layout(int width, int height)
-{
-    LogDiaLayout l;
-    l.left = kLeft;
-    l.top = -kTop;
-    l.width = width - kLeft - kRight;
-    l.height = height - kTop - kBottom;
-    l.yNumberFace = l.yCaptionFace = l.titleFace = l.headerFace = "Arial";
-    l.yNumberHeight = 260;
-    l.yNumberSide = 1;
-    l.yNumberDistance = 200;
-    l.yCaptionHeight = 300;
-    l.yCaptionSide = 1;
-    l.yCaptionDistance = 700;
-    l.titleHeight = 300;
-    l.titleDistance = 450;
-    l.xMin = 0.02;
-    l.xMax = 100.0;
-    l.yCaption = "Siebdurchgang in M.-%";
-    l.title = "Korndurchmesser [mm]";
-    return l;
-}
 
 } // namespace
 
@@ -70,18 +46,9 @@ void MatVorschauChart::paintEvent(QPaintEvent*)
     RequirementSet set;
     set.Set(m_form.values.requirementLine, FormatMaterialRecord(material));
 
-    CLogDia dia;
-    if (dia.CreateWithGrainAxis(dc, Layout(width, height)) == 0)
-        return;
-    dia.SetRequirements(set);
-    dia.zeichnen(dc);
-
-    CPunktArray points;
-    points.ParsePoints(m_form.values.wts);
-    if (points.GetAnz() >= 2) {
-        Pen pen{PenStyle::Solid, 30, MakeColorref(0, 90, 200)};
-        const Pen old = dc.SelectPen(pen);
-        DrawMeasuredPoints(points, dc, 60, dia);
-        dc.SelectPen(old);
-    }
+    // Drawn by the report's chart part, so the preview looks as the printed chart will.
+    DiagrammTeil chart;
+    chart.LoadFromDefinition(m_form.values.tower, m_form.values.wts);
+    const Rect area{kLeft, -kTop, width - kRight, -(height - kBottom)};
+    chart.DrawGradingChart(dc, area, true, &set, nullptr);
 }

@@ -14,6 +14,7 @@
 #include "trelmo/report/DcStateSaver.h"
 #include "trelmo/report/ReportDrawing.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -102,6 +103,17 @@ void DiagrammTeil::LoadFromRecord(const CVersuch* record)
     m_ballast = record->IsGleisschotter();
 }
 
+void DiagrammTeil::LoadFromDefinition(const std::string& tower, const std::string& plantTypical)
+{
+    const AppSettings* settings = m_settings;
+    *this = DiagrammTeil();
+    m_settings = settings;
+    std::string sizes = tower;
+    std::replace(sizes.begin(), sizes.end(), ' ', ';');
+    m_sieveList = SortNumberListDescending(sizes);
+    m_plantPoints.ParsePoints(plantTypical);
+}
+
 std::vector<DiagrammTeil::MeasuredPoint> DiagrammTeil::GradingPoints() const
 {
     std::vector<MeasuredPoint> points;
@@ -174,6 +186,10 @@ void DiagrammTeil::DrawGradingChart(DeviceContext& dc, const Rect& rect, bool sp
 
 void DiagrammTeil::DrawGradingCurve(DeviceContext& dc, bool spline)
 {
+    // Without any passing (a definition's preview, a record not yet sieved) there is no curve,
+    // rather than a line along 0 %.
+    if (m_passings.empty())
+        return;
     const std::vector<MeasuredPoint> measured = GradingPoints();
     CPunktArray devicePoints;
     std::vector<Point> kept;

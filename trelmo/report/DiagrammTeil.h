@@ -28,6 +28,9 @@ public:
     void SetSettings(const AppSettings* settings);
 
     void LoadFromRecord(const CVersuch* record);
+    // A material definition's preview: its tower (blank-separated) and plant-typical grading,
+    // no measured curve and no railway-ballast targets.
+    void LoadFromDefinition(const std::string& tower, const std::string& plantTypical);
 
     void DrawGradingChart(DeviceContext& dc, const Rect& rect, bool spline, const RequirementSet* requirements,
                           const CPunktArray* extraPoints);

@@ -232,3 +232,18 @@ TEST(Chart, ArmourGradingLineEndsOnTheSmallestUnusedSieve)
     // Two red-marker positions: 125 mm (0-5) and 45 mm (90-100).
     EXPECT_EQ(dia.GetDreieckCount(), 4);
 }
+
+TEST(Chart, DefinitionPreviewDrawsThePlantGradingWithoutAMeasuredCurve)
+{
+    DiagrammTeil chart;
+    chart.SetSettings(&DistinctLayouts());
+    chart.LoadFromDefinition("0.063 1.0 2.0 4.0 8.0 16.0", "0.063 1@2.0 12@8.0 92@16.0 100");
+    EXPECT_EQ(chart.SieveList(), "16.0;8.0;4.0;2.0;1.0;0.063");
+    EXPECT_EQ(chart.PlantPoints().GetAnz(), 4);
+    EXPECT_FALSE(chart.IsBallast());
+    RecordingDeviceContext dc(TypicalPrinter());
+    chart.DrawGradingChart(dc, kChart, true, nullptr, nullptr);
+    for (const DcRecord* r : dc.Find(DcRecordKind::Polyline))
+        EXPECT_NE(LayoutOf(r->state.pen.color), 5) << "a measured curve along 0 %";
+    EXPECT_TRUE(dc.StateIsAsConstructed()) << dc.StateChangesSinceConstruction();
+}
