@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -239,6 +240,10 @@ TEST(PordexWindow, OverviewWritesOneRowPerDefinition)
         browser.show();
         QApplication::processEvents();
         browser.grab().save(QString::fromUtf8(target) + QStringLiteral("-overview.png"));
+        // The file as written, for a look in a real browser.
+        QFile file(QString::fromUtf8(target) + QStringLiteral("-overview.html"));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(html.data(), static_cast<qint64>(html.size()));
     }
 }
 
