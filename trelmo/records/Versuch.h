@@ -118,6 +118,8 @@ public:
     // Field 18 part 9 is exactly "1": the ballast grading is judged with the tolerance at 50 and
     // 63 mm.
     bool HasBallastSieveTolerance() const;
+    // The tolerance applies and the sieve is 50 or 63 mm with a passing above 99.0 %.
+    bool IsToleratedBallastPassing(const std::string& sieve, const std::string& passing) const;
     // First index and number of the crushed-faces fractions (field 20 parts 20..29) whose
     // second "@" cell holds data; first 0 when none does.
     void GetCrushedFacesFractions(int& first, int& count) const;

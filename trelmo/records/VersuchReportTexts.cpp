@@ -1,5 +1,6 @@
 #include "trelmo/records/Versuch.h"
 
+#include "common/NumberText.h"
 #include "common/StringTool.h"
 
 std::string CVersuch::GetTestTypeText() const
@@ -10,6 +11,14 @@ std::string CVersuch::GetTestTypeText() const
 bool CVersuch::HasBallastSieveTolerance() const
 {
     return GetFieldPart(Fld::MaterialTexts, 9) == "1";
+}
+
+bool CVersuch::IsToleratedBallastPassing(const std::string& sieve, const std::string& passing) const
+{
+    if (!HasBallastSieveTolerance())
+        return false;
+    const double size = ParseDouble(sieve);
+    return (size == 50.0 || size == 63.0) && ParseDouble(passing) > 99.0;
 }
 
 void CVersuch::GetCrushedFacesFractions(int& first, int& count) const

@@ -129,19 +129,25 @@ void CDruckSeite::DrawSections(DeviceContext& dc, char letter)
         PrintPageA(dc);
         break;
     case 'B':
+        DrawHeaderBlock(dc);
+        PrintPetrography(dc);
+        break;
     case 'C':
+        PrintPageC(dc);
+        break;
     case 'D':
+        DrawHeaderBlock(dc);
+        PrintAlkaliClassification(dc);
+        break;
     case 'E':
     case 'F':
         DrawHeaderBlock(dc);
         break;
     case 'X':
-        if (!m_record->GetFieldPart(Fld::GradingResults, Grading::Passings).empty()) {
-            m_chart.LoadFromRecord(m_record);
-            PrintGradingTable(dc);
-            m_chart.DrawBallastChart(dc, m_layout.ChartRect);
-            PrintSievingData(dc, 0);
-        }
+        PrintPageX(dc);
+        break;
+    case 'Y':
+        PrintBallastTestPage(dc);
         break;
     default:
         break;

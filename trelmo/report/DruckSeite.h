@@ -72,7 +72,45 @@ public:
     void DrawComparisonValue(DeviceContext& dc, int x, int y, const std::string& text);
     // The closing sentence of a railway-ballast section behind a black triangle; with a
     // "nicht" in the text it leaves update-current-position and the Times 310 font selected.
-    void DrawVerdictLine(DeviceContext& dc, int x, int y, const std::string& text);
+    // With maxRight set, a sentence that would run past it goes on in a second line.
+    void DrawVerdictLine(DeviceContext& dc, int x, int y, const std::string& text, int maxRight = 0);
+
+    // Page B: the petrography form, turned a quarter turn so that it reads upward.
+    void PrintPetrography(DeviceContext& dc);
+    // "erfüllt" for "1", "NICHT" and on the next line "ERFÜLLT" for "2", else nothing.
+    void DrawFulfilledWord(DeviceContext& dc, int x, int y, const std::string& state);
+
+    // Page C sections; each takes the running offset below the top of the page-C area and
+    // returns the height it used (the crushed faces) or the new offset.
+    int PrintCrushedFacesByMethod(DeviceContext& dc, int method);
+    int PrintCrushedFaces(DeviceContext& dc);
+    int PrintRecycledComposition(DeviceContext& dc, int offset);
+    void PrintRailwayGrainComposition(DeviceContext& dc, int offset);
+    int PrintSandEquivalent(DeviceContext& dc, int offset);
+    void PrintLongGrainShare(DeviceContext& dc, int offset);
+
+    // Page D.
+    void PrintAlkaliClassification(DeviceContext& dc);
+
+    // Page X blocks of a railway-ballast record.
+    void PrintBallastSieveTable(DeviceContext& dc);
+    void PrintBallastHeader(DeviceContext& dc);
+    void PrintBallastSummary(DeviceContext& dc);
+    void PrintPlantStatement(DeviceContext& dc);
+    void DrawBallastPageFrame(DeviceContext& dc, const Rect& page);
+    void DrawBallastSignatureBlock(DeviceContext& dc);
+    void PrintUndersizeNotice(DeviceContext& dc);
+    void DrawTopRule(DeviceContext& dc, const Rect& rect);
+
+    // Page Y sections of a railway-ballast record.
+    void PrintBallastTestPage(DeviceContext& dc);
+    // The particle shape index when shape is set, else the flakiness index.
+    void PrintShapeIndex(DeviceContext& dc, bool shape);
+    void PrintLongGrains(DeviceContext& dc);
+    void PrintPurity(DeviceContext& dc);
+    void PrintCrystallisation(DeviceContext& dc);
+    void PrintWaterAbsorption(DeviceContext& dc);
+    void PrintEnvironmentalCompatibility(DeviceContext& dc);
 
     // What the page shows.
     const CVersuch* Record() const { return m_record; }
@@ -91,6 +129,8 @@ public:
 
 private:
     void PrintPageA(DeviceContext& dc);
+    void PrintPageC(DeviceContext& dc);
+    void PrintPageX(DeviceContext& dc);
     void DrawSections(DeviceContext& dc, char letter);
     const AppSettings& Settings() const;
     bool IsSplineGrading() const;

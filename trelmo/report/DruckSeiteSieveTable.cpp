@@ -31,11 +31,11 @@ void Line(DeviceContext& dc, int x1, int y1, int x2, int y2)
 
 void CDruckSeite::PrintGradingTable(DeviceContext& dc)
 {
-    // Railway ballast has a table of its own (fractions and requirement columns), drawn by
-    // the ballast page.
+    // Railway ballast has a table of its own: fractions and requirement columns.
     if (m_record->IsGleisschotterTest())
-        return;
-    PrintSieveTable(dc);
+        PrintBallastSieveTable(dc);
+    else
+        PrintSieveTable(dc);
 }
 
 void CDruckSeite::PrintSieveTable(DeviceContext& dc)

@@ -4,7 +4,7 @@
 #include "common/platform/DeviceContext.h"
 #include "trelmo/report/ReportDrawing.h"
 
-void CDruckSeite::DrawVerdictLine(DeviceContext& dc, int x, int y, const std::string& text)
+void CDruckSeite::DrawVerdictLine(DeviceContext& dc, int x, int y, const std::string& text, int maxRight)
 {
     if (text.empty())
         return;
@@ -17,6 +17,13 @@ void CDruckSeite::DrawVerdictLine(DeviceContext& dc, int x, int y, const std::st
     const std::string separator = MakeTranslatedText(6317, " nicht ");
     const std::size_t at = text.find(separator);
     if (at == std::string::npos || at == 0) {
+        const std::size_t blank = text.rfind(' ');
+        if (maxRight > 0 && blank != std::string::npos && blank > 0 && x + 400 + dc.GetTextExtent(text).cx > maxRight) {
+            // Beside a table the sentence would run off the page: its last word goes below.
+            dc.TextOut(x + 400, y + 50, text.substr(0, blank));
+            dc.TextOut(x + 400, y + 50 - 330, text.substr(blank + 1));
+            return;
+        }
         dc.TextOut(x + 400, y + 50, text);
         return;
     }
@@ -30,5 +37,7 @@ void CDruckSeite::DrawVerdictLine(DeviceContext& dc, int x, int y, const std::st
     dc.SelectFont(m_fonts.Times310Bold);
     dc.TextOut(0, 0, "   " + MakeTranslatedText(6341, "nicht   "));
     dc.SelectFont(m_fonts.Times310);
+    if (maxRight > 0 && dc.GetCurrentPosition().x + dc.GetTextExtent(after).cx > maxRight)
+        dc.MoveTo(x + 400, y + 50 - 330);
     dc.TextOut(0, 0, after);
 }

@@ -1,0 +1,247 @@
+// Page X of a railway-ballast record on the recording device context.
+#include "ReportTestSupport.h"
+#include "SectionRecords.h"
+
+#include <gtest/gtest.h>
+
+using namespace reporttest;
+using namespace sectionrecords;
+
+namespace {
+
+const Rect kPage{1200, -300, 19400, -27700};
+
+std::unique_ptr<CDruckSeite> LaidOut(const CVersuch& record)
+{
+    auto page = MakePage(record);
+    RecordingDeviceContext scratch(TypicalPrinter());
+    page->PrintPage(scratch, kPage);
+    page->LayoutPage();
+    return page;
+}
+
+// The text drawn right of a label on the same line, "" when none.
+std::string ValueBeside(const RecordingDeviceContext& dc, const std::string& label)
+{
+    const DcRecord* l = dc.FindText(label);
+    if (!l)
+        return "<no label>";
+    for (const DcRecord* r : dc.Find(DcRecordKind::TextOut))
+        if (r != l && r->points[0].y == l->points[0].y && r->points[0].x > l->points[0].x)
+            return r->text;
+    return "";
+}
+
+} // namespace
+
+TEST(BallastPageX, HeaderBlockValues)
+{
+    struct Case
+    {
+        const char* kind;
+        const char* shown;
+    };
+    const Case cases[] = {{"0", "Eigenüberwachung"},
+                          {"1", "Baustellenüberw. / Lieferzust."},
+                          {"2", "Baustellenüberw. / eingeb.Zust."},
+                          {"3", "3"},
+                          {"-1", "-1"}};
+    for (const Case& c : cases) {
+        CVersuch record = BallastRecord();
+        record.SetFieldPart(Fld::Basic, Basic::InspectionKind, c.kind);
+        auto page = LaidOut(record);
+        RecordingDeviceContext dc(TypicalPrinter());
+        page->PrintBallastHeader(dc);
+        EXPECT_EQ(ValueBeside(dc, "Prüfart:"), c.shown) << c.kind;
+        EXPECT_TRUE(dc.StateIsAsConstructed()) << dc.StateChangesSinceConstruction();
+    }
+    CVersuch record = BallastRecord();
+    auto page = LaidOut(record);
+    RecordingDeviceContext dc(TypicalPrinter());
+    page->PrintBallastHeader(dc);
+    const int L = kPage.left;
+    const int T = kPage.top;
+    EXPECT_EQ(dc.FindText("Prüf.-Nr.:")->points[0], (Point{L + 300, T - 100}));
+    // 700 after the first and third rows, else 350.
+    EXPECT_EQ(dc.FindText("Werk:")->points[0].y, T - 100 - 700 - 350);
+    EXPECT_EQ(dc.FindText("Prüfart:")->points[0].y, T - 100 - 700 - 350 - 700);
+    EXPECT_EQ(dc.FindText("15.03.2024")->points[0], (Point{L + 2300, T - 100 - 700 - 350 - 700 - 3 * 350}));
+    EXPECT_EQ(ValueBeside(dc, "Entnahmestelle:"), "Werk, ohne Reinigung, Radlader, Halde 3");
+    EXPECT_EQ(dc.FindText("Entnahmestelle:")->points[0], (Point{L + 300, T - 3600}));
+    EXPECT_EQ(dc.FindText("trocken, 12 °C")->points[0].x, L + 300 + 3200);
+    EXPECT_EQ(ValueBeside(dc, "Protokoll- lfd.Nr./Jahr:"), "17 / 2024");
+    EXPECT_EQ(ValueBeside(dc, "Entnahme am:"), "14.03.2024 10:30");
+
+    // Empty sampling places still show their separators.
+    for (int part :
+         {BallastBasic::PlaceText, BallastBasic::CleaningText, BallastBasic::LoadingText, BallastBasic::StockpileText})
+        record.SetFieldPart(Fld::Basic, part, "");
+    RecordingDeviceContext empty(TypicalPrinter());
+    page->PrintBallastHeader(empty);
+    EXPECT_EQ(ValueBeside(empty, "Entnahmestelle:"), ", , , ");
+}
+
+TEST(BallastPageX, SummaryVerdictsFromTheTestList)
+{
+    struct Case
+    {
+        const char* list;
+        bool tolerance;
+        const char* grading;
+        const char* shape;
+    };
+    const Case cases[] = {
+        {"[VA_SIEBL:8][VA_GS_KORNFORM:9]", false, "bedingungsgemäß", "nicht bedingungsgemäß"},
+        {"[VA_SIEBL:9][VA_GS_KORNFORM:1]", false, "nicht bedingungsgemäß", "nicht bearbeitet"},
+        {"[VA_SIEBL:9][VA_GS_KORNFORM:0]", true, "bedingungsgemäß", "nicht bearbeitet"},
+        {"", false, "nicht bearbeitet", "nicht bearbeitet"},
+    };
+    for (const Case& c : cases) {
+        CVersuch record = BallastRecord();
+        record.SetFieldRaw(Fld::TestParts, c.list);
+        record.SetFieldPart(Fld::MaterialTexts, Marks::BallastTolerance, c.tolerance ? "1" : "");
+        auto page = LaidOut(record);
+        RecordingDeviceContext dc(TypicalPrinter());
+        page->PrintBallastSummary(dc);
+        EXPECT_EQ(ValueBeside(dc, "Bestimmung der Körnung:"), c.grading) << c.list;
+        EXPECT_EQ(ValueBeside(dc, "Bestimmung der Kornformkennzahl:"), c.shape) << c.list;
+        EXPECT_EQ(ValueBeside(dc, "Bestimmung der Kristallisation:"), "nicht bearbeitet") << c.list;
+        const Rect& s = page->Layout().StatementRect;
+        EXPECT_EQ(dc.FindText("Bestimmung der Wasseraufnahme:")->points[0],
+                  (Point{s.left + 6000, s.top - 80 - 4 * 340}));
+        EXPECT_EQ(dc.FindText("Zusammenfassende Bewertung /")->state.font.height, 380);
+        EXPECT_TRUE(dc.StateIsAsConstructed()) << dc.StateChangesSinceConstruction();
+    }
+}
+
+TEST(BallastPageX, PlantStatementDeficiencies)
+{
+    struct Case
+    {
+        const char* option;
+        const char* list;
+        bool deficiencies;
+    };
+    const Case cases[] = {{"1", "[VA_SIEBL:8]", true},
+                          {"0", "[VA_SIEBL:8][VA_GS_WASSER:9]", true},
+                          {"0", "[VA_SIEBL:8]", false},
+                          {"", "[VA_SIEBL:9]", false}};
+    for (const Case& c : cases) {
+        CVersuch record = BallastRecord();
+        record.SetFieldPart(Fld::Basic, BallastBasic::PrintOption, c.option);
+        record.SetFieldRaw(Fld::TestParts, c.list);
+        auto page = LaidOut(record);
+        RecordingDeviceContext dc(TypicalPrinter());
+        page->PrintPlantStatement(dc);
+        EXPECT_EQ(dc.FindText("Mängel:") != nullptr, c.deficiencies) << c.option << c.list;
+        EXPECT_EQ(dc.FindText("Abhilfe:") != nullptr, c.deficiencies);
+        EXPECT_EQ(dc.FindText("Mängel wurden nicht festgestellt.") != nullptr, !c.deficiencies);
+        // Both signature rows of the statement are always there.
+        int places = 0;
+        for (const std::string& t : dc.Texts())
+            places += t == "Ort / Datum";
+        EXPECT_EQ(places, 2);
+        EXPECT_TRUE(dc.StateIsAsConstructed()) << dc.StateChangesSinceConstruction();
+    }
+}
+
+TEST(BallastPageX, UndersizeNoticeOnlyForExactlyOne)
+{
+    for (const char* mark : {"1", "1 ", "0", ""}) {
+        CVersuch record = BallastRecord();
+        record.SetFieldPart(Fld::MaterialTexts, Marks::Undersize, mark);
+        auto page = MakePage(record);
+        RecordingDeviceContext dc(TypicalPrinter());
+        page->PrintPage(dc, kPage);
+        bool notice = false;
+        for (const DcRecord* r : dc.Find(DcRecordKind::DrawText))
+            notice = notice || r->text.rfind("** Der Unterkorn (GS) Anteil ist >= 0,5 M.-%. Die Probe", 0) == 0;
+        EXPECT_EQ(notice, std::string(mark) == "1") << "'" << mark << "'";
+        // The sieve table marks the 0.5 mm row only with the notice; this tower has none.
+        EXPECT_EQ(dc.FindText("**"), nullptr);
+    }
+}
+
+TEST(BallastPageX, SieveTableRowsMarksAndNote)
+{
+    CVersuch record = BallastRecord();
+    auto page = LaidOut(record);
+    const int X = page->Layout().BodyRect.left;
+    const int Y = page->Layout().BodyRect.top;
+    {
+        RecordingDeviceContext dc(TypicalPrinter());
+        page->PrintBallastSieveTable(dc);
+        // Seven rows; the range row below the sum row.
+        const int B0 = Y - 1200 - 320 * 7 - 50;
+        EXPECT_EQ(dc.FindText("Summe:")->points[0], (Point{X + 1200, B0}));
+        EXPECT_EQ(dc.FindText("Summe:")->state.textAlign, TextAlign::Center | TextAlign::Top);
+        EXPECT_EQ(dc.FindText("41701.0")->points[0], (Point{X + 3900, B0}));
+        // Fraction labels with their dashes in one column.
+        const DcRecord* left = dc.FindText("50 -");
+        ASSERT_NE(left, nullptr);
+        EXPECT_EQ(left->points[0], (Point{X + 1250, Y - 1200 - 2 * 320}));
+        EXPECT_EQ(left->state.textAlign, TextAlign::Right | TextAlign::Top);
+        EXPECT_EQ(dc.FindText("> 80")->points[0], (Point{X + 1200, Y - 1200}));
+        // Requirements in the Symbol face, verdicts beside them; the pan's "-" passing is left out.
+        const DcRecord* req = dc.FindText("\xC2\xB3 95");
+        ASSERT_NE(req, nullptr);
+        EXPECT_EQ(req->state.font.faceName, "Symbol");
+        EXPECT_EQ(req->points[0], (Point{X + 9050, Y - 1200 - 320}));
+        EXPECT_EQ(dc.FindText("nein")->points[0], (Point{X + 10916, Y - 1200 - 3 * 320}));
+        EXPECT_EQ(dc.FindText("-"), nullptr);
+        // The range row, its verdict untranslated.
+        EXPECT_EQ(dc.FindText("31.5-")->points[0], (Point{X + 1250, B0 - 370}));
+        EXPECT_EQ(dc.FindText("50.0")->points[0], (Point{X + 8116, B0 - 370}));
+        // The grading verdict from its status.
+        EXPECT_NE(dc.FindText("Die Körnung ist"), nullptr);
+        EXPECT_EQ(dc.FindText("*"), nullptr);
+        EXPECT_TRUE(dc.StateIsAsConstructed()) << dc.StateChangesSinceConstruction();
+    }
+    // With the tolerance: "*" on the tolerated rows and the note instead of the verdict.
+    record.SetFieldPart(Fld::MaterialTexts, Marks::BallastTolerance, "1");
+    record.SetFieldPart(Fld::GradingResults, Grading::PassingTexts, "100.0;99.6;99.0;20.3;3.4;0.4;-");
+    RecordingDeviceContext dc(TypicalPrinter());
+    page->PrintBallastSieveTable(dc);
+    const auto stars = dc.Find(DcRecordKind::TextOut);
+    int starCount = 0;
+    for (const DcRecord* r : stars) {
+        if (r->text == "*") {
+            ++starCount;
+            EXPECT_EQ(r->points[0], (Point{X + 9850, Y - 1200 - 320}));
+        }
+    }
+    EXPECT_EQ(starCount, 1);
+    EXPECT_NE(dc.FindText("* Die Körnung erfüllt die Anforderungen"), nullptr);
+    EXPECT_EQ(dc.Find(DcRecordKind::Polygon).size(), 0u);
+}
+
+TEST(BallastPageX, SummeTakesTheLastLabelsAlignment)
+{
+    CVersuch record = BallastRecord();
+    // The last label "31.5 - 40" has a dash: "Summe:" is then left-aligned at the dash column.
+    record.SetFieldPart(Fld::GradingResults, Grading::SieveLabels, "63;50;40;31.5");
+    record.SetFieldPart(Fld::GradingResults, Grading::Masses, "0;1;2;3");
+    auto page = LaidOut(record);
+    RecordingDeviceContext dc(TypicalPrinter());
+    page->PrintBallastSieveTable(dc);
+    EXPECT_EQ(dc.FindText("31.5")->state.textAlign, TextAlign::Center | TextAlign::Top);
+    EXPECT_EQ(dc.FindText("Summe:")->state.textAlign, TextAlign::Center | TextAlign::Top);
+
+    record.SetFieldPart(Fld::GradingResults, Grading::SieveLabels, "63;50;40;31.5;0");
+    RecordingDeviceContext dash(TypicalPrinter());
+    page->PrintBallastSieveTable(dash);
+    EXPECT_EQ(dash.FindText("Summe:")->state.textAlign, TextAlign::Left | TextAlign::Top);
+}
+
+TEST(BallastPageX, SignatureBlockWithoutPicture)
+{
+    CVersuch record = BallastRecord();
+    auto page = LaidOut(record);
+    RecordingDeviceContext dc(TypicalPrinter());
+    page->DrawBallastSignatureBlock(dc);
+    const Rect& b = page->Layout().BottomZoneRect;
+    ASSERT_NE(dc.FindText("Ort / Datum"), nullptr);
+    EXPECT_EQ(dc.FindText("Ort / Datum")->points[0], (Point{b.right - 7200, b.bottom + 500}));
+    EXPECT_EQ(dc.FindText("Name / Unterschrift")->points[0], (Point{b.right - 3000, b.bottom + 500}));
+    EXPECT_TRUE(dc.StateIsAsConstructed()) << dc.StateChangesSinceConstruction();
+}

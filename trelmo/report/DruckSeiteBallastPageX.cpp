@@ -1,0 +1,260 @@
+// The blocks of the railway-ballast page X around its sieve table: header, summary, the
+// plant's statement, the frame, the signatures and the undersize notice.
+#include "trelmo/report/DruckSeite.h"
+
+#include "common/Dib.h"
+#include "common/kurve/ReportText.h"
+#include "common/platform/DeviceContext.h"
+#include "trelmo/records/Versuch.h"
+#include "trelmo/report/DcTextStateSaver.h"
+#include "trelmo/report/ReportDrawing.h"
+#include "trelmo/report/ReportTextIds.h"
+
+namespace {
+
+// The bold font of the statement and summary titles.
+Font StatementFont()
+{
+    return ReportFonts::Make("Times New Roman", 380, 700, 1);
+}
+
+void Line(DeviceContext& dc, int x1, int y1, int x2, int y2)
+{
+    dc.MoveTo(x1, y1);
+    dc.LineTo(x2, y2);
+}
+
+struct Row
+{
+    std::string label;
+    std::string value;
+};
+
+} // namespace
+
+void CDruckSeite::PrintBallastHeader(DeviceContext& dc)
+{
+    const CVersuch& r = *m_record;
+    auto basic = [&r](int part) { return r.GetFieldPart(Fld::Basic, part); };
+    const std::string kind = basic(Basic::InspectionKind);
+    std::string kindText = kind;
+    if (kind == "0")
+        kindText = MakeTranslatedText(6257, "Eigenüberwachung");
+    else if (kind == "1")
+        kindText = MakeTranslatedText(6258, "Baustellenüberw. / Lieferzust.");
+    else if (kind == "2")
+        kindText = MakeTranslatedText(6259, "Baustellenüberw. / eingeb.Zust.");
+    const Row test[] = {
+        {MakeTranslatedText(6253, "Prüf.-Nr.:"), basic(Basic::TestNumber)},
+        {MakeTranslatedText(6254, "Betreiber:"), basic(Basic::Operator)},
+        {MakeTranslatedText(6255, "Werk:"), basic(Basic::Plant)},
+        {MakeTranslatedText(6256, "Prüfart:"), kindText},
+        {MakeTranslatedText(6260, "Vorschrift:"), r.GetFieldPart(Fld::MaterialTexts, Marks::Standard)},
+        {MakeTranslatedText(6261, "geprüft durch:"), basic(Basic::TestedBy)},
+        {MakeTranslatedText(6262, "geprüft am:"), FormatCompactDateTime(basic(Basic::TestDate))},
+    };
+    const Row sampling[] = {
+        {MakeTranslatedText(6263, "Entnahmestelle:"),
+         basic(BallastBasic::PlaceText) + ", " + basic(BallastBasic::CleaningText) + ", "
+             + basic(BallastBasic::LoadingText) + ", " + basic(BallastBasic::StockpileText)},
+        {MakeTranslatedText(6264, "Entnahme durch:"), basic(Basic::SampledBy)},
+        {MakeTranslatedText(6265, "Entnahme am:"), FormatCompactDateTime(basic(Basic::SamplingDate))},
+        {MakeTranslatedText(6266, "Witterung bei Probenahme:"), basic(BallastBasic::Weather)},
+        {MakeTranslatedText(6267, "Sprenghaufwerk-Nr.:"), basic(BallastBasic::BlastPile)},
+        {MakeTranslatedText(6268, "Protokoll- lfd.Nr./Jahr:"),
+         basic(BallastBasic::ReportNumber) + " / " + basic(BallastBasic::Year)},
+    };
+    static const int kSamplingValueX[] = {2000, 2000, 2000, 3200, 2600, 2600};
+
+    DcTextStateSaver saver(dc, BkMode::Transparent);
+    const Font previousFont = dc.GetFont();
+    dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
+    dc.SetTextColor(MakeColorref(0, 0, 0));
+    auto draw = [&](int x, int y, int valueX, const Row& row) {
+        dc.SelectFont(m_fonts.Times310);
+        dc.TextOut(x, y, row.label);
+        dc.SelectFont(m_fonts.Courier330);
+        dc.TextOut(x + valueX, y, row.value);
+    };
+    const Rect& h = m_layout.HeaderRect;
+    int y = h.top;
+    for (int i = 0; i < 7; ++i) {
+        draw(h.left, y, 2000, test[i]);
+        y -= i == 0 || i == 2 ? 700 : 350;
+    }
+    y = h.bottom;
+    for (int i = 0; i < 6; ++i) {
+        draw(h.right, y, kSamplingValueX[i], sampling[i]);
+        y -= 350;
+    }
+    dc.SelectFont(previousFont);
+}
+
+void CDruckSeite::PrintBallastSummary(DeviceContext& dc)
+{
+    struct Test
+    {
+        int id;
+        const char* name;
+        const char* key;
+    };
+    static const Test kTests[] = {
+        {6242, "Körnung", "VA_SIEBL"},
+        {6243, "Kornformkennzahl", "VA_GS_KORNFORM"},
+        {6244, "Plattigkeitskennzahl", "VA_GS_PLATTIGKEIT"},
+        {6245, "Reinheit/Gesteinsbeschaffenheit", "VA_GS_REINHEIT"},
+        {5015, "Wasseraufnahme", "VA_GS_WASSER"},
+        {6247, "Kristallisation", "VA_GS_KRISTALL"},
+    };
+    const Rect& s = m_layout.StatementRect;
+    const std::string list = m_record->GetTestList();
+    DcTextStateSaver saver(dc, BkMode::Transparent);
+    const Font previousFont = dc.SelectFont(StatementFont());
+    dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
+    dc.TextOut(s.left + 200, s.top, MakeTranslatedText(6240, "Zusammenfassende Bewertung /"));
+    dc.TextOut(s.left + 200, s.top - 400, MakeTranslatedText(6241, "Ergebnisse"));
+    dc.SelectFont(m_fonts.Times310);
+    int y = s.top - 80;
+    for (const Test& t : kTests) {
+        const std::string key = std::string("[") + t.key;
+        std::string verdict;
+        if (std::string(t.key) == "VA_SIEBL" && m_record->HasBallastSieveTolerance())
+            verdict = MakeTranslatedText(6252, "bedingungsgemäß");
+        else if (list.find(key + ":8]") != std::string::npos)
+            verdict = MakeTranslatedText(6249, "bedingungsgemäß");
+        else if (list.find(key + ":9]") != std::string::npos)
+            verdict = MakeTranslatedText(6250, "nicht bedingungsgemäß");
+        else
+            verdict = MakeTranslatedText(6251, "nicht bearbeitet");
+        dc.TextOut(s.left + 6000, y,
+                   MakeTranslatedText(6248, "Bestimmung der ") + MakeTranslatedText(t.id, t.name) + ":");
+        dc.TextOut(s.left + 12800, y, verdict);
+        y -= 340;
+    }
+    DrawTopRule(dc, s);
+    dc.SelectFont(previousFont);
+}
+
+void CDruckSeite::DrawTopRule(DeviceContext& dc, const Rect& rect)
+{
+    Line(dc, rect.left, rect.top, rect.right, rect.top);
+}
+
+void CDruckSeite::PrintPlantStatement(DeviceContext& dc)
+{
+    const Rect& f = m_layout.FooterRect;
+    const std::string mark = m_record->GetFieldPart(Fld::Basic, BallastBasic::PrintOption);
+    const bool deficiencies =
+        mark == "1" || (mark == "0" && m_record->GetField(Fld::TestParts).find(":9") != std::string_view::npos);
+
+    DcTextStateSaver saver(dc, BkMode::Transparent);
+    const Font previousFont = dc.SelectFont(StatementFont());
+    dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
+    dc.TextOut(f.left + 200, f.top,
+               MakeTranslatedText(6239, "Kenntnis- und Stellungnahme des Betriebsleiters / QS-Verantwortlichen"));
+    dc.SelectFont(m_fonts.Times310);
+    if (deficiencies) {
+        dc.TextOut(f.left + 300, f.top - 500, MakeTranslatedText(kTextDeficiencies, "Mängel:"));
+        dc.TextOut(f.left + 300, f.top - 950, MakeTranslatedText(kTextCauses, "Ursachen:"));
+        dc.TextOut(f.left + 300, f.top - 1400, MakeTranslatedText(kTextRemedy, "Abhilfe:"));
+        dc.SetTextAlign(TextAlign::Left | TextAlign::Baseline);
+        dc.TextOut(f.left + 200, f.bottom + 2100,
+                   MakeTranslatedText(kTextDeficienciesFound, "Mängel wurden festgestellt/abgestellt am:"));
+    } else {
+        dc.SetTextAlign(TextAlign::Left | TextAlign::Baseline);
+        dc.TextOut(f.left + 200, f.bottom + 2100,
+                   MakeTranslatedText(kTextNoDeficiencies, "Mängel wurden nicht festgestellt."));
+    }
+    dc.SetTextAlign(TextAlign::Center | TextAlign::Top);
+    dc.TextOut(f.left + 7500, f.bottom + 2100, MakeTranslatedText(kTextPlantPlaceDate, "Ort / Datum"));
+    Line(dc, f.left + 6000, f.bottom + 2100, f.left + 9000, f.bottom + 2100);
+    dc.TextOut(f.right - 3000, f.bottom + 2100, MakeTranslatedText(6246, "Name / Unterschrift"));
+    Line(dc, f.right - 5900, f.bottom + 2100, f.right - 100, f.bottom + 2100);
+
+    dc.SelectFont(StatementFont());
+    dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
+    dc.TextOut(f.left + 200, f.bottom + 1700,
+               MakeTranslatedText(kTextExaminerNote, "Vermerk des Prüfers der DB / des externen Prüfers"));
+    dc.SelectFont(m_fonts.Times310);
+    Line(dc, f.left, f.bottom + 1700, f.right, f.bottom + 1700);
+    Line(dc, f.left, f.bottom, f.right, f.bottom);
+    Line(dc, f.right - 8400, f.bottom + 1700, f.right - 8400, f.bottom);
+    dc.SetTextAlign(TextAlign::Center | TextAlign::Top);
+    dc.TextOut(f.right - 7200, f.bottom + 500, MakeTranslatedText(kTextExaminerPlaceDate, "Ort / Datum"));
+    Line(dc, f.right - 8100, f.bottom + 500, f.right - 6300, f.bottom + 500);
+    dc.TextOut(f.right - 3000, f.bottom + 500, MakeTranslatedText(kTextExaminerSignature, "Name / Unterschrift"));
+    Line(dc, f.right - 5900, f.bottom + 500, f.right - 100, f.bottom + 500);
+    dc.SelectFont(previousFont);
+}
+
+void CDruckSeite::DrawBallastPageFrame(DeviceContext& dc, const Rect& page)
+{
+    const int zoneBottom = m_layout.BottomZoneRect.bottom;
+    const int footerTop = m_layout.FooterRect.top;
+    dc.Polyline({{page.left, page.top},
+                 {page.right, page.top},
+                 {page.right, zoneBottom},
+                 {page.left, zoneBottom},
+                 {page.left, page.top}});
+    dc.Polyline({{page.left, footerTop},
+                 {page.right, footerTop},
+                 {page.right, page.bottom},
+                 {page.left, page.bottom},
+                 {page.left, footerTop}});
+    DrawFooterBanner(dc, page.right, m_layout.ChartRect.bottom + 50, 0);
+}
+
+void CDruckSeite::DrawBallastSignatureBlock(DeviceContext& dc)
+{
+    const Rect& b = m_layout.BottomZoneRect;
+    Line(dc, b.left, b.top, b.right, b.top);
+    Line(dc, b.right - 8400, b.top, b.right - 8400, b.bottom);
+    const CDib& signature = m_record->GetSignatureBitmap();
+    if (!signature.IsEmpty()) {
+        signature.Draw(
+            dc,
+            Rect{m_pageRect.left + 11200, m_pageRect.bottom + 6150, m_pageRect.right - 100, m_pageRect.bottom + 4550});
+        return;
+    }
+    DcTextStateSaver saver(dc, BkMode::Transparent);
+    const Font previousFont = dc.SelectFont(m_fonts.Times310);
+    dc.SetTextAlign(TextAlign::Center | TextAlign::Top);
+    dc.TextOut(b.right - 7200, b.bottom + 500, MakeTranslatedText(6104, "Ort / Datum"));
+    Line(dc, b.right - 8100, b.bottom + 500, b.right - 6300, b.bottom + 500);
+    dc.TextOut(b.right - 3000, b.bottom + 500, MakeTranslatedText(6105, "Name / Unterschrift"));
+    Line(dc, b.right - 5900, b.bottom + 500, b.right - 100, b.bottom + 500);
+    dc.SelectFont(previousFont);
+}
+
+void CDruckSeite::PrintUndersizeNotice(DeviceContext& dc)
+{
+    const Rect& note = m_layout.NoteRect;
+    DcTextStateSaver saver(dc, BkMode::Transparent);
+    const Font previousFont = dc.SelectFont(m_fonts.Times310);
+    dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
+    const std::string text = "** "
+        + MakeTranslatedText(7266,
+                             "Der Unterkorn (GS) Anteil ist >= 0,5 M.-%. Die Probe ist zusätzlich "
+                             "abzuschlämmen und nach Abschnitt 5.1.4 der DBS 918 061 zu bewerten.");
+    dc.DrawText(text, Rect{note.left, note.top, note.left + 22000, note.top - 3000},
+                DrawTextFormat::Left | DrawTextFormat::WordBreak | DrawTextFormat::NoPrefix);
+    dc.SelectFont(previousFont);
+}
+
+void CDruckSeite::PrintPageX(DeviceContext& dc)
+{
+    if (!m_record->GetFieldPart(Fld::GradingResults, Grading::Passings).empty()) {
+        m_chart.LoadFromRecord(m_record);
+        PrintGradingTable(dc);
+        m_chart.DrawBallastChart(dc, m_layout.ChartRect);
+        PrintSievingData(dc, 0);
+    }
+    PrintBallastHeader(dc);
+    PrintBallastSummary(dc);
+    PrintPlantStatement(dc);
+    DrawBallastPageFrame(dc, m_pageRect);
+    DrawRemarkBlock(dc, 1);
+    DrawBallastSignatureBlock(dc);
+    if (m_record->GetFieldPart(Fld::MaterialTexts, Marks::Undersize) == "1")
+        PrintUndersizeNotice(dc);
+}

@@ -1,0 +1,230 @@
+// The crushed-faces table of page C, in the form by method and in the older form.
+#include "trelmo/report/DruckSeite.h"
+
+#include "common/NumberText.h"
+#include "common/StringTool.h"
+#include "common/kurve/ReportTable.h"
+#include "common/platform/DeviceContext.h"
+#include "trelmo/records/Versuch.h"
+#include "trelmo/report/DcTextStateSaver.h"
+#include "trelmo/report/RecordTexts.h"
+#include "trelmo/report/ReportDrawing.h"
+#include "trelmo/report/ReportTextIds.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+void Line(DeviceContext& dc, int x1, int y1, int x2, int y2)
+{
+    dc.MoveTo(x1, y1);
+    dc.LineTo(x2, y2);
+}
+
+// Indexes 0..9 of the fractions (field 20 parts 20..29) whose second cell holds data.
+std::vector<int> FilledFractions(const CVersuch& r)
+{
+    std::vector<int> filled;
+    for (int i = 0; i < 10; ++i) {
+        if (!CStringTool::GetField(r.GetFieldPart(Fld::Crushed, 20 + i), '@', 1).empty())
+            filled.push_back(i);
+    }
+    return filled;
+}
+
+} // namespace
+
+int CDruckSeite::PrintCrushedFacesByMethod(DeviceContext& dc, int method)
+{
+    const CVersuch& r = *m_record;
+    auto part = [&r](int n) { return r.GetFieldPart(Fld::Crushed, n); };
+    const std::string requirement = r.FindSecondaryTestEntry("VA_BRUCH");
+    auto required = [&requirement](int n) {
+        return FormatRequirementValue(CStringTool::GetField(requirement, '|', n), 1);
+    };
+    const bool one = method == 1;
+    const std::vector<int> filled = FilledFractions(r);
+    const int n = static_cast<int>(filled.size());
+    const int x = m_layout.CrushedFacesOrigin.x;
+    const int y = m_layout.CrushedFacesOrigin.y;
+
+    ReportTable table;
+    table.dc = &dc;
+    table.textInset = 100;
+    table.columnX = {x - 300, x + 1300, x + 2900, x + 4200};
+    for (int i = 4; i <= 13; ++i)
+        table.columnX.push_back(table.columnX.back() + (i % 2 == 0 ? 1150 : 1300));
+    // The sample-mass column ends at the page's right edge rather than 0.5 mm past it.
+    table.columnX.push_back(std::min(table.columnX.back() + 1300, m_pageRect.right));
+    table.columnCount = one ? 14 : 15;
+    const int y5 = y - 1700 - 350 * n;
+    table.rowY = {y, y - 550, y - 900, y - 1250, y - 1600, y5, y5 - 390, y5 - 780, y5 - 1200, y5 - 1620};
+    table.rowCount = 10;
+    table.verticalRuleStart = {0, 0, 0, 3, 0, 3, 0, 3, 0, 3, 0, 1, 0, 0, 0};
+    const std::vector<int>& X = table.columnX;
+    const std::vector<int>& Y = table.rowY;
+
+    DcTextStateSaver saver(dc, BkMode::Transparent);
+    const Font previousFont = dc.GetFont();
+    table.DrawRules();
+    dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
+    dc.SelectFont(m_fonts.Times420);
+    dc.TextOut(X[0], Y[0] + 500, MakeTranslatedText(5006, "Bruchflächigkeit"));
+
+    dc.SelectFont(m_fonts.Times310);
+    dc.SetTextAlign(TextAlign::Center | TextAlign::Top);
+    // Each row is labelled by the fraction whose values it shows, also across a skipped one.
+    const std::string labels = part(18);
+    for (int i = 0; i < n; ++i)
+        TextOutCentredOnPair(dc, X[0], X[1], Y[4] - 350 * i - 40, CStringTool::GetField(labels, '@', filled[i]));
+
+    DrawTabbedColumn(table, 1, 2, 0, MakeTranslatedText(7510, "Menge aus\tSieblinie\tM1"));
+    DrawTabbedCells(table, 2, 4, 0, 2, 0,
+                    MakeTranslatedText(7511, "vollst. gebr.\ttw. gebr.\tSonstige\tvollst. gerundet\tgebr. Oberfl."));
+    DrawTabbedCells(table, 2, 4, 1, 2, 0, "> 90 %\t50 - 90 %\t10 - 50 %\t< 10 %");
+    table.DrawCellCentred(10, 11, 1, "10-100 %");
+    table.DrawCellCentred(11, 12, 1, "> 50 %");
+    DrawTabbedCells(table, 2, 4, 2, 2, 0, "Mtc\tMpc\tMop\tMtr");
+    DrawTabbedRow(table, 0, 1, 3, "mm\t[g]\t[g]\t[M%]\t[g]\t[M%]\t[g]\t[M%]\t[g]\t[M%]\t[M%]\t[M%]\t[g]\t[g]");
+    table.DrawCellCentred(12, 13, 0, MakeTranslatedText(7514, "Summe"));
+    table.DrawCellCentred(12, 13, 2, "MXX");
+    if (!one)
+        table.DrawCellCentred(13, 14, 0, MakeTranslatedText(6178, "Einwaage"));
+
+    dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
+    table.SetCellText(0, 0, MakeTranslatedText(7515, "Kornklasse"));
+    table.SetCellText(0, 5, MakeTranslatedText(7516, "Summe:"));
+    if (one) {
+        table.SetCellText(0, 6, MakeTranslatedText(7517, "Ergebnis"));
+        table.SetCellText(1, 6, MakeTranslatedText(7518, "ganzz. ger.:"));
+    } else {
+        table.SetCellText(0, 6, MakeTranslatedText(7519, "Gewichtete"));
+        table.SetCellText(1, 6, MakeTranslatedText(7520, "gem. Werte:"));
+    }
+    table.SetCellText(0, 7, MakeTranslatedText(7521, "Sollwert:"));
+    table.SetCellText(0, 8, MakeTranslatedText(7522, "Erfüllt:"));
+
+    dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
+    dc.SelectFont(m_fonts.Courier280Semibold);
+    // Cell of the fraction part shown at each column line.
+    static const std::pair<int, int> kCells[] = {{13, 2}, {7, 3}, {8, 4},  {5, 5},  {6, 6},   {3, 7},
+                                                 {4, 8},  {1, 9}, {2, 10}, {9, 11}, {10, 12}, {0, 13}};
+    for (int i = 0; i < n; ++i) {
+        const std::string fraction = part(20 + filled[i]);
+        const int row = Y[4] - 80 - 350 * i;
+        for (const auto& [cell, column] : kCells)
+            dc.TextOut(X[column] - 100, row, CStringTool::GetField(fraction, '@', cell));
+        if (!one)
+            dc.TextOut(X[14] - 100, row, CStringTool::GetField(fraction, '@', 11));
+    }
+    for (const auto& [p, column] : {std::pair{42, 2}, {38, 3}, {39, 5}, {40, 7}, {41, 9}, {37, 13}})
+        dc.TextOut(X[column] - 100, Y[5] - 40, part(p));
+    if (!one)
+        dc.TextOut(X[14] - 100, Y[5] - 40, part(43));
+    for (const auto& [p, column] : {std::pair{33, 4}, {32, 6}, {35, 8}, {31, 10}, {36, 11}, {34, 12}})
+        dc.TextOut(X[column] - 450, Y[6] - 40, part(p));
+
+    dc.SetTextAlign(TextAlign::Center | TextAlign::Top);
+    for (const auto& [p, column] : {std::pair{6, 4}, {5, 6}, {4, 8}, {3, 10}, {7, 12}})
+        dc.TextOut(X[column] - 550, Y[8] - 40, YesNoText(part(p)));
+    dc.SelectFont(m_fonts.Times250);
+    for (const auto& [p, column] : {std::pair{5, 4}, {6, 6}, {7, 8}, {2, 10}, {1, 12}})
+        dc.TextOut(X[column] - 550, Y[7] - 40, required(p));
+    dc.SelectFont(previousFont);
+    return n * 350 + 4500;
+}
+
+int CDruckSeite::PrintCrushedFaces(DeviceContext& dc)
+{
+    const CVersuch& r = *m_record;
+    auto part = [&r](int n) { return r.GetFieldPart(Fld::Crushed, n); };
+    const std::string requirement = r.FindSecondaryTestEntry("VA_BRUCH");
+    auto required = [&requirement](int n) {
+        return FormatRequirementValue(CStringTool::GetField(requirement, '|', n), 1);
+    };
+    const std::vector<int> filled = FilledFractions(r);
+    const int n = static_cast<int>(filled.size());
+    const int x = m_layout.CrushedFacesOrigin.x;
+    const int y = m_layout.CrushedFacesOrigin.y;
+    const int b = y - 350 * n;
+    const int X[] = {x,        x + 1900,  x + 3500,  x + 5000,  x + 6300,  x + 7800,
+                     x + 9100, x + 10600, x + 11900, x + 13400, x + 14700, x + 16900};
+
+    DcTextStateSaver saver(dc, BkMode::Transparent);
+    const Font previousFont = dc.GetFont();
+    for (int ly : {y, y - 1600, b - 1700, b - 2090, b - 2480, b - 2900, b - 3320})
+        Line(dc, X[0], ly, X[11], ly);
+    for (int i : {0, 1, 2, 4, 6, 10, 11})
+        Line(dc, X[i], y, X[i], b - 3320);
+    for (int i : {3, 5, 7, 9})
+        Line(dc, X[i], y - 1300, X[i], b - 3320);
+    Line(dc, X[8], y - 550, X[8], b - 3320);
+
+    dc.SelectFont(m_fonts.Times310);
+    dc.SetTextAlign(TextAlign::Center | TextAlign::Top);
+    const std::string labels = part(8);
+    for (int i = 0; i < n; ++i)
+        dc.TextOut(X[0] + 950, y - 1600 - 350 * i - 40, CStringTool::GetFieldStr(labels, "\xC2\xBF", filled[i]));
+
+    TextOutCentredOnPair(dc, X[2], X[4], y - 610, MakeTranslatedText(6204, "vollrundflächig"));
+    TextOutCentredOnPair(dc, X[6], X[10], y - 610, MakeTranslatedText(6205, "bruchflächig"));
+    TextOutCentredOnPair(dc, X[1], X[2], y - 850, MakeTranslatedText(6178, "Einwaage"));
+    TextOutCentredOnPair(dc, X[1], X[2], y - 1250, "[g]");
+    static const char* const kRanges[] = {"  < 10%", "  10% - 50%", "  50% - 90%", "  > 90%"};
+    for (int g = 0; g < 4; ++g) {
+        const int left = X[2 + 2 * g];
+        const int middle = X[3 + 2 * g];
+        const int right = X[4 + 2 * g];
+        TextOutCentredOnPair(dc, left, right, y - 550, MakeTranslatedText(6207, "gebrochene"));
+        TextOutCentredOnPair(dc, left, right, y - 850, MakeTranslatedText(6208, "Oberfläche") + kRanges[g]);
+        TextOutCentredOnPair(dc, left, middle, y - 1250, "[g]");
+        TextOutCentredOnPair(dc, middle, right, y - 1250, "[M.-%]");
+    }
+    dc.TextOut(x + 15800, y - 610, MakeTranslatedText(6215, "gebr. Oberfläche"));
+    dc.TextOut(x + 15800, y - 550, MakeTranslatedText(6216, "Summe"));
+    dc.TextOut(x + 15800, y - 850, "10% - 100%");
+    dc.TextOut(x + 15800, y - 1250, "[M.-%]");
+
+    dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
+    dc.TextOut(X[1] - 100, b - 1780, MakeTranslatedText(6217, "Gesamt:"));
+    dc.TextOut(X[1] - 100, b - 2170, MakeTranslatedText(kTextCrushedShare, "Anteil:"));
+    dc.TextOut(X[1] - 100, b - 2560, MakeTranslatedText(6218, "Sollwert:"));
+    dc.TextOut(X[1] - 100, b - 2980, MakeTranslatedText(6219, "Sollw. erfüllt?"));
+
+    dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
+    dc.SelectFont(m_fonts.Times420);
+    dc.TextOut(X[0], y + 500, MakeTranslatedText(5006, "Bruchflächigkeit"));
+
+    dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
+    dc.SelectFont(m_fonts.Courier330);
+    const int cellX[] = {X[2] - 100, X[3] - 100,  X[3] + 1200, X[5] - 100,  X[5] + 1200,
+                         X[7] - 100, X[7] + 1200, X[7] + 2700, X[7] + 4000, X[11] - 500};
+    for (int i = 0; i < n; ++i) {
+        const std::string fraction = part(20 + filled[i]);
+        for (int c = 0; c < 10; ++c)
+            dc.TextOut(cellX[c], y - 1640 - 350 * i, CStringTool::GetField(fraction, '@', c));
+    }
+    for (const auto& [p, px] :
+         {std::pair{37, X[2] - 100}, {38, X[3] - 100}, {39, X[5] - 100}, {40, X[7] - 100}, {41, X[7] + 2700}})
+        dc.TextOut(px, b - 1740, part(p));
+    for (const auto& [p, px] :
+         {std::pair{31, X[3] + 850}, {34, X[5] + 850}, {32, X[7] + 850}, {33, X[7] + 3650}, {36, X[11] - 450}})
+        dc.TextOut(px, b - 2130, part(p));
+    for (const auto& [p, px] : {std::pair{2, X[3] + 1000}, {7, X[5] + 1000}, {6, X[7] + 1000}, {5, X[7] + 3800}})
+        dc.TextOut(px, b - 2520, required(p));
+    for (const auto& [p, px] : {std::pair{3, X[3] + 900}, {4, X[5] + 900}, {5, X[7] + 900}, {6, X[7] + 3700}})
+        dc.TextOut(px, b - 2940, YesNoText(part(p)));
+
+    dc.SelectFont(m_fonts.Times310);
+    const int xc = X[7] + 2800;
+    dc.TextOut(xc, b - 3400, MakeTranslatedText(6223, "gebr. Oberfläche") + " >50% [M.-%]:");
+    dc.TextOut(xc, b - 3750, MakeTranslatedText(6224, "Soll") + " [M.-%]:");
+    dc.TextOut(xc, b - 4100, MakeTranslatedText(6225, "Soll erfüllt?"));
+    dc.SelectFont(m_fonts.Courier330);
+    dc.TextOut(X[7] + 3900, b - 3400, part(34));
+    dc.TextOut(X[7] + 3900, b - 3750, required(1));
+    dc.TextOut(X[7] + 3900, b - 4100, YesNoText(part(7)));
+    dc.SelectFont(previousFont);
+    return n * 350 + 5000;
+}

@@ -1,0 +1,236 @@
+// Page C: crushed faces, recycled composition, sand equivalent and grains longer than
+// 100 mm, stacked downward by a running offset.
+#include "trelmo/report/DruckSeite.h"
+
+#include "common/NumberText.h"
+#include "common/StringTool.h"
+#include "common/kurve/ReportTable.h"
+#include "common/kurve/ReportText.h"
+#include "common/platform/DeviceContext.h"
+#include "trelmo/records/Versuch.h"
+#include "trelmo/report/DcStateSaver.h"
+#include "trelmo/report/DcTextStateSaver.h"
+#include "trelmo/report/ReportDrawing.h"
+
+namespace {
+
+constexpr unsigned kHeaderCell = DrawTextFormat::Center | DrawTextFormat::WordBreak | DrawTextFormat::NoPrefix;
+
+void Line(DeviceContext& dc, int x1, int y1, int x2, int y2)
+{
+    dc.MoveTo(x1, y1);
+    dc.LineTo(x2, y2);
+}
+
+} // namespace
+
+void CDruckSeite::PrintPageC(DeviceContext& dc)
+{
+    DrawHeaderBlock(dc);
+    const CVersuch& r = *m_record;
+    int offset = 0;
+    if (r.HasTestPartKey("VA_BRUCH")) {
+        const int n = r.GetSubFieldInt(Fld::Crushed, 19);
+        offset = n != 0 ? PrintCrushedFacesByMethod(dc, n) : PrintCrushedFaces(dc);
+    }
+    if (r.HasTestPartKey("VA_RCZUS")) {
+        if (r.IsRailwayGrainMaterial()) {
+            PrintRailwayGrainComposition(dc, offset);
+            offset += 4500;
+        } else {
+            offset = PrintRecycledComposition(dc, offset) + 300;
+        }
+    }
+    if (r.HasTestPartKey("VA_SANDEQ"))
+        offset = PrintSandEquivalent(dc, offset) + 300;
+    if (r.HasTestPartKey("VA_100MM"))
+        PrintLongGrainShare(dc, offset);
+}
+
+int CDruckSeite::PrintRecycledComposition(DeviceContext& dc, int offset)
+{
+    auto part = [this](int n) { return m_record->GetFieldPart(Fld::RecycledMix, n); };
+    if (part(0).empty())
+        return offset;
+    const std::string names = part(2);
+    const std::string tokens = part(3);
+    const std::string masses = part(4);
+    const std::string shares = part(5);
+    const std::string states = part(6);
+    auto entry = [](const std::string& list, int i) { return CStringTool::GetFieldStr(list, "@", i); };
+
+    DcTextStateSaver saver(dc, BkMode::Transparent);
+    const Font previousFont = dc.GetFont();
+    const int x0 = m_layout.RecycledOrigin.x;
+    const int y0 = m_layout.RecycledOrigin.y - offset;
+    const int yA = y0 - 4420;
+    for (int ly : {y0, y0 - 850, yA, yA - 500, yA - 1000, yA - 1500})
+        Line(dc, x0, ly, x0 + 13500, ly);
+    for (int lx : {x0, x0 + 7000, x0 + 8500, x0 + 9900, x0 + 11700, x0 + 13500})
+        Line(dc, lx, y0, lx, yA - 1500);
+
+    dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
+    dc.SelectFont(m_fonts.Times420);
+    dc.TextOut(x0, y0 + 500, MakeTranslatedText(6152, "Stoffliche Zusammensetzung"));
+
+    dc.SelectFont(m_fonts.Courier330);
+    for (int i = 0; i < 12; ++i) {
+        if (i == 11) {
+            // The floating particles' row follows the sum row, whose font it keeps.
+            dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
+            dc.TextOut(x0 + 8300, y0 - 4470, part(0));
+            dc.TextOut(x0 + 9700, y0 - 4470, part(1));
+            dc.SelectFont(m_fonts.Times310);
+            dc.TextOut(x0 + 7000, y0 - 4470, "Summe: ");
+        }
+        const int y = i < 11 ? y0 - 850 - 320 * i : yA - 1050;
+        dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
+        dc.TextOut(x0 + 100, y, entry(names, i));
+        dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
+        dc.TextOut(x0 + 8300, y, entry(masses, i));
+        dc.TextOut(x0 + 9700, y, entry(shares, i));
+        dc.TextOut(x0 + 11500, y, FormatRequirementValue(entry(tokens, i), 1));
+        dc.SetTextAlign(TextAlign::Center | TextAlign::Top);
+        const std::string state = entry(states, i);
+        dc.TextOut(x0 + 12600, y,
+                   state == "1"       ? MakeTranslatedText(6000, "ja")
+                       : state == "2" ? MakeTranslatedText(6001, "nein")
+                                      : std::string());
+    }
+
+    dc.SelectFont(m_fonts.Times310);
+    dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
+    const int top = y0 - 50;
+    const int bottom = y0 - 850;
+    dc.DrawText(MakeTranslatedText(6153, "Material"), Rect{x0, top, x0 + 7000, bottom}, kHeaderCell);
+    dc.DrawText(MakeTranslatedText(6154, "Masse\n[g]"), Rect{x0 + 7000, top, x0 + 8500, bottom}, kHeaderCell);
+    dc.DrawText(MakeTranslatedText(6155, "Anteil\n[M.-%]"), Rect{x0 + 8500, top, x0 + 9900, bottom}, kHeaderCell);
+    dc.DrawText(MakeTranslatedText(6156, "Anforderung\n[M.-%]"), Rect{x0 + 9900, top, x0 + 11700, bottom}, kHeaderCell);
+    dc.DrawText(MakeTranslatedText(6157, "Anforderung\nerfüllt"), Rect{x0 + 11700, top, x0 + 13500, bottom},
+                kHeaderCell);
+    dc.DrawText("[cm³]", Rect{x0 + 7000, yA - 550, x0 + 8500, yA - 1000}, kHeaderCell);
+    dc.DrawText("[cm³/kg]", Rect{x0 + 8500, yA - 550, x0 + 9900, yA - 1000}, kHeaderCell);
+    dc.DrawText("[cm³/kg]", Rect{x0 + 9900, yA - 550, x0 + 11700, yA - 1000}, kHeaderCell);
+    dc.SelectFont(previousFont);
+    return offset + 5920;
+}
+
+void CDruckSeite::PrintRailwayGrainComposition(DeviceContext& dc, int offset)
+{
+    auto part = [this](int n) { return m_record->GetFieldPart(Fld::RecycledMix, n); };
+    if (part(0).empty())
+        return;
+    struct Row
+    {
+        std::string name, mass, share;
+    };
+    std::vector<Row> rows;
+    for (int i = 2; i <= 59; i += 3) {
+        if (!part(i).empty() && !part(i + 1).empty())
+            rows.push_back({part(i), part(i + 1), part(i + 2)});
+    }
+    const int k = static_cast<int>(rows.size());
+
+    DcTextStateSaver saver(dc, BkMode::Transparent);
+    const Font previousFont = dc.GetFont();
+    const int x0 = m_layout.RecycledOrigin.x;
+    // Below a preceding crushed-faces table, not over it.
+    const int y0 = m_layout.RecycledOrigin.y - offset;
+    const int yb = y0 - 1220 - 320 * k - 50;
+    for (int ly : {y0, y0 - 400, y0 - 1220, yb})
+        Line(dc, x0, ly, x0 + 6700, ly);
+    Line(dc, x0, y0, x0, yb);
+    Line(dc, x0 + 6700, y0, x0 + 6700, yb);
+    Line(dc, x0 + 4000, y0 - 400, x0 + 4000, yb);
+    Line(dc, x0 + 5500, y0 - 400, x0 + 5500, yb);
+
+    dc.SelectFont(m_fonts.Courier330);
+    for (int j = 0; j < k; ++j) {
+        const int y = y0 - 1220 - 320 * j;
+        dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
+        dc.TextOut(x0 + 100, y, rows[static_cast<std::size_t>(j)].name);
+        dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
+        dc.TextOut(x0 + 5400, y, rows[static_cast<std::size_t>(j)].mass);
+        dc.TextOut(x0 + 6600, y, rows[static_cast<std::size_t>(j)].share);
+    }
+    const int sumY = y0 - 1220 - 320 * k - 100;
+    dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
+    dc.TextOut(x0 + 5400, sumY, part(0));
+    dc.TextOut(x0 + 6600, sumY, part(1));
+    dc.SelectFont(m_fonts.Times310);
+    dc.TextOut(x0 + 4000, sumY, "Summe: ");
+
+    dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
+    dc.DrawText(MakeTranslatedText(6148, "Stoffliche Zusammensetzung"), Rect{x0, y0 - 40, x0 + 6700, y0 - 400},
+                kHeaderCell);
+    dc.DrawText(MakeTranslatedText(6149, "Material"), Rect{x0, y0 - 450, x0 + 4000, y0 - 1220}, kHeaderCell);
+    dc.DrawText(MakeTranslatedText(6150, "Masse\n[g]"), Rect{x0 + 4000, y0 - 450, x0 + 5500, y0 - 1220}, kHeaderCell);
+    dc.DrawText(MakeTranslatedText(6151, "Anteil\n[M.-%]"), Rect{x0 + 5500, y0 - 450, x0 + 6700, y0 - 1220},
+                kHeaderCell);
+    dc.SelectFont(previousFont);
+}
+
+int CDruckSeite::PrintSandEquivalent(DeviceContext& dc, int offset)
+{
+    auto part = [this](int n) { return m_record->GetFieldPart(Fld::SandEquivalent, n); };
+    const int x0 = m_layout.SectionOrigin.x;
+    const int y0 = m_layout.SectionOrigin.y - offset;
+    DcStateSaver saver(dc, -1);
+    dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
+    dc.SelectFont(m_fonts.Times420);
+    DrawMarkupText(dc, x0, y0, 80, "Sandäquivalent SE<t>F");
+
+    dc.SelectFont(m_fonts.Courier330);
+    const int columns[] = {x0, x0 + 4000, x0 + 5800, x0 + 7600};
+    const int rows[] = {y0 - 500, y0 - 1000, y0 - 1500, y0 - 2000, y0 - 2500, y0 - 3000};
+    DrawTableGrid(dc, columns, 4, rows, 6);
+    static const char* const kLabels[] = {"Einzelwerte [%]", "Mittelwert [%]", "Soll [%]", "Eignungsprüfung [%]",
+                                          "Anforderung erfüllt"};
+    for (int i = 0; i < 5; ++i)
+        dc.TextOut(x0 + 200, y0 - 550 - 500 * i, kLabels[i]);
+    dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
+    dc.TextOut(x0 + 5700, y0 - 550, part(2));
+    dc.TextOut(x0 + 7500, y0 - 550, part(6));
+    dc.TextOut(x0 + 7500, y0 - 1050, part(8));
+    dc.TextOut(x0 + 7500, y0 - 1550, part(9));
+    dc.TextOut(x0 + 7500, y0 - 2050, part(10));
+    dc.TextOut(x0 + 7500, y0 - 2550, part(11));
+    saver.Restore();
+    return offset + 3000;
+}
+
+void CDruckSeite::PrintLongGrainShare(DeviceContext& dc, int offset)
+{
+    auto part = [this](int n) { return m_record->GetFieldPart(Fld::Over100mm, n); };
+    const int x0 = m_layout.SectionOrigin.x;
+    const int y0 = m_layout.SectionOrigin.y - offset;
+    DcStateSaver saver(dc, -1);
+    dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
+    dc.SelectFont(m_fonts.Times420);
+    dc.TextOut(x0, y0, MakeTranslatedText(6355, "Bestimmung der Körner mit einer Länge > 100 mm"));
+
+    dc.SelectFont(m_fonts.Times310);
+    const int c[] = {x0, x0 + 3000, x0 + 5800, x0 + 7600};
+    const int rows[] = {y0 - 500, y0 - 1600, y0 - 2100};
+    DrawTableGrid(dc, c, 4, rows, 3);
+    const std::string status = part(3);
+    if (status == "1")
+        dc.TextOut(x0, y0 - 2200, MakeTranslatedText(6356, "Anforderung erfüllt: Ja"));
+    else if (status == "2")
+        dc.TextOut(x0, y0 - 2200, MakeTranslatedText(6357, "Anforderung erfüllt: Nein"));
+
+    dc.SetTextAlign(TextAlign::Center | TextAlign::Top);
+    TextOutCentredOnPair(dc, c[0], c[1], y0 - 550, MakeTranslatedText(6358, "Körner länger"));
+    TextOutCentredOnPair(dc, c[0], c[1], y0 - 880, MakeTranslatedText(6359, "als 100 mm"));
+    TextOutCentredOnPair(dc, c[0], c[1], y0 - 1160, "[g]");
+    TextOutCentredOnPair(dc, c[1], c[2], y0 - 550, MakeTranslatedText(6360, "Anteil der Körner"));
+    TextOutCentredOnPair(dc, c[1], c[2], y0 - 880, MakeTranslatedText(6361, "länger als 100 mm"));
+    TextOutCentredOnPair(dc, c[1], c[2], y0 - 1160, "[M.-%]");
+    TextOutCentredOnPair(dc, c[2], c[3], y0 - 550, MakeTranslatedText(6362, "Soll"));
+    TextOutCentredOnPair(dc, c[2], c[3], y0 - 880, "[M.-%]");
+    dc.SelectFont(m_fonts.Courier330);
+    TextOutCentredOnPair(dc, c[0], c[1], y0 - 1690, part(10));
+    TextOutCentredOnPair(dc, c[1], c[2], y0 - 1690, part(0));
+    TextOutCentredOnPair(dc, c[2], c[3], y0 - 1690, part(2));
+    saver.Restore();
+}
