@@ -50,6 +50,15 @@ std::string StatValueText(const std::string& value, const std::string& status)
     return status == "9" ? value + "_*" : value;
 }
 
+std::string EvaluationMark(const std::string& status)
+{
+    if (status == "8")
+        return "1";
+    if (status == "9")
+        return "2";
+    return "0";
+}
+
 std::string StateText(int evaluation)
 {
     if (evaluation == EvalMet)

@@ -22,6 +22,9 @@ std::string BuildReportLine(const std::string& label, const std::string& value, 
 // A statistics value: the value, followed by "_*" when the status is "9".
 std::string StatValueText(const std::string& value, const std::string& status);
 
+// Evaluation part of the ballast value strings: "1" for status "8", "2" for "9", "0" else.
+std::string EvaluationMark(const std::string& status);
+
 // Row and mean states of stone tables: "1" met, "2" not met, "0" not evaluated.
 std::string StateText(int evaluation);
 

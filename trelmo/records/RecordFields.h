@@ -159,6 +159,8 @@ inline constexpr int RequirementLines = 6;
 
 // Parts of the sieving results (field 27).
 namespace SieveRes {
+inline constexpr int Mass31to40 = 1; // railway ballast: sample mass of the class 31.5-40 mm [g]
+inline constexpr int Mass40to50 = 2; // railway ballast: sample mass of the class 40-50 mm [g]
 inline constexpr int Method = 4;
 } // namespace SieveRes
 

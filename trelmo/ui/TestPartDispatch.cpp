@@ -9,22 +9,36 @@
 #include "common/ui/UiContext.h"
 #include "trelmo/editors/AlkaliModel.h"
 #include "trelmo/editors/BruchflaechigkeitModel.h"
+#include "trelmo/editors/FliesskoeffizientModel.h"
 #include "trelmo/editors/GrunddatenGSModel.h"
 #include "trelmo/editors/GrunddatenModel.h"
+#include "trelmo/editors/KristallisationModel.h"
+#include "trelmo/editors/Laenger100Model.h"
 #include "trelmo/editors/OrganUrsprungSDMModel.h"
+#include "trelmo/editors/ReinheitGSModel.h"
 #include "trelmo/editors/RohdichteModel.h"
 #include "trelmo/editors/SandEqModel.h"
+#include "trelmo/editors/UmweltvertraeglichkeitModel.h"
 #include "trelmo/editors/WasseraufnahmeModel.h"
 #include "trelmo/editors/WassergehaltModel.h"
+#include "trelmo/editors/ZusammRecycDBKGModel.h"
+#include "trelmo/editors/ZusammRecycModel.h"
 #include "trelmo/editors/ui/AlkaliDlg.h"
 #include "trelmo/editors/ui/DlgSandEq.h"
+#include "trelmo/editors/ui/FliesskoefizientDlg.h"
 #include "trelmo/editors/ui/Geo_b_BruchflaechigkeitDlg.h"
 #include "trelmo/editors/ui/GrunddatenDlg.h"
 #include "trelmo/editors/ui/GrunddatenGSDlg.h"
+#include "trelmo/editors/ui/KristallisationDlg.h"
+#include "trelmo/editors/ui/Laenger100Dlg.h"
 #include "trelmo/editors/ui/OrganUrsprungSDMDlg.h"
+#include "trelmo/editors/ui/ReinheitGSDlg.h"
 #include "trelmo/editors/ui/Rohdichte.h"
+#include "trelmo/editors/ui/UmweltvertraeglichkeitDlg.h"
 #include "trelmo/editors/ui/WasseraufnahmeDlg.h"
 #include "trelmo/editors/ui/WassergehaltDlg.h"
+#include "trelmo/editors/ui/ZusammRecycDBKGDlg.h"
+#include "trelmo/editors/ui/ZusammRecycDlg.h"
 #include "trelmo/records/Versuch.h"
 #include "trelmo/shell/CompanionStart.h"
 #include "trelmo/shell/GranoRun.h"
@@ -68,6 +82,13 @@ bool CTestPartDispatch::Open(const std::string& key)
         {"VA_GS_WASSER", &CTestPartDispatch::OpenWasseraufnahme},
         {"VA_ALKALI", &CTestPartDispatch::OpenAlkali},
         {"VA_BRUCH", &CTestPartDispatch::OpenCrushed},
+        {"VA_100MM", &CTestPartDispatch::OpenLaenger100},
+        {"VA_RCZUS", &CTestPartDispatch::OpenRecycledComposition},
+        {"VA_FLIESSK", &CTestPartDispatch::OpenFliesskoeffizient},
+        {"VA_GS_UMWELT", &CTestPartDispatch::OpenUmwelt},
+        {"VA_GS_KRISTALL", &CTestPartDispatch::OpenKristallisation},
+        {"VA_GS_LAENGER100", &CTestPartDispatch::OpenLaenger100GS},
+        {"VA_GS_REINHEIT", &CTestPartDispatch::OpenReinheitGS},
     };
     for (const auto& [name, opener] : kOpeners) {
         if (key == name) {
@@ -83,8 +104,30 @@ void CTestPartDispatch::InstallCommands(CCommandRegistry& commands)
     const auto hasPart = [this](const char* key) {
         return [this, key] { return m_view->SelectedRecordHasTestPart(key); };
     };
+    // 9201 opens the over-100-mm editor the record has: the railway editor on an ordinary
+    // record would store its share under a test part the record lacks.
+    commands.SetHandler(
+        9201,
+        [this] {
+            if (m_view->SelectedRecordHasTestPart("VA_GS_LAENGER100"))
+                OpenLaenger100GS();
+            else
+                OpenLaenger100();
+        },
+        [this] {
+            return m_view->SelectedRecordHasTestPart("VA_100MM")
+                || m_view->SelectedRecordHasTestPart("VA_GS_LAENGER100");
+        });
+    commands.SetHandler(
+        9202, [this] { OpenRecycledComposition(); }, hasPart("VA_RCZUS"));
     commands.SetHandler(
         9203, [this] { OpenWassergehalt(); }, hasPart("VA_WASSERG"));
+    commands.SetHandler(
+        9205, [this] { OpenKristallisation(); }, hasPart("VA_KRIST"));
+    commands.SetHandler(
+        9207, [this] { OpenReinheitGS(); }, hasPart("VA_REINH"));
+    commands.SetHandler(
+        9209, [this] { OpenUmwelt(); }, hasPart("VA_UMWEL"));
     // 9210 is enabled for the flow coefficient but opens nothing.
     commands.SetHandler(
         9210, [] {}, hasPart("VA_FLIESSK"));
@@ -100,6 +143,12 @@ template <class Dialog, class Model>
 void CTestPartDispatch::RunEditor(Model& model, CVersuch& record, int row)
 {
     Dialog dialog(model, m_view);
+    RunEditor(dialog, model, record, row);
+}
+
+template <class Dialog, class Model>
+void CTestPartDispatch::RunEditor(Dialog& dialog, Model& model, CVersuch& record, int row)
+{
     if (dialog.DoModal() != IDOK)
         return;
     // A disabled OK cannot end the dialog; this guards the view-only program all the same.
@@ -223,5 +272,83 @@ void CTestPartDispatch::OpenCrushed()
         model.DefaultMode = UiContext::Current().GetProfileInt("Bruchflaechigkeit", "BrechnungModus", 1) + 1;
         model.Load(*record);
         RunEditor<CGeo_b_BruchflaechigkeitDlg>(model, *record, row);
+    }
+}
+
+void CTestPartDispatch::OpenFliesskoeffizient()
+{
+    int row = -1;
+    if (CVersuch* record = m_view->GetSelectedRecord(&row)) {
+        FliesskoeffizientModel model;
+        model.Load(*record);
+        RunEditor<CFliesskoefizientDlg>(model, *record, row);
+    }
+}
+
+void CTestPartDispatch::OpenKristallisation()
+{
+    int row = -1;
+    if (CVersuch* record = m_view->GetSelectedRecord(&row)) {
+        KristallisationModel model;
+        model.Load(*record);
+        CKristallisationDlg dialog(model, *record, m_view);
+        RunEditor(dialog, model, *record, row);
+    }
+}
+
+void CTestPartDispatch::OpenOver100(const char* key)
+{
+    int row = -1;
+    if (CVersuch* record = m_view->GetSelectedRecord(&row)) {
+        Laenger100Model model(key);
+        model.Load(*record);
+        RunEditor<CLaenger100Dlg>(model, *record, row);
+    }
+}
+
+void CTestPartDispatch::OpenLaenger100()
+{
+    OpenOver100("VA_100MM");
+}
+
+void CTestPartDispatch::OpenLaenger100GS()
+{
+    OpenOver100("VA_GS_LAENGER100");
+}
+
+void CTestPartDispatch::OpenReinheitGS()
+{
+    int row = -1;
+    if (CVersuch* record = m_view->GetSelectedRecord(&row)) {
+        ReinheitGSModel model;
+        model.Load(*record);
+        RunEditor<CReinheitGSDlg>(model, *record, row);
+    }
+}
+
+void CTestPartDispatch::OpenUmwelt()
+{
+    int row = -1;
+    if (CVersuch* record = m_view->GetSelectedRecord(&row)) {
+        UmweltvertraeglichkeitModel model;
+        model.Load(*record);
+        RunEditor<CUmweltvertraeglichkeitDlg>(model, *record, row);
+    }
+}
+
+void CTestPartDispatch::OpenRecycledComposition()
+{
+    int row = -1;
+    CVersuch* record = m_view->GetSelectedRecord(&row);
+    if (!record)
+        return;
+    if (record->IsRailwayGrainMaterial()) {
+        ZusammRecycDBKGModel model;
+        model.Load(*record);
+        RunEditor<CZusammRecycDBKGDlg>(model, *record, row);
+    } else {
+        ZusammRecycModel model;
+        model.Load(*record);
+        RunEditor<CZusammRecycDlg>(model, *record, row);
     }
 }

@@ -33,10 +33,20 @@ public:
     void OpenSandEquivalent();
     void OpenAlkali();
     void OpenCrushed();
+    void OpenFliesskoeffizient();
+    void OpenKristallisation();
+    void OpenLaenger100();
+    void OpenLaenger100GS();
+    void OpenReinheitGS();
+    void OpenUmwelt();
+    void OpenRecycledComposition();
 
 private:
     template <class Dialog, class Model>
     void RunEditor(Model& model, CVersuch& record, int row);
+    template <class Dialog, class Model>
+    void RunEditor(Dialog& dialog, Model& model, CVersuch& record, int row);
+    void OpenOver100(const char* key);
 
     CForm1View* m_view;
 };

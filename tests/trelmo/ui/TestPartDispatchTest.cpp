@@ -4,6 +4,7 @@
 #include "common/platform/FileIo.h"
 #include "common/platform/RecordingMessageBox.h"
 #include "common/ui/ControlIds.h"
+#include "common/ui/QlDialog.h"
 #include "tests/common/ui/UiTestApp.h"
 #include "trelmo/records/CustomerMap.h"
 #include "trelmo/records/RecordStore.h"
@@ -11,6 +12,7 @@
 #include "trelmo/shell/MainProgramState.h"
 #include "trelmo/shell/QaloDoc.h"
 #include "trelmo/ui/ButtonListbox.h"
+#include "trelmo/ui/CommandRegistry.h"
 #include "trelmo/ui/ExListCtrl.h"
 #include "trelmo/ui/Form1View.h"
 #include "trelmo/ui/MainFrame.h"
@@ -89,6 +91,36 @@ protected:
             }
         }
         ADD_FAILURE() << number;
+    }
+
+    // Selects the first record that has the test part; its test number, "" when none has.
+    std::string SelectRecordWith(const std::string& key)
+    {
+        CRecordTableModel& model = *View().Model();
+        for (int row = 0; row < model.rowCount(); ++row) {
+            if (model.Record(row)->GetTestList().find("[" + key + ":") != std::string::npos) {
+                const std::string number = model.Record(row)->GetFieldPart(Fld::Basic, Basic::TestNumber);
+                SelectNumber(number);
+                return number;
+            }
+        }
+        return std::string();
+    }
+
+    // Runs a view command; the template id of the dialog it opened (0 when none did).
+    int RunCommand(int id)
+    {
+        int opened = 0;
+        QObject guard;
+        QTimer::singleShot(50, &guard, [&] {
+            if (auto* dialog = qobject_cast<CqlDialog*>(QApplication::activeModalWidget())) {
+                opened = dialog->TemplateId();
+                dialog->reject();
+            }
+        });
+        m_frame->Commands().Run(id);
+        Settle();
+        return opened;
     }
 
     // Clicks the key in the test-part list; `act` runs on the dialog that opens (nullptr
@@ -212,4 +244,66 @@ TEST_F(TestPartDispatchTest, UnavailablePartsGranoAndTheSieveAnalysis)
     MainState().GranoRunning = true;
     EXPECT_FALSE(ClickTestPart("VA_WASSERG", [](QDialog&) {}));
     EXPECT_NE(m_messages.Calls().back().text.find("Kornsummenlinienprogramm"), std::string::npos);
+}
+
+TEST_F(TestPartDispatchTest, ViewCommandsOpenTheirEditors)
+{
+    Open(true);
+    struct Case
+    {
+        int command;
+        const char* recordWith; // selects a record with this test part
+        const char* enabledBy;  // the test part that enables the command
+        int templateId;
+    } cases[] = {
+        {9208, "VA_ORGAN", "VA_ORGAN", 606},
+        {9202, "VA_RCZUS", "VA_RCZUS", 0}, // 561 or 609 by the material, below
+        {9201, "VA_GS_LAENGER100", "VA_GS_LAENGER100", 535},
+        {9205, "VA_GS_KRISTALL", "VA_KRIST", 532},
+        {9207, "VA_GS_REINHEIT", "VA_REINH", 598},
+        {9209, "VA_GS_UMWELT", "VA_UMWEL", 599},
+        {9210, "VA_SANDEQ", "VA_FLIESSK", 0},
+    };
+    int dialogs = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        const std::string number = SelectRecordWith(c.recordWith);
+        if (number.empty())
+            continue; // the sample data have no such record
+        const CVersuch* record = View().GetSelectedRecord();
+        ASSERT_NE(record, nullptr);
+        int expected = c.templateId;
+        if (c.command == 9202)
+            expected = record->IsRailwayGrainMaterial() ? 609 : 561;
+        if (!record->HasTestPartKey(c.enabledBy))
+            expected = 0; // disabled for this record
+        EXPECT_EQ(RunCommand(c.command), expected) << number;
+        dialogs += expected != 0;
+    }
+    EXPECT_GE(dialogs, 4) << "the sample data hold organic, recycled and ballast records";
+
+    // The sand equivalent has no command: the test-part list opens it.
+    ASSERT_FALSE(SelectRecordWith("VA_SANDEQ").empty());
+    int opened = 0;
+    EXPECT_TRUE(ClickTestPart("VA_SANDEQ", [&](QDialog& dialog) { opened = qobject_cast<CqlDialog*>(&dialog)->TemplateId(); }));
+    EXPECT_EQ(opened, 569);
+}
+
+TEST_F(TestPartDispatchTest, BallastEditorsStoreTheirValueStrings)
+{
+    Open(true);
+    const std::string number = SelectRecordWith("VA_GS_KRISTALL");
+    ASSERT_FALSE(number.empty());
+    EXPECT_TRUE(ClickTestPart("VA_GS_KRISTALL", [](QDialog& dialog) {
+        Type(dialog, 1037, "1000");
+        Type(dialog, 1007, "1000");
+        Type(dialog, 1009, "975");
+        Type(dialog, 1010, "975");
+        Press(dialog, 1);
+    }));
+    const CVersuch stored = StoredRecord(number);
+    EXPECT_EQ(std::string(stored.GetField(Fld::FlowOrCrystal)),
+              "|-1||1000.0|975.0|25.0|2.5|1|1000.0|975.0|25.0|2.5|1|2000.0|1950.0|50.0|2.5|1|");
+    EXPECT_NE(stored.GetTestList().find("[VA_GS_KRISTALL:8]"), std::string::npos);
+    EXPECT_EQ(View().TestParts()->StatusOf("VA_GS_KRISTALL"), 8);
 }

@@ -1,0 +1,75 @@
+#include "trelmo/editors/Laenger100Model.h"
+
+#include "common/NumberText.h"
+#include "common/Translate.h"
+#include "trelmo/editors/EditorFlags.h"
+#include "trelmo/editors/FurtherEditorTextIds.h"
+#include "trelmo/records/RecordFields.h"
+#include "trelmo/records/TestValueParts.h"
+#include "trelmo/records/Versuch.h"
+
+#include <cmath>
+
+namespace {
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to)
+{
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+} // namespace
+
+Laenger100Model::Laenger100Model(std::string key) : EditorModel(std::move(key)) { }
+
+void Laenger100Model::Load(const CVersuch& record)
+{
+    TestNumber = record.GetFieldPart(Fld::Basic, Basic::TestNumber);
+    SampleMass = record.GetFieldPart(Fld::MaterialTexts, Marks::SieveMass);
+    // The requirement always comes from the material; the stored one is not read back.
+    RequirementText = MaterialRequirement(record, Key());
+    Mass = record.GetFieldPart(Fld::Over100mm, Over100Part::Mass);
+}
+
+void Laenger100Model::Recalculate()
+{
+    Normalise(Mass, 1);
+    Share.clear();
+    const double mass = Value(Mass);
+    const double sample = Value(SampleMass);
+    // A sample mass of zero (or one that is no number) gives no share, as a missing one does;
+    // a negative mass is a typing error, not a share.
+    if (!Mass.empty() && !SampleMass.empty() && sample > 0.0 && mass >= 0.0) {
+        const double share = mass * 100.0 / sample;
+        if (std::isfinite(share))
+            Share = FormatDouble(share, 1);
+    }
+    Status = "0";
+    Evaluation = EvalNone;
+    if (Share.empty())
+        return;
+    if (RequirementText.empty()) {
+        Status = "1";
+        return;
+    }
+    // The stored token states the basis the share was judged on.
+    ReplaceAll(RequirementText, "_D", "_R");
+    Evaluation = EvaluateResult(RequirementText, Share);
+    Status = Evaluation == EvalMet ? "8" : Evaluation == EvalNotMet ? "9" : "1";
+}
+
+std::string Laenger100Model::ValueString() const
+{
+    return Share + "|" + RequirementText + "|" + RequirementDisplay() + "|" + EvaluationMark(Status) + "|||||||" + Mass;
+}
+
+void Laenger100Model::Store(CVersuch& record) const
+{
+    record.SetFieldRaw(Fld::Over100mm, ValueString());
+    record.SetTestResult(Key(), Status);
+}
+
+std::string Laenger100Model::Caption() const
+{
+    return TranslatedText(kTextOver100Caption, "Körner länger 100 mm    Prüf-Nr.: ") + TestNumber;
+}

@@ -1,0 +1,127 @@
+#include "trelmo/editors/ReinheitGSModel.h"
+
+#include "common/NumberText.h"
+#include "common/Translate.h"
+#include "trelmo/editors/EditorFlags.h"
+#include "trelmo/editors/FurtherEditorTextIds.h"
+#include "trelmo/editors/PartList.h"
+#include "trelmo/records/RecordFields.h"
+#include "trelmo/records/TestValueParts.h"
+#include "trelmo/records/Versuch.h"
+
+#include <cmath>
+
+namespace {
+
+std::string Trimmed(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return std::string();
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+} // namespace
+
+ReinheitGSModel::ReinheitGSModel() : EditorModel("VA_GS_REINHEIT") { }
+
+const char* ReinheitGSModel::PresetName(int row)
+{
+    static const char* const kNames[] = {"organische Verunreinigung",
+                                         "mergelige Bestandteile",
+                                         "tonige Bestandteile",
+                                         "eisenhaltiges Gestein",
+                                         "'Sonnenbrand (SB)'-Gestein",
+                                         "minderfestes Rand- und Kontaktgestein",
+                                         "verwittertes Rand- und Kontaktgestein"};
+    return row >= 0 && row < 7 ? kNames[row] : "";
+}
+
+void ReinheitGSModel::Load(const CVersuch& record)
+{
+    TestNumber = record.GetFieldPart(Fld::Basic, Basic::TestNumber);
+    SampleMass = record.GetFieldPart(Fld::MaterialTexts, Marks::SieveMass);
+    RequirementText = MaterialRequirement(record, Key());
+    const std::string stored(record.GetField(Fld::BallastPurity));
+    if (stored.empty()) {
+        for (int k = 0; k < kRows; ++k)
+            Names[k] = PresetName(k);
+        return;
+    }
+    const PartList parts(stored);
+    for (int k = 0; k < kRows; ++k) {
+        Names[k] = parts.Get(PurityPart::Name(k));
+        Masses[k] = parts.Get(PurityPart::Mass(k));
+        Shares[k] = parts.Get(PurityPart::Share(k));
+    }
+}
+
+void ReinheitGSModel::Recalculate()
+{
+    Complete = true;
+    AnyShare = false;
+    double massSum = 0.0;
+    double shareSum = 0.0;
+    const double sample = Value(SampleMass);
+    // A zero sample mass is no sample mass: it would make every share infinite.
+    const bool haveSample = !Trimmed(SampleMass).empty() && sample > 0.0;
+    for (int k = 0; k < kRows; ++k) {
+        Names[k] = Trimmed(Names[k]);
+        Normalise(Masses[k], 1);
+        if (!Names[k].empty() && Masses[k].empty())
+            Complete = false;
+        Shares[k].clear();
+        if (Masses[k].empty() || !haveSample)
+            continue;
+        const double mass = Value(Masses[k]);
+        const double share = mass > 0.00001 ? mass * 100.0 / sample : 0.0;
+        if (!std::isfinite(share))
+            continue;
+        massSum += mass;
+        shareSum += share;
+        Shares[k] = FormatDouble(share, 1);
+        AnyShare = true;
+    }
+    TotalMass.clear();
+    TotalShare.clear();
+    Evaluation = EvalNone;
+    if (!AnyShare)
+        return;
+    TotalMass = FormatDouble(massSum, 1);
+    TotalShare = FormatDouble(shareSum, 1);
+    // The total share as written is judged against the token itself, whatever its kind; a
+    // material without a requirement gives no verdict instead of failing every test.
+    Evaluation = EvaluateResult(RequirementText, TotalShare);
+}
+
+void ReinheitGSModel::Accept()
+{
+    if (!Complete || !AnyShare)
+        Status = "0";
+    else if (Evaluation == EvalMet)
+        Status = "8";
+    else if (Evaluation == EvalNotMet)
+        Status = "9";
+    else
+        Status = "1";
+}
+
+std::string ReinheitGSModel::ValueString() const
+{
+    const std::string verdict = Status == "8" ? "1" : Status == "9" ? "0" : "";
+    std::string text = verdict + "|" + TotalMass + "|" + TotalShare + "|" + "|||||||";
+    for (int k = 0; k < kRows; ++k)
+        text += SafePartText(Names[k]) + "|" + Masses[k] + "|" + Shares[k] + "|";
+    return text;
+}
+
+void ReinheitGSModel::Store(CVersuch& record) const
+{
+    record.SetFieldRaw(Fld::BallastPurity, ValueString());
+    record.SetTestResult(Key(), Status);
+}
+
+std::string ReinheitGSModel::Caption() const
+{
+    return TranslatedText(kTextPurityCaption, "Reinheit/Gesteinsbeschaffenheit   Prüf-Nr.: ") + TestNumber;
+}

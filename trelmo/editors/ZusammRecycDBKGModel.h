@@ -1,0 +1,31 @@
+#pragma once
+
+#include "trelmo/editors/EditorModel.h"
+
+// Constituents of recycled railway grain classes (VA_RCZUS, record field 15): up to ten freely
+// named constituents with masses and shares, without requirements.
+class ZusammRecycDBKGModel : public EditorModel
+{
+public:
+    static constexpr int kRows = 10;
+
+    ZusammRecycDBKGModel();
+
+    bool PresetNames = true; // a new test starts with "Altschotter" and "Neuschotter"
+    std::string Names[kRows];
+    std::string Masses[kRows]; // [g], one decimal
+    std::string Shares[kRows]; // [M.-%], one decimal, adding up to 100.0
+    std::string TotalMass;
+    std::string TotalShare;
+
+    void Load(const CVersuch& record) override;
+    void Recalculate() override;
+    // "1" when the shares exist, else "0".
+    void Accept() override;
+    void Store(CVersuch& record) const override;
+    std::string MainResult() const override { return TotalShare; }
+    // Not translated.
+    std::string Caption() const override { return "RC-Zusammensetzung   Prüf-Nr.: " + TestNumber; }
+
+    std::string ValueString() const;
+};

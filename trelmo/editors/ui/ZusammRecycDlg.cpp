@@ -1,0 +1,114 @@
+#include "trelmo/editors/ui/ZusammRecycDlg.h"
+
+#include "common/ui/ControlIds.h"
+#include "common/ui/DialogTools.h"
+#include "common/ui/Label.h"
+#include "common/ui/SollEdit.h"
+#include "trelmo/editors/EditorFlags.h"
+#include "trelmo/editors/ZusammRecycModel.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <tuple>
+
+int CZusammRecycDlg::MassId(int r)
+{
+    if (r == 1)
+        return 1009;
+    if (r <= 10)
+        return 1009 + r;
+    return r == 11 ? 1032 : 1034;
+}
+
+int CZusammRecycDlg::ShareId(int r)
+{
+    if (r <= 10)
+        return 1019 + r;
+    return r == 11 ? 1033 : 1035;
+}
+
+int CZusammRecycDlg::LightId(int r)
+{
+    if (r == 1)
+        return 1144;
+    if (r == 2)
+        return 1006;
+    return 1142 + r;
+}
+
+CZusammRecycDlg::CZusammRecycDlg(ZusammRecycModel& model, QWidget* parent)
+    : CEditorDlg(kTemplateId, model, parent), m_mix(model)
+{
+    setWindowTitle(QStringLiteral("stoffliche Zusammensetzung"));
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(2);
+    const struct
+    {
+        int id;
+        const char* text;
+        int column;
+    } headings[] = {{3000, "Material", 0}, {3002, "Masse\n[g]", 1}, {3001, "Anteil in\n[M.-%]", 2}, {3004, "Sollwert\n[M.-%]", 3}};
+    for (const auto& h : headings) {
+        QLabel* label = MakeLabel(h.id, QString::fromUtf8(h.text));
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        grid->addWidget(label, 0, h.column);
+    }
+    for (int r = 1; r <= ZusammRecycModel::kRows; ++r) {
+        const int k = r - 1;
+        QLineEdit* name = MakeEdit(NameId(r), &model.Names[k], EditKind::Result, Qt::AlignLeft);
+        name->setMinimumWidth(220);
+        grid->addWidget(name, r, 0);
+        QLineEdit* mass = MakeEdit(MassId(r), &model.Masses[k], EditKind::Input);
+        mass->setFixedWidth(90);
+        grid->addWidget(mass, r, 1);
+        QLineEdit* share = MakeEdit(ShareId(r), &model.Shares[k], EditKind::Result);
+        share->setFixedWidth(90);
+        grid->addWidget(share, r, 2);
+        // The token comes from the material; the edit shows it as a requirement.
+        m_requirements[k] = new CSollEdit(this);
+        ControlIds::Set(m_requirements[k], RequirementId(r));
+        m_requirements[k]->setReadOnly(true);
+        m_requirements[k]->setFocusPolicy(Qt::NoFocus);
+        m_requirements[k]->setFixedWidth(90);
+        grid->addWidget(m_requirements[k], r, 3);
+        m_lights[k] = new CLabel(this);
+        ControlIds::Set(m_lights[k], LightId(r));
+        m_lights[k]->SetSunken(true);
+        m_lights[k]->setFixedSize(24, 20);
+        grid->addWidget(m_lights[k], r, 4);
+    }
+    grid->addWidget(new QLabel(QString::fromUtf8("[cm³]"), this), ZusammRecycModel::kRows, 5);
+    const int sumLine = ZusammRecycModel::kRows + 1;
+    grid->addWidget(MakeLabel(3003, QStringLiteral("Summe:")), sumLine, 0, Qt::AlignRight);
+    for (const auto& [id, member, column] : {std::tuple{IdTotalMass, &model.TotalMass, 1}, {IdTotalShare, &model.TotalShare, 2}}) {
+        QLineEdit* total = MakeEdit(id, member, EditKind::Result);
+        total->setFixedWidth(90);
+        grid->addWidget(total, sumLine, column);
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addSpacing(8);
+    layout->addLayout(MakeOkCancelRow());
+}
+
+void CZusammRecycDlg::ToControls()
+{
+    CEditorDlg::ToControls();
+    for (int k = 0; k < ZusammRecycModel::kRows; ++k)
+        m_requirements[static_cast<size_t>(k)]->setText(ToQ(m_mix.Tokens[k]));
+}
+
+void CZusammRecycDlg::ShowEvaluation()
+{
+    for (int k = 0; k < ZusammRecycModel::kRows; ++k) {
+        const int state = m_mix.States[k];
+        m_lights[static_cast<size_t>(k)]->SetStatus(state == EvalMet      ? LabelLight::Green
+                                                    : state == EvalNotMet ? LabelLight::Red
+                                                                          : LabelLight::Neutral);
+    }
+}
