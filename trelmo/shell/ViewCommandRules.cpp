@@ -6,9 +6,8 @@
 
 bool ViewCommandRules::IsBuilt(int id)
 {
-    // Mix-file manager, material extraction, archive and exchange files, the statistics and
-    // the mix module come with their own work.
-    static const std::set<int> notBuilt = {9004, 9005, 9101, 9102, 9103, 9104, 1034, 1035, 1036};
+    // Material extraction, archive and exchange files come with their own work.
+    static const std::set<int> notBuilt = {9005, 9101, 9102, 9103, 9104};
     return notBuilt.count(id) == 0;
 }
 

@@ -24,6 +24,7 @@
 #include "trelmo/ui/ProgramIcons.h"
 #include "trelmo/shell/RecordList.h"
 #include "trelmo/ui/TestPartDispatch.h"
+#include "trelmo/ui/StatisticsCommands.h"
 #include "trelmo/ui/ViewCommands.h"
 
 #include <QAction>
@@ -163,6 +164,7 @@ bool CMainFrame::Create()
     connect(m_view, &CForm1View::ContextMenuRequested, this, &CMainFrame::ShowContextMenu);
     (new CTestPartDispatch(m_view))->InstallCommands(*m_commands);
     (new CViewCommands(m_view))->InstallCommands(*m_commands);
+    (new CStatisticsCommands(m_view))->InstallCommands(*m_commands);
 
     if (app) {
         std::vector<std::uint8_t> state;

@@ -151,6 +151,7 @@ TEST(ViewCommands, UpdateTableOfTheViewOnlyAndThePlantEdition)
         {9001, true, true, true, true, true, true},
         {9002, false, false, false, true, true, true},
         {9003, true, true, true, true, true, true},
+        {9004, true, true, true, true, true, true},
         {9011, true, true, true, true, true, true},
         {9012, false, false, false, true, true, true},
         {9013, true, true, true, true, true, true},
@@ -161,10 +162,8 @@ TEST(ViewCommands, UpdateTableOfTheViewOnlyAndThePlantEdition)
         {57607, false, true, true, false, true, true},
         {57609, false, true, true, false, true, true},
         // Not built yet: disabled whatever the selection.
-        {9004, false, false, false, false, false, false},
         {9005, false, false, false, false, false, false},
         {9102, false, false, false, false, false, false},
-        {1035, false, false, false, false, false, false},
     };
     for (const Case& c : cases) {
         const bool expected[2][3] = {{c.viewOnly0, c.viewOnly1, c.viewOnly2}, {c.plant0, c.plant1, c.plant2}};

@@ -201,7 +201,7 @@ TEST_F(MainWindowTest, MenuAndToolbarOfferOnlyCommandsThatExist)
     const Expect expected[] = {
         {57665, true}, {32818, true}, {40003, true}, {40004, true}, {10004, true},  {9101, false}, {57607, false},
         {9001, true},  {9003, true},  {9011, true},  {9013, true},  {9014, true},   {10007, true}, {10005, false},
-        {9213, false}, {9216, false}, {9002, false}, {9012, false}, {32783, false}, {9004, false}, {9005, false}};
+        {9213, false}, {9216, false}, {9002, false}, {9012, false}, {32783, false}, {9004, true},  {9005, false}};
     frame.Commands().UpdateAll();
     for (const Expect& e : expected) {
         QAction* action = frame.Commands().Find(e.id);
@@ -223,9 +223,10 @@ TEST_F(MainWindowTest, SelectionUpdatesPanelStatusBarAndTestParts)
 {
     CMainFrame& frame = Open();
     CForm1View& view = View();
-    // Commands the later parts install; until then the buttons stay disabled.
-    for (int id : {CForm1View::IdDelete, CForm1View::IdMaterialStatistics, CForm1View::IdMixModule})
+    // Without a selection there is nothing to delete or mix; no selected rows share one tower.
+    for (int id : {CForm1View::IdDelete, CForm1View::IdMixModule})
         EXPECT_FALSE(view.PanelButton(id)->isEnabled()) << id;
+    EXPECT_TRUE(view.PanelButton(CForm1View::IdMaterialStatistics)->isEnabled());
     int deletes = 0;
     for (int id : {CForm1View::IdDelete, CForm1View::IdMaterialStatistics, CForm1View::IdMixModule})
         view.SetPanelCommand(id, [&deletes] { ++deletes; });

@@ -1,0 +1,124 @@
+#include "trelmo/ui/StatisticsCommands.h"
+
+#include "common/QaloApp.h"
+#include "common/Translate.h"
+#include "common/platform/FileSystem.h"
+#include "common/platform/MessageBoxHandler.h"
+#include "trelmo/records/MixFileExport.h"
+#include "trelmo/records/RecordFields.h"
+#include "trelmo/records/StatisticsSelection.h"
+#include "trelmo/records/Versuch.h"
+#include "trelmo/shell/CompanionStart.h"
+#include "trelmo/shell/MainProgramState.h"
+#include "trelmo/shell/RecordList.h"
+#include "trelmo/shell/ViewCommandRules.h"
+#include "trelmo/shell/ZelkStart.h"
+#include "trelmo/ui/CommandRegistry.h"
+#include "trelmo/ui/ExListCtrl.h"
+#include "trelmo/ui/Form1View.h"
+#include "trelmo/ui/StatistikDlg.h"
+#include "trelmo/ui/ZelkungsverwaltungDlg.h"
+
+#include <ctime>
+
+CStatisticsCommands::CStatisticsCommands(CForm1View* view) : QObject(view), m_view(view) { }
+
+CStatisticsCommands::~CStatisticsCommands() = default;
+
+void CStatisticsCommands::InstallCommands(CCommandRegistry& commands)
+{
+    commands.SetHandler(
+        9004, [this] { OnMixManagement(); }, [] { return ViewCommandRules::Enabled(9004, false, 0); });
+    m_view->SetPanelCommand(CForm1View::IdPeriodStatistics, [this] { OnPeriodStatistics(); });
+    m_view->SetPanelCommand(CForm1View::IdMaterialStatistics, [this] { OnMaterialStatistics(); });
+    m_view->SetPanelCommand(CForm1View::IdMixModule, [this] { OnMixModule(); });
+}
+
+std::filesystem::path CStatisticsCommands::ArchiveFolder() const
+{
+    const CQaloApp* app = CQaloApp::Instance();
+    std::filesystem::path folder;
+    if (app && !app->Settings.ArchiveFolder.empty() && FileSystem::ConvertStoredPath(app->Settings.ArchiveFolder, folder))
+        return folder;
+    return m_view->Records().DataFolder() / "archiv";
+}
+
+void CStatisticsCommands::OnMaterialStatistics()
+{
+    RunStatistics(true);
+}
+
+void CStatisticsCommands::OnPeriodStatistics()
+{
+    RunStatistics(false);
+}
+
+void CStatisticsCommands::RunStatistics(bool material)
+{
+    CVersuch* reference = m_view->GetSelectedRecord();
+    if (!reference)
+        return;
+    CRecordList& records = m_view->Records();
+    std::vector<CStatisticsSelection::Row> rows;
+    const std::vector<int> selected = m_view->SelectedRows();
+    for (int i = 0; i < records.Count(); ++i)
+        rows.push_back({records.Record(i), std::binary_search(selected.begin(), selected.end(), i)});
+    const QModelIndex current = m_view->List()->currentIndex();
+    int focused = current.isValid() ? current.row() : -1;
+
+    CStatistikDlg dialog(records.DataFolder(), m_view);
+    CStatistikDlgModel& model = dialog.Model();
+    CStatisticsSelection::GetSelectionDateRange(rows, focused, model.FirstDay, model.LastDay);
+    model.OperatorPlant = reference->GetFieldPart(Fld::Basic, Basic::Operator) + "|"
+        + reference->GetFieldPart(Fld::Basic, Basic::OperatorNumber) + "|"
+        + reference->GetFieldPart(Fld::Basic, Basic::Plant) + "|"
+        + reference->GetFieldPart(Fld::Basic, Basic::PlantNumber);
+    model.TestKindsNotAsked = true;
+    model.MaterialMode = material;
+    if (material) {
+        model.MaterialText = reference->GetFieldPart(Fld::MaterialTexts, Marks::Designation) + "  ("
+            + reference->GetFieldPart(Fld::ListTexts, ListCol::MaterialKind) + ")";
+        std::string tower = reference->GetFieldPart(Fld::SieveTower, Tower::Sizes);
+        for (std::size_t at = tower.find(';'); at != std::string::npos; at = tower.find(';', at + 2))
+            tower.replace(at, 1, ", ");
+        model.TowerText = tower;
+        model.MaterialKey = reference->GetMaterialKey();
+    }
+    dialog.SetIconId(material ? CForm1View::IdMaterialStatistics : CForm1View::IdPeriodStatistics);
+    if (dialog.DoModal() != IDOK)
+        return;
+    if (WarnIfGranoRunning())
+        return;
+    const std::filesystem::path path = CStatisticsSelection::SelectStatisticsRecords(
+        rows, dialog.Filter(), *reference, records.DataFolder(), std::time(nullptr));
+    if (path.empty())
+        return;
+    const MsgResult answer = ShowMessage(
+        TranslatedText(5174, "Statistik wurde erstellt.\n\nSoll die Statistikverwaltung gestartet werden?"),
+        TranslatedText(5175, "Statistik"), MsgYesNoCancel | MsgIconQuestion);
+    if (answer != MsgResult::Yes)
+        return;
+    if (WarnIfGranoRunning())
+        return;
+    StartCompanion("brenlo");
+}
+
+void CStatisticsCommands::OnMixModule()
+{
+    if (WarnIfGranoRunning())
+        return;
+    std::vector<const CVersuch*> records;
+    for (int row : m_view->SelectedRows())
+        records.push_back(m_view->Records().Record(row));
+    const std::filesystem::path path =
+        CMixFileExport::ExportSelected(records, m_view->Records().DataFolder(), std::time(nullptr));
+    if (!path.empty())
+        StartZelkOn(path);
+}
+
+void CStatisticsCommands::OnMixManagement()
+{
+    CZelkungsverwaltungDlg dialog(m_view->Records().DataFolder(), ArchiveFolder(), false, m_view);
+    dialog.SetIconId(9004);
+    dialog.DoModal();
+}
