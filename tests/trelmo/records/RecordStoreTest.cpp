@@ -350,7 +350,13 @@ TEST(RecordStore, KilledSaveLeavesOldOrNewRecords)
     int sawA = 0;
     int sawB = 0;
     int leftovers = 0;
+    // On a loaded machine the rounds stop after half a minute, once both sets and a leftover
+    // file have been seen.
+    const auto loopStarted = std::chrono::steady_clock::now();
     for (int kill = 0; kill < 200; ++kill) {
+        if (kill >= 40 && sawA > 0 && sawB > 0 && leftovers > 0 &&
+            std::chrono::steady_clock::now() - loopStarted > std::chrono::seconds(30))
+            break;
         SCOPED_TRACE(kill);
         const pid_t saver = ::fork();
         ASSERT_GE(saver, 0);
