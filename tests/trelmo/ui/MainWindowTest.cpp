@@ -17,6 +17,9 @@
 #include "trelmo/ui/KundeNeuAendernDlg.h"
 #include "trelmo/ui/KundenVerwaltungDlg.h"
 #include "trelmo/ui/LockHinweisDlg.h"
+#include "trelmo/ui/KWwaehlenDlg.h"
+#include "trelmo/ui/StatistikDlg.h"
+#include "trelmo/ui/ZelkungsverwaltungDlg.h"
 #include "common/ui/EditRecentListDlg.h"
 #include "common/ui/PageSetupDlg.h"
 #include "common/ui/StatusSortierungDlg.h"
@@ -715,6 +718,13 @@ TEST_F(MainWindowTest, ShippedEnglishFileCoversWindowsAndMenus)
     dialogs.emplace_back(new CLockHinweisDlg);
     dialogs.emplace_back(new CEditRecentListDlg);
     dialogs.emplace_back(new CStatusSortierungDlg);
+    auto* materialStatistics = new CStatistikDlg(m_data);
+    materialStatistics->Model().MaterialMode = true;
+    dialogs.emplace_back(materialStatistics);
+    dialogs.emplace_back(new CStatistikDlg(m_data));
+    dialogs.emplace_back(new CKWwaehlenDlg(CivilDate{2025, 1, 2}, CivilDate{2025, 3, 1}));
+    dialogs.emplace_back(new CZelkungsverwaltungDlg(m_data, m_data / "archiv"));
+    dialogs.emplace_back(new CZelkungsverwaltungDlg(m_data, m_data / "archiv", true));
     dialogs.emplace_back(new CVersionsUndSystemDatenDlg(m_app.Folder().string(), m_data.string()));
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
