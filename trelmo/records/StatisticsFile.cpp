@@ -172,12 +172,11 @@ std::vector<std::string> CStatisticsFile::MaterialLines(const std::vector<const 
     std::vector<std::string> values;
     for (const CVersuch* record : chosen)
         values.push_back(CStatisticsValues::FormatStatisticsTestValues(*record, keys["SIEBTURM"]));
-    const std::string shapeEntry =
-        reference.FindSecondaryTestEntry(reference.IsRailwayMaterial() ? "VA_GS_KORNFORM" : "VA_KORNF");
+    // The particle-shape requirement of the reference record's material marks a failing mean.
+    const std::vector<std::string> shapeEntry = CStatisticsValues::Split(
+        reference.FindSecondaryTestEntry(reference.IsRailwayMaterial() ? "VA_GS_KORNFORM" : "VA_KORNF"), "|");
     const std::array<std::string, CStatisticsRows::RowCount> rows =
-        CStatisticsRows::Compute(values, CStatisticsValues::Split(shapeEntry, "|").size() > 1
-                                             ? CStatisticsValues::Split(shapeEntry, "|")[1]
-                                             : std::string());
+        CStatisticsRows::Compute(values, shapeEntry.size() > 1 ? shapeEntry[1] : std::string());
 
     lines.push_back(Banner());
     lines.push_back("DATA_START");

@@ -1,11 +1,16 @@
 // The statistics files against files worked out by hand: the statistics program reads them
 // key by key and column by column, so every byte counts.
+#include "common/platform/Cp1252.h"
 #include "common/platform/RecordingMessageBox.h"
+#include "tests/support/SampleRecords.h"
 #include "tests/support/FaultyFileOps.h"
 #include "tests/trelmo/records/RecordsTestFolder.h"
 #include "tests/trelmo/records/StatisticsRecords.h"
 #include "trelmo/records/StatisticsFile.h"
 #include "trelmo/records/StatisticsSelection.h"
+#include "trelmo/records/StatisticsValues.h"
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -304,4 +309,57 @@ TEST(StatisticsFileTest, FailuresAreReportedAndLeaveNoFile)
         EXPECT_TRUE(written.empty());
         EXPECT_EQ(std::distance(fs::directory_iterator(data / "stat"), fs::directory_iterator()), 0);
     }
+}
+
+// Many records shaped like a laboratory's: the file read back through the code page gives the
+// texts that went in (umlauts, the euro sign), and every test line has the columns the
+// statistics program counts on: one per size of the merged tower, thirteen secondary tests.
+TEST(StatisticsFileTest, SampleRecordsReadBackWhole)
+{
+    RecordingMessageBox box;
+    RecordsTestFolder data;
+    const std::vector<CVersuch> records = sample_records::MakeRecords(300, 7);
+    std::vector<CStatisticsSelection::Row> rows;
+    for (const CVersuch& record : records)
+        rows.push_back({&record, true});
+    const std::string customer = "K7";
+    const fs::path path = CStatisticsSelection::SelectStatisticsRecords(
+        rows, "T|12|12|3|20150101|20241231|0|0|0|" + customer + "||", records[0], data.Path(), Now());
+    ASSERT_FALSE(path.empty());
+
+    std::string bytes = TestFolder::Get(path);
+    ASSERT_EQ(bytes.find('\n'), bytes.find("\r\n") + 1);
+    const std::vector<std::string> lines = CStatisticsValues::Split(Cp1252::ToUtf8(bytes), "\r\n");
+    std::map<std::string, std::string> keys;
+    std::vector<std::string> tests;
+    for (const std::string& line : lines) {
+        const std::size_t eq = line.find('=');
+        if (line.rfind("VERSUCH=", 0) == 0)
+            tests.push_back(line.substr(8));
+        else if (eq != std::string::npos)
+            keys[line.substr(0, eq)] = line.substr(eq + 1);
+    }
+    std::size_t expected = 0;
+    std::string name;
+    for (const CVersuch& record : records) {
+        if (record.GetFieldPart(Fld::Basic, Basic::CustomerId) == customer) {
+            ++expected;
+            if (name.empty())
+                name = record.GetFieldPart(Fld::Basic, Basic::CustomerName);
+        }
+    }
+    ASSERT_GT(expected, 0u);
+    EXPECT_EQ(tests.size(), expected);
+    EXPECT_EQ(keys["KUNDE_BEZEICHNUNG"], name);
+    const std::size_t sizes = CStatisticsValues::Split(keys["SIEBTURM"], ";").size();
+    EXPECT_EQ(sizes, 12u);
+    for (const std::string& test : tests) {
+        const std::vector<std::string> groups = CStatisticsValues::Groups(test);
+        ASSERT_EQ(groups.size(), 6u) << test;
+        EXPECT_EQ(CStatisticsValues::Split(groups[0], ";").size(), 7u) << test;
+        EXPECT_EQ(CStatisticsValues::Split(groups[1], ";").size(), sizes) << test;
+        EXPECT_EQ(CStatisticsValues::Split(groups[2], ";").size(), 14u) << test;
+    }
+    EXPECT_EQ(lines[lines.size() - 2], "DATA_STOP");
+    EXPECT_TRUE(lines.back().empty());
 }
