@@ -363,3 +363,26 @@ TEST(StatisticsFileTest, SampleRecordsReadBackWhole)
     EXPECT_EQ(lines[lines.size() - 2], "DATA_STOP");
     EXPECT_TRUE(lines.back().empty());
 }
+
+// Railway ballast: its type letters and the seven railway columns, the particle shape marked
+// "_#" when that test failed, the environmental test "_*".
+TEST(StatisticsFileTest, RailwayBallastPeriodFile)
+{
+    Material ballast{"[SDM-DBDBDB-GS-1]", "Gleisschotter 31,5/63", "63;50;31.5", "[VA_GS_KORNFORM|5-30]", ""};
+    CVersuch r = MakeRecord("12-3-7", "20250303", ballast, "63;50;31.5", "100;60;2",
+                            "[VA_GRUND:1][VA_SIEBL:1][VA_GS_KORNFORM:9][VA_GS_UMWELT:9]");
+    r.SetFieldPart(Fld::ParticleShape, 1, "31");
+    r.SetFieldPart(Fld::Environment, 3, "1");
+    const std::vector<std::string> lines = CStatisticsFile::PeriodLines({&r}, kPeriodFilter, Now());
+    const auto line = [&lines](const std::string& key) {
+        for (const std::string& l : lines) {
+            if (l.rfind(key + "=", 0) == 0)
+                return l.substr(key.size() + 1);
+        }
+        return std::string("(missing)");
+    };
+    EXPECT_EQ(line("TYP"), "TsonderGD");
+    EXPECT_EQ(line("IS_NOETIG_VA_GS_KORNFORM"), "1");
+    EXPECT_EQ(line("VERSUCH"), "{12-3-7;03.03.2025;Trocken;DIN EN 12620;Gleisschotter 31,5/63;0; }{2;60;100}"
+                               "{31_#;;;;;;1_*;}{;}{}{}");
+}
