@@ -141,7 +141,9 @@ void CDruckSeite::DrawSections(DeviceContext& dc, char letter)
         break;
     case 'E':
     case 'F':
-        DrawHeaderBlock(dc);
+        m_headerBottom = DrawHeaderBlock(dc);
+        if (letter == 'E' || letter == 'F')
+            PrintArmourstonePage(dc, letter == 'E' ? 0 : 1);
         break;
     case 'X':
         PrintPageX(dc);

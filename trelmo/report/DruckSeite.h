@@ -68,6 +68,31 @@ public:
                                const std::string& retained, const std::string& passings, const std::string& total,
                                const std::string& requirements);
 
+    // Pages E (variant 0) and F (variant 1) of an armourstone record: the size distribution
+    // when field 26 is one ("1"), else the mass distribution.
+    void PrintArmourstonePage(DeviceContext& dc, int variant);
+    void PrintArmourSizeDistribution(DeviceContext& dc);
+    void PrintStoneShapeTable(DeviceContext& dc);
+    // Blank-separated lists; returns the number of rows drawn, the header included.
+    int PrintArmourRequirementTable(DeviceContext& dc, int a, int b, const std::string& sieves,
+                                    const std::string& actual, const std::string& required,
+                                    const std::string& fulfilled);
+    void PrintStoneShapeSummary(DeviceContext& dc, int x, int y, const std::string& summary);
+    void PrintArmourMassDistribution(DeviceContext& dc, int variant);
+    void PrintMassClassTable(DeviceContext& dc, int a, int b, const std::string& limits, const std::string& actual,
+                             const std::string& shares, const std::string& required, const std::string& fulfilled);
+    void PrintMassTableHeader(DeviceContext& dc, int x, int y, const std::string& limits);
+    void PrintMassTableRow(DeviceContext& dc, int x, int y, const std::string& number, const std::string& token,
+                           const std::string& length, const std::string& thickness, const std::string& badMass);
+    void PrintMassTableSums(DeviceContext& dc, int x, int y, const std::string& sums, const std::string& dust,
+                            const std::string& sumsWithDust, const std::string& total, const std::string& badTotal);
+    // A class name with the size or mass range set lowered ("CP<t>45/125").
+    static std::string ArmourCategoryMarkup(const std::string& name);
+    // The top of an armourstone page: the origin, or lower when a long header block reaches it.
+    int ArmourTop(int originY) const;
+    // "6500.00" -> "6500", "12.50" -> "12.5"; a number without decimals stays.
+    static std::string StripTrailingZeros(const std::string& number);
+
     // A value with its comparison sign; leaves the last font it used selected.
     void DrawComparisonValue(DeviceContext& dc, int x, int y, const std::string& text);
     // The closing sentence of a railway-ballast section behind a black triangle; with a
@@ -144,4 +169,5 @@ private:
     int m_pageNumber = 0;
     const AppSettings* m_settings = nullptr;
     int m_floorY = kNoFloor;
+    int m_headerBottom = 0; // where the header block of the page ended (0: none drawn)
 };
