@@ -23,6 +23,8 @@
 #include "trelmo/editors/WassergehaltModel.h"
 #include "trelmo/editors/ZusammRecycDBKGModel.h"
 #include "trelmo/editors/ZusammRecycModel.h"
+#include "trelmo/editors/WbsMassModel.h"
+#include "trelmo/editors/WbsSizeModel.h"
 #include "trelmo/editors/ui/AlkaliDlg.h"
 #include "trelmo/editors/ui/DlgSandEq.h"
 #include "trelmo/editors/ui/FliesskoefizientDlg.h"
@@ -39,6 +41,10 @@
 #include "trelmo/editors/ui/WassergehaltDlg.h"
 #include "trelmo/editors/ui/ZusammRecycDBKGDlg.h"
 #include "trelmo/editors/ui/ZusammRecycDlg.h"
+#include "trelmo/editors/ui/WBSDlg01.h"
+#include "trelmo/editors/ui/WBSDlg02.h"
+#include "trelmo/editors/ui/WBSVerzweigungDlg.h"
+#include "trelmo/records/RecordFields.h"
 #include "trelmo/records/Versuch.h"
 #include "trelmo/shell/CompanionStart.h"
 #include "trelmo/shell/GranoRun.h"
@@ -77,6 +83,7 @@ bool CTestPartDispatch::Open(const std::string& key)
         {"VA_SIEBL", &CTestPartDispatch::OpenSieveAnalysis},
         {"VA_ORGAN", &CTestPartDispatch::OpenOrganic},
         {"VA_ROHDI", &CTestPartDispatch::OpenRohdichte},
+        {"VA_WBS", &CTestPartDispatch::OpenWBS},
         {"VA_WASSERG", &CTestPartDispatch::OpenWassergehalt},
         {"VA_SANDEQ", &CTestPartDispatch::OpenSandEquivalent},
         {"VA_GS_WASSER", &CTestPartDispatch::OpenWasseraufnahme},
@@ -230,6 +237,54 @@ void CTestPartDispatch::OpenRohdichte()
         RohdichteModel model;
         model.Load(*record);
         RunEditor<CRohdichte>(model, *record, row);
+    }
+}
+
+template <class Sheet, class Model>
+void CTestPartDispatch::RunSheet(Model& model, CVersuch& record, int row)
+{
+    Sheet sheet(model, m_view);
+    // The pages write the sheet's copy of the field as they are left, so Cancel must not
+    // store it: only OK does.
+    if (sheet.DoModal() != IDOK)
+        return;
+    const UiContext& app = UiContext::Current();
+    if (!app.EditGranted() || !app.TestPartEditable() || !model.Changed())
+        return;
+    model.Store(record);
+    m_view->RefreshRow(row);
+    m_view->ShowTestPartStates();
+    m_view->SaveAllRecords();
+}
+
+void CTestPartDispatch::OpenWBS()
+{
+    int row = -1;
+    CVersuch* record = m_view->GetSelectedRecord(&row);
+    if (!record)
+        return;
+    std::string kind = record->GetFieldPart(Fld::Armourstone, 0);
+    if (kind.empty()) {
+        // A new test: which one is asked only where it can be stored.
+        if (!UiContext::Current().EditGranted())
+            return;
+        CWBSVerzweigungDlg choice(m_view);
+        choice.DoModal();
+        if (choice.Choice == 1)
+            kind = "1";
+        else if (choice.Choice == 2)
+            kind = "2";
+        else
+            return;
+    }
+    if (kind == "1") {
+        WbsSizeModel model;
+        model.Load(*record);
+        RunSheet<CWBSDlg01>(model, *record, row);
+    } else {
+        WbsMassModel model;
+        model.Load(*record);
+        RunSheet<CWBSDlg02>(model, *record, row);
     }
 }
 

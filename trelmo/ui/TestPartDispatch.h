@@ -30,6 +30,7 @@ public:
     void OpenWassergehalt();
     void OpenWasseraufnahme();
     void OpenRohdichte();
+    void OpenWBS();
     void OpenSandEquivalent();
     void OpenAlkali();
     void OpenCrushed();
@@ -47,6 +48,9 @@ private:
     template <class Dialog, class Model>
     void RunEditor(Dialog& dialog, Model& model, CVersuch& record, int row);
     void OpenOver100(const char* key);
+    // The armourstone sheets: stored only after OK, and only when the field text changed.
+    template <class Sheet, class Model>
+    void RunSheet(Model& model, CVersuch& record, int row);
 
     CForm1View* m_view;
 };

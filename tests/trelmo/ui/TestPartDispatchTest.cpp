@@ -22,7 +22,9 @@
 #include <QDialog>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QComboBox>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -220,6 +222,75 @@ TEST_F(TestPartDispatchTest, ViewOnlyProgramOpensEditorsButWritesNothing)
         Press(dialog, 1);
     }));
     EXPECT_EQ(StoreBytes(), before);
+}
+
+namespace {
+// Runs `act` on the modal dialog that opens next (a sheet after the armourstone choice).
+void OnNextDialog(const std::function<void(QDialog&)>& act)
+{
+    QTimer::singleShot(50, [act] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            act(*dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        }
+    });
+}
+} // namespace
+
+TEST_F(TestPartDispatchTest, ArmourstoneIsStoredOnlyAfterOkAndBesideTheDensity)
+{
+    Open(true);
+    SelectNumber("12-3-25012");
+    const std::string before = StoreBytes();
+    // The mass distribution chosen, a stone weighed, the chart looked at, then Cancel.
+    EXPECT_TRUE(ClickTestPart("VA_WBS", [](QDialog& branch) {
+        OnNextDialog([](QDialog& sheet) {
+            Type(sheet, 1440, "420");
+            sheet.findChild<QTabWidget*>()->setCurrentIndex(1);
+            Press(sheet, 2);
+        });
+        Press(branch, 1438);
+    }));
+    EXPECT_EQ(StoreBytes(), before) << "Cancel";
+
+    EXPECT_TRUE(ClickTestPart("VA_WBS", [](QDialog& branch) {
+        OnNextDialog([](QDialog& sheet) {
+            qobject_cast<QComboBox*>(ControlIds::Find(&sheet, 1435))->setCurrentIndex(6); // LMB 10/60
+            Type(sheet, 1440, "420");
+            Press(sheet, 1);
+        });
+        Press(branch, 1438);
+    }));
+    CVersuch stored = StoredRecord("12-3-25012");
+    EXPECT_EQ(stored.GetFieldPart(Fld::Armourstone, 0), "2");
+    EXPECT_EQ(stored.GetFieldPart(Fld::Armourstone, 2), "LMB 10/60");
+    EXPECT_NE(stored.GetTestList().find("[VA_WBS:9]"), std::string::npos) << stored.GetTestList();
+
+    // The particle density shares the field: each editor's OK keeps the other's parts.
+    EXPECT_TRUE(ClickTestPart("VA_ROHDI", [](QDialog& dialog) {
+        Type(dialog, 1263, "20");
+        Type(dialog, 1268, "1000");
+        Type(dialog, 1273, "1620");
+        Type(dialog, 1278, "1000");
+        Type(dialog, 1283, "990");
+        Press(dialog, 1);
+    }));
+    EXPECT_TRUE(ClickTestPart("VA_WBS", [](QDialog& sheet) {
+        Type(sheet, 1441, "655.5");
+        Press(sheet, 1);
+    }));
+    stored = StoredRecord("12-3-25012");
+    EXPECT_EQ(stored.GetFieldPart(Fld::Armourstone, Armour::Density), "2.600");
+    EXPECT_EQ(stored.GetFieldPart(Fld::Armourstone, 1).substr(0, 14), "420.00@655.50@");
+    EXPECT_EQ(stored.GetFieldPart(Fld::Armourstone, 13), "1075.50");
+}
+
+TEST_F(TestPartDispatchTest, ArmourstoneChoiceOnlyWhereItCanBeStored)
+{
+    Open(false);
+    SelectNumber("12-3-25012");
+    EXPECT_FALSE(ClickTestPart("VA_WBS", [](QDialog&) {})) << "no kind yet in the view-only program";
 }
 
 TEST_F(TestPartDispatchTest, UnavailablePartsGranoAndTheSieveAnalysis)

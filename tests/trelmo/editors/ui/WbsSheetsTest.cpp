@@ -1,0 +1,217 @@
+// The armourstone sheets offscreen: typing on the data pages recalculates, leaving the data
+// page writes the sheet's field text (so the chart page sees it), the shape grid judges each
+// stone, paging shows the stones by twenty, and the class table colours its rows. With
+// QALO_EDITOR_PICTURES=<folder> each page is saved as a picture.
+#include "common/ui/ControlIds.h"
+#include "common/ui/QlGridCtrl.h"
+#include "common/StringTool.h"
+#include "tests/common/ui/UiTestApp.h"
+#include "trelmo/editors/WbsMassModel.h"
+#include "trelmo/editors/WbsSizeModel.h"
+#include "trelmo/editors/ui/WBS1PropPage1.h"
+#include "trelmo/editors/ui/WBS1PropPageSt.h"
+#include "trelmo/editors/ui/WBS2PropPage1.h"
+#include "trelmo/editors/ui/WBSDlg01.h"
+#include "trelmo/editors/ui/WBSDlg02.h"
+#include "trelmo/editors/ui/WBSKatListCtrl.h"
+#include "trelmo/editors/ui/WBSVerzweigungDlg.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+QLineEdit* Edit(QWidget* window, int id)
+{
+    return qobject_cast<QLineEdit*>(ControlIds::Find(window, id));
+}
+
+void TypeAndLeave(QWidget* window, int id, const char* text)
+{
+    QLineEdit* edit = Edit(window, id);
+    ASSERT_NE(edit, nullptr) << id;
+    edit->setText(QString::fromUtf8(text));
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(edit, &out);
+}
+
+void Picture(QWidget& window, const char* name)
+{
+    const char* folder = std::getenv("QALO_EDITOR_PICTURES");
+    if (!folder || !*folder)
+        return;
+    QApplication::processEvents();
+    EXPECT_TRUE(window.grab().save(QString::fromUtf8(folder) + "/" + name));
+}
+
+QTabWidget* Tabs(QWidget& sheet)
+{
+    return sheet.findChild<QTabWidget*>();
+}
+
+std::string Part(const std::string& text, int n)
+{
+    return CStringTool::GetField(text, '|', n);
+}
+
+} // namespace
+
+TEST(WbsSheetsTest, SizeDistributionSheet)
+{
+    UiTestApp app;
+    app.SetPermission(true, true);
+    WbsSizeModel model;
+    model.TestNumber = "12-3-25012";
+    model.LoadText("");
+    CWBSDlg01 sheet(model);
+    QTimer::singleShot(0, &sheet, [&] {
+        EXPECT_EQ(sheet.windowTitle(),
+                  QString::fromUtf8("Größenverteilung von Wasserbausteinen  Prüf-Nr.: 12-3-25012"));
+        CWBS1PropPage1* data = sheet.DataPage();
+        auto* classes = qobject_cast<QComboBox*>(ControlIds::Find(data, CWBS1PropPage1::IdClass));
+        ASSERT_NE(classes, nullptr);
+        EXPECT_EQ(classes->currentText(), QStringLiteral("CP 45/125"));
+        // CP 45/125 reaches 180 mm: no mass on 360 and 250.
+        EXPECT_FALSE(Edit(data, 1660)->isEnabled());
+        EXPECT_FALSE(Edit(data, 1661)->isEnabled());
+        const char* masses[][2] = {{"1662", "14.5"}, {"1663", "88"},  {"1664", "162,5"}, {"1665", "145"},
+                                   {"1666", "52"},   {"1667", "9.5"}, {"1669", "4"},     {"1670", "2.5"}};
+        for (const auto& m : masses)
+            TypeAndLeave(data, std::atoi(m[0]), m[1]);
+        EXPECT_EQ(Edit(data, 1664)->text(), QStringLiteral("162.5"));
+        EXPECT_EQ(Edit(data, CWBS1PropPage1::IdTotal)->text(), QStringLiteral("478.0"));
+        EXPECT_EQ(Edit(data, 1510)->text(), QStringLiteral("79")); // passing 125
+        EXPECT_EQ(qobject_cast<QLabel*>(ControlIds::Find(data, 1530))->text(), QStringLiteral("< 22.4"));
+        auto* list = qobject_cast<CWBSKatListCtrl*>(ControlIds::Find(data, CWBS1PropPage1::IdClassTable));
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->Cell(3, 0), "125");
+        EXPECT_EQ(list->Cell(3, 4), "nein");
+        EXPECT_EQ(list->Cell(0, 4), "ja");
+        Picture(sheet, "editor-armourstone-size-data.png");
+
+        // Leaving the data page writes the field text: the chart sees the masses.
+        EXPECT_EQ(model.ValueText, "");
+        Tabs(sheet)->setCurrentIndex(1);
+        EXPECT_EQ(Part(model.ValueText, 0), "1");
+        EXPECT_EQ(Part(model.ValueText, 14), "478.0");
+
+        CQlGridCtrl* grid = sheet.ShapePage()->Grid();
+        grid->item(2, 1)->setText(QStringLiteral("31"));
+        grid->item(2, 2)->setText(QStringLiteral("10"));
+        grid->item(3, 1)->setText(QStringLiteral("30"));
+        grid->item(3, 2)->setText(QStringLiteral("10"));
+        sheet.ShapePage()->UpdateShapeSummary();
+        EXPECT_EQ(grid->GetCellText(2, 3), "3.1");
+        EXPECT_EQ(grid->GetCellText(2, 4), "ja");
+        EXPECT_EQ(grid->GetCellText(3, 4), "nein");
+        EXPECT_EQ(qobject_cast<QLabel*>(ControlIds::Find(sheet.ShapePage(), CWBS1PropPageSt::IdBadShare))->text(),
+                  QStringLiteral("50.0"));
+        Picture(sheet, "editor-armourstone-size-shape.png");
+        Tabs(sheet)->setCurrentIndex(2);
+        Picture(sheet, "editor-armourstone-size-chart.png");
+        qobject_cast<QPushButton*>(ControlIds::Find(&sheet, IDOK))->click();
+        if (sheet.isVisible())
+            sheet.reject();
+    });
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+    EXPECT_EQ(model.Status, "9");
+    EXPECT_EQ(Part(model.ValueText, 7), "LT A@2@1@50.0@20@0@");
+    EXPECT_TRUE(model.Changed());
+}
+
+TEST(WbsSheetsTest, MassDistributionSheet)
+{
+    UiTestApp app;
+    app.SetPermission(true, true);
+    WbsMassModel model;
+    model.TestNumber = "12-3-25012";
+    model.LoadText("2||LMB 10/60|1|");
+    CWBSDlg02 sheet(model);
+    QTimer::singleShot(0, &sheet, [&] {
+        CWBS2PropPage1* data = sheet.DataPage();
+        EXPECT_EQ(qobject_cast<QComboBox*>(ControlIds::Find(data, CWBS2PropPage1::IdWeightClass))->currentText(),
+                  QStringLiteral("Leicht"));
+        auto* up = qobject_cast<QPushButton*>(ControlIds::Find(data, CWBS2PropPage1::IdUp));
+        auto* down = qobject_cast<QPushButton*>(ControlIds::Find(data, CWBS2PropPage1::IdDown));
+        EXPECT_FALSE(up->isEnabled());
+        const char* stones[][3] = {{"12.3456", "55", "15"}, {"25", "60", "30"}, {"41", "", ""},
+                                   {"8.5", "40", "10"},     {"30", "50", "20"}, {"18", "45", "18"}};
+        for (int i = 0; i < 6; ++i) {
+            TypeAndLeave(data, CWBS2PropPage1::IdFirstMass + i, stones[i][0]);
+            TypeAndLeave(data, CWBS2PropPage1::IdFirstLength + i, stones[i][1]);
+            TypeAndLeave(data, CWBS2PropPage1::IdFirstThickness + i, stones[i][2]);
+        }
+        TypeAndLeave(data, CWBS2PropPage1::IdDust, "0,4");
+        EXPECT_EQ(Edit(data, CWBS2PropPage1::IdFirstMass)->text(), QStringLiteral("12.35"));
+        EXPECT_EQ(Edit(data, CWBS2PropPage1::IdFirstLength)->text(), QStringLiteral("55.0"));
+        EXPECT_EQ(Edit(data, CWBS2PropPage1::IdDust)->text(), QStringLiteral("0.40"));
+        auto* report = qobject_cast<QPlainTextEdit*>(ControlIds::Find(data, CWBS2PropPage1::IdReport));
+        EXPECT_TRUE(report->toPlainText().contains(QStringLiteral("  1:         |         |    12.35|")));
+        Picture(sheet, "editor-armourstone-mass-data.png");
+
+        // Paging by twenty: the last page shows stones 201 to 220.
+        for (int i = 0; i < 10; ++i)
+            down->click();
+        EXPECT_EQ(data->RowOffset(), 200);
+        EXPECT_FALSE(down->isEnabled());
+        EXPECT_TRUE(up->isEnabled());
+        EXPECT_EQ(qobject_cast<QLabel*>(ControlIds::Find(data, CWBS2PropPage1::IdFirstNumber))->text(),
+                  QStringLiteral("201"));
+        TypeAndLeave(data, CWBS2PropPage1::IdFirstMass + 19, "33");
+        EXPECT_EQ(model.Mass[219], "33.00");
+        up->click();
+        EXPECT_EQ(data->RowOffset(), 180);
+
+        Tabs(sheet)->setCurrentIndex(1);
+        EXPECT_EQ(Part(model.ValueText, 13), "168.25");
+        Picture(sheet, "editor-armourstone-mass-chart.png");
+        qobject_cast<QPushButton*>(ControlIds::Find(&sheet, IDCANCEL))->click();
+        if (sheet.isVisible())
+            sheet.reject();
+    });
+    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+}
+
+TEST(WbsSheetsTest, ViewOnlyMassSheetWritesNothing)
+{
+    UiTestApp app;
+    app.SetPermission(false, true);
+    WbsMassModel model;
+    model.LoadText("2|40.00@|LMB 10/60|1|0.00|");
+    CWBSDlg02 sheet(model);
+    QTimer::singleShot(0, &sheet, [&] {
+        Tabs(sheet)->setCurrentIndex(1);
+        Tabs(sheet)->setCurrentIndex(0);
+        sheet.reject();
+    });
+    sheet.DoModal();
+    EXPECT_FALSE(model.Changed());
+}
+
+TEST(WbsSheetsTest, BranchDialogAndRowColours)
+{
+    UiTestApp app;
+    app.SetPermission(true, true);
+    const std::pair<int, int> choices[] = {
+        {CWBSVerzweigungDlg::IdSize, 1}, {CWBSVerzweigungDlg::IdMass, 2}, {IDCANCEL, 0}};
+    for (const auto& [id, choice] : choices) {
+        CWBSVerzweigungDlg dialog;
+        QTimer::singleShot(0, &dialog,
+                           [&dialog, id = id] { qobject_cast<QPushButton*>(ControlIds::Find(&dialog, id))->click(); });
+        dialog.DoModal();
+        EXPECT_EQ(dialog.Choice, choice) << id;
+    }
+    EXPECT_EQ(CWBSKatListCtrl::RowColour("ja"), QColor(128, 255, 128));
+    EXPECT_EQ(CWBSKatListCtrl::RowColour("nein"), QColor(255, 128, 128));
+    EXPECT_EQ(CWBSKatListCtrl::RowColour(""), QApplication::palette().color(QPalette::Button));
+}
