@@ -18,7 +18,7 @@ public:
     std::string Shares[kRows]; // [%], one decimal
     std::string TotalMass;
     std::string TotalShare;
-    bool Complete = true; // every named row has a mass
+    bool Complete = true;  // every named row has a mass
     bool AnyShare = false; // a share was computed (masses and a sample mass)
 
     void Load(const CVersuch& record) override;

@@ -9,11 +9,11 @@
 namespace FlowPart {
 inline constexpr int FirstSingle = 0; // the five single flow times [s], parts 0 to 4
 inline constexpr int SingleCount = 5;
-inline constexpr int Coefficient = 5;   // Ecs [s], no decimals
-inline constexpr int Requirement = 6;   // requirement token
-inline constexpr int ReportLine = 8;    // "Fließkoeffizient [s]:@@Ecs@requirement@mark" or ""
-inline constexpr int Density = 9;       // particle density [Mg/m³], two decimals
-inline constexpr int DensityLine = 10;  // "Rohdichte Fließk. [Mg/m³]:@@density@@0" or ""
+inline constexpr int Coefficient = 5;    // Ecs [s], no decimals
+inline constexpr int Requirement = 6;    // requirement token
+inline constexpr int ReportLine = 8;     // "Fließkoeffizient [s]:@@Ecs@requirement@mark" or ""
+inline constexpr int Density = 9;        // particle density [Mg/m³], two decimals
+inline constexpr int DensityLine = 10;   // "Rohdichte Fließk. [Mg/m³]:@@density@@0" or ""
 inline constexpr int ReferenceTime = 11; // flow time of the reference sample [s]
 } // namespace FlowPart
 
@@ -51,9 +51,18 @@ inline constexpr int Verdict = 0; // "1" conforms, "0" does not, "" no verdict
 inline constexpr int TotalMass = 1;
 inline constexpr int TotalShare = 2;
 inline constexpr int RowCount = 14;
-inline constexpr int Name(int row) { return 10 + 3 * row; } // row 0 to 13
-inline constexpr int Mass(int row) { return 11 + 3 * row; }
-inline constexpr int Share(int row) { return 12 + 3 * row; }
+inline constexpr int Name(int row)
+{
+    return 10 + 3 * row;
+} // row 0 to 13
+inline constexpr int Mass(int row)
+{
+    return 11 + 3 * row;
+}
+inline constexpr int Share(int row)
+{
+    return 12 + 3 * row;
+}
 } // namespace PurityPart
 
 // Environmental compatibility, field 22: "1" where a sentence's list has its second entry.
@@ -85,7 +94,16 @@ namespace RecycledBallastPart {
 inline constexpr int TotalMass = 0;
 inline constexpr int TotalShare = 1;
 inline constexpr int RowCount = 10;
-inline constexpr int Name(int row) { return 2 + 3 * row; } // row 0 to 9
-inline constexpr int Mass(int row) { return 3 + 3 * row; }
-inline constexpr int Share(int row) { return 4 + 3 * row; }
+inline constexpr int Name(int row)
+{
+    return 2 + 3 * row;
+} // row 0 to 9
+inline constexpr int Mass(int row)
+{
+    return 3 + 3 * row;
+}
+inline constexpr int Share(int row)
+{
+    return 4 + 3 * row;
+}
 } // namespace RecycledBallastPart

@@ -77,8 +77,9 @@ TEST(FliesskoeffizientModelTest, StoredStringRoundTripsWithReportLines)
     model.Accept();
     ASSERT_EQ(model.Status, "8");
     model.Store(record);
-    EXPECT_EQ(std::string(record.GetField(Fld::FlowOrCrystal)), "30.0|31.4||||31|33_LE|kept|Fließkoeffizient [s]:@@31@<= 33@2|2.65|"
-                                                               "Rohdichte Fließk. [Mg/m³]:@@2.65@@0|32");
+    EXPECT_EQ(std::string(record.GetField(Fld::FlowOrCrystal)),
+              "30.0|31.4||||31|33_LE|kept|Fließkoeffizient [s]:@@31@<= 33@2|2.65|"
+              "Rohdichte Fließk. [Mg/m³]:@@2.65@@0|32");
     EXPECT_EQ(record.GetFieldPart(Fld::StatValues, Stat::FlowCoefficient), "31");
     EXPECT_NE(record.GetTestList().find("[VA_FLIESSK:8]"), std::string::npos);
 }

@@ -27,13 +27,37 @@ TEST(ZusammRecycModelTest, SharesAddUpToHundredAndRowsAreJudged)
         const char* status;
     } cases[] = {
         {"600/300/100", {"600", "300", "100", ""}, "", {"60.0", "30.0", "10.0", ""}, "", "100.0", {2, 2, 2, 0}, "9"},
-        {"remainder to the first of equal shares", {"1", "1", "1", ""}, "", {"33.4", "33.3", "33.3", ""}, "", "100.0",
-         {2, 2, 2, 0}, "9"},
-        {"conforming with floating material", {"2850", "120", "20", "10"}, "15", {"95.0", "4.0", "0.7", "0.3"}, "5.0",
-         "100.0", {1, 1, 1, 0}, "8"},
-        {"floating material fails", {"2850", "120", "20", "10"}, "18", {"95.0", "4.0", "0.7", "0.3"}, "6.0", "100.0",
-         {1, 1, 1, 0}, "9"},
-        {"row with a token but no mass", {"2900", "100", "", ""}, "", {"96.7", "3.3", "", ""}, "", "100.0", {1, 1, 2, 0},
+        {"remainder to the first of equal shares",
+         {"1", "1", "1", ""},
+         "",
+         {"33.4", "33.3", "33.3", ""},
+         "",
+         "100.0",
+         {2, 2, 2, 0},
+         "9"},
+        {"conforming with floating material",
+         {"2850", "120", "20", "10"},
+         "15",
+         {"95.0", "4.0", "0.7", "0.3"},
+         "5.0",
+         "100.0",
+         {1, 1, 1, 0},
+         "8"},
+        {"floating material fails",
+         {"2850", "120", "20", "10"},
+         "18",
+         {"95.0", "4.0", "0.7", "0.3"},
+         "6.0",
+         "100.0",
+         {1, 1, 1, 0},
+         "9"},
+        {"row with a token but no mass",
+         {"2900", "100", "", ""},
+         "",
+         {"96.7", "3.3", "", ""},
+         "",
+         "100.0",
+         {1, 1, 2, 0},
          "9"},
         {"nothing entered", {"", "", "", ""}, "", {"", "", "", ""}, "", "", {2, 2, 2, 0}, "0"},
         {"all masses zero", {"0", "0", "0", ""}, "10", {"", "", "", ""}, "", "", {2, 2, 2, 0}, "0"},
@@ -63,7 +87,8 @@ TEST(ZusammRecycModelTest, StoredStringStatisticsAndMaterialNames)
 {
     CVersuch record = RecordWithMaterial(kEntry);
     // Stored names, tokens and shares are not read back: the material's names apply.
-    record.SetFieldRaw(Fld::RecycledMix, "1000.0|100.0|Alt@@@@@@@@@@@@|@@@@@@@@@@@@|600.0@300.0@100.0@@@@@@@@@@|x@@@@@@@@@@@|");
+    record.SetFieldRaw(Fld::RecycledMix,
+                       "1000.0|100.0|Alt@@@@@@@@@@@@|@@@@@@@@@@@@|600.0@300.0@100.0@@@@@@@@@@|x@@@@@@@@@@@|");
     ZusammRecycModel model;
     model.Load(record);
     EXPECT_EQ(model.Names[0], "Beton");

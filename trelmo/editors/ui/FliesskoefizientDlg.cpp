@@ -44,7 +44,8 @@ CFliesskoefizientDlg::CFliesskoefizientDlg(FliesskoeffizientModel& model, QWidge
         {markupLabel(3005, "Fließkoeffizient E<t>cs<n> [s]:"),
          MakeEdit(IdCoefficient, &model.Coefficient, EditKind::Result)},
         {MakeLabel(3002, QStringLiteral("Sollwert [s]:")), MakeRequirementEdit()},
-        {markupLabel(3003, "Rohdichte <fs>r<fn><t>p<n> [Mg/m³]:"), MakeEdit(IdDensity, &model.Density, EditKind::Input)},
+        {markupLabel(3003, "Rohdichte <fs>r<fn><t>p<n> [Mg/m³]:"),
+         MakeEdit(IdDensity, &model.Density, EditKind::Input)},
     };
     int line = 1;
     for (const auto& row : rows) {

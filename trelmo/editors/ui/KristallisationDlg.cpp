@@ -17,8 +17,8 @@
 #include <QVBoxLayout>
 
 CKristallisationDlg::CKristallisationDlg(KristallisationModel& model, const CVersuch& record, QWidget* parent)
-    : CEditorDlg(kTemplateId, model, parent), m_crystal(model), m_record(record), m_faces(new CVerdictFaces(this)),
-      m_salt(new QComboBox(this))
+    : CEditorDlg(kTemplateId, model, parent), m_crystal(model), m_record(record),
+      m_faces(new CVerdictFaces(IdFaceNotMet, IdFaceMet, this)), m_salt(new QComboBox(this))
 {
     using M = KristallisationModel;
     setWindowTitle(QStringLiteral("Kristallisation"));

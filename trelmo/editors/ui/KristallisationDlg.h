@@ -16,6 +16,8 @@ class CKristallisationDlg : public CEditorDlg
 public:
     static constexpr int kTemplateId = 532;
     enum ControlId {
+        IdFaceNotMet = 1359,
+        IdFaceMet = 1360,
         IdBefore40 = 1037,
         IdBefore31 = 1007,
         IdBeforeSum = 1008,

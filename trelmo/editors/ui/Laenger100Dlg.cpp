@@ -10,7 +10,7 @@
 
 CLaenger100Dlg::CLaenger100Dlg(Laenger100Model& model, QWidget* parent)
     : CEditorDlg(model.Key() == "VA_GS_LAENGER100" ? kBallastTemplateId : kTemplateId, model, parent),
-      m_faces(new CVerdictFaces(this))
+      m_faces(new CVerdictFaces(IdFaceNotMet, IdFaceMet, this))
 {
     setWindowTitle(QString::fromUtf8("Bestimmung der Körner mit einer Länge > 100 mm"));
     auto* grid = new QGridLayout;

@@ -13,7 +13,7 @@ class CLaenger100Dlg : public CEditorDlg
 public:
     static constexpr int kTemplateId = 501;
     static constexpr int kBallastTemplateId = 535;
-    enum ControlId { IdMass = 1007, IdShare = 1008 };
+    enum ControlId { IdFaceNotMet = 1359, IdFaceMet = 1360, IdMass = 1007, IdShare = 1008 };
 
     CLaenger100Dlg(Laenger100Model& model, QWidget* parent = nullptr);
 

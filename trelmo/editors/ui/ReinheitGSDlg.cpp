@@ -16,8 +16,8 @@
 #include <tuple>
 
 CReinheitGSDlg::CReinheitGSDlg(ReinheitGSModel& model, QWidget* parent)
-    : CEditorDlg(kTemplateId, model, parent), m_purity(model), m_faces(new CVerdictFaces(this)),
-      m_requirementShown(model.RequirementDisplay())
+    : CEditorDlg(kTemplateId, model, parent), m_purity(model),
+      m_faces(new CVerdictFaces(IdFaceNotMet, IdFaceMet, this)), m_requirementShown(model.RequirementDisplay())
 {
     setWindowTitle(QStringLiteral("Reinheit/Gesteinsbeschaffenheit"));
     auto* grid = new QGridLayout;
@@ -46,7 +46,8 @@ CReinheitGSDlg::CReinheitGSDlg(ReinheitGSModel& model, QWidget* parent)
     }
     const int sumLine = ReinheitGSModel::kRows + 1;
     grid->addWidget(MakeLabel(3003, QStringLiteral("Summe:")), sumLine, 0, Qt::AlignRight);
-    for (const auto& [id, member, column] : {std::tuple{IdTotalMass, &model.TotalMass, 1}, {IdTotalShare, &model.TotalShare, 2}}) {
+    for (const auto& [id, member, column] :
+         {std::tuple{IdTotalMass, &model.TotalMass, 1}, {IdTotalShare, &model.TotalShare, 2}}) {
         QLineEdit* total = MakeEdit(id, member, EditKind::Result);
         total->setFixedWidth(90);
         grid->addWidget(total, sumLine, column);
@@ -79,8 +80,9 @@ void CReinheitGSDlg::OnOK()
     Recalculate();
     // A note only: the test is stored, without a verdict.
     if (!m_purity.Complete)
-        ShowMessage(TranslatedText(kTextPurityIncomplete, "Hinweis:\nZu jedem Bestandteil muss ein Anteilswert "
-                                                          "eingegeben werden!\nSonst erfolgt keine Bewertung!"),
+        ShowMessage(TranslatedText(kTextPurityIncomplete,
+                                   "Hinweis:\nZu jedem Bestandteil muss ein Anteilswert "
+                                   "eingegeben werden!\nSonst erfolgt keine Bewertung!"),
                     TranslatedText(kTextPurityNoteCaption, "Reinheit/Gesteinsbeschaffenheit"), MsgOk | MsgIconWarning);
     CEditorDlg::OnOK();
 }

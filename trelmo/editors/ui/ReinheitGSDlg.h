@@ -12,7 +12,13 @@ class CReinheitGSDlg : public CEditorDlg
     Q_OBJECT
 public:
     static constexpr int kTemplateId = 598;
-    enum ControlId { IdTotalMass = 1080, IdTotalShare = 1081, IdRequirement = 1228 };
+    enum ControlId {
+        IdFaceNotMet = 1359,
+        IdFaceMet = 1360,
+        IdTotalMass = 1080,
+        IdTotalShare = 1081,
+        IdRequirement = 1228
+    };
 
     CReinheitGSDlg(ReinheitGSModel& model, QWidget* parent = nullptr);
 

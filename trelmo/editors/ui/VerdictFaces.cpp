@@ -5,30 +5,27 @@
 #include "trelmo/editors/EditorFlags.h"
 
 #include <QLabel>
+#include <QStackedLayout>
 
-namespace {
-
-QLabel* Face(QWidget* parent, int id, int picture)
+CVerdictFaces::CVerdictFaces(int notMetId, int metId, QWidget* parent) : QWidget(parent)
 {
-    auto* face = new QLabel(parent);
-    ControlIds::Set(face, id);
-    face->setPixmap(ResourcePictures::Bitmap(picture));
-    face->setFixedSize(ResourcePictures::BitmapSize(picture).expandedTo(QSize(15, 15)));
-    face->move(0, 0);
-    face->hide();
-    return face;
-}
-
-} // namespace
-
-CVerdictFaces::CVerdictFaces(QWidget* parent)
-    : QWidget(parent), m_notMet(Face(this, kNotMetId, 140)), m_met(Face(this, kMetId, 139))
-{
-    setFixedSize(m_met->size().expandedTo(m_notMet->size()));
+    auto* stack = new QStackedLayout(this);
+    stack->setStackingMode(QStackedLayout::StackAll);
+    stack->setContentsMargins(0, 0, 0, 0);
+    m_notMet = new QLabel(this);
+    m_notMet->setPixmap(ResourcePictures::Bitmap(140));
+    ControlIds::Set(m_notMet, notMetId);
+    m_met = new QLabel(this);
+    m_met->setPixmap(ResourcePictures::Bitmap(139));
+    ControlIds::Set(m_met, metId);
+    stack->addWidget(m_notMet);
+    stack->addWidget(m_met);
+    setFixedSize(ResourcePictures::BitmapSize(139).expandedTo(QSize(15, 15)));
+    Show(EvalNone);
 }
 
 void CVerdictFaces::Show(int evaluation)
 {
-    m_met->setVisible(evaluation == EvalMet);
     m_notMet->setVisible(evaluation == EvalNotMet);
+    m_met->setVisible(evaluation == EvalMet);
 }

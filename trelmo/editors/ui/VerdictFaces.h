@@ -4,19 +4,18 @@
 
 class QLabel;
 
-// The two verdict faces that share one spot in the ballast editors: 1359 the red frowning
-// face (not met), 1360 the green smiling one (met); neither without a verdict.
+// The red and the green face of an editor on one spot, each a picture control with its own
+// id; both hidden until there is a verdict.
 class CVerdictFaces : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int kNotMetId = 1359;
-    static constexpr int kMetId = 1360;
+    CVerdictFaces(int notMetId, int metId, QWidget* parent = nullptr);
 
-    explicit CVerdictFaces(QWidget* parent = nullptr);
-
-    // An EditorEvaluation.
+    // EditorEvaluation: met shows the green face, not met the red one, else none.
     void Show(int evaluation);
+    QLabel* NotMet() const { return m_notMet; }
+    QLabel* Met() const { return m_met; }
 
 private:
     QLabel* m_notMet;

@@ -42,7 +42,8 @@ CZusammRecycDBKGDlg::CZusammRecycDBKGDlg(ZusammRecycDBKGModel& model, QWidget* p
     }
     const int sumLine = ZusammRecycDBKGModel::kRows + 1;
     grid->addWidget(MakeLabel(3003, QStringLiteral("Summe:")), sumLine, 0, Qt::AlignRight);
-    for (const auto& [id, member, column] : {std::tuple{IdTotalMass, &model.TotalMass, 1}, {IdTotalShare, &model.TotalShare, 2}}) {
+    for (const auto& [id, member, column] :
+         {std::tuple{IdTotalMass, &model.TotalMass, 1}, {IdTotalShare, &model.TotalShare, 2}}) {
         QLineEdit* total = MakeEdit(id, member, EditKind::Result);
         total->setFixedWidth(90);
         grid->addWidget(total, sumLine, column);

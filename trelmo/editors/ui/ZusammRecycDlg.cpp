@@ -51,7 +51,8 @@ CZusammRecycDlg::CZusammRecycDlg(ZusammRecycModel& model, QWidget* parent)
         int id;
         const char* text;
         int column;
-    } headings[] = {{3000, "Material", 0}, {3002, "Masse\n[g]", 1}, {3001, "Anteil in\n[M.-%]", 2}, {3004, "Sollwert\n[M.-%]", 3}};
+    } headings[] = {
+        {3000, "Material", 0}, {3002, "Masse\n[g]", 1}, {3001, "Anteil in\n[M.-%]", 2}, {3004, "Sollwert\n[M.-%]", 3}};
     for (const auto& h : headings) {
         QLabel* label = MakeLabel(h.id, QString::fromUtf8(h.text));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
@@ -84,7 +85,8 @@ CZusammRecycDlg::CZusammRecycDlg(ZusammRecycModel& model, QWidget* parent)
     grid->addWidget(new QLabel(QString::fromUtf8("[cm³]"), this), ZusammRecycModel::kRows, 5);
     const int sumLine = ZusammRecycModel::kRows + 1;
     grid->addWidget(MakeLabel(3003, QStringLiteral("Summe:")), sumLine, 0, Qt::AlignRight);
-    for (const auto& [id, member, column] : {std::tuple{IdTotalMass, &model.TotalMass, 1}, {IdTotalShare, &model.TotalShare, 2}}) {
+    for (const auto& [id, member, column] :
+         {std::tuple{IdTotalMass, &model.TotalMass, 1}, {IdTotalShare, &model.TotalShare, 2}}) {
         QLineEdit* total = MakeEdit(id, member, EditKind::Result);
         total->setFixedWidth(90);
         grid->addWidget(total, sumLine, column);
@@ -107,8 +109,8 @@ void CZusammRecycDlg::ShowEvaluation()
 {
     for (int k = 0; k < ZusammRecycModel::kRows; ++k) {
         const int state = m_mix.States[k];
-        m_lights[static_cast<size_t>(k)]->SetStatus(state == EvalMet      ? LabelLight::Green
-                                                    : state == EvalNotMet ? LabelLight::Red
-                                                                          : LabelLight::Neutral);
+        m_lights[static_cast<size_t>(k)]->SetStatus(state == EvalMet          ? LabelLight::Green
+                                                        : state == EvalNotMet ? LabelLight::Red
+                                                                              : LabelLight::Neutral);
     }
 }

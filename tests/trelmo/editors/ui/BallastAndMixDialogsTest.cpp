@@ -62,11 +62,11 @@ void ClickOk(QWidget* dialog)
     qobject_cast<QPushButton*>(ControlIds::Find(dialog, IDOK))->click();
 }
 
-// Which face shows: 1 met, 2 not met, 0 none.
+// Which face shows: 1 met, 2 not met, 0 none (the green face is 1360, the red one 1359).
 int FaceShown(QWidget* dialog)
 {
-    const bool met = ControlIds::Find(dialog, CVerdictFaces::kMetId)->isVisible();
-    const bool notMet = ControlIds::Find(dialog, CVerdictFaces::kNotMetId)->isVisible();
+    const bool met = ControlIds::Find(dialog, 1360)->isVisible();
+    const bool notMet = ControlIds::Find(dialog, 1359)->isVisible();
     EXPECT_FALSE(met && notMet);
     return met ? EvalMet : notMet ? EvalNotMet : EvalNone;
 }
@@ -201,7 +201,8 @@ TEST_F(BallastAndMixDialogsTest, CrystallisationTakesOverOnlyBothSievedClasses)
     });
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(model.Status, "8");
-    EXPECT_EQ(model.ValueString(), "|-1||5020.0|4895.5|124.5|2.5|1|3012.5|2950.0|62.5|2.1|1|8032.5|7845.5|187.0|2.3|1|");
+    EXPECT_EQ(model.ValueString(),
+              "|-1||5020.0|4895.5|124.5|2.5|1|3012.5|2950.0|62.5|2.1|1|8032.5|7845.5|187.0|2.3|1|");
 }
 
 TEST_F(BallastAndMixDialogsTest, BallastPurityNotesANamedRowWithoutMass)
@@ -275,7 +276,9 @@ TEST_F(BallastAndMixDialogsTest, RecycledCompositionLightsPerRow)
         EXPECT_EQ(Text(&dialog, CZusammRecycDlg::ShareId(3)), QStringLiteral("1.0"));
         EXPECT_EQ(Text(&dialog, CZusammRecycDlg::ShareId(12)), QStringLiteral("3.0"));
         EXPECT_EQ(Text(&dialog, CZusammRecycDlg::IdTotalShare), QStringLiteral("100.0"));
-        const auto light = [&](int r) { return qobject_cast<CLabel*>(ControlIds::Find(&dialog, CZusammRecycDlg::LightId(r)))->Status(); };
+        const auto light = [&](int r) {
+            return qobject_cast<CLabel*>(ControlIds::Find(&dialog, CZusammRecycDlg::LightId(r)))->Status();
+        };
         EXPECT_EQ(light(1), LabelLight::Green);
         EXPECT_EQ(light(3), LabelLight::Green);
         EXPECT_EQ(light(4), LabelLight::Neutral);
