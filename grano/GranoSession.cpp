@@ -2,6 +2,7 @@
 
 #include "common/Translate.h"
 #include "common/platform/MessageBoxHandler.h"
+#include "grano/GranoTextIds.h"
 #include "trelmo/records/RecordFields.h"
 #include "trelmo/records/SiebTransferFile.h"
 
@@ -46,6 +47,16 @@ bool GranoSession::ReadTransferFile(std::string& message)
     }
 }
 
+bool GranoSession::CheckSieveTower(std::string& message) const
+{
+    if (!m_record.GetFieldPart(Fld::SieveTower, Tower::Sizes).empty())
+        return true;
+    message = TranslatedText(kTextGranoNoSieveTower,
+                             "Das Material dieser Prüfung hat keinen Siebturm; "
+                             "die Siebung kann nicht eingegeben werden.");
+    return false;
+}
+
 bool GranoSession::WriteTransferFile(std::string& message)
 {
     std::string error;
@@ -88,8 +99,17 @@ bool GranoSession::SaveOnClose()
 
 bool GranoSession::CloseRequest(std::string& handBack)
 {
-    if (!HasUnsavedChanges()) {
-        handBack = m_wasSaved ? Saved : NotSaved;
+    return CloseRequest(
+        HasUnsavedChanges(), [this] { return SaveOnClose(); }, handBack);
+}
+
+bool GranoSession::CloseRequest(bool changed, const std::function<bool()>& save, std::string& handBack)
+{
+    // A transfer file saved earlier in this run stays the result when later edits are
+    // dropped: the main program takes it over.
+    const char* dropped = m_wasSaved ? Saved : NotSaved;
+    if (!changed) {
+        handBack = dropped;
         return true;
     }
     const std::string caption = TranslatedText(7231, "Beenden");
@@ -103,12 +123,12 @@ bool GranoSession::CloseRequest(std::string& handBack)
     }
     switch (ShowMessage(TranslatedText(7230, "Änderungen speichern?"), caption, MsgYesNoCancel | MsgIconQuestion)) {
     case MsgResult::Yes:
-        if (!SaveOnClose())
+        if (!save())
             return false;
         handBack = Saved;
         return true;
     case MsgResult::No:
-        handBack = NotSaved;
+        handBack = dropped;
         return true;
     default:
         return false;

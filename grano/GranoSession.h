@@ -2,6 +2,7 @@
 
 #include "trelmo/records/Versuch.h"
 
+#include <functional>
 #include <string>
 
 // The one record the sieve-analysis program works on, from reading the transfer file to the
@@ -20,6 +21,8 @@ public:
     // Reads the record and derives the mode flags. On failure message holds the error text
     // ("ERROR 7071 ..." or "ERROR 7072 ...") and the record is unchanged.
     bool ReadTransferFile(std::string& message);
+    // A grading needs the sieve tower of the record's material; false (message set) without one.
+    bool CheckSieveTower(std::string& message) const;
     // Writes fields 0 to 30 back; on failure message holds "ERROR 8118 ..." and the previous
     // file is left as it was.
     bool WriteTransferFile(std::string& message);
@@ -31,7 +34,10 @@ public:
     // True when the program may close; handBack then holds the text for the main program.
     // False keeps the program open and nothing is to be sent.
     bool CloseRequest(std::string& handBack);
-    // Whether the mode page wrote the transfer file in this run.
+    // The same dialogue for a window that knows its own changes: save stores, writes the
+    // transfer file and shows its own error.
+    bool CloseRequest(bool changed, const std::function<bool()>& save, std::string& handBack);
+    // Whether the transfer file was written in this run.
     bool WasSaved() const { return m_wasSaved; }
 
     // The caption of the program's error boxes.

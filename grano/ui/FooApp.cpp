@@ -39,7 +39,7 @@ bool CFooApp::InitInstance()
     const QStringList args = arguments();
     m_session.SetTransferPath(args.size() > 1 ? args.at(1).toStdString() : std::string());
     std::string message;
-    if (!m_session.ReadTransferFile(message)) {
+    if (!m_session.ReadTransferFile(message) || !m_session.CheckSieveTower(message)) {
         ShowMessage(message, GranoSession::AppTitle(), MsgOk | MsgIconError);
         SendSaveResult(GranoSession::NotSaved);
         return false;

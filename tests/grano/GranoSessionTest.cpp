@@ -63,6 +63,25 @@ TEST_F(GranoSessionTest, ThePathLosesItsQuotesAndAMissingFileEndsTheRun)
     EXPECT_EQ(message, "ERROR 7072\n\n [" + m_path.string() + "] Inhalt von  konnte nicht gelesen werden.");
 }
 
+TEST_F(GranoSessionTest, AMaterialWithoutSieveTowerCannotBeGraded)
+{
+    CVersuch record;
+    record.SetFieldRaw(0, "ID7");
+    record.SetFieldRaw(6, "|2");
+    ASSERT_TRUE(SiebTransferFile::WriteHandOver(m_path, record, true));
+    GranoSession session;
+    session.SetTransferPath(m_path.string());
+    std::string message;
+    ASSERT_TRUE(session.ReadTransferFile(message));
+    EXPECT_FALSE(session.CheckSieveTower(message));
+    EXPECT_NE(message.find("Siebturm"), std::string::npos);
+
+    record.SetFieldRaw(6, "8;4;2|2");
+    ASSERT_TRUE(SiebTransferFile::WriteHandOver(m_path, record, true));
+    ASSERT_TRUE(session.ReadTransferFile(message));
+    EXPECT_TRUE(session.CheckSieveTower(message));
+}
+
 TEST_F(GranoSessionTest, ModeFlagsComeFromTheSievingOptions)
 {
     struct Case
@@ -96,19 +115,29 @@ TEST_F(GranoSessionTest, ClosingAsksOnlyAboutChangesAndAlwaysNamesTheOutcome)
     {
         const char* name;
         bool writable;
-        bool modified;
+        bool savedBefore; // the transfer file was written earlier in the run
+        bool changed;
         std::vector<MsgResult> answers;
         bool closes;
         const char* handBack;
         int boxes;
     };
     const Case cases[] = {
-        {"nothing changed, nothing saved", true, false, {}, true, GranoSession::NotSaved, 0},
-        {"view only, OK", false, true, {MsgResult::Ok}, true, GranoSession::NotSaved, 1},
-        {"view only, cancel", false, true, {MsgResult::Cancel}, false, "", 1},
-        {"save, yes", true, true, {MsgResult::Yes}, true, GranoSession::Saved, 1},
-        {"save, no", true, true, {MsgResult::No}, true, GranoSession::NotSaved, 1},
-        {"save, cancel", true, true, {MsgResult::Cancel}, false, "", 1},
+        {"nothing changed, nothing saved", true, false, false, {}, true, GranoSession::NotSaved, 0},
+        {"nothing changed since a save", true, true, false, {}, true, GranoSession::Saved, 0},
+        {"view only, OK", false, false, true, {MsgResult::Ok}, true, GranoSession::NotSaved, 1},
+        {"view only, cancel", false, false, true, {MsgResult::Cancel}, false, "", 1},
+        {"save, yes", true, false, true, {MsgResult::Yes}, true, GranoSession::Saved, 1},
+        {"save, no", true, false, true, {MsgResult::No}, true, GranoSession::NotSaved, 1},
+        {"later edits dropped, the earlier save stands",
+         true,
+         true,
+         true,
+         {MsgResult::No},
+         true,
+         GranoSession::Saved,
+         1},
+        {"save, cancel", true, false, true, {MsgResult::Cancel}, false, "", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,14 +146,22 @@ TEST_F(GranoSessionTest, ClosingAsksOnlyAboutChangesAndAlwaysNamesTheOutcome)
         session.SetTransferPath(m_path.string());
         std::string message;
         ASSERT_TRUE(session.ReadTransferFile(message));
-        session.IsModified = c.modified;
+        if (c.savedBefore) {
+            ASSERT_TRUE(session.WriteTransferFile(message));
+        }
+        int saves = 0;
+        const auto save = [&] {
+            ++saves;
+            return session.WriteTransferFile(message);
+        };
         RecordingMessageBox boxes;
         boxes.Script(c.answers);
         std::string handBack;
-        EXPECT_EQ(session.CloseRequest(handBack), c.closes);
+        EXPECT_EQ(session.CloseRequest(c.changed, save, handBack), c.closes);
         if (c.closes) {
             EXPECT_EQ(handBack, c.handBack);
         }
+        EXPECT_EQ(saves, c.answers == std::vector<MsgResult>{MsgResult::Yes} ? 1 : 0);
         ASSERT_EQ(static_cast<int>(boxes.Calls().size()), c.boxes);
         EXPECT_EQ(boxes.BadAnswers(), 0);
         if (c.boxes) {
@@ -134,23 +171,22 @@ TEST_F(GranoSessionTest, ClosingAsksOnlyAboutChangesAndAlwaysNamesTheOutcome)
     }
 }
 
-TEST_F(GranoSessionTest, AFailedSaveOnClosingKeepsTheProgramAndTheOldFile)
+TEST_F(GranoSessionTest, AFailedWriteLeavesTheOldFileAndKeepsTheProgramOpen)
 {
     HandOver("", true);
     GranoSession session;
     session.SetTransferPath(m_path.string());
     std::string message;
     ASSERT_TRUE(session.ReadTransferFile(message));
-    session.IsModified = true;
     fs::permissions(m_path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
     const auto sizeBefore = fs::file_size(m_path);
     RecordingMessageBox boxes;
     boxes.Script({MsgResult::Yes});
     std::string handBack;
-    EXPECT_FALSE(session.CloseRequest(handBack));
-    ASSERT_EQ(boxes.Calls().size(), 2u);
-    EXPECT_EQ(boxes.Calls()[1].text.rfind("ERROR 8118\n\n[" + m_path.string() + "] ", 0), 0u);
+    EXPECT_FALSE(session.CloseRequest(
+        true, [&] { return session.WriteTransferFile(message); }, handBack));
+    EXPECT_EQ(message.rfind("ERROR 8118\n\n[" + m_path.string() + "] konnte nicht zum Schreiben", 0), 0u);
     EXPECT_FALSE(session.WasSaved());
     EXPECT_EQ(fs::file_size(m_path), sizeBefore);
 }
