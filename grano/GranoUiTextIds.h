@@ -1,0 +1,6 @@
+#pragma once
+
+// Texts of the sieve-analysis program's windows that were added to the inherited ones
+// (block 20200-20399).
+inline constexpr int kTextGranoTakeCurveChanges = 20200; // "Sollen die Änderungen an der Sieblinie übernommen werden?"
+inline constexpr int kTextGranoNotAMass = 20201;         // a mass field holds no number

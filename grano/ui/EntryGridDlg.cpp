@@ -1,0 +1,73 @@
+#include "grano/ui/EntryGridDlg.h"
+
+#include "common/ui/ControlIds.h"
+#include "grano/EntryTable.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+CEntryGridDlg::CEntryGridDlg(int templateId, EntryTable& table, QWidget* parent)
+    : CqlDialog(templateId, parent), m_table(table)
+{
+}
+
+QLineEdit* CEntryGridDlg::Field(int id) const
+{
+    return qobject_cast<QLineEdit*>(GetDlgItem(id));
+}
+
+QLineEdit* CEntryGridDlg::MakeField(int id, bool computed)
+{
+    auto* edit = new QLineEdit(this);
+    ControlIds::Set(edit, id);
+    edit->setAlignment(Qt::AlignRight);
+    edit->setMinimumWidth(70);
+    if (computed) {
+        edit->setReadOnly(true);
+        edit->setFocusPolicy(Qt::NoFocus);
+    } else {
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit] { OnFieldDone(edit); });
+    }
+    m_fields.push_back(edit);
+    return edit;
+}
+
+QGridLayout* CEntryGridDlg::BuildGrid(const std::vector<Column>& columns)
+{
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(2);
+    auto* sieveHead = new QLabel(QStringLiteral("Sieb\n[mm]"), this);
+    sieveHead->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    grid->addWidget(sieveHead, 0, 0);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        auto* head = new QLabel(QString::fromUtf8(columns[c].head), this);
+        head->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        grid->addWidget(head, 0, static_cast<int>(c) + 1);
+    }
+    for (int r = 0; r < m_table.RowCount(); ++r) {
+        auto* label = new QLabel(QString::fromStdString(m_table.Label(r)), this);
+        ControlIds::Set(label, 1600 + r);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(label, r + 1, 0);
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            grid->addWidget(MakeField(columns[c].firstId + r, columns[c].computed), r + 1, static_cast<int>(c) + 1);
+    }
+    return grid;
+}
+
+void CEntryGridDlg::Refresh()
+{
+    for (QLineEdit* edit : m_fields)
+        edit->setText(QString::fromStdString(m_table.Value(ControlIds::Get(edit))));
+}
+
+void CEntryGridDlg::OnFieldDone(QLineEdit* edit)
+{
+    const int id = ControlIds::Get(edit);
+    m_table.SetValue(id, edit->text().toStdString());
+    m_table.RoundValue(id);
+    Recompute();
+    Refresh();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "common/ui/QlDialog.h"
+
+#include <vector>
+
+class EntryTable;
+class QGridLayout;
+class QLineEdit;
+
+// Base of the special entry dialogs for retained masses: one row per sieve (labels 1600 +
+// row), columns of value fields by control id, fields rewritten with one decimal when they
+// lose the focus and the dependent sums recomputed at once.
+class CEntryGridDlg : public CqlDialog
+{
+    Q_OBJECT
+public:
+    CEntryGridDlg(int templateId, EntryTable& table, QWidget* parent);
+
+    QLineEdit* Field(int id) const;
+
+protected:
+    struct Column
+    {
+        int firstId;
+        const char* head;
+        bool computed;
+    };
+    // The sieve column and the value columns for every row of the table.
+    QGridLayout* BuildGrid(const std::vector<Column>& columns);
+    // A single value field outside the grid.
+    QLineEdit* MakeField(int id, bool computed);
+
+    // Shows every field's value; rows beyond the table stay empty and disabled.
+    void Refresh();
+    virtual void Recompute() = 0;
+
+    EntryTable& m_table;
+
+private:
+    void OnFieldDone(QLineEdit* edit);
+
+    std::vector<QLineEdit*> m_fields;
+};

@@ -1,0 +1,33 @@
+#include "grano/ui/KennwerteListCtrl.h"
+
+#include "common/StringTool.h"
+#include "common/Translate.h"
+#include "grano/ui/ListCellDelegate.h"
+
+#include <QHeaderView>
+
+CKennwerteListCtrl::CKennwerteListCtrl(QWidget* parent) : QTableWidget(parent)
+{
+    setItemDelegate(new ListCellDelegate(false, this));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(false);
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionsClickable(false);
+}
+
+void CKennwerteListCtrl::Fill(const std::vector<std::string>& rows)
+{
+    setRowCount(0);
+    setRowCount(static_cast<int>(rows.size()));
+    const QString yes = QString::fromStdString(TranslatedText(6000, "ja"));
+    const QString no = QString::fromStdString(TranslatedText(6001, "nein"));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int r = static_cast<int>(i);
+        setItem(r, 0, new QTableWidgetItem(QString::fromStdString(CStringTool::GetField(rows[i], '|', 0))));
+        setItem(r, 1, new QTableWidgetItem(QString::fromStdString(CStringTool::GetField(rows[i], '|', 1))));
+        const bool printed = CStringTool::GetField(rows[i], '|', 2) != "0";
+        setItem(r, 2, new QTableWidgetItem(printed ? yes : no));
+    }
+}

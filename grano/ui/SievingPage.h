@@ -1,0 +1,78 @@
+#pragma once
+
+#include "common/ui/QlPropertyPage.h"
+
+#include <array>
+#include <vector>
+
+class CLabel;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class SievingPageModel;
+
+// What the dry and the washed sieving page share on screen: the table of sieves, masses,
+// percentages and passings with its sum row, the grading number, the notes, the counters of
+// the requirements, and the hand-over of edits to the page's model. A mass field that holds
+// no number keeps its previous value and says so.
+class CSievingPage : public CqlPropertyPage
+{
+    Q_OBJECT
+public:
+    static constexpr int kRows = 20;
+
+    CSievingPage(int templateId, SievingPageModel& model, QWidget* parent);
+
+    SievingPageModel& Model() { return m_model; }
+    QLineEdit* MassField(int row) const;
+    QLineEdit* SumMassField() const { return m_sumMass; }
+    // The text of a table cell by column (0 mass, then the page's result columns).
+    QString CellText(int column, int row) const;
+
+    // Shows the model's state; read-only where entry is not allowed.
+    virtual void Refresh();
+    // Takes the fields into the model and computes, as after leaving a field.
+    void ComputeFromFields();
+    void UpdateEntryEnabling();
+
+    // Counters and notes the values page sets after an evaluation.
+    void ShowRequirementCounts(int met, int notMet, bool crossing);
+
+signals:
+    // A computation ran: the chart and the values page show the new state.
+    void Computed();
+    // The four-column entry of railway ballast was asked for.
+    void FourColumnsRequested();
+
+protected:
+    struct ResultColumn
+    {
+        int headId;
+        const char* head;
+        std::array<int, kRows> ids;
+    };
+    // The table: sieve, mass and the result columns, the sum row below.
+    QGridLayout* BuildTable(const std::vector<ResultColumn>& columns);
+    // The block beside the table: k, notes, counters.
+    QWidget* BuildNotes();
+    QLineEdit* MakeInput(int id);
+    QLineEdit* MakeOutput(int id);
+    virtual void PullFields();
+    virtual void ShowResults() = 0;
+    void SetText(int id, const std::string& text);
+    // False (and the field restored, the note shown) when the text is no number.
+    bool CheckNumber(QLineEdit* edit, const std::string& previous);
+
+    SievingPageModel& m_model;
+    QGridLayout* m_grid = nullptr;
+    std::array<QLineEdit*, kRows> m_masses{};
+    std::vector<std::array<QLineEdit*, kRows>> m_results;
+    std::vector<QLineEdit*> m_sumCells;
+    std::array<QLabel*, kRows> m_sieves{};
+    QLabel* m_sumLabel = nullptr;
+    QLineEdit* m_sumMass = nullptr;
+    QLabel* m_inputNote = nullptr;
+    CLabel* m_alkaliNote = nullptr;
+    QPushButton* m_fourColumns = nullptr;
+};

@@ -1,0 +1,243 @@
+#include "grano/DrySievingModel.h"
+#include "grano/GranoSession.h"
+#include "grano/SievingEvaluation.h"
+#include "grano/WetSievingModel.h"
+#include "common/kurve/PunktArray.h"
+#include "trelmo/records/RecordFields.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records what the page hands to the values page.
+class RecordingEvaluation : public SievingEvaluation
+{
+public:
+    void ResetValues() override
+    {
+        status = "0";
+        ++resets;
+    }
+    void EvaluateCurve(const CPunktArray& p, bool) override
+    {
+        points = p;
+        ++evaluations;
+        status = "8";
+    }
+    std::string StatusText() const override { return status; }
+    void SetStatusText(const std::string& s) override { status = s; }
+    std::string PrintKeys() const override { return "@U @"; }
+    std::vector<std::string> FailingSieves() const override { return {"2", "0.5-1"}; }
+
+    std::string status;
+    CPunktArray points;
+    int resets = 0;
+    int evaluations = 0;
+};
+
+struct Fixture
+{
+    explicit Fixture(const std::string& tower, bool dry)
+    {
+        session.Record().SetFieldPart(Fld::SieveTower, Tower::Sizes, tower);
+        session.IsDrySieving = dry;
+    }
+    std::string Part(int field, int part) const { return session.Record().GetFieldPart(field, part); }
+
+    GranoSession session;
+    RecordingEvaluation values;
+};
+
+void Enter(SievingPageModel& page, const std::vector<std::string>& masses)
+{
+    for (std::size_t i = 0; i < masses.size(); ++i)
+        page.Masses[i] = masses[i];
+    page.ComputeSieving();
+}
+
+} // namespace
+
+TEST(DrySievingModel, WritesTheResultPartsTheReportPrints)
+{
+    Fixture f("2;8;4", true); // stored unsorted: the rows go coarsest first
+    f.session.Record().SetFieldPart(Fld::SievingOptions, Sieving::SampleMass, "1005");
+    DrySievingModel page(f.session, f.values);
+    page.Start();
+    ASSERT_EQ(page.RowCount, 4);
+    EXPECT_EQ(page.SieveTexts[3], "< 2");
+    EXPECT_EQ(page.SieveTexts[4], "Summe M2:");
+    Enter(page, {"100", "200", "300", "400"});
+
+    EXPECT_EQ(f.Part(Fld::GradingResults, Grading::SieveLabels), "8;4;2;< 2");
+    EXPECT_EQ(f.Part(Fld::GradingResults, Grading::Masses), "100.0;200.0;300.0;405.0");
+    EXPECT_EQ(f.Part(Fld::GradingResults, Grading::Percentages), "10.0;19.9;29.9;40.2");
+    EXPECT_EQ(f.Part(Fld::GradingResults, Grading::Passings), "90.0;70.1;40.2;0.0");
+    EXPECT_EQ(f.Part(Fld::GradingResults, Grading::PassingTexts), "90;70;40;-");
+    EXPECT_EQ(f.Part(Fld::GradingResults, Grading::SampleMass), "1000.0");
+    EXPECT_EQ(f.Part(Fld::GradingResults, Grading::MassBefore), "1005.0");
+    EXPECT_EQ(f.Part(Fld::GradingResults, Grading::Loss), "5.0");
+    EXPECT_EQ(f.Part(Fld::GradingResults, 15), "600.0");
+    EXPECT_EQ(f.Part(Fld::GradingResults, 16), "400.0");
+    EXPECT_EQ(f.Part(Fld::GradingResults, Grading::MassSum), "1005.0");
+    EXPECT_EQ(page.LossBesidePan, "+  5.0");
+    EXPECT_EQ(page.PassingColumn[3], "--");
+    EXPECT_EQ(page.Masses[4], "1005.0");
+    EXPECT_EQ(page.MassAfterSieving, "1000.0");
+
+    // The curve reaches the values page with its end points just inside the end sieves.
+    ASSERT_EQ(f.values.points.GetAnz(), 3);
+    EXPECT_EQ(f.values.status, "8");
+
+    // Saving stores the entries, the print choice and the failing sieves.
+    EXPECT_TRUE(page.HasUnsavedChanges());
+    page.StoreIntoRecord();
+    EXPECT_EQ(f.Part(Fld::SievingOptions, Sieving::Masses), "100.0;200.0;300.0;400.0");
+    EXPECT_EQ(f.Part(Fld::SievingOptions, 5), "@U @");
+    EXPECT_EQ(f.Part(Fld::StatValues, Stat::Grading0), "40;70;90");
+    EXPECT_EQ(f.Part(Fld::StatValues, Stat::Grading1), "2;0.5;1;");
+    page.TakeSnapshot();
+    EXPECT_FALSE(page.HasUnsavedChanges());
+}
+
+TEST(DrySievingModel, TooFewMassesOrNoMassLeaveNoResults)
+{
+    // Two sieves and the pan are fewer than four rows.
+    Fixture f("4;2", true);
+    DrySievingModel page(f.session, f.values);
+    page.Start();
+    Enter(page, {"100", "200", "300"});
+    EXPECT_EQ(page.PctColumn[0], "--");
+    EXPECT_EQ(f.Part(Fld::GradingResults, Grading::Passings), "");
+    EXPECT_EQ(f.Part(Fld::GradingResults, 16), "300.0"); // the pan's mass is still written
+    EXPECT_EQ(f.values.evaluations, 0);
+
+    // Five rows of "0.0": no curve, no verdict on an empty sieving.
+    Fixture g("16;8;4;2", true);
+    DrySievingModel empty(g.session, g.values);
+    empty.Start();
+    Enter(empty, {"", "0", "0", "", "0"});
+    EXPECT_EQ(empty.PctColumn[0], "--");
+    EXPECT_EQ(g.values.evaluations, 0);
+    EXPECT_EQ(g.values.status, "0");
+}
+
+TEST(DrySievingModel, RunningTotalsAreComputedAsSingleMasses)
+{
+    Fixture f("8;4;2", true);
+    f.session.IsCumulativeEntry = true;
+    DrySievingModel page(f.session, f.values);
+    page.Start();
+    Enter(page, {"100", "300", "600", "1000"});
+    EXPECT_EQ(f.Part(Fld::GradingResults, Grading::Percentages), "10.0;20.0;30.0;40.0");
+    EXPECT_EQ(page.Masses[1], "300.0");
+    EXPECT_EQ(page.Masses[3], "1000.0");
+}
+
+TEST(DrySievingModel, GradingNumberAndMissingSieves)
+{
+    struct Case
+    {
+        const char* name;
+        const char* tower;
+        bool note;
+        bool notComputed;
+        const char* k;
+    } cases[] = {
+        {"all nine", "63;31.5;16;8;4;2;1;0.5;0.25", false, false, "4.50"},
+        {"coarse end missing", "16;8;4;2;1;0.5;0.25", true, false, "3.50"},
+        {"gap in the middle", "63;31.5;16;4;2;1;0.5;0.25", false, true, ""},
+        {"no standard sieve", "22.4;11.2;5.6;2.8", false, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f(c.tower, true);
+        DrySievingModel page(f.session, f.values);
+        page.Start();
+        std::vector<std::string> masses(static_cast<std::size_t>(page.RowCount), "100");
+        Enter(page, masses);
+        EXPECT_EQ(page.MissingSievesNote, c.note);
+        EXPECT_EQ(page.KNotComputed, c.notComputed);
+        EXPECT_EQ(page.KText, c.k);
+    }
+}
+
+TEST(DrySievingModel, NineteenSievesKeepTheirLabelsAndMassesInLine)
+{
+    const std::string tower = "63;56;45;31.5;22.4;16;11.2;8;5.6;4;2.8;2;1.4;1;0.5;0.25;0.125;0.09;0.063;0.04";
+    Fixture f(tower, true);
+    DrySievingModel page(f.session, f.values);
+    page.Start();
+    ASSERT_EQ(page.RowCount, 20); // 19 sieves and the pan; the 20th size is left out
+    EXPECT_EQ(page.SieveTexts[18], "0.063");
+    EXPECT_EQ(page.SieveTexts[19], "< 0.063");
+    std::vector<std::string> masses(20, "50");
+    Enter(page, masses);
+    const std::string labels = f.Part(Fld::GradingResults, Grading::SieveLabels);
+    EXPECT_EQ(labels.substr(labels.size() - 13), "0.063;< 0.063");
+    EXPECT_EQ(f.values.points.GetAnz(), 19);
+    EXPECT_EQ(page.Masses[20], "1000.0");
+}
+
+TEST(WetSievingModel, LossFinesAndTheOldMethod)
+{
+    Fixture f("8;4;2", false);
+    WetSievingModel page(f.session, f.values);
+    page.Start();
+    page.DryMassBefore = "1000.0";
+    page.DryMassAfter = "950.0";
+    Enter(page, {"300", "340", "300", "5"});
+    EXPECT_EQ(page.LossPct, "0.5");
+    EXPECT_FALSE(page.LossWarning);
+    EXPECT_EQ(page.FinesPct, "5.5");
+    EXPECT_EQ(page.PctColumn[3], "5.5");
+    EXPECT_EQ(f.Part(Fld::GradingResults, Grading::SampleMass), "1000.0");
+
+    Enter(page, {"300", "330", "300", "5"});
+    EXPECT_EQ(page.LossPct, "1.6");
+    EXPECT_TRUE(page.LossWarning);
+
+    Enter(page, {"300", "400", "300", "5"});
+    EXPECT_EQ(page.LossPct, "--");
+    EXPECT_FALSE(page.LossWarning);
+
+    page.OldMethod = true;
+    Enter(page, {"300", "330", "300", "5"});
+    EXPECT_EQ(page.DryMassAfter, "930.0");
+    EXPECT_EQ(page.Masses[3], "70.0");
+    EXPECT_EQ(page.FinesPct, "7.0");
+    EXPECT_FALSE(page.IsMassEditable(3));
+    EXPECT_FALSE(page.IsM2Editable());
+
+    page.StoreIntoRecord();
+    EXPECT_EQ(f.Part(Fld::SievingOptions, 13), "1");
+    EXPECT_EQ(f.Part(Fld::SievingOptions, Sieving::WashedAfter), "930.0");
+}
+
+TEST(WetSievingModel, OlderRecordsTakeM1AndM2FromTheirOldPlaces)
+{
+    Fixture f("8;4;2", false);
+    f.session.Record().SetFieldPart(Fld::MaterialTexts, Marks::SieveMass, "1000");
+    f.session.Record().SetFieldPart(Fld::GradingResults, 15, "950");
+    WetSievingModel page(f.session, f.values);
+    page.Start();
+    EXPECT_EQ(page.DryMassBefore, "1000.0");
+    EXPECT_TRUE(page.OldMethod);
+}
+
+TEST(SievingPageModel, OnlyTheModePageComputesAndTakesEntries)
+{
+    Fixture f("8;4;2", true);
+    DrySievingModel dry(f.session, f.values);
+    WetSievingModel wet(f.session, f.values);
+    dry.Start();
+    wet.Start();
+    EXPECT_TRUE(dry.IsMassEditable(0));
+    EXPECT_FALSE(wet.IsMassEditable(0));
+    f.session.Record().SetFieldPart(Fld::SievingResults, SieveRes::Method, "3");
+    EXPECT_FALSE(dry.IsMassEditable(0)); // three sievings fill the masses
+
+    f.session.IsDrySieving = false;
+    Enter(dry, {"100", "200", "300", "400"});
+    EXPECT_EQ(f.values.evaluations, 0);
+    EXPECT_EQ(f.Part(Fld::GradingResults, Grading::Masses), "");
+}
