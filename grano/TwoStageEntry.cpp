@@ -68,10 +68,10 @@ void TwoStageEntry::Recompute()
 
 void TwoStageEntry::ClearAll()
 {
-    for (int id = 1100; id <= 1159; ++id)
-        SetValue(id, "");
-    for (int id = 1200; id <= 1202; ++id)
-        SetValue(id, "");
+    for (int field = 1100; field <= 1159; ++field)
+        SetValue(field, "");
+    for (int field = 1200; field <= 1202; ++field)
+        SetValue(field, "");
     Recompute();
 }
 

@@ -38,8 +38,8 @@ CEing3SiebDlg::CEing3SiebDlg(const std::string& raw, const std::string& tower, b
     addRow(0, 1642, dry ? QStringLiteral("Probemenge  [g]") : QStringLiteral("M1 [g]"), 1200);
     addRow(1, 1643, dry ? QString() : QStringLiteral("M2 [g]"), 1205);
     if (dry) {
-        for (int id = 1205; id <= 1207; ++id)
-            EnableItem(id, false);
+        for (int field = 1205; field <= 1207; ++field)
+            EnableItem(field, false);
     }
     layout->addLayout(masses);
 

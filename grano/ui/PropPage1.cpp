@@ -24,10 +24,13 @@ CPropPage1::CPropPage1(DrySievingModel& model, QWidget* parent)
     : CSievingPage(kTemplateId, model, parent), m_dry(model)
 {
     auto* layout = new QHBoxLayout(this);
-    layout->addLayout(BuildTable({
+    auto* table = new QVBoxLayout;
+    table->addLayout(BuildTable({
         {3002, "Rückstand\n[M.-%]", kPctIds},
         {3003, "Durchgang\n[M.-%]", kPassingIds},
     }));
+    table->addStretch();
+    layout->addLayout(table);
     auto* loss = new QLabel(this);
     ControlIds::Set(loss, 1054);
     m_grid->addWidget(loss, 0, 4);
@@ -56,6 +59,7 @@ CPropPage1::CPropPage1(DrySievingModel& model, QWidget* parent)
     side->addLayout(masses);
     side->addSpacing(12);
     side->addWidget(BuildNotes());
+    side->addStretch();
     layout->addSpacing(16);
     layout->addLayout(side);
     layout->addStretch();

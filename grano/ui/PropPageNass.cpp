@@ -26,11 +26,14 @@ CPropPageNass::CPropPageNass(WetSievingModel& model, QWidget* parent)
     : CSievingPage(kTemplateId, model, parent), m_wet(model)
 {
     auto* layout = new QHBoxLayout(this);
-    layout->addLayout(BuildTable({
+    auto* table = new QVBoxLayout;
+    table->addLayout(BuildTable({
         {3002, "Rückstand\n[M.-%]", kPctIds},
         {3004, "[M.-%]", kPct2Ids},
         {3003, "Durchgang\n[M.-%]", kPassingIds},
     }));
+    table->addStretch();
+    layout->addLayout(table);
 
     auto* side = new QVBoxLayout;
     auto* masses = new QGridLayout;
@@ -68,6 +71,7 @@ CPropPageNass::CPropPageNass(WetSievingModel& model, QWidget* parent)
     side->addWidget(m_oldMethod);
     side->addSpacing(12);
     side->addWidget(BuildNotes());
+    side->addStretch();
     layout->addSpacing(16);
     layout->addLayout(side);
     layout->addStretch();

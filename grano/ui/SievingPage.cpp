@@ -123,19 +123,21 @@ QWidget* CSievingPage::BuildNotes()
     addNote(1118, QStringLiteral("Fehlende Siebe wurden logisch berücksichtigt."), Qt::black);
     addNote(1119, QStringLiteral("k wird aufgrund fehlender Siebe nicht berechnet !"), QColor(191, 0, 0));
 
+    // Met and failed requirements of the last evaluation, each beside its light.
     auto* counts = new QGridLayout;
-    auto* metMark = new QLabel(QStringLiteral("☺"), box);
+    auto* metMark = new CLabel(box);
     ControlIds::Set(metMark, 1062);
-    auto* notMetMark = new QLabel(QStringLiteral("☹"), box);
+    metMark->SetStatus(LabelLight::Green);
+    auto* notMetMark = new CLabel(box);
     ControlIds::Set(notMetMark, 1063);
-    QFont big = metMark->font();
-    big.setPointSize(big.pointSize() + 6);
-    metMark->setFont(big);
-    notMetMark->setFont(big);
+    notMetMark->SetStatus(LabelLight::Red);
+    for (CLabel* mark : {metMark, notMetMark})
+        mark->setFixedSize(32, 22);
     counts->addWidget(metMark, 0, 0);
     counts->addWidget(MakeOutput(1056), 0, 1);
     counts->addWidget(notMetMark, 1, 0);
     counts->addWidget(MakeOutput(1057), 1, 1);
+    counts->setColumnStretch(2, 1);
     layout->addLayout(counts);
     addNote(1066, QStringLiteral("Korngrößenverteilung schneidet Grenzsieblinie!"), QColor(191, 0, 0));
 
@@ -265,6 +267,5 @@ void CSievingPage::ShowRequirementCounts(int met, int notMet, bool crossing)
     SetText(1057, std::to_string(notMet));
     ShowItem(1066, crossing);
     ShowItem(1057, notMet > 0);
-    ShowItem(1062, notMet > 0);
     ShowItem(1063, notMet > 0);
 }

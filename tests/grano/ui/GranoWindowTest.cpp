@@ -1,0 +1,232 @@
+// The sieve analysis's windows on records of the sample data folder: the pages show what the
+// computation gives, an edit reaches the record and the transfer file, the options are kept,
+// and text in a mass field is refused with a note.
+#include "common/StringTool.h"
+#include "common/platform/RecordingMessageBox.h"
+#include "common/ui/DialogTools.h"
+#include "grano/DrySievingModel.h"
+#include "grano/GranoSession.h"
+#include "grano/ValuesPageModel.h"
+#include "grano/ui/GranoView.h"
+#include "grano/ui/MainFrame.h"
+#include "grano/ui/PropPage1.h"
+#include "grano/ui/PropPage2.h"
+#include "grano/ui/PropPage4.h"
+#include "grano/ui/PropPageNass.h"
+#include "grano/ui/SmileyListCtrl.h"
+#include "tests/support/TestFolder.h"
+#include "trelmo/records/RecordFields.h"
+#include "trelmo/records/RecordStore.h"
+#include "trelmo/records/SiebTransferFile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::vector<CVersuch>& SampleRecords()
+{
+    static std::vector<CVersuch> records;
+    if (records.empty()) {
+        std::string error;
+        LoadTestDatabase(records, fs::path(QALO_TEST_DATA).parent_path().parent_path() / "data", &error);
+    }
+    return records;
+}
+
+// The sample record of that material, handed over as the main program does it.
+struct HandedOver
+{
+    HandedOver(const std::string& material, bool writable = true, bool typed = true) : folder("grano-ui")
+    {
+        for (const CVersuch& r : SampleRecords()) {
+            if (r.GetFieldPart(Fld::MaterialLine, 0).find(material) != std::string::npos
+                || std::string(r.GetField(Fld::MaterialLine)).find(material) != std::string::npos) {
+                record = r;
+                break;
+            }
+        }
+        // Masses typed in, not taken from a special entry.
+        if (typed)
+            record.SetFieldPart(Fld::SievingResults, SieveRes::Method, "");
+        path = folder / SiebTransferFile::FileName;
+        SiebTransferFile::WriteHandOver(path, record, writable);
+        session.SetTransferPath("\"" + path.string() + "\"");
+        std::string message;
+        read = session.ReadTransferFile(message);
+    }
+    CVersuch HandedBack() const
+    {
+        CVersuch back = record;
+        SiebTransferFile::ReadHandBack(path, back);
+        return back;
+    }
+
+    TestFolder folder;
+    CVersuch record;
+    fs::path path;
+    GranoSession session;
+    bool read = false;
+};
+
+void Type(QLineEdit* edit, const QString& text)
+{
+    edit->setText(text);
+    emit edit->editingFinished();
+}
+
+QString Cell(QWidget* page, int id)
+{
+    auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(page, id));
+    return edit ? edit->text() : QStringLiteral("<none>");
+}
+
+} // namespace
+
+TEST(GranoWindow, DryPageShowsTheSievingAndAnEditReachesTheTransferFile)
+{
+    RecordingMessageBox messages;
+    HandedOver h("Frostschutzgemisch 0/32");
+    ASSERT_TRUE(h.read);
+    ASSERT_TRUE(h.session.IsDrySieving);
+    CMainFrame frame(h.session);
+    ASSERT_TRUE(frame.Start());
+    CGranoView* view = frame.View();
+    EXPECT_EQ(view->Tabs()->currentIndex(), 0);
+    CPropPage1* page = view->DryPage();
+    SievingPageModel& model = page->Model();
+    ASSERT_EQ(model.RowCount, 9); // eight sieves and the pan
+
+    // What the table shows is what the sieving computed.
+    for (int r = 0; r < model.RowCount; ++r) {
+        EXPECT_EQ(page->CellText(1, r).toStdString(), model.Sieving().GetCell(CSiebung::PctColumn, r)) << r;
+        if (r < model.RowCount - 1)
+            EXPECT_EQ(page->CellText(2, r).toStdString(), model.Sieving().GetCell(CSiebung::PassingColumn, r)) << r;
+    }
+    EXPECT_EQ(page->CellText(2, model.RowCount - 1), QStringLiteral("--"));
+    EXPECT_EQ(Cell(page, 1020).toStdString(), model.Sieving().SumText);
+    EXPECT_EQ(page->CellText(0, model.RowCount).toStdString(), model.Sieving().TotalText); // the sum row
+
+    // A new mass on the 16 mm sieve reaches the sum, the record and, saved, the transfer file.
+    const double before = std::stod(Cell(page, 1020).toStdString());
+    ASSERT_EQ(page->MassField(2)->text(), QStringLiteral("741.7"));
+    ASSERT_FALSE(page->MassField(2)->isReadOnly());
+    Type(page->MassField(2), QStringLiteral("841,7"));
+    EXPECT_EQ(page->MassField(2)->text(), QStringLiteral("841.7"));
+    EXPECT_NEAR(std::stod(Cell(page, 1020).toStdString()), before + 100.0, 0.05);
+    EXPECT_TRUE(view->HasUnsavedChanges());
+    ASSERT_TRUE(view->OnSave());
+    EXPECT_FALSE(view->HasUnsavedChanges());
+    const CVersuch back = h.HandedBack();
+    EXPECT_EQ(CStringTool::GetField(back.GetFieldPart(Fld::SievingOptions, Sieving::Masses), ';', 2), "841.7");
+    EXPECT_EQ(back.GetFieldPart(Fld::GradingResults, Grading::Passings),
+              h.session.Record().GetFieldPart(Fld::GradingResults, Grading::Passings));
+
+    // Text in a mass field is refused: the mass stays, a note says why, nothing crashes.
+    Type(page->MassField(3), QStringLiteral("abc"));
+    EXPECT_EQ(page->MassField(3)->text().toStdString(), model.Masses[3]);
+    EXPECT_NE(model.Masses[3], "0.0");
+    bool noted = false;
+    for (QLabel* label : page->findChildren<QLabel*>())
+        noted = noted || label->text().contains(QStringLiteral("abc"));
+    EXPECT_TRUE(noted);
+    EXPECT_FALSE(view->HasUnsavedChanges());
+
+    // Closing after the save, without further edits, reports the saved record.
+    std::string handBack;
+    EXPECT_TRUE(frame.CloseRequest(handBack));
+    EXPECT_EQ(handBack, GranoSession::Saved);
+    EXPECT_TRUE(messages.Calls().empty());
+}
+
+TEST(GranoWindow, OptionsAreKeptInTheRecordAndAskForSaving)
+{
+    RecordingMessageBox messages;
+    HandedOver h("Frostschutzgemisch 0/32");
+    CMainFrame frame(h.session);
+    ASSERT_TRUE(frame.Start());
+    CGranoView* view = frame.View();
+    view->ApplyOptions(1, 1, 1); // polygon, washed, one decimal
+    EXPECT_EQ(view->Tabs()->currentIndex(), 0); // the tab stays
+    EXPECT_FALSE(h.session.IsDrySieving);
+    EXPECT_TRUE(view->DryPage()->MassField(0)->isReadOnly());
+    EXPECT_FALSE(view->WetPage()->MassField(0)->isReadOnly());
+
+    // Closing asks; "No" reports the record unsaved.
+    messages.Script({MsgResult::No});
+    std::string handBack;
+    EXPECT_TRUE(frame.CloseRequest(handBack));
+    EXPECT_EQ(handBack, GranoSession::NotSaved);
+    ASSERT_EQ(messages.Calls().size(), 1u);
+
+    ASSERT_TRUE(view->OnSave());
+    const CVersuch back = h.HandedBack();
+    EXPECT_EQ(back.GetFieldPart(Fld::SievingOptions, Sieving::Dry), "0");
+    EXPECT_EQ(back.GetFieldPart(Fld::SievingOptions, Sieving::CurveKind), "0");
+    EXPECT_EQ(back.GetFieldPart(Fld::SievingOptions, Sieving::InMixes), "1");
+    EXPECT_TRUE(frame.CloseRequest(handBack));
+    EXPECT_EQ(handBack, GranoSession::Saved);
+}
+
+TEST(GranoWindow, ViewOnlyRunCannotSaveAndCloseOffersOnlyOkOrCancel)
+{
+    RecordingMessageBox messages;
+    HandedOver h("Frostschutzgemisch 0/32", false);
+    ASSERT_TRUE(h.session.IsReadOnly);
+    CMainFrame frame(h.session);
+    ASSERT_TRUE(frame.Start());
+    EXPECT_FALSE(frame.SaveAction()->isEnabled());
+    QLineEdit* mass = frame.View()->DryPage()->MassField(1);
+    Type(mass, QString::number(mass->text().toDouble() + 50));
+    messages.Script({MsgResult::Cancel, MsgResult::Ok});
+    std::string handBack;
+    EXPECT_FALSE(frame.CloseRequest(handBack));
+    EXPECT_TRUE(frame.CloseRequest(handBack));
+    EXPECT_EQ(handBack, GranoSession::NotSaved);
+    ASSERT_EQ(messages.Calls().size(), 2u);
+    EXPECT_EQ(messages.Calls()[0].flags & MsgButtonMask, unsigned(MsgOkCancel));
+}
+
+TEST(GranoWindow, Pictures)
+{
+    RecordingMessageBox messages;
+    const QByteArray target = qgetenv("QALO_SCREENSHOT_GRANO");
+    HandedOver dry("Frostschutzgemisch 0/32");
+    CMainFrame frame(dry.session);
+    ASSERT_TRUE(frame.Start());
+    frame.show();
+    frame.resize(1000, 720);
+    QApplication::processEvents();
+    CGranoView* view = frame.View();
+    // The sample material has a requirement band; its rows are evaluated and listed.
+    EXPECT_GT(view->Values().RequirementRows().size(), 3u);
+    EXPECT_EQ(view->ValuesPage()->Requirements()->rowCount(),
+              static_cast<int>(view->Values().RequirementRows().size()));
+    const char* names[] = {"dry", "washed", "chart", "values"};
+    for (int tab = 0; tab < 4; ++tab) {
+        view->Tabs()->setCurrentIndex(tab);
+        QApplication::processEvents();
+        const QImage picture = frame.grab().toImage();
+        EXPECT_GT(picture.width(), 700);
+        if (!target.isEmpty() && tab != 1)
+            picture.save(QString::fromUtf8(target) + "-" + names[tab] + ".png");
+    }
+
+    HandedOver washed("Kies 2/8 gewaschen");
+    ASSERT_FALSE(washed.session.IsDrySieving);
+    CMainFrame washedFrame(washed.session);
+    ASSERT_TRUE(washedFrame.Start());
+    washedFrame.show();
+    washedFrame.resize(1000, 720);
+    QApplication::processEvents();
+    EXPECT_EQ(washedFrame.View()->Tabs()->currentIndex(), 1);
+    EXPECT_EQ(Cell(washedFrame.View()->WetPage(), 1098).isEmpty(), false);
+    if (!target.isEmpty())
+        washedFrame.grab().toImage().save(QString::fromUtf8(target) + "-washed.png");
+}
