@@ -45,6 +45,11 @@ bool CFooApp::InitInstance()
         return false;
     }
     m_frame = std::make_unique<CMainFrame>(m_session);
+    // A material whose requirements cannot be used ends the run after its message.
+    if (!m_frame->Start()) {
+        SendSaveResult(GranoSession::NotSaved);
+        return false;
+    }
     connect(m_frame.get(), &CMainFrame::Closing, this,
             [this](const QString& text) { SendSaveResult(text.toStdString()); });
     connect(m_frame.get(), &CMainFrame::Closed, this, &QCoreApplication::quit, Qt::QueuedConnection);

@@ -7,7 +7,6 @@
 #include "common/ui/UiContext.h"
 #include "grano/GranoSession.h"
 #include "grano/ui/GranoView.h"
-#include "trelmo/shell/WindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,6 +23,9 @@
 namespace {
 
 constexpr const char* kLayoutSection = "LayoutGranoUnd2";
+// The show commands of a stored placement.
+constexpr int kShowNormal = 1;
+constexpr int kShowMaximized = 3;
 
 QPrinter& Printer()
 {
@@ -162,22 +164,26 @@ void CMainFrame::showEvent(QShowEvent* event)
 void CMainFrame::RestorePlacement()
 {
     UiContext& profile = UiContext::Current();
-    const int stored[6] = {
-        profile.GetProfileInt(kLayoutSection, "flags", -1), profile.GetProfileInt(kLayoutSection, "showCmd", -1),
-        profile.GetProfileInt(kLayoutSection, "x1", -1),    profile.GetProfileInt(kLayoutSection, "y1", -1),
-        profile.GetProfileInt(kLayoutSection, "x2", -1),    profile.GetProfileInt(kLayoutSection, "y2", -1)};
+    static const char* const kKeys[] = {"flags", "showCmd", "x1", "y1", "x2", "y2"};
+    int stored[6];
+    for (int i = 0; i < 6; ++i) {
+        stored[i] = profile.GetProfileInt(kLayoutSection, kKeys[i], -1);
+        // A placement without all six values is not applied.
+        if (stored[i] == -1) {
+            resize(1000, 720);
+            return;
+        }
+    }
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1920, 1080);
-    const int icon = style()->pixelMetric(QStyle::PM_LargeIconSize);
-    WindowPlacement placement;
-    if (!WindowPlacement::Restore(stored, area.width(), area.height(), icon > 0 ? icon : 32, icon > 0 ? icon : 32,
-                                  placement)) {
-        resize(std::min(1100, area.width()), std::min(760, area.height()));
-        return;
-    }
-    setGeometry(placement.x1, placement.y1, std::max(700, placement.x2 - placement.x1),
-                std::max(500, placement.y2 - placement.y1));
-    if (placement.showCmd == WindowPlacement::kShowMaximized)
+    int icon = style()->pixelMetric(QStyle::PM_LargeIconSize);
+    if (icon <= 0)
+        icon = 32;
+    // A window stored beyond the screen's edge is pulled back so that it can be reached.
+    const int x1 = std::min(stored[2], area.width() - icon);
+    const int y1 = std::min(stored[3], area.height() - icon);
+    setGeometry(x1, y1, std::max(700, stored[4] - stored[2]), std::max(500, stored[5] - stored[3]));
+    if (stored[1] == kShowMaximized)
         setWindowState(windowState() | Qt::WindowMaximized);
 }
 
@@ -187,7 +193,7 @@ void CMainFrame::SavePlacement()
     UiContext& profile = UiContext::Current();
     profile.WriteProfileInt(kLayoutSection, "flags", 0);
     profile.WriteProfileInt(kLayoutSection, "showCmd",
-                            isMaximized() ? WindowPlacement::kShowMaximized : WindowPlacement::kShowNormal);
+                            isMaximized() ? kShowMaximized : kShowNormal);
     profile.WriteProfileInt(kLayoutSection, "x1", normal.left());
     profile.WriteProfileInt(kLayoutSection, "y1", normal.top());
     profile.WriteProfileInt(kLayoutSection, "x2", normal.left() + normal.width());

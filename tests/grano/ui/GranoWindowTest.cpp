@@ -7,12 +7,14 @@
 #include "grano/DrySievingModel.h"
 #include "grano/GranoSession.h"
 #include "grano/ValuesPageModel.h"
+#include "grano/ui/Eing3SiebDlg.h"
 #include "grano/ui/GranoView.h"
 #include "grano/ui/MainFrame.h"
 #include "grano/ui/PropPage1.h"
 #include "grano/ui/PropPage2.h"
 #include "grano/ui/PropPage4.h"
 #include "grano/ui/PropPageNass.h"
+#include "grano/ui/VseDlg.h"
 #include "grano/ui/SmileyListCtrl.h"
 #include "tests/support/TestFolder.h"
 #include "trelmo/records/RecordFields.h"
@@ -23,7 +25,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
@@ -229,4 +234,77 @@ TEST(GranoWindow, Pictures)
     EXPECT_EQ(Cell(washedFrame.View()->WetPage(), 1098).isEmpty(), false);
     if (!target.isEmpty())
         washedFrame.grab().toImage().save(QString::fromUtf8(target) + "-washed.png");
+}
+
+TEST(GranoWindow, ThreeSievingsHandTheirMeansToTheModePage)
+{
+    RecordingMessageBox messages;
+    HandedOver h("Frostschutzgemisch 0/32");
+    CMainFrame frame(h.session);
+    ASSERT_TRUE(frame.Start());
+    CGranoView* view = frame.View();
+    auto* threeSievings = qobject_cast<QPushButton*>(GetDlgItem(view, CGranoView::IdThreeSievings));
+    ASSERT_TRUE(threeSievings && threeSievings->isEnabled());
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<CEing3SiebDlg*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        shown = true;
+        // Two sievings of 1000 and 1010 g; the means go to the page.
+        const char* first[] = {"0", "270", "740", "420", "730", "620", "670", "290", "110"};
+        const char* second[] = {"0", "280", "744", "424", "736", "618", "668", "290", "114"};
+        for (int r = 0; r < 9; ++r) {
+            Type(dialog->Field(1100 + r), QString::fromUtf8(first[r]));
+            Type(dialog->Field(1120 + r), QString::fromUtf8(second[r]));
+        }
+        Type(dialog->Field(1200), QStringLiteral("3850"));
+        Type(dialog->Field(1201), QStringLiteral("3874"));
+        qobject_cast<QRadioButton*>(GetDlgItem(dialog, 1312))->setChecked(true);
+        EXPECT_EQ(dialog->Field(1180 + 1)->text(), QStringLiteral("275.0"));
+        qobject_cast<QPushButton*>(GetDlgItem(dialog, IDOK))->click();
+    });
+    threeSievings->click();
+    ASSERT_TRUE(shown);
+    SievingPageModel& page = view->DryPage()->Model();
+    EXPECT_EQ(page.Masses[1], "275.0");
+    EXPECT_EQ(view->DryPage()->MassField(1)->text(), QStringLiteral("275.0"));
+    EXPECT_EQ(h.session.Record().GetFieldPart(Fld::SievingResults, SieveRes::Method), "3");
+    // Masses from two sievings are not typed over; the two-stage entry is closed to them.
+    EXPECT_TRUE(view->DryPage()->MassField(1)->isReadOnly());
+    EXPECT_FALSE(GetDlgItem(view, CGranoView::IdTwoStages)->isEnabled());
+    EXPECT_EQ(Cell(view->DryPage(), 1024), QStringLiteral("3862.0"));
+}
+
+TEST(GranoWindow, AnEditedCurveBecomesMassesOfTheSameSample)
+{
+    RecordingMessageBox messages;
+    HandedOver h("Frostschutzgemisch 0/32");
+    CMainFrame frame(h.session);
+    ASSERT_TRUE(frame.Start());
+    CGranoView* view = frame.View();
+    SievingPageModel& page = view->DryPage()->Model();
+    const std::string total = page.Sieving().SumText;
+    bool edited = false;
+    QTimer::singleShot(0, [&] {
+        auto* editor = qobject_cast<CVseDlg*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(editor);
+        // Points from the finest sieve up: lift the 2 mm passing to 35 %.
+        ASSERT_EQ(editor->Points().Count(), 8);
+        EXPECT_EQ(editor->Points().Points()[2].xText, "2");
+        editor->DragTo(2, 35.0);
+        editor->DragTo(0, 90.0); // held below its neighbour
+        edited = true;
+        messages.Script({MsgResult::Yes});
+        qobject_cast<QPushButton*>(GetDlgItem(editor, IDOK))->click();
+    });
+    view->OnEditCurve();
+    ASSERT_TRUE(edited);
+    double sum = 0;
+    for (int r = 0; r < page.RowCount; ++r)
+        sum += std::stod(page.Masses[static_cast<std::size_t>(r)]);
+    EXPECT_NEAR(sum, std::stod(total), 0.05);
+    EXPECT_EQ(page.PassingColumn[5], "35"); // 2 mm
+    // The washed page gets the same masses for when the sieving is switched.
+    for (int r = 0; r < page.RowCount; ++r)
+        EXPECT_EQ(page.Masses[static_cast<std::size_t>(r)], view->WetPage()->Model().Masses[static_cast<std::size_t>(r)]);
 }
