@@ -1,6 +1,7 @@
 #include "grano/DrySievingModel.h"
 #include "grano/GranoSession.h"
 #include "grano/SievingEvaluation.h"
+#include "grano/ValuesPageModel.h"
 #include "grano/WetSievingModel.h"
 #include "common/kurve/PunktArray.h"
 #include "trelmo/records/RecordFields.h"
@@ -240,4 +241,35 @@ TEST(SievingPageModel, OnlyTheModePageComputesAndTakesEntries)
     Enter(dry, {"100", "200", "300", "400"});
     EXPECT_EQ(f.values.evaluations, 0);
     EXPECT_EQ(f.Part(Fld::GradingResults, Grading::Masses), "");
+}
+
+TEST(ValuesPageModel, OnlyATrueCrossingOfALimitCurveIsReported)
+{
+    struct Case
+    {
+        const char* name;
+        const char* targets;
+        bool crossing;
+    } cases[] = {
+        {"band around the curve, both ending at 16 mm and 100 %",
+         "{1;0}{2;10}{4;40}{8;70}{16;100}|0|U|{1;10}{2;30}{4;60}{8;90}{16;100}|0|O|", false},
+        {"upper limit below the curve at 2 mm", "{1;10}{2;15}{4;60}{8;90}{16;100}|0|O|", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GranoSession session;
+        session.IsDrySieving = true;
+        session.Record().SetFieldPart(Fld::SieveTower, Tower::Sizes, "16;8;4;2;1");
+        session.Record().SetFieldRaw(Fld::TargetCurves, c.targets);
+        ValuesPageModel values(session);
+        std::string message;
+        ASSERT_TRUE(values.Start(message)) << message;
+        DrySievingModel page(session, values);
+        page.Start();
+        // Passings 100, 80, 50, 20 and 5 %.
+        Enter(page, {"0", "200", "300", "300", "150", "50"});
+        ASSERT_EQ(page.PassingColumn[3], "20");
+        EXPECT_EQ(values.CrossesLimitCurve(), c.crossing);
+        EXPECT_EQ(values.CrossingPoints().GetAnz() > 0, c.crossing);
+    }
 }
