@@ -1,6 +1,8 @@
 #include "grano/ui/Eing2StufDlg.h"
 
+#include "common/Translate.h"
 #include "common/ui/ControlIds.h"
+#include "grano/GranoUiTextIds.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -13,6 +15,7 @@
 CEing2StufDlg::CEing2StufDlg(const std::string& raw, const std::string& tower, bool dry, QWidget* parent)
     : CEntryGridDlg(kTemplateId, m_entry, parent)
 {
+    m_dry = dry;
     m_entry.Load(raw, tower, dry);
     setWindowTitle(QStringLiteral("Eingabe mit 2-Stufen-Siebung gemäß DIN EN 933-1,Anhang A"));
     auto* layout = new QVBoxLayout(this);
@@ -47,8 +50,7 @@ CEing2StufDlg::CEing2StufDlg(const std::string& raw, const std::string& tower, b
         masses->addWidget(l, row, 0);
         masses->addWidget(MakeField(id, computed), row, 1);
     };
-    addMass(0, dry ? QStringLiteral("Probemenge") : QStringLiteral("Getrocknete Probe"), TwoStageEntry::kTotalId, false,
-            1641);
+    addMass(0, QString(), TwoStageEntry::kTotalId, false, 1641);
     addMass(1, QStringLiteral("davon oberer Anteil [g]"), TwoStageEntry::kUpperSumId, true);
     addMass(2, QStringLiteral("reduzierter unterer Anteil [g]"), TwoStageEntry::kReducedId, false);
     addMass(3, QStringLiteral("unterer Anteil [g]"), TwoStageEntry::kLowerPartId, true);
@@ -75,6 +77,15 @@ CEing2StufDlg::CEing2StufDlg(const std::string& raw, const std::string& tower, b
     connect(m_split, &QComboBox::activated, this, [this](int index) { SelectSplitRow(index); });
     Refresh();
     EnableRows();
+}
+
+bool CEing2StufDlg::OnInitDialog()
+{
+    CEntryGridDlg::OnInitDialog();
+    // The label of the total names the sample of a dry sieving, the dried one of a washed one.
+    SetControlText(GetDlgItem(1641), ToQ(m_dry ? TranslatedText(6130, "Probemenge")
+                                              : TranslatedText(kTextGranoDriedSample, "Getrocknete Probe")));
+    return true;
 }
 
 void CEing2StufDlg::SelectSplitRow(int row)

@@ -21,6 +21,7 @@ public:
     void SelectSplitRow(int row);
 
 protected:
+    bool OnInitDialog() override;
     void Recompute() override;
 
 private:
@@ -28,4 +29,5 @@ private:
 
     TwoStageEntry m_entry;
     QComboBox* m_split = nullptr;
+    bool m_dry = true;
 };

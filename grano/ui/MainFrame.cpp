@@ -2,6 +2,7 @@
 
 #include "common/Translate.h"
 #include "common/platform/MessageBoxHandler.h"
+#include "common/ui/CommandIds.h"
 #include "common/ui/DialogTools.h"
 #include "common/ui/TranslateUi.h"
 #include "common/ui/UiContext.h"
@@ -91,6 +92,10 @@ void CMainFrame::BuildMenus()
     connect(setup, &QAction::triggered, this, &CMainFrame::OnPrintSetup);
     connect(exit, &QAction::triggered, this, &QWidget::close);
     connect(options, &QAction::triggered, m_view, &CGranoView::OnOptions);
+    const std::pair<QAction*, int> commands[] = {{m_save, kSaveCommand}, {print, 57607},   {preview, 57609},
+                                                 {setup, 57606},        {exit, 57665}, {options, kOptionsCommand}};
+    for (const auto& [action, id] : commands)
+        CommandIds::Set(action, id);
     TranslateMenu(menuBar(), 129);
 }
 

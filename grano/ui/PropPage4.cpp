@@ -65,6 +65,19 @@ CPropPage4::CPropPage4(ValuesPageModel& model, QWidget* parent) : CqlPropertyPag
         note->hide();
         layout->addWidget(note);
     }
+    auto* buttons = new QHBoxLayout;
+    auto* print = new QPushButton(QStringLiteral("Druckoptionen"), this);
+    ControlIds::Set(print, IdPrintOptions);
+    buttons->addWidget(print);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    connect(print, &QPushButton::clicked, this, &CPropPage4::OnPrintOptions);
+}
+
+bool CPropPage4::OnInitDialog()
+{
+    CqlPropertyPage::OnInitDialog();
+    // The footnotes are texts of their own, set after the page's own texts.
     SetDlgItemText(this, IdNote1,
                    "* "
                        + TranslatedText(7265, "Die Körnung erfüllt die Anforderungen der DBS 918061, die bei den "
@@ -74,13 +87,7 @@ CPropPage4::CPropPage4(ValuesPageModel& model, QWidget* parent) : CqlPropertyPag
                    "** "
                        + TranslatedText(7266, "Der Unterkorn (GS) Anteil ist >= 0,5 M.-%. Die Probe ist zusätzlich "
                                               "abzuschlämmen und nach Abschnitt 5.1.4 der DBS 918 061 zu bewerten."));
-    auto* buttons = new QHBoxLayout;
-    auto* print = new QPushButton(QStringLiteral("Druckoptionen"), this);
-    ControlIds::Set(print, IdPrintOptions);
-    buttons->addWidget(print);
-    buttons->addStretch();
-    layout->addLayout(buttons);
-    connect(print, &QPushButton::clicked, this, &CPropPage4::OnPrintOptions);
+    return true;
 }
 
 void CPropPage4::Refresh()

@@ -26,6 +26,9 @@ signals:
     // The print choice changed: both sieving pages compute again.
     void PrintKeysChanged();
 
+protected:
+    bool OnInitDialog() override;
+
 private:
     void OnPrintOptions();
 

@@ -7,7 +7,13 @@
 #include "grano/DrySievingModel.h"
 #include "grano/GranoSession.h"
 #include "grano/ValuesPageModel.h"
+#include "grano/PrintKeyChoice.h"
+#include "grano/ui/Eing2StufDlg.h"
 #include "grano/ui/Eing3SiebDlg.h"
+#include "grano/ui/KennwerteDruckDlg.h"
+#include "grano/ui/OptionenDlg.h"
+#include "grano/ui/Spalten4Dlg.h"
+#include "tests/common/LanguageTestFolder.h"
 #include "grano/ui/GranoView.h"
 #include "grano/ui/MainFrame.h"
 #include "grano/ui/PropPage1.h"
@@ -24,12 +30,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -307,4 +317,52 @@ TEST(GranoWindow, AnEditedCurveBecomesMassesOfTheSameSample)
     // The washed page gets the same masses for when the sieving is switched.
     for (int r = 0; r < page.RowCount; ++r)
         EXPECT_EQ(page.Masses[static_cast<std::size_t>(r)], view->WetPage()->Model().Masses[static_cast<std::size_t>(r)]);
+}
+
+// The shipped English file covers the sieve analysis's windows, menus and dialogs: showing them in
+// English adds no entry to it, so no English user meets "#" + German.
+TEST(GranoWindow, ShippedEnglishFileCoversTheWindows)
+{
+    RecordingMessageBox messages;
+    LanguageTestFolder language;
+    fs::copy_file(fs::path(QALO_TEST_DATA).parent_path().parent_path() / "lang" / "QaloLang-en.txt",
+                  language.FileOf("en"));
+    const std::string before = language.Read("en");
+    HandedOver h("Frostschutzgemisch 0/32");
+    {
+        CMainFrame frame(h.session);
+        ASSERT_TRUE(frame.Start());
+        frame.show();
+        for (int tab = 0; tab < 4; ++tab) {
+            frame.View()->Tabs()->setCurrentIndex(tab);
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(frame.menuBar()->actions()[0]->text(), QStringLiteral("&File"));
+        EXPECT_EQ(frame.View()->Tabs()->tabText(0).trimmed(), QStringLiteral("Dry sieving"));
+        const std::string tower = "45;31.5;16;11.2;5.6;2;0.5;0.063";
+        std::vector<std::unique_ptr<QDialog>> dialogs;
+        dialogs.emplace_back(new COptionenDlg(0, 0, 0, false));
+        dialogs.emplace_back(new CKennwerteDruckDlg(PrintKeyChoice::DefaultKeys(), false));
+        dialogs.emplace_back(new C4SpaltenDlg("", tower, true));
+        dialogs.emplace_back(new CEing2StufDlg("", tower, true));
+        dialogs.emplace_back(new CEing3SiebDlg("", tower, false));
+        CVseDlg::Input input;
+        input.pointText = "[0.063;3;1][2;30;1][45;100;1]";
+        dialogs.emplace_back(new CVseDlg(input));
+        for (auto& dialog : dialogs) {
+            dialog->show();
+            QApplication::processEvents();
+            EXPECT_FALSE(dialog->windowTitle().startsWith('#')) << dialog->windowTitle().toStdString();
+            dialog->hide();
+        }
+        messages.Script({MsgResult::No});
+    }
+    const std::string after = language.Read("en");
+    std::string added;
+    std::istringstream lines(after);
+    for (std::string line; std::getline(lines, line);) {
+        if (before.find(line + "\n") == std::string::npos)
+            added += line + "\n";
+    }
+    EXPECT_EQ(after, before) << "entries the English file lacks:\n" << added;
 }
