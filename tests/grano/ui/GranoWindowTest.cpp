@@ -366,3 +366,55 @@ TEST(GranoWindow, ShippedEnglishFileCoversTheWindows)
     }
     EXPECT_EQ(after, before) << "entries the English file lacks:\n" << added;
 }
+
+TEST(GranoWindow, AFailedWriteOnClosingKeepsTheProgramOpen)
+{
+    RecordingMessageBox messages;
+    HandedOver h("Frostschutzgemisch 0/32");
+    CMainFrame frame(h.session);
+    ASSERT_TRUE(frame.Start());
+    QLineEdit* mass = frame.View()->DryPage()->MassField(1);
+    Type(mass, QString::number(mass->text().toDouble() + 50));
+    // The transfer file's folder is gone: the save fails and says so.
+    h.session.SetTransferPath((h.folder / "gone" / SiebTransferFile::FileName).string());
+    messages.Script({MsgResult::Yes});
+    std::string handBack;
+    EXPECT_FALSE(frame.CloseRequest(handBack));
+    ASSERT_EQ(messages.Calls().size(), 2u);
+    EXPECT_NE(messages.Calls()[1].text.find("ERROR 8118"), std::string::npos);
+    EXPECT_TRUE(handBack.empty());
+    EXPECT_FALSE(h.session.WasSaved());
+}
+
+TEST(GranoWindow, RailwayBallastHasItsOwnEntryAndFixedOptions)
+{
+    RecordingMessageBox messages;
+    HandedOver h("Gleisschotter");
+    ASSERT_TRUE(h.session.IsBallast);
+    CMainFrame frame(h.session);
+    ASSERT_TRUE(frame.Start());
+    frame.show();
+    QApplication::processEvents();
+    CGranoView* view = frame.View();
+    EXPECT_FALSE(GetDlgItem(view, CGranoView::IdThreeSievings)->isVisible());
+    EXPECT_FALSE(GetDlgItem(view, CGranoView::IdTwoStages)->isVisible());
+    CSievingPage* page = h.session.IsDrySieving ? static_cast<CSievingPage*>(view->DryPage())
+                                                : static_cast<CSievingPage*>(view->WetPage());
+    view->Tabs()->setCurrentIndex(h.session.IsDrySieving ? 0 : 1);
+    QApplication::processEvents();
+    QWidget* fourColumns = GetDlgItem(page, 1310);
+    ASSERT_TRUE(fourColumns);
+    EXPECT_TRUE(fourColumns->isVisible());
+    EXPECT_TRUE(fourColumns->isEnabled());
+    // One decimal in the passing column, and the options only show it.
+    EXPECT_EQ(h.session.Record().GetMixCurveFlag(), 1);
+    COptionenDlg options(h.session.IsSmoothCurve ? 0 : 1, 1, 1, true);
+    EXPECT_FALSE(GetDlgItem(&options, COptionenDlg::IdDecimals)->isEnabled());
+    EXPECT_FALSE(GetDlgItem(&options, COptionenDlg::IdDry)->isEnabled());
+    view->Tabs()->setCurrentIndex(2);
+    QApplication::processEvents();
+    const QImage chart = frame.grab().toImage();
+    EXPECT_FALSE(chart.isNull());
+    if (const char* file = std::getenv("QALO_SCREENSHOT_GRANO_BALLAST"))
+        chart.save(QString::fromUtf8(file));
+}
