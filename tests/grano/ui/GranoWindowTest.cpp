@@ -418,3 +418,22 @@ TEST(GranoWindow, RailwayBallastHasItsOwnEntryAndFixedOptions)
     if (const char* file = std::getenv("QALO_SCREENSHOT_GRANO_BALLAST"))
         chart.save(QString::fromUtf8(file));
 }
+
+TEST(GranoWindow, PrintingShowsWhatTheWashedPageShows)
+{
+    RecordingMessageBox messages;
+    HandedOver h("Kies 2/8 gewaschen");
+    ASSERT_FALSE(h.session.IsDrySieving);
+    CMainFrame frame(h.session);
+    ASSERT_TRUE(frame.Start());
+    CPropPageNass* page = frame.View()->WetPage();
+    Type(qobject_cast<QLineEdit*>(GetDlgItem(page, 1099)), QStringLiteral("3670"));
+    EXPECT_NE(h.session.Record().GetFieldPart(Fld::SievingOptions, Sieving::WashedAfter), "3670.0");
+    const fs::path pdf = h.folder / "report.pdf";
+    ASSERT_TRUE(frame.View()->PrintToPdf(pdf.string()));
+    EXPECT_GT(fs::file_size(pdf), 1000u);
+    // The report's M2 and loss are the page's, not the ones read at the start.
+    EXPECT_EQ(h.session.Record().GetFieldPart(Fld::SievingOptions, Sieving::WashedAfter), "3670.0");
+    EXPECT_EQ(h.session.Record().GetFieldPart(Fld::SievingOptions, Sieving::LossPercent), Cell(page, 1300).toStdString());
+    EXPECT_TRUE(messages.Calls().empty());
+}
