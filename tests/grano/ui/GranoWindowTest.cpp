@@ -117,6 +117,8 @@ TEST(GranoWindow, DryPageShowsTheSievingAndAnEditReachesTheTransferFile)
     CPropPage1* page = view->DryPage();
     SievingPageModel& model = page->Model();
     ASSERT_EQ(model.RowCount, 9); // eight sieves and the pan
+    // Opening a saved sieving changes nothing that closing would ask about.
+    EXPECT_FALSE(view->HasUnsavedChanges()) << model.InputSnapshot << "\n" << model.BuildInputSnapshot();
 
     // What the table shows is what the sieving computed.
     for (int r = 0; r < model.RowCount; ++r) {
