@@ -47,6 +47,8 @@ CGranoView::CGranoView(GranoSession& session, QWidget* parent) : QWidget(parent)
     m_dry = std::make_unique<DrySievingModel>(session, *m_values);
     m_wet = std::make_unique<WetSievingModel>(session, *m_values);
 
+    // Below 700 x 500 the pages are laid out as if the window had that size.
+    setMinimumSize(700, 500);
     auto* layout = new QVBoxLayout(this);
     m_tabs = new QTabWidget(this);
     ControlIds::Set(m_tabs, IdTabs);
