@@ -6,8 +6,8 @@
 
 bool ViewCommandRules::IsBuilt(int id)
 {
-    // Material extraction, archive and exchange files come with their own work.
-    static const std::set<int> notBuilt = {9005, 9101, 9102, 9103, 9104};
+    // Every command of the view has its work now; a new one starts here until it has.
+    static const std::set<int> notBuilt = {};
     return notBuilt.count(id) == 0;
 }
 

@@ -3,6 +3,7 @@
 #include "common/ui/ControlIds.h"
 #include "trelmo/records/RecordFields.h"
 #include "trelmo/records/Versuch.h"
+#include "trelmo/ui/ArchiveChoiceDlg.h"
 #include "trelmo/ui/ButtonListbox.h"
 #include "trelmo/ui/ExListCtrl.h"
 #include "trelmo/ui/Form1View.h"
@@ -61,7 +62,7 @@ void AutomationScript::Next()
     const QString step = m_steps.front();
     const bool needsDialog = step.startsWith(QLatin1String("type")) || step.startsWith(QLatin1String("choose"))
         || step.startsWith(QLatin1String("answer")) || step == QLatin1String("ok") || step == QLatin1String("cancel")
-        || step == QLatin1String("accept");
+        || step == QLatin1String("accept") || step.startsWith(QLatin1String("check"));
     if (needsDialog && !OpenDialog() && ++m_waits < kMaxWaits) {
         QTimer::singleShot(kStepMs, this, &AutomationScript::Next);
         return;
@@ -185,6 +186,10 @@ bool AutomationScript::Run(const QString& step)
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(edit, &out);
         return true;
+    }
+    if (verb == QLatin1String("check") && dialog) {
+        auto* choice = qobject_cast<CArchiveChoiceDlg*>(dialog);
+        return choice && choice->CheckKey(argument.toStdString());
     }
     if (verb == QLatin1String("accept") && dialog) {
         dialog->accept();

@@ -13,6 +13,7 @@ class CMainFrame;
 //   printer <file>           the program's printer writes PDF into the file
 //   command <id>             runs the command (as its menu entry would)
 //   accept                   accepts the open dialog (the printer dialog)
+//   check <year or month>    checks that row of the open archive or dearchive dialog
 //   testpart <key>           clicks the test part in the test-part list
 //   type <control id> <text> types into the open dialog's edit and leaves it
 //   ok | cancel              presses OK (cancels when OK is disabled) or Cancel

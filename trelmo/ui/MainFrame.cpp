@@ -19,6 +19,7 @@
 #include "trelmo/shell/PlantIdentity.h"
 #include "trelmo/shell/WindowPlacement.h"
 #include "trelmo/ui/AnzeigeBermerkungDlg.h"
+#include "trelmo/ui/ArchiveCommands.h"
 #include "trelmo/ui/CommandRegistry.h"
 #include "trelmo/ui/Form1View.h"
 #include "trelmo/ui/ProgramIcons.h"
@@ -165,6 +166,7 @@ bool CMainFrame::Create()
     (new CTestPartDispatch(m_view))->InstallCommands(*m_commands);
     (new CViewCommands(m_view))->InstallCommands(*m_commands);
     (new CStatisticsCommands(m_view))->InstallCommands(*m_commands);
+    (new CArchiveCommands(m_view))->InstallCommands(*m_commands);
 
     if (app) {
         std::vector<std::uint8_t> state;

@@ -161,9 +161,13 @@ TEST(ViewCommands, UpdateTableOfTheViewOnlyAndThePlantEdition)
         {32783, false, false, false, true, true, true},
         {57607, false, true, true, false, true, true},
         {57609, false, true, true, false, true, true},
-        // Not built yet: disabled whatever the selection.
-        {9005, false, false, false, false, false, false},
-        {9102, false, false, false, false, false, false},
+        // Archive, dearchive and import also in the view-only program; export and the
+        // material extraction follow the selection.
+        {9101, true, true, true, true, true, true},
+        {9102, true, true, true, true, true, true},
+        {9104, true, true, true, true, true, true},
+        {9103, false, true, true, false, true, true},
+        {9005, false, true, true, false, true, true},
     };
     for (const Case& c : cases) {
         const bool expected[2][3] = {{c.viewOnly0, c.viewOnly1, c.viewOnly2}, {c.plant0, c.plant1, c.plant2}};

@@ -200,11 +200,13 @@ TEST_F(MainWindowTest, MenuAndToolbarOfferOnlyCommandsThatExist)
         bool enabled;
     };
     // The view-only program: settings, tips, companions and the column reset stay usable; what
-    // changes records does not; commands still to come are disabled.
-    const Expect expected[] = {
-        {57665, true}, {32818, true}, {40003, true}, {40004, true}, {10004, true},  {9101, false}, {57607, false},
-        {9001, true},  {9003, true},  {9011, true},  {9013, true},  {9014, true},   {10007, true}, {10005, false},
-        {9213, false}, {9216, false}, {9002, false}, {9012, false}, {32783, false}, {9004, true},  {9005, false}};
+    // changes records does not; archive, dearchive and import work there too; commands still to
+    // come are disabled.
+    const Expect expected[] = {{57665, true}, {32818, true},  {40003, true}, {40004, true},  {10004, true},
+                               {9101, true},  {57607, false}, {9001, true},  {9003, true},   {9011, true},
+                               {9013, true},  {9014, true},   {10007, true}, {10005, false}, {9213, false},
+                               {9216, false}, {9002, false},  {9012, false}, {32783, false}, {9004, true},
+                               {9005, false}, {9103, false},  {9102, true},  {9104, true}};
     frame.Commands().UpdateAll();
     for (const Expect& e : expected) {
         QAction* action = frame.Commands().Find(e.id);

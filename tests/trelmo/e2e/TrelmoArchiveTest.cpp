@@ -1,0 +1,71 @@
+// Archiving and dearchiving through the real plant-edition program: a month leaves the store
+// for its archive file, and after a restart it comes back into the list and the store.
+#include "trelmo/records/RecordFields.h"
+#include "trelmo/records/RecordStore.h"
+#include "trelmo/records/Versuch.h"
+
+#include "TrelmoRun.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::set<std::string> Ids(const std::vector<CVersuch>& records)
+{
+    std::set<std::string> ids;
+    for (const CVersuch& record : records)
+        ids.insert(record.GetFieldPart(Fld::Id, IdField::Id));
+    return ids;
+}
+
+std::set<std::string> MarchIds(const std::vector<CVersuch>& records)
+{
+    std::set<std::string> ids;
+    for (const CVersuch& record : records) {
+        if (record.GetFieldPart(Fld::Basic, Basic::SamplingDate).rfind("202503", 0) == 0)
+            ids.insert(record.GetFieldPart(Fld::Id, IdField::Id));
+    }
+    return ids;
+}
+
+} // namespace
+
+TEST(TrelmoArchive, AMonthArchivedThroughTheCommandComesBackAfterARestart)
+{
+    const fs::path root = fs::temp_directory_path() / ("qalo-e2e-archive-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    TrelmoInstallation inst(root / "plant", QALO_TRELMO_PLANT);
+    std::ofstream(inst.Program().parent_path() / "werk.dat", std::ios::binary)
+        << "12\r\nRheinkies Baustoffe GmbH\r\n3\r\nKieswerk Rheinau\r\n";
+    std::vector<CVersuch> before;
+    ASSERT_TRUE(LoadTestDatabase(before, inst.Data()));
+    const std::set<std::string> march = MarchIds(before);
+    ASSERT_FALSE(march.empty());
+    const auto run = [&](const std::string& script) {
+        TrelmoProcess process(inst.Program(), root / "session", root / "run.err", {{"QALO_SCRIPT", script}});
+        EXPECT_TRUE(process.Started());
+        EXPECT_EQ(process.WaitForExit(), 0) << process.ErrorOutput();
+        const std::string errors = process.ErrorOutput();
+        EXPECT_EQ(errors.find("failed"), std::string::npos) << errors;
+    };
+
+    run("command 9101; check 202503; ok; ok; close");
+    std::vector<CVersuch> archived;
+    ASSERT_TRUE(LoadTestDatabase(archived, inst.Data()));
+    EXPECT_EQ(archived.size(), before.size() - march.size());
+    EXPECT_TRUE(MarchIds(archived).empty());
+    EXPECT_TRUE(fs::exists(inst.Data() / "archiv" / "arch_202503.xml"));
+
+    // A March record is shown again after dearchiving, before the program closes.
+    run("command 9104; check 2025; ok; ok; select 12-3-25018; close");
+    std::vector<CVersuch> after;
+    ASSERT_TRUE(LoadTestDatabase(after, inst.Data()));
+    EXPECT_EQ(Ids(after), Ids(before));
+    EXPECT_FALSE(fs::exists(inst.Data() / "archiv" / "arch_202503.xml"));
+    std::error_code ec;
+    fs::remove_all(root, ec);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+
+class CCommandRegistry;
+class CForm1View;
+
+// The record view's commands that move records to files and back: archive (9101) and
+// dearchive (9104) by sampling month, import (9102) and export of the selected records
+// (9103), and the reconciliation of the records' material copies with the catalogue (9005).
+// Each is refused while the sieve-analysis program runs.
+class CArchiveCommands : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CArchiveCommands(CForm1View* view);
+
+    void InstallCommands(CCommandRegistry& commands);
+
+    void OnArchive();
+    void OnDearchive();
+    void OnImport();
+    void OnExportMarked();
+    void OnExtractMaterialDefinition();
+
+private:
+    CForm1View* m_view;
+};
