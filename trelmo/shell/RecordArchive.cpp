@@ -1,6 +1,7 @@
 #include "trelmo/shell/RecordArchive.h"
 
 #include "common/Translate.h"
+#include "common/platform/FileIo.h"
 #include "common/platform/FileOps.h"
 #include "common/platform/FileSystem.h"
 #include "common/platform/MessageBoxHandler.h"
@@ -100,6 +101,11 @@ std::vector<ArchiveLogEntry> CRecordArchive::Archive(const fs::path& folder, con
         }
         const std::string bytes = ExchangeDocument::Format(ExchangeDocument::Kind::Archive, refs, created);
         if (!ExchangeDocument::WriteFile(file, bytes, true, m_ops)) {
+            // A write that failed after the file was in place (the folder sync, the check)
+            // takes its file away again, so that the records are in one place only.
+            std::string written;
+            if (FileIo::ReadAll(file, written) && written == bytes)
+                m_ops.Remove(file.string());
             log.back().result = -2;
             continue;
         }

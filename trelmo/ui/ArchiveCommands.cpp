@@ -72,9 +72,16 @@ std::string ExchangeStartFolder(const fs::path& dataFolder)
 {
     const fs::path transfer = dataFolder / "transfer";
     FileSystem::CreateFolder(transfer, true);
-    CQaloApp* app = CQaloApp::Instance();
     const std::string fallback = transfer.string() + "/";
-    return app ? app->GetProfileString("Statistik", "Pfad", fallback) : fallback;
+    CQaloApp* app = CQaloApp::Instance();
+    if (!app)
+        return fallback;
+    // A folder stored by an installation on another system may not be reachable here.
+    fs::path last;
+    if (!FileSystem::ConvertStoredPath(app->GetProfileString("Statistik", "Pfad", fallback), last)
+        || !FileSystem::FolderExists(last))
+        return fallback;
+    return last.string();
 }
 
 void RememberExchangeFolder(const std::string& file)

@@ -208,6 +208,7 @@ TEST(RecordArchive, AFailedArchiveWriteOrSaveKeepsEveryRecordInTheStoreAndNoFile
         {"sync", Step::Sync, "arch_202503.xml"},
         {"close", Step::Close, "arch_202503.xml"},
         {"rename", Step::Rename, "arch_202503.xml"},
+        {"folder sync after the rename", Step::SyncFolder, "arch_202503.xml"},
         {"store not saved", Step::Write, "data_tmp.db"},
         {"store not replaced", Step::Rename, "data.db"},
     };
