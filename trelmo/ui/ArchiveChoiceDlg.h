@@ -24,6 +24,8 @@ public:
     QTreeWidget* List() const { return m_list; }
     // Checks the row of the key ("yyyy" or "yyyymm") as a click would; false when none has it.
     bool CheckKey(const std::string& key, bool checked = true);
+    // A change waits for its rows to be linked.
+    bool LinkPending() const { return m_linkPending; }
 
 protected:
     CArchiveChoiceDlg(int templateId, int folderEditId, const QString& caption, const QString& prompt,

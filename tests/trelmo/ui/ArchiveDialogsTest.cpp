@@ -19,11 +19,11 @@
 
 namespace {
 
-void Settle()
+void Settle(const CArchiveChoiceDlg* dialog = nullptr)
 {
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 30)
+    while (clock.elapsed() < 30 || (dialog && dialog->LinkPending() && clock.elapsed() < 5000))
         QApplication::processEvents();
 }
 
@@ -61,12 +61,13 @@ TEST(ArchiveDialogs, YearAndMonthChecksFollowEachOtherAndOkGivesTheMonths)
     EXPECT_EQ(list->headerItem()->text(0).toStdString(), "       Jahr bzw. Monat/Jahr");
 
     ASSERT_TRUE(dialog.CheckKey("2024"));
-    Settle();
+    Settle(&dialog);
     EXPECT_EQ(Checks(list), (std::vector<bool>{true, true, true, false, false}));
     ASSERT_TRUE(dialog.CheckKey("202404", false));
-    Settle();
+    Settle(&dialog);
     EXPECT_EQ(Checks(list), (std::vector<bool>{false, true, false, false, false}));
     ASSERT_TRUE(dialog.CheckKey("202501"));
+    Settle(&dialog);
     Shoot(&dialog, "archive-dialog.png");
     qobject_cast<QAbstractButton*>(ControlIds::Find(&dialog, 1))->click();
     EXPECT_EQ(dialog.CheckedMonths(), (std::vector<std::string>{"202403", "202501"}));

@@ -1,0 +1,130 @@
+// Export and import through the main window's commands on a copy of the sample data: the
+// selection, the file chooser, the messages and the import figures; a damaged file adds nothing.
+#include "common/QaloApp.h"
+#include "common/platform/RecordingFileDialog.h"
+#include "common/platform/RecordingMessageBox.h"
+#include "common/ui/ControlIds.h"
+#include "common/ui/DialogTools.h"
+#include "tests/common/ui/UiTestApp.h"
+#include "trelmo/records/CustomerMap.h"
+#include "trelmo/shell/MainProgramState.h"
+#include "trelmo/shell/QaloDoc.h"
+#include "trelmo/ui/CommandRegistry.h"
+#include "trelmo/ui/ExListCtrl.h"
+#include "trelmo/ui/Form1View.h"
+#include "trelmo/ui/ImportStatistikDlg.h"
+#include "trelmo/ui/MainFrame.h"
+#include "trelmo/ui/RecordTableModel.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+class ArchiveCommandsUiTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MainState() = MainProgramState();
+        CustomerMap().clear();
+        m_data = m_app.Folder() / "data";
+        fs::copy(fs::path(QALO_TEST_DATA).parent_path().parent_path() / "data", m_data,
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        setenv("XDG_RUNTIME_DIR", (m_app.Folder() / "run").c_str(), 1);
+        fs::create_directories(m_app.Folder() / "run");
+        fs::permissions(m_app.Folder() / "run", fs::perms::owner_all);
+        // The view-only program: exchanging records is allowed there too.
+        m_app.SetPermission(false, true);
+        m_doc = std::make_unique<CQaloDoc>();
+        EXPECT_TRUE(m_doc->OnNewDocument(m_data, MainState()));
+        m_frame = std::make_unique<CMainFrame>(*m_doc, m_data);
+        EXPECT_TRUE(m_frame->Create());
+        m_frame->show();
+        Settle();
+    }
+    void TearDown() override
+    {
+        m_frame.reset();
+        m_doc.reset();
+    }
+
+    CForm1View& View() { return *m_frame->View(); }
+    void Select(const std::vector<int>& rows)
+    {
+        QItemSelectionModel* selection = View().List()->selectionModel();
+        selection->clearSelection();
+        for (int row : rows)
+            selection->select(View().Model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        View().OnSelectionTimer();
+        Settle();
+    }
+    bool Run(int id)
+    {
+        m_frame->Commands().UpdateAll();
+        return m_frame->Commands().Run(id);
+    }
+
+    UiTestApp m_app;
+    RecordingMessageBox m_messages;
+    RecordingFileDialog m_files;
+    fs::path m_data;
+    std::unique_ptr<CQaloDoc> m_doc;
+    std::unique_ptr<CMainFrame> m_frame;
+};
+
+} // namespace
+
+TEST_F(ArchiveCommandsUiTest, ExportedRecordsAreSkippedOnImportAndADamagedFileAddsNothing)
+{
+    const int count = View().Model()->rowCount();
+    Select({});
+    EXPECT_FALSE(Run(9103)); // disabled without a selection
+    Select({1, 3, 5});
+    const fs::path file = m_data / "transfer" / "drei.xml";
+    m_files.AnswerPath(file.string());
+    ASSERT_TRUE(Run(9103));
+    ASSERT_EQ(m_files.Calls().size(), 1u);
+    EXPECT_EQ(m_files.Calls()[0].request.initialPath, (m_data / "transfer").string() + "/");
+    EXPECT_EQ(m_files.Calls()[0].request.filter, "Ex-/Importdateien (*.xml)|*.xml||");
+    ASSERT_TRUE(fs::exists(file));
+    ASSERT_EQ(m_messages.Calls().size(), 1u);
+    EXPECT_EQ(m_messages.Calls()[0].text, "Export wurde durchgeführt.\nAnzahl der exportierten Datensätze: 3");
+    EXPECT_EQ(m_app.App().GetProfileString("Statistik", "Pfad", ""), (m_data / "transfer").string() + "/");
+
+    int added = -1;
+    int skipped = -1;
+    QTimer::singleShot(0, [&] {
+        auto* figures = qobject_cast<CImportStatistikDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(figures, nullptr);
+        added = std::stoi(GetDlgItemText(figures, CImportStatistikDlg::kAddedId));
+        skipped = std::stoi(GetDlgItemText(figures, CImportStatistikDlg::kSkippedId));
+        qobject_cast<QAbstractButton*>(ControlIds::Find(figures, 1))->click();
+    });
+    m_files.AnswerPath(file.string());
+    ASSERT_TRUE(Run(9102));
+    EXPECT_EQ(added, 0);
+    EXPECT_EQ(skipped, 3);
+    EXPECT_EQ(View().Model()->rowCount(), count);
+
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "<QALO_TRANSFER><PRUEFUNGSLISTE><PRUEFUNG ID=\"x\">";
+    m_messages.Clear();
+    m_files.AnswerPath(file.string());
+    ASSERT_TRUE(Run(9102));
+    ASSERT_EQ(m_messages.Calls().size(), 1u);
+    EXPECT_NE(m_messages.Calls()[0].text.find("xml.SetDoc() Error"), std::string::npos);
+    EXPECT_EQ(View().Model()->rowCount(), count);
+}
