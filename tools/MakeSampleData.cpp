@@ -565,6 +565,184 @@ CVersuch MakeRecord(const Plan& plan, const MaterialRecord& material, const std:
     return record;
 }
 
+// The secondary tests of a few records, filled as their editors store them, so that every
+// report page (B petrography, C crushed faces and recycled composition, D alkali, and the
+// railway-ballast tests of page Y) has a sample to print.
+void FillSecondaryTests(CVersuch& r)
+{
+    const std::string number = r.GetFieldPart(Fld::Basic, Basic::TestNumber);
+    auto set = [&r](int field, std::initializer_list<std::pair<int, std::string>> parts) {
+        for (const auto& [part, value] : parts)
+            r.SetFieldPart(field, part, value);
+    };
+    if (number == "12-3-25031") {
+        set(Fld::Petro,
+            {{11, "kreidig, weiß"},
+             {12, "porös#CRLF#gelblich"},
+             {14, "Eisenkonkretionen"},
+             {16, "2418.6"},
+             {17, "12.4"},
+             {18, "1.9"},
+             {19, "3.2"},
+             {20, "0.0"},
+             {21, "5.1"},
+             {22, "0.8"},
+             {23, "0.0"},
+             {24, "2437.1"},
+             {25, "99.24"},
+             {26, "0.51"},
+             {27, "0.08"},
+             {28, "0.13"},
+             {29, "0.00"},
+             {30, "0.21"},
+             {31, "0.03"},
+             {32, "0.00"},
+             {33, "100.00"},
+             {34, "<= 1,0"},
+             {35, "<= 1,0"},
+             {36, "<= 0,5"},
+             {37, "<= 2,0"},
+             {38, "<= 2,0"},
+             {39, "<= 0,5"},
+             {40, "<= 0,1"},
+             {41, "<= 0,1"},
+             {42, "<= 0,1"},
+             {43, "1"},
+             {44, "1"},
+             {45, "2"},
+             {46, "1"},
+             {47, "1"},
+             {48, "1"},
+             {49, "1"},
+             {50, "1"},
+             {51, "1"}});
+        r.SetTestStatus("VA_PETRO", "8");
+        r.SetFieldRaw(Fld::Alkali,
+                      "A0:2843.5|A1:412.3|A2:655.0|A3:1776.2|AP0:100.0|AP1:14.5|AP2:23.0|AP3:62.5|"
+                      "B00:X|B10:X|E_O:EI-O|E_OF:EI-OF|KG1:0|KG2:2|M013:205.4|M014:204.9|M016:0.24|"
+                      "M113:210.8|M114:210.1|M116:0.33|");
+        r.SetTestStatus("VA_ALKALI", "8");
+    } else if (number == "12-3-25033") {
+        set(Fld::Crushed,
+            {{3, "1"},
+             {4, "1"},
+             {5, "1"},
+             {6, "1"},
+             {7, "1"},
+             {18, "4/5,6@5,6/8@8/11,2@"},
+             {19, "2"},
+             {20, "1520.4@14.6@1.0@30.5@2.0@95.1@6.3@1380.2@90.8@99.0@97.1@1525.0@0.3@1520.4@"},
+             {21, "1811.7@10.9@0.6@22.4@1.2@120.8@6.7@1657.6@91.5@99.4@98.2@1815.2@0.2@1811.7@"},
+             {31, "0.8"},
+             {32, "97.7"},
+             {33, "91.2"},
+             {34, "97.7"},
+             {35, "1.6"},
+             {36, "99.2"},
+             {37, "3332.1"},
+             {38, "3037.8"},
+             {39, "215.9"},
+             {40, "52.9"},
+             {41, "25.5"},
+             {42, "3332.1"},
+             {43, "3340.2"}});
+        r.SetTestStatus("VA_BRUCH", "8");
+    } else if (number == "12-3-25050") {
+        set(Fld::RecycledMix,
+            {{0, "6215.0"},
+             {1, "100.0"},
+             {2,
+              "Beton, Betonprodukte, Mörtel@Gesteinskörnung, Naturstein@Klinker, Ziegel, Steinzeug@"
+              "Kalksandstein, Putze@Asphalt@Glas@Sonstige: Gips@Sonstige: Holz, Gummi@Sonstige: Kunststoff@"
+              "Sonstige: Metall@Sonstige: Papier@Schwimmendes Material"},
+             {3, "90_GE@@10_LE@@30_LE@1_LE@1_LE@0,2_LE@0,2_LE@0,2_LE@0,2_LE@5_LE"},
+             {4, "3942.0@1266.5@623.0@98.7@266.1@6.2@4.9@3.1@2.2@1.8@0.5@1.2"},
+             {5, "63.4@20.4@10.0@1.6@4.3@0.1@0.08@0.05@0.04@0.03@0.01@0.2"},
+             {6, "1@@1@@1@1@1@1@1@1@1@1"}});
+        r.SetTestStatus("VA_RCZUS", "8");
+    } else if (number == "12-3-25052") {
+        set(Fld::ParticleShape,
+            {{0, "2"},
+             {1, "4.6"},
+             {2, "20_LE"},
+             {3, "<= 20.0"},
+             {4, "1"},
+             {11, "12040.0"},
+             {12, "9810.0"},
+             {13, "590.0"},
+             {14, "420.0"},
+             {16, "21850.0"},
+             {17, "1010.0"}});
+        set(Fld::Flakiness,
+            {{0, "2"},
+             {1, "23.1"},
+             {2, "20_LE"},
+             {3, "<= 20.0"},
+             {4, "2"},
+             {11, "11990.0"},
+             {12, "9740.0"},
+             {13, "2870.0"},
+             {14, "2150.0"},
+             {16, "21730.0"},
+             {17, "5020.0"}});
+        set(Fld::Over100mm, {{0, "0.8"}, {2, "<= 4.0"}, {3, "1"}, {10, "352.0"}});
+        set(Fld::BallastPurity,
+            {{0, "1"},
+             {1, "40.2"},
+             {2, "0.10"},
+             {10, "Holz"},
+             {11, "12.4"},
+             {12, "0.03"},
+             {13, "Kunststoff"},
+             {14, "3.1"},
+             {15, "0.01"},
+             {16, "Lehmklumpen"},
+             {17, "24.7"},
+             {18, "0.06"}});
+        set(Fld::FlowOrCrystal,
+            {{2, "Magnesiumsulfat"},
+             {3, "2003.1"},
+             {4, "1984.0"},
+             {5, "19.1"},
+             {6, "0.95"},
+             {7, "1"},
+             {8, "2010.4"},
+             {9, "1987.2"},
+             {10, "23.2"},
+             {11, "1.15"},
+             {12, "1"},
+             {13, "4013.5"},
+             {14, "3971.2"},
+             {15, "42.3"},
+             {16, "1.05"},
+             {17, "1"}});
+        set(Fld::Water, {{1, "0,5_LE"}, {2, "<= 0.5"}, {4, "0.34"}, {5, "1"}});
+        for (int i = 0; i < 12; ++i)
+            r.SetFieldPart(Fld::Water, 10 + i,
+                           std::to_string(i + 1) + "@" + std::to_string(812 + 37 * i) + ".40@"
+                               + std::to_string(815 + 37 * i) + ".20@2.80@0." + std::to_string(30 + i % 7) + "@1@"
+                               + (i == 4 ? "Haarriss" : ""));
+        r.SetTestStatus("VA_GS_KORNFORM", "8");
+        r.SetTestStatus("VA_GS_PLATTIGKEIT", "9");
+        r.SetTestStatus("VA_GS_LAENGER100", "8");
+        r.SetTestStatus("VA_GS_REINHEIT", "8");
+        r.SetTestStatus("VA_GS_KRISTALL", "8");
+        r.SetTestStatus("VA_GS_WASSER", "8");
+        set(Fld::MaterialTexts, {{Marks::Undersize, "1"}});
+        set(Fld::Basic,
+            {{BallastBasic::ReportNumber, "52"},
+             {BallastBasic::Year, "2025"},
+             {BallastBasic::PlaceText, "Werk"},
+             {BallastBasic::CleaningText, "ohne Nachreinigung"},
+             {BallastBasic::LoadingText, "Radlader"},
+             {BallastBasic::StockpileText, "Halde Nord"},
+             {BallastBasic::Weather, "bewölkt, 14 °C"},
+             {BallastBasic::BlastPile, "S-2025-112"},
+             {BallastBasic::PrintOption, "0"},
+             {Basic::InspectionKind, "0"}});
+    }
+}
+
 bool WriteCatalogue(const fs::path& folder, const std::vector<MaterialRecord>& records, std::string& error)
 {
     std::vector<std::string> lines = {"VERSION=001", "DATA_START"};
@@ -693,6 +871,7 @@ int main(int argc, char** argv)
             ? TypicalOf(material.GetValue("ID"), Sizes(material.GetValue("SIEBTURM")).size())
             : plans[plan.material].typical;
         records.push_back(MakeRecord(plan, material, typical, index++, rng));
+        FillSecondaryTests(records.back());
     }
 
     std::vector<CCustomerFile::Entry> customers;

@@ -58,10 +58,12 @@ void CDruckSeite::PrintAlkaliClassification(DeviceContext& dc)
     dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
     dc.SelectFont(m_fonts.Times420);
     dc.TextOut(x, y, MakeTranslatedText(6184, "Einstufung von Gesteinskörnung in Alkaliempfindlichkeitsklassen"));
-    dc.TextOut(x, y - 460,
-               MakeTranslatedText(6185,
-                                  "nach DAfStb-Richtlinie 'Vorbeugende Maßnahmen gegen schädigende "
-                                  "Alkalireaktion im Beton Anhang A'"));
+    const std::string guideline = MakeTranslatedText(
+        6185, "nach DAfStb-Richtlinie 'Vorbeugende Maßnahmen gegen schädigende Alkalireaktion im Beton Anhang A'");
+    // The long guideline line goes down to the text font rather than off the page.
+    if (x + dc.GetTextExtent(guideline).cx > m_pageRect.right - 100)
+        dc.SelectFont(m_fonts.Times310);
+    dc.TextOut(x, y - 460, guideline);
     y = y - 460 - 800;
     dc.SelectFont(m_fonts.Times310);
     dc.TextOut(x, y, MakeTranslatedText(6186, "Korngruppe:") + "    ");
@@ -131,12 +133,13 @@ void CDruckSeite::PrintAlkaliClassification(DeviceContext& dc)
     dc.MoveTo(x, y);
     dc.SelectFont(m_fonts.Times310Bold);
     dc.TextOut(0, 0, MakeTranslatedText(6293, "Bemerkungen") + ":");
-    dc.MoveTo(x + 4000, y);
     dc.SelectFont(m_fonts.Times310);
-    dc.TextOut(0, 0,
-               MakeTranslatedText(7501,
-                                  "Dies ist eine Einzelprüfung. Die maßgebliche Einstufung erfolgt durch die "
-                                  "Zertifizierungsstelle."));
+    dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
+    // The remark wraps at the page's right edge.
+    const std::string remark = MakeTranslatedText(
+        7501, "Dies ist eine Einzelprüfung. Die maßgebliche Einstufung erfolgt durch die Zertifizierungsstelle.");
+    dc.DrawText(remark, Rect{x + 4000, y, m_pageRect.right - 100, y - 1000},
+                DrawTextFormat::Left | DrawTextFormat::WordBreak | DrawTextFormat::NoPrefix);
     dc.SelectPen(previousPen);
     dc.SelectFont(previousFont);
 }

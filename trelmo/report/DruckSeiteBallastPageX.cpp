@@ -10,6 +10,8 @@
 #include "trelmo/report/ReportDrawing.h"
 #include "trelmo/report/ReportTextIds.h"
 
+#include <algorithm>
+
 namespace {
 
 // The bold font of the statement and summary titles.
@@ -236,7 +238,9 @@ void CDruckSeite::PrintUndersizeNotice(DeviceContext& dc)
         + MakeTranslatedText(7266,
                              "Der Unterkorn (GS) Anteil ist >= 0,5 M.-%. Die Probe ist zusätzlich "
                              "abzuschlämmen und nach Abschnitt 5.1.4 der DBS 918 061 zu bewerten.");
-    dc.DrawText(text, Rect{note.left, note.top, note.left + 22000, note.top - 3000},
+    // The block wraps inside the page: 220 mm would be wider than the page itself.
+    const int right = std::min(note.left + 22000, note.right);
+    dc.DrawText(text, Rect{note.left, note.top, right, note.top - 3000},
                 DrawTextFormat::Left | DrawTextFormat::WordBreak | DrawTextFormat::NoPrefix);
     dc.SelectFont(previousFont);
 }

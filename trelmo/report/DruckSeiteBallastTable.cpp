@@ -131,14 +131,16 @@ void CDruckSeite::PrintBallastSieveTable(DeviceContext& dc)
     }
 
     dc.SelectFont(m_fonts.Times310);
+    // The washed sieving's four rows stand beside the table's top: the note goes below them.
+    const int noteY = r.IsWashedSieving() ? Y - 1300 : Y;
     if (r.HasBallastSieveTolerance()) {
         dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
-        dc.TextOut(X + 11550, Y + 30, "* " + MakeTranslatedText(6272, "Die Körnung erfüllt die Anforderungen"));
-        dc.TextOut(X + 11750, Y - 320, MakeTranslatedText(6273, "der DBS 918061, die bei den "));
-        dc.TextOut(X + 11750, Y - 670, MakeTranslatedText(6274, "Sieböffnungen 50 und 63 mm"));
-        dc.TextOut(X + 11750, Y - 1020, MakeTranslatedText(6275, "- abweichend von der Kategorie D gemäß"));
-        dc.TextOut(X + 11750, Y - 1370, MakeTranslatedText(6276, "DIN EN 13450 - einen Siebdurchgang"));
-        dc.TextOut(X + 11750, Y - 1720, MakeTranslatedText(6277, "bis 100 M.-% toleriert."));
+        dc.TextOut(X + 11550, noteY + 30, "* " + MakeTranslatedText(6272, "Die Körnung erfüllt die Anforderungen"));
+        dc.TextOut(X + 11750, noteY - 320, MakeTranslatedText(6273, "der DBS 918061, die bei den "));
+        dc.TextOut(X + 11750, noteY - 670, MakeTranslatedText(6274, "Sieböffnungen 50 und 63 mm"));
+        dc.TextOut(X + 11750, noteY - 1020, MakeTranslatedText(6275, "- abweichend von der Kategorie D gemäß"));
+        dc.TextOut(X + 11750, noteY - 1370, MakeTranslatedText(6276, "DIN EN 13450 - einen Siebdurchgang"));
+        dc.TextOut(X + 11750, noteY - 1720, MakeTranslatedText(6277, "bis 100 M.-% toleriert."));
     } else {
         const std::string list = r.GetTestList();
         std::string verdict;
@@ -146,7 +148,7 @@ void CDruckSeite::PrintBallastSieveTable(DeviceContext& dc)
             verdict = MakeTranslatedText(6278, "Die Körnung ist bedingungsgemäß.");
         else if (list.find("[VA_SIEBL:9]") != std::string::npos)
             verdict = MakeTranslatedText(6279, "Die Körnung ist nicht bedingungsgemäß.");
-        DrawVerdictLine(dc, X + 11750, Y - 1020, verdict, m_pageRect.right - 100);
+        DrawVerdictLine(dc, X + 11750, noteY - 1020, verdict, m_pageRect.right - 100);
     }
 
     dc.SelectFont(m_fonts.Times310);

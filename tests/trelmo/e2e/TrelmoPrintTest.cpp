@@ -1,6 +1,8 @@
 // The main program prints the selected records through its print command into a PDF file.
 #include "tests/support/TestFolder.h"
 #include "TrelmoRun.h"
+#include "trelmo/records/RecordStore.h"
+#include "trelmo/records/Versuch.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -59,4 +62,33 @@ TEST(TrelmoPrint, SelectedRecordsGoThroughThePrintCommandIntoAPdf)
         EXPECT_NE(text.find(number), std::string::npos) << number;
     // The ballast record's two pages are numbered.
     EXPECT_NE(text.find("Seite 2 von 2"), std::string::npos);
+}
+
+TEST(TrelmoPrint, EveryRecordsReportPrintsWithAllItsPages)
+{
+    TestFolder root("e2e-print-all");
+    TrelmoInstallation inst(root.Path() / "inst");
+    std::vector<CVersuch> records;
+    ASSERT_TRUE(LoadTestDatabase(records, inst.Data()));
+    std::string script;
+    int expected = 0;
+    for (const CVersuch& r : records) {
+        script += (script.empty() ? "select " : "; also ") + r.GetFieldPart(Fld::Basic, Basic::TestNumber);
+        expected += r.CountReportPages();
+    }
+    const fs::path pdf = root.Path() / "alle.pdf";
+    script += "; printer " + pdf.string() + "; command 57607; accept; close";
+    TrelmoProcess run(inst.Program(), root.Path() / "session", root.Path() / "run.err", {{"QALO_SCRIPT", script}});
+    ASSERT_TRUE(run.Started());
+    EXPECT_EQ(run.WaitForExit(), 0) << run.ErrorOutput();
+    ASSERT_TRUE(fs::exists(pdf)) << run.ErrorOutput();
+
+    // Every page letter of the sample data is among them, each page with its section.
+    const std::string info = Shell("pdfinfo '" + pdf.string() + "' 2>/dev/null");
+    EXPECT_EQ(PageCount(info), expected) << info;
+    const std::string text = Shell("pdftotext '" + pdf.string() + "' - 2>/dev/null");
+    for (const char* section :
+         {"Petrographie", "Bruchflächigkeit", "Stoffliche Zusammensetzung", "Alkaliempfindlichkeitsklassen",
+          "WASSERBAUSTEINE", "Zusammenfassende Bewertung", "Reinheit/Gesteinsbeschaffenheit"})
+        EXPECT_NE(text.find(section), std::string::npos) << section;
 }

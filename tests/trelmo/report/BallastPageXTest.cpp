@@ -211,8 +211,15 @@ TEST(BallastPageX, SieveTableRowsMarksAndNote)
         }
     }
     EXPECT_EQ(starCount, 1);
-    EXPECT_NE(dc.FindText("* Die Körnung erfüllt die Anforderungen"), nullptr);
+    EXPECT_EQ(dc.FindText("* Die Körnung erfüllt die Anforderungen")->points[0], (Point{X + 11550, Y + 30}));
     EXPECT_EQ(dc.Find(DcRecordKind::Polygon).size(), 0u);
+
+    // After a washed sieving its four rows stand beside the table's top; the note moves below.
+    record.SetFieldPart(Fld::GradingResults, Grading::SetUp, "0");
+    record.SetFieldPart(Fld::SievingOptions, Sieving::Dry, "0");
+    RecordingDeviceContext washed(TypicalPrinter());
+    page->PrintBallastSieveTable(washed);
+    EXPECT_EQ(washed.FindText("* Die Körnung erfüllt die Anforderungen")->points[0], (Point{X + 11550, Y - 1300 + 30}));
 }
 
 TEST(BallastPageX, SummeTakesTheLastLabelsAlignment)

@@ -204,3 +204,26 @@ TEST(BallastPageY, PurityCrystallisationAndShape)
     EXPECT_NE(shape.FindText("Körner  > 3:1"), nullptr);
     EXPECT_TRUE(shape.StateIsAsConstructed()) << shape.StateChangesSinceConstruction();
 }
+
+TEST(BallastPageY, WholePagesStayOnThePage)
+{
+    for (bool recycled : {false, true}) {
+        CVersuch record = BallastRecord(recycled);
+        record.SetFieldPart(Fld::MaterialTexts, Marks::Undersize, "1");
+        record.SetFieldPart(Fld::MaterialTexts, Marks::BallastTolerance, "1");
+        for (int number : {1, 2}) {
+            auto page = MakePage(record, number);
+            RecordingDeviceContext dc(TypicalPrinter());
+            page->PrintPage(dc, kPage);
+            EXPECT_TRUE(OutsidePage(dc, kPage).empty())
+                << recycled << " page " << number << ": " << OutsidePage(dc, kPage).front();
+            EXPECT_TRUE(dc.StateIsAsConstructed()) << dc.StateChangesSinceConstruction();
+            // Page Y of recycled ballast shows the environmental compatibility instead of water
+            // absorption and crystallisation.
+            if (number == 2) {
+                EXPECT_EQ(dc.FindText("Umweltverträglichkeit") != nullptr, recycled);
+                EXPECT_EQ(dc.FindText("Kristallisation") != nullptr, !recycled);
+            }
+        }
+    }
+}
