@@ -6,6 +6,7 @@
 #include "trelmo/records/Versuch.h"
 #include "trelmo/report/DcTextStateSaver.h"
 #include "trelmo/report/ReportDrawing.h"
+#include "trelmo/report/SectionParts.h"
 #include "trelmo/report/ReportTextIds.h"
 
 namespace {
@@ -79,10 +80,11 @@ void CDruckSeite::PrintShapeIndex(DeviceContext& dc, bool shape)
                shape ? MakeTranslatedText(6363, "Bestimmung der Kornformkennzahl")
                      : MakeTranslatedText(6364, "Bestimmung der Plattigkeitskennzahl"));
     dc.SelectFont(m_fonts.Times310);
-    const std::string verdict = shape ? VerdictOf(6365, "Die Kornformkennzahl ist bedingungsgemäß.", 6367,
-                                                  "Die Kornformkennzahl ist nicht bedingungsgemäß.", part(4))
-                                      : VerdictOf(6366, "Die Plattigkeitskennzahl ist bedingungsgemäß.", 6368,
-                                                  "Die Plattigkeitskennzahl ist nicht bedingungsgemäß.", part(4));
+    const std::string verdict = shape
+        ? VerdictOf(6365, "Die Kornformkennzahl ist bedingungsgemäß.", 6367,
+                    "Die Kornformkennzahl ist nicht bedingungsgemäß.", part(BallastShapeParts::Verdict))
+        : VerdictOf(6366, "Die Plattigkeitskennzahl ist bedingungsgemäß.", 6368,
+                    "Die Plattigkeitskennzahl ist nicht bedingungsgemäß.", part(BallastShapeParts::Verdict));
     DrawVerdictLine(dc, x, y2 - 100, verdict);
 
     dc.SelectFont(m_fonts.Times310);
@@ -108,7 +110,7 @@ void CDruckSeite::PrintShapeIndex(DeviceContext& dc, bool shape)
                  MakeTranslatedText(6380, "Stabsieben"), "[g]"});
     }
     heading(c4, c5, {required, "[M.-%]"});
-    TextOutCentredOnPair(dc, c4, c5, y1 - 860, part(3));
+    TextOutCentredOnPair(dc, c4, c5, y1 - 860, part(BallastShapeParts::Required));
     TextOutCentredOnPair(dc, c0, c1, yh - 40, "40 - 50");
     TextOutCentredOnPair(dc, c0, c1, yh - 370, "31,5 - 40");
     TextOutCentredOnPair(dc, c0, c1, y1 - 40, MakeTranslatedText(6382, "Summe"));
@@ -125,23 +127,23 @@ void CDruckSeite::PrintShapeIndex(DeviceContext& dc, bool shape)
 
     dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
     dc.SelectFont(m_fonts.Courier330);
-    dc.TextOut(c3 - 200, yh - 10, part(11));
-    dc.TextOut(c4 - 200, yh - 10, part(13));
-    dc.TextOut(c3 - 200, yh - 340, part(12));
-    dc.TextOut(c4 - 200, yh - 340, part(14));
-    dc.TextOut(c3 - 200, y1 - 10, part(16));
-    dc.TextOut(c4 - 200, y1 - 10, part(17));
+    dc.TextOut(c3 - 200, yh - 10, part(BallastShapeParts::Total4050));
+    dc.TextOut(c4 - 200, yh - 10, part(BallastShapeParts::Sub4050));
+    dc.TextOut(c3 - 200, yh - 340, part(BallastShapeParts::Total3140));
+    dc.TextOut(c4 - 200, yh - 340, part(BallastShapeParts::Sub3140));
+    dc.TextOut(c3 - 200, y1 - 10, part(BallastShapeParts::TotalSum));
+    dc.TextOut(c4 - 200, y1 - 10, part(BallastShapeParts::SubSum));
 
     // The formula line: texts and stored values one after the other.
     dc.SetTextAlign(TextAlign::Left | TextAlign::Top | TextAlign::UpdateCP);
     dc.MoveTo(x + 100, y1 - 820);
     const std::pair<bool, std::string> pieces[] = {
         {false, shape ? "B/A*100 = " : "FL = D/C*100 = "},
-        {true, part(17)},
+        {true, part(BallastShapeParts::SubSum)},
         {false, "/"},
-        {true, part(16)},
+        {true, part(BallastShapeParts::TotalSum)},
         {false, " = "},
-        {true, part(1)},
+        {true, part(BallastShapeParts::Index)},
         {false, MakeTranslatedText(6385, " M.-%")},
     };
     for (const auto& [value, text] : pieces) {
@@ -179,14 +181,15 @@ void CDruckSeite::PrintLongGrains(DeviceContext& dc)
     TextOutCentredOnPair(dc, cols[2], cols[3], y - 100, MakeTranslatedText(6354, "Soll"));
     TextOutCentredOnPair(dc, cols[2], cols[3], y - 380, "[M.-%]");
     dc.SelectFont(m_fonts.Courier330);
-    TextOutCentredOnPair(dc, cols[0], cols[1], y - 1190, part(10));
-    TextOutCentredOnPair(dc, cols[1], cols[2], y - 1190, part(0));
-    TextOutCentredOnPair(dc, cols[2], cols[3], y - 1190, part(2));
+    TextOutCentredOnPair(dc, cols[0], cols[1], y - 1190, part(LongGrainParts::Mass));
+    TextOutCentredOnPair(dc, cols[1], cols[2], y - 1190, part(LongGrainParts::Share));
+    TextOutCentredOnPair(dc, cols[2], cols[3], y - 1190, part(LongGrainParts::Required));
 
     dc.SelectFont(m_fonts.Times310);
     dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
     DrawVerdictLine(dc, x, y - 1700,
                     VerdictOf(6348, "Der Anteil der Körner > 100 mm Länge ist bedingungsgemäß.", 6349,
-                              "Der Anteil der Körner > 100 mm Länge ist nicht bedingungsgemäß.", part(3)));
+                              "Der Anteil der Körner > 100 mm Länge ist nicht bedingungsgemäß.",
+                              part(LongGrainParts::Verdict)));
     dc.SelectFont(previousFont);
 }

@@ -8,6 +8,7 @@
 #include "trelmo/report/DcTextStateSaver.h"
 #include "trelmo/report/RecordTexts.h"
 #include "trelmo/report/ReportDrawing.h"
+#include "trelmo/report/SectionParts.h"
 
 namespace {
 
@@ -42,9 +43,9 @@ void CDruckSeite::PrintPurity(DeviceContext& dc)
     dc.TextOut(x, y + 501, MakeTranslatedText(6298, "Reinheit/Gesteinsbeschaffenheit"));
     dc.SelectFont(m_fonts.Times310);
     std::string verdict;
-    if (part(0) == "1")
+    if (part(PurityParts::Verdict) == "1")
         verdict = MakeTranslatedText(6299, "Die Reinheit / Gesteinsbeschaffenheit der Probe ist bedingungsgemäß.");
-    else if (part(0) == "0")
+    else if (part(PurityParts::Verdict) == "0")
         verdict =
             MakeTranslatedText(6310, "Die Reinheit / Gesteinsbeschaffenheit der Probe ist nicht bedingungsgemäß.");
     DrawVerdictLine(dc, x, y - 5370, verdict);
@@ -76,28 +77,28 @@ void CDruckSeite::PrintPurity(DeviceContext& dc)
     dc.TextOut(0, 0, " " + MakeTranslatedText(6316, "1.0 M.-%"));
 
     dc.SelectFont(m_fonts.Courier330);
-    for (int k = 0; k < 14; ++k) {
-        const std::string name = part(10 + 3 * k);
+    for (int k = 0; k < PurityParts::Components; ++k) {
+        const std::string name = part(PurityParts::FirstComponent + 3 * k);
         if (name.empty())
             continue;
         const int row = y - 500 - 310 * k;
         dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
         dc.TextOut(x + 100, row, name);
         dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
-        dc.TextOut(x + 11500, row, part(11 + 3 * k));
+        dc.TextOut(x + 11500, row, part(PurityParts::FirstComponent + 1 + 3 * k));
         dc.SetTextAlign(TextAlign::Center | TextAlign::Top);
-        TextOutCentredOnPair(dc, x + 12000, x + 14000, row, part(12 + 3 * k));
+        TextOutCentredOnPair(dc, x + 12000, x + 14000, row, part(PurityParts::FirstComponent + 2 + 3 * k));
     }
     dc.SetTextAlign(TextAlign::Center | TextAlign::Top);
-    TextOutCentredOnPair(dc, x + 10000, x + 12000, y - 4920, part(1));
-    TextOutCentredOnPair(dc, x + 12000, x + 14000, y - 4920, part(2));
+    TextOutCentredOnPair(dc, x + 10000, x + 12000, y - 4920, part(PurityParts::MassSum));
+    TextOutCentredOnPair(dc, x + 12000, x + 14000, y - 4920, part(PurityParts::ShareSum));
     dc.SelectFont(previousFont);
 }
 
 void CDruckSeite::PrintCrystallisation(DeviceContext& dc)
 {
     auto part = [this](int n) { return m_record->GetFieldPart(Fld::FlowOrCrystal, n); };
-    if (part(17).empty())
+    if (part(CrystalParts::Verdict).empty())
         return;
     const int x = m_layout.PageYAnchor5.x;
     const int y = m_layout.PageYAnchor5.y;
@@ -109,16 +110,16 @@ void CDruckSeite::PrintCrystallisation(DeviceContext& dc)
     dc.SetTextAlign(TextAlign::Left | TextAlign::Baseline);
     dc.SelectFont(m_fonts.Times420);
     dc.TextOut(x, y + 100, MakeTranslatedText(6321, "Kristallisation"));
-    if (!part(2).empty()) {
+    if (!part(CrystalParts::Salt).empty()) {
         dc.SelectFont(m_fonts.Times310);
-        dc.TextOut(x + 2600, y + 100, MakeTranslatedText(6322, "mit ") + part(2));
+        dc.TextOut(x + 2600, y + 100, MakeTranslatedText(6322, "mit ") + part(CrystalParts::Salt));
     }
     dc.SelectFont(m_fonts.Times310);
     dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
     std::string verdict;
-    if (part(17) == "1")
+    if (part(CrystalParts::Verdict) == "1")
         verdict = MakeTranslatedText(6323, "Der Kristallisationsversuch ist bedingungsgemäß.");
-    else if (part(17) == "0")
+    else if (part(CrystalParts::Verdict) == "0")
         verdict = MakeTranslatedText(6324, "Der Kristallisationsversuch ist nicht bedingungsgemäß.");
     DrawVerdictLine(dc, x, y - 2260, verdict);
 
@@ -150,7 +151,8 @@ void CDruckSeite::PrintCrystallisation(DeviceContext& dc)
     centred(0, yb - 680, MakeTranslatedText(6332, "Gesamtergebnis"));
 
     const int rowY[] = {yb - 40, yb - 360, yb - 680};
-    const int firstPart[] = {3, 8, 13};
+    const int firstPart[] = {CrystalParts::FirstRow, CrystalParts::FirstRow + CrystalParts::RowStep,
+                             CrystalParts::FirstRow + 2 * CrystalParts::RowStep};
     const int valueX[] = {x + 4100, x + 5800, x + 7500, x + 9200};
     dc.SelectFont(m_fonts.Courier330);
     for (int row = 0; row < 3; ++row) {
@@ -198,33 +200,33 @@ void CDruckSeite::PrintWaterAbsorption(DeviceContext& dc)
     centred(3, 4, yh + 400, "[g]");
     centred(4, 5, yh + 400, "[%]");
     centred(5, 6, yh + 1000, MakeTranslatedText(6291, "Soll"));
-    centred(5, 6, yh + 700, part(2) + " %");
+    centred(5, 6, yh + 700, part(WaterParts::Required) + " %");
     centred(5, 6, yh + 400, MakeTranslatedText(6292, "erfüllt?"));
     centred(6, 7, yh + 700, MakeTranslatedText(6293, "Bemerkungen"));
 
     dc.SelectFont(m_fonts.Courier330);
-    for (int i = 0; i < 15; ++i) {
-        const std::string stone = part(10 + i);
+    for (int i = 0; i < WaterParts::Stones; ++i) {
+        const std::string stone = part(WaterParts::FirstStone + i);
         auto value = [&stone](int k) { return CStringTool::GetField(stone, '@', k); };
         const int row = yh - 100 - 320 * i;
         dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
-        dc.TextOut(c[1] - 100, row, value(0));
-        dc.TextOut(c[1] + 1700, row, value(1));
-        dc.TextOut(c[3] - 100, row, value(2));
-        dc.TextOut(c[3] + 1400, row, value(3));
-        dc.TextOut(c[5] - 100, row, value(4));
+        dc.TextOut(c[1] - 100, row, value(StoneCell::Number));
+        dc.TextOut(c[1] + 1700, row, value(StoneCell::Dry));
+        dc.TextOut(c[3] - 100, row, value(StoneCell::Wet));
+        dc.TextOut(c[3] + 1400, row, value(StoneCell::WaterGrams));
+        dc.TextOut(c[5] - 100, row, value(StoneCell::WaterPercent));
         dc.SetTextAlign(TextAlign::Center | TextAlign::Top);
-        centred(5, 6, row, JaNein(value(5)));
+        centred(5, 6, row, JaNein(value(StoneCell::Fulfilled)));
         dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
-        dc.TextOut(c[6] + 100, row, value(6));
+        dc.TextOut(c[6] + 100, row, value(StoneCell::Remark));
     }
     dc.SelectFont(m_fonts.Times310);
     dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
     dc.TextOut(c[3] + 1450, yh - 4930, MakeTranslatedText(6294, "Mittelwert:"));
     dc.SelectFont(m_fonts.Courier330);
-    dc.TextOut(c[3] + 2600, yh - 4930, part(4));
+    dc.TextOut(c[3] + 2600, yh - 4930, part(WaterParts::Mean));
     dc.SetTextAlign(TextAlign::Center | TextAlign::Top);
-    centred(5, 6, yh - 4930, JaNein(part(5)));
+    centred(5, 6, yh - 4930, JaNein(part(WaterParts::MeanFulfilled)));
 
     dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
     dc.SelectFont(m_fonts.Times420);
@@ -233,7 +235,7 @@ void CDruckSeite::PrintWaterAbsorption(DeviceContext& dc)
     // or no requirement) must not read as conforming.
     const std::string list = m_record->GetTestList();
     std::string verdict;
-    if (part(3) == "1" || list.find("[VA_GS_WASSER:9]") != std::string::npos)
+    if (part(WaterParts::Failed) == "1" || list.find("[VA_GS_WASSER:9]") != std::string::npos)
         verdict = MakeTranslatedText(6296, "Die Wasseraufnahme ist nicht bedingungsgemäß.");
     else if (list.find("[VA_GS_WASSER:8]") != std::string::npos)
         verdict = MakeTranslatedText(6297, "Die Wasseraufnahme ist bedingungsgemäß.");
@@ -265,9 +267,12 @@ void CDruckSeite::PrintEnvironmentalCompatibility(DeviceContext& dc)
             dc.TextOut(0, 0, text);
         }
     };
-    const std::string none = part(0) == "1" ? "   " + MakeTranslatedText(6336, "keine   ") : std::string();
-    const std::string noSmell = part(1) == "1" ? "   " + MakeTranslatedText(6338, "keinen   ") : std::string();
-    const std::string notFree = part(2) == "1" ? "   " + MakeTranslatedText(6341, "nicht   ") : std::string();
+    const std::string none =
+        part(EnvironmentParts::NoColour) == "1" ? "   " + MakeTranslatedText(6336, "keine   ") : std::string();
+    const std::string noSmell =
+        part(EnvironmentParts::NoSmell) == "1" ? "   " + MakeTranslatedText(6338, "keinen   ") : std::string();
+    const std::string notFree =
+        part(EnvironmentParts::NotFree) == "1" ? "   " + MakeTranslatedText(6341, "nicht   ") : std::string();
     sentence(y - 420,
              {{false, MakeTranslatedText(6335, "Die Probe weist ")},
               {true, none},
@@ -284,14 +289,14 @@ void CDruckSeite::PrintEnvironmentalCompatibility(DeviceContext& dc)
     dc.TextOut(x + 500, y - 1210, MakeTranslatedText(6343, "pH-Wert:"));
     dc.TextOut(x + 3500, y - 1210, MakeTranslatedText(6344, "elektrische Leitfähigkeit µS/cm:"));
     dc.SelectFont(m_fonts.Courier330);
-    dc.TextOut(x + 1800, y - 1210, part(6));
-    dc.TextOut(x + 7400, y - 1210, part(7));
+    dc.TextOut(x + 1800, y - 1210, part(EnvironmentParts::Ph));
+    dc.TextOut(x + 7400, y - 1210, part(EnvironmentParts::Conductivity));
 
     dc.SelectFont(m_fonts.Times310);
     std::string verdict;
-    if (part(3) == "1")
+    if (part(EnvironmentParts::Verdict) == "1")
         verdict = MakeTranslatedText(6345, "Die Umweltverträglichkeit ist nicht bedingungsgemäß.");
-    else if (part(3) == "0")
+    else if (part(EnvironmentParts::Verdict) == "0")
         verdict = MakeTranslatedText(6346, "Die Umweltverträglichkeit ist bedingungsgemäß.");
     DrawVerdictLine(dc, x, y - 1760, verdict);
     dc.SelectFont(previousFont);

@@ -11,6 +11,7 @@
 #include "trelmo/report/DcStateSaver.h"
 #include "trelmo/report/DcTextStateSaver.h"
 #include "trelmo/report/ReportDrawing.h"
+#include "trelmo/report/SectionParts.h"
 
 namespace {
 
@@ -50,13 +51,13 @@ void CDruckSeite::PrintPageC(DeviceContext& dc)
 int CDruckSeite::PrintRecycledComposition(DeviceContext& dc, int offset)
 {
     auto part = [this](int n) { return m_record->GetFieldPart(Fld::RecycledMix, n); };
-    if (part(0).empty())
+    if (part(RecycledParts::TotalMass).empty())
         return offset;
-    const std::string names = part(2);
-    const std::string tokens = part(3);
-    const std::string masses = part(4);
-    const std::string shares = part(5);
-    const std::string states = part(6);
+    const std::string names = part(RecycledParts::Names);
+    const std::string tokens = part(RecycledParts::Tokens);
+    const std::string masses = part(RecycledParts::Masses);
+    const std::string shares = part(RecycledParts::Shares);
+    const std::string states = part(RecycledParts::States);
     auto entry = [](const std::string& list, int i) { return CStringTool::GetFieldStr(list, "@", i); };
 
     DcTextStateSaver saver(dc, BkMode::Transparent);
@@ -78,8 +79,8 @@ int CDruckSeite::PrintRecycledComposition(DeviceContext& dc, int offset)
         if (i == 11) {
             // The floating particles' row follows the sum row, whose font it keeps.
             dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
-            dc.TextOut(x0 + 8300, y0 - 4470, part(0));
-            dc.TextOut(x0 + 9700, y0 - 4470, part(1));
+            dc.TextOut(x0 + 8300, y0 - 4470, part(RecycledParts::TotalMass));
+            dc.TextOut(x0 + 9700, y0 - 4470, part(RecycledParts::TotalShare));
             dc.SelectFont(m_fonts.Times310);
             dc.TextOut(x0 + 7000, y0 - 4470, "Summe: ");
         }
@@ -118,14 +119,14 @@ int CDruckSeite::PrintRecycledComposition(DeviceContext& dc, int offset)
 void CDruckSeite::PrintRailwayGrainComposition(DeviceContext& dc, int offset)
 {
     auto part = [this](int n) { return m_record->GetFieldPart(Fld::RecycledMix, n); };
-    if (part(0).empty())
+    if (part(RecycledParts::TotalMass).empty())
         return;
     struct Row
     {
         std::string name, mass, share;
     };
     std::vector<Row> rows;
-    for (int i = 2; i <= 59; i += 3) {
+    for (int i = RecycledParts::FirstTriple; i <= RecycledParts::LastTriple; i += 3) {
         if (!part(i).empty() && !part(i + 1).empty())
             rows.push_back({part(i), part(i + 1), part(i + 2)});
     }
@@ -155,8 +156,8 @@ void CDruckSeite::PrintRailwayGrainComposition(DeviceContext& dc, int offset)
     }
     const int sumY = y0 - 1220 - 320 * k - 100;
     dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
-    dc.TextOut(x0 + 5400, sumY, part(0));
-    dc.TextOut(x0 + 6600, sumY, part(1));
+    dc.TextOut(x0 + 5400, sumY, part(RecycledParts::TotalMass));
+    dc.TextOut(x0 + 6600, sumY, part(RecycledParts::TotalShare));
     dc.SelectFont(m_fonts.Times310);
     dc.TextOut(x0 + 4000, sumY, "Summe: ");
 
@@ -189,12 +190,12 @@ int CDruckSeite::PrintSandEquivalent(DeviceContext& dc, int offset)
     for (int i = 0; i < 5; ++i)
         dc.TextOut(x0 + 200, y0 - 550 - 500 * i, kLabels[i]);
     dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
-    dc.TextOut(x0 + 5700, y0 - 550, part(2));
-    dc.TextOut(x0 + 7500, y0 - 550, part(6));
-    dc.TextOut(x0 + 7500, y0 - 1050, part(8));
-    dc.TextOut(x0 + 7500, y0 - 1550, part(9));
-    dc.TextOut(x0 + 7500, y0 - 2050, part(10));
-    dc.TextOut(x0 + 7500, y0 - 2550, part(11));
+    dc.TextOut(x0 + 5700, y0 - 550, part(SandEqParts::First));
+    dc.TextOut(x0 + 7500, y0 - 550, part(SandEqParts::Second));
+    dc.TextOut(x0 + 7500, y0 - 1050, part(SandEqParts::Mean));
+    dc.TextOut(x0 + 7500, y0 - 1550, part(SandEqParts::Required));
+    dc.TextOut(x0 + 7500, y0 - 2050, part(SandEqParts::Suitability));
+    dc.TextOut(x0 + 7500, y0 - 2550, part(SandEqParts::Met));
     saver.Restore();
     return offset + 3000;
 }
@@ -213,7 +214,7 @@ void CDruckSeite::PrintLongGrainShare(DeviceContext& dc, int offset)
     const int c[] = {x0, x0 + 3000, x0 + 5800, x0 + 7600};
     const int rows[] = {y0 - 500, y0 - 1600, y0 - 2100};
     DrawTableGrid(dc, c, 4, rows, 3);
-    const std::string status = part(3);
+    const std::string status = part(LongGrainParts::Verdict);
     if (status == "1")
         dc.TextOut(x0, y0 - 2200, MakeTranslatedText(6356, "Anforderung erfüllt: Ja"));
     else if (status == "2")
@@ -229,8 +230,8 @@ void CDruckSeite::PrintLongGrainShare(DeviceContext& dc, int offset)
     TextOutCentredOnPair(dc, c[2], c[3], y0 - 550, MakeTranslatedText(6362, "Soll"));
     TextOutCentredOnPair(dc, c[2], c[3], y0 - 880, "[M.-%]");
     dc.SelectFont(m_fonts.Courier330);
-    TextOutCentredOnPair(dc, c[0], c[1], y0 - 1690, part(10));
-    TextOutCentredOnPair(dc, c[1], c[2], y0 - 1690, part(0));
-    TextOutCentredOnPair(dc, c[2], c[3], y0 - 1690, part(2));
+    TextOutCentredOnPair(dc, c[0], c[1], y0 - 1690, part(LongGrainParts::Mass));
+    TextOutCentredOnPair(dc, c[1], c[2], y0 - 1690, part(LongGrainParts::Share));
+    TextOutCentredOnPair(dc, c[2], c[3], y0 - 1690, part(LongGrainParts::Required));
     saver.Restore();
 }
