@@ -110,3 +110,54 @@ TEST(ReportPagesPrint, SecondaryTestPagesOfTheSampleRecords)
             EXPECT_TRUE(word != "nan" && word != "-nan" && word != "inf") << "page " << i + 1;
     }
 }
+
+TEST(ReportPagesPrint, PageCWithAllFourSections)
+{
+    // Crushed faces by fraction, recycled composition, sand equivalent and long grains.
+    CVersuch r;
+    r.SetFieldRaw(Fld::MaterialLine, ";;RC-Baustoffgemisch 0/45;;;;;;[USR-0004]");
+    r.SetMaterialRecord("{0}{USR-0004|RC-Baustoffgemisch 0/45|||||}{}{||Werkseigene Produktionskontrolle}{}"
+                        "{[VA_BRUCH|50_GE|1_LE|||90_GE|1_LE|][VA_RCZUS|][VA_SANDEQ|][VA_100MM|]}");
+    r.SetFieldRaw(Fld::TestParts, "[VA_GRUND:1][VA_BRUCH:8][VA_RCZUS:8][VA_SANDEQ:8][VA_100MM:9]");
+    r.SetFieldPart(Fld::Basic, Basic::TestNumber, "12-3-99001");
+    r.SetFieldPart(Fld::Crushed, 18, "16/22,4@22,4/31,5@31,5/45@");
+    r.SetFieldPart(Fld::Crushed, 19, "1");
+    r.SetFieldPart(Fld::Crushed, 20, "812.0@10.1@1.2@20.3@2.5@60.0@7.4@721.6@88.9@97.5@96.3@@@812.0@");
+    r.SetFieldPart(Fld::Crushed, 22, "1204.5@5.2@0.4@18.1@1.5@88.0@7.3@1093.2@90.8@98.2@98.1@@@1204.5@");
+    r.SetFieldPart(Fld::RecycledMix, 0, "5120.0");
+    r.SetFieldPart(Fld::RecycledMix, 1, "100.0");
+    r.SetFieldPart(Fld::RecycledMix, 2, "Beton@Naturstein@Ziegel@Asphalt");
+    r.SetFieldPart(Fld::RecycledMix, 3, "90_GE@@10_LE@30_LE");
+    r.SetFieldPart(Fld::RecycledMix, 4, "3950.2@705.1@301.7@163.0");
+    r.SetFieldPart(Fld::RecycledMix, 5, "77.2@13.8@5.9@3.2");
+    r.SetFieldPart(Fld::RecycledMix, 6, "2@@1@1");
+    r.SetSandEqData("||71||||69||70|>= 65|72|ja");
+    r.SetFieldPart(Fld::Over100mm, 0, "3.2");
+    r.SetFieldPart(Fld::Over100mm, 2, "<= 3");
+    r.SetFieldPart(Fld::Over100mm, 3, "2");
+    r.SetFieldPart(Fld::Over100mm, 10, "412.0");
+    ASSERT_EQ(PageLettersOf(r), "C");
+
+    std::vector<CVersuch*> selected = {&r};
+    AppSettings settings;
+    CReportPrinter printer;
+    printer.SetSettings(&settings);
+    printer.SetRecordSource([&selected] { return selected; });
+    TestFolder folder("report-page-c");
+    const std::filesystem::path pdf = folder.Path() / "seite-c.pdf";
+    ASSERT_TRUE(printer.PrintToPdf(QString::fromStdString(pdf.string())));
+    if (const char* keep = std::getenv("QALO_REPORT_PDF_C"); keep && *keep)
+        std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
+    const std::vector<std::string> pages = PageTexts(pdf);
+    ASSERT_EQ(pages.size(), 1u);
+    // The sections one below the other, in the page's order.
+    std::size_t at = 0;
+    for (const char* text :
+         {"Bruchflächigkeit", "31,5/45", "Stoffliche Zusammensetzung", "Sandäquivalent SE", "Einzelwerte [%]",
+          "Bestimmung der Körner mit einer Länge > 100 mm", "Anforderung erfüllt: Nein"}) {
+        const std::size_t found = pages[0].find(text, at);
+        EXPECT_NE(found, std::string::npos) << text << "\n" << pages[0];
+        if (found != std::string::npos)
+            at = found;
+    }
+}
