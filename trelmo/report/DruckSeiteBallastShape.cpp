@@ -3,6 +3,7 @@
 #include "trelmo/report/DruckSeite.h"
 
 #include "common/platform/DeviceContext.h"
+#include "trelmo/records/TestValueParts.h"
 #include "trelmo/records/Versuch.h"
 #include "trelmo/report/DcTextStateSaver.h"
 #include "trelmo/report/ReportDrawing.h"
@@ -181,15 +182,15 @@ void CDruckSeite::PrintLongGrains(DeviceContext& dc)
     TextOutCentredOnPair(dc, cols[2], cols[3], y - 100, MakeTranslatedText(6354, "Soll"));
     TextOutCentredOnPair(dc, cols[2], cols[3], y - 380, "[M.-%]");
     dc.SelectFont(m_fonts.Courier330);
-    TextOutCentredOnPair(dc, cols[0], cols[1], y - 1190, part(LongGrainParts::Mass));
-    TextOutCentredOnPair(dc, cols[1], cols[2], y - 1190, part(LongGrainParts::Share));
-    TextOutCentredOnPair(dc, cols[2], cols[3], y - 1190, part(LongGrainParts::Required));
+    TextOutCentredOnPair(dc, cols[0], cols[1], y - 1190, part(Over100Part::Mass));
+    TextOutCentredOnPair(dc, cols[1], cols[2], y - 1190, part(Over100Part::Share));
+    TextOutCentredOnPair(dc, cols[2], cols[3], y - 1190, part(Over100Part::Display));
 
     dc.SelectFont(m_fonts.Times310);
     dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
     DrawVerdictLine(dc, x, y - 1700,
                     VerdictOf(6348, "Der Anteil der Körner > 100 mm Länge ist bedingungsgemäß.", 6349,
                               "Der Anteil der Körner > 100 mm Länge ist nicht bedingungsgemäß.",
-                              part(LongGrainParts::Verdict)));
+                              part(Over100Part::Evaluation)));
     dc.SelectFont(previousFont);
 }

@@ -4,6 +4,7 @@
 
 #include "common/StringTool.h"
 #include "common/platform/DeviceContext.h"
+#include "trelmo/records/TestValueParts.h"
 #include "trelmo/records/Versuch.h"
 #include "trelmo/report/DcTextStateSaver.h"
 #include "trelmo/report/RecordTexts.h"
@@ -43,9 +44,9 @@ void CDruckSeite::PrintPurity(DeviceContext& dc)
     dc.TextOut(x, y + 501, MakeTranslatedText(6298, "Reinheit/Gesteinsbeschaffenheit"));
     dc.SelectFont(m_fonts.Times310);
     std::string verdict;
-    if (part(PurityParts::Verdict) == "1")
+    if (part(PurityPart::Verdict) == "1")
         verdict = MakeTranslatedText(6299, "Die Reinheit / Gesteinsbeschaffenheit der Probe ist bedingungsgemäß.");
-    else if (part(PurityParts::Verdict) == "0")
+    else if (part(PurityPart::Verdict) == "0")
         verdict =
             MakeTranslatedText(6310, "Die Reinheit / Gesteinsbeschaffenheit der Probe ist nicht bedingungsgemäß.");
     DrawVerdictLine(dc, x, y - 5370, verdict);
@@ -77,28 +78,28 @@ void CDruckSeite::PrintPurity(DeviceContext& dc)
     dc.TextOut(0, 0, " " + MakeTranslatedText(6316, "1.0 M.-%"));
 
     dc.SelectFont(m_fonts.Courier330);
-    for (int k = 0; k < PurityParts::Components; ++k) {
-        const std::string name = part(PurityParts::FirstComponent + 3 * k);
+    for (int k = 0; k < PurityPart::RowCount; ++k) {
+        const std::string name = part(PurityPart::Name(k));
         if (name.empty())
             continue;
         const int row = y - 500 - 310 * k;
         dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
         dc.TextOut(x + 100, row, name);
         dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
-        dc.TextOut(x + 11500, row, part(PurityParts::FirstComponent + 1 + 3 * k));
+        dc.TextOut(x + 11500, row, part(PurityPart::Mass(k)));
         dc.SetTextAlign(TextAlign::Center | TextAlign::Top);
-        TextOutCentredOnPair(dc, x + 12000, x + 14000, row, part(PurityParts::FirstComponent + 2 + 3 * k));
+        TextOutCentredOnPair(dc, x + 12000, x + 14000, row, part(PurityPart::Share(k)));
     }
     dc.SetTextAlign(TextAlign::Center | TextAlign::Top);
-    TextOutCentredOnPair(dc, x + 10000, x + 12000, y - 4920, part(PurityParts::MassSum));
-    TextOutCentredOnPair(dc, x + 12000, x + 14000, y - 4920, part(PurityParts::ShareSum));
+    TextOutCentredOnPair(dc, x + 10000, x + 12000, y - 4920, part(PurityPart::TotalMass));
+    TextOutCentredOnPair(dc, x + 12000, x + 14000, y - 4920, part(PurityPart::TotalShare));
     dc.SelectFont(previousFont);
 }
 
 void CDruckSeite::PrintCrystallisation(DeviceContext& dc)
 {
     auto part = [this](int n) { return m_record->GetFieldPart(Fld::FlowOrCrystal, n); };
-    if (part(CrystalParts::Verdict).empty())
+    if (part(CrystalPart::OverallFlag).empty())
         return;
     const int x = m_layout.PageYAnchor5.x;
     const int y = m_layout.PageYAnchor5.y;
@@ -110,16 +111,16 @@ void CDruckSeite::PrintCrystallisation(DeviceContext& dc)
     dc.SetTextAlign(TextAlign::Left | TextAlign::Baseline);
     dc.SelectFont(m_fonts.Times420);
     dc.TextOut(x, y + 100, MakeTranslatedText(6321, "Kristallisation"));
-    if (!part(CrystalParts::Salt).empty()) {
+    if (!part(CrystalPart::SaltText).empty()) {
         dc.SelectFont(m_fonts.Times310);
-        dc.TextOut(x + 2600, y + 100, MakeTranslatedText(6322, "mit ") + part(CrystalParts::Salt));
+        dc.TextOut(x + 2600, y + 100, MakeTranslatedText(6322, "mit ") + part(CrystalPart::SaltText));
     }
     dc.SelectFont(m_fonts.Times310);
     dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
     std::string verdict;
-    if (part(CrystalParts::Verdict) == "1")
+    if (part(CrystalPart::OverallFlag) == "1")
         verdict = MakeTranslatedText(6323, "Der Kristallisationsversuch ist bedingungsgemäß.");
-    else if (part(CrystalParts::Verdict) == "0")
+    else if (part(CrystalPart::OverallFlag) == "0")
         verdict = MakeTranslatedText(6324, "Der Kristallisationsversuch ist nicht bedingungsgemäß.");
     DrawVerdictLine(dc, x, y - 2260, verdict);
 
@@ -151,17 +152,17 @@ void CDruckSeite::PrintCrystallisation(DeviceContext& dc)
     centred(0, yb - 680, MakeTranslatedText(6332, "Gesamtergebnis"));
 
     const int rowY[] = {yb - 40, yb - 360, yb - 680};
-    const int firstPart[] = {CrystalParts::FirstRow, CrystalParts::FirstRow + CrystalParts::RowStep,
-                             CrystalParts::FirstRow + 2 * CrystalParts::RowStep};
+    const int firstPart[] = {CrystalPart::Class40to50, CrystalPart::Class31to40, CrystalPart::Sum};
     const int valueX[] = {x + 4100, x + 5800, x + 7500, x + 9200};
     dc.SelectFont(m_fonts.Courier330);
     for (int row = 0; row < 3; ++row) {
         dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
         for (int v = 0; v < 4; ++v)
-            dc.TextOut(valueX[v], rowY[row], part(firstPart[row] + v));
+            dc.TextOut(valueX[v], rowY[row], part(firstPart[row] + CrystalPart::Before + v));
         dc.SetTextAlign(TextAlign::Center | TextAlign::Top);
         centred(5, rowY[row],
-                part(firstPart[row] + 4) == "1" ? MakeTranslatedText(6000, "ja") : MakeTranslatedText(6001, "nein"));
+                part(firstPart[row] + CrystalPart::Flag) == "1" ? MakeTranslatedText(6000, "ja")
+                                                                : MakeTranslatedText(6001, "nein"));
     }
     dc.SelectFont(previousFont);
 }
@@ -268,11 +269,11 @@ void CDruckSeite::PrintEnvironmentalCompatibility(DeviceContext& dc)
         }
     };
     const std::string none =
-        part(EnvironmentParts::NoColour) == "1" ? "   " + MakeTranslatedText(6336, "keine   ") : std::string();
+        part(EnvironmentPart::Colour) == "1" ? "   " + MakeTranslatedText(6336, "keine   ") : std::string();
     const std::string noSmell =
-        part(EnvironmentParts::NoSmell) == "1" ? "   " + MakeTranslatedText(6338, "keinen   ") : std::string();
+        part(EnvironmentPart::Smell) == "1" ? "   " + MakeTranslatedText(6338, "keinen   ") : std::string();
     const std::string notFree =
-        part(EnvironmentParts::NotFree) == "1" ? "   " + MakeTranslatedText(6341, "nicht   ") : std::string();
+        part(EnvironmentPart::Incrustation) == "1" ? "   " + MakeTranslatedText(6341, "nicht   ") : std::string();
     sentence(y - 420,
              {{false, MakeTranslatedText(6335, "Die Probe weist ")},
               {true, none},
@@ -289,14 +290,14 @@ void CDruckSeite::PrintEnvironmentalCompatibility(DeviceContext& dc)
     dc.TextOut(x + 500, y - 1210, MakeTranslatedText(6343, "pH-Wert:"));
     dc.TextOut(x + 3500, y - 1210, MakeTranslatedText(6344, "elektrische Leitfähigkeit µS/cm:"));
     dc.SelectFont(m_fonts.Courier330);
-    dc.TextOut(x + 1800, y - 1210, part(EnvironmentParts::Ph));
-    dc.TextOut(x + 7400, y - 1210, part(EnvironmentParts::Conductivity));
+    dc.TextOut(x + 1800, y - 1210, part(EnvironmentPart::Ph));
+    dc.TextOut(x + 7400, y - 1210, part(EnvironmentPart::Conductivity));
 
     dc.SelectFont(m_fonts.Times310);
     std::string verdict;
-    if (part(EnvironmentParts::Verdict) == "1")
+    if (part(EnvironmentPart::Verdict) == "1")
         verdict = MakeTranslatedText(6345, "Die Umweltverträglichkeit ist nicht bedingungsgemäß.");
-    else if (part(EnvironmentParts::Verdict) == "0")
+    else if (part(EnvironmentPart::Verdict) == "0")
         verdict = MakeTranslatedText(6346, "Die Umweltverträglichkeit ist bedingungsgemäß.");
     DrawVerdictLine(dc, x, y - 1760, verdict);
     dc.SelectFont(previousFont);

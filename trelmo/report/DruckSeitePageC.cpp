@@ -7,6 +7,7 @@
 #include "common/kurve/ReportTable.h"
 #include "common/kurve/ReportText.h"
 #include "common/platform/DeviceContext.h"
+#include "trelmo/records/TestValueParts.h"
 #include "trelmo/records/Versuch.h"
 #include "trelmo/report/DcStateSaver.h"
 #include "trelmo/report/DcTextStateSaver.h"
@@ -51,13 +52,13 @@ void CDruckSeite::PrintPageC(DeviceContext& dc)
 int CDruckSeite::PrintRecycledComposition(DeviceContext& dc, int offset)
 {
     auto part = [this](int n) { return m_record->GetFieldPart(Fld::RecycledMix, n); };
-    if (part(RecycledParts::TotalMass).empty())
+    if (part(RecycledPart::TotalMass).empty())
         return offset;
-    const std::string names = part(RecycledParts::Names);
-    const std::string tokens = part(RecycledParts::Tokens);
-    const std::string masses = part(RecycledParts::Masses);
-    const std::string shares = part(RecycledParts::Shares);
-    const std::string states = part(RecycledParts::States);
+    const std::string names = part(RecycledPart::Names);
+    const std::string tokens = part(RecycledPart::Tokens);
+    const std::string masses = part(RecycledPart::Masses);
+    const std::string shares = part(RecycledPart::Shares);
+    const std::string states = part(RecycledPart::States);
     auto entry = [](const std::string& list, int i) { return CStringTool::GetFieldStr(list, "@", i); };
 
     DcTextStateSaver saver(dc, BkMode::Transparent);
@@ -79,8 +80,8 @@ int CDruckSeite::PrintRecycledComposition(DeviceContext& dc, int offset)
         if (i == 11) {
             // The floating particles' row follows the sum row, whose font it keeps.
             dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
-            dc.TextOut(x0 + 8300, y0 - 4470, part(RecycledParts::TotalMass));
-            dc.TextOut(x0 + 9700, y0 - 4470, part(RecycledParts::TotalShare));
+            dc.TextOut(x0 + 8300, y0 - 4470, part(RecycledPart::TotalMass));
+            dc.TextOut(x0 + 9700, y0 - 4470, part(RecycledPart::TotalShare));
             dc.SelectFont(m_fonts.Times310);
             dc.TextOut(x0 + 7000, y0 - 4470, "Summe: ");
         }
@@ -119,16 +120,18 @@ int CDruckSeite::PrintRecycledComposition(DeviceContext& dc, int offset)
 void CDruckSeite::PrintRailwayGrainComposition(DeviceContext& dc, int offset)
 {
     auto part = [this](int n) { return m_record->GetFieldPart(Fld::RecycledMix, n); };
-    if (part(RecycledParts::TotalMass).empty())
+    if (part(RecycledPart::TotalMass).empty())
         return;
     struct Row
     {
         std::string name, mass, share;
     };
     std::vector<Row> rows;
-    for (int i = RecycledParts::FirstTriple; i <= RecycledParts::LastTriple; i += 3) {
-        if (!part(i).empty() && !part(i + 1).empty())
-            rows.push_back({part(i), part(i + 1), part(i + 2)});
+    for (int j = 0; j < 20; ++j) {
+        const std::string name = part(RecycledBallastPart::Name(j));
+        const std::string mass = part(RecycledBallastPart::Mass(j));
+        if (!name.empty() && !mass.empty())
+            rows.push_back({name, mass, part(RecycledBallastPart::Share(j))});
     }
     const int k = static_cast<int>(rows.size());
 
@@ -156,8 +159,8 @@ void CDruckSeite::PrintRailwayGrainComposition(DeviceContext& dc, int offset)
     }
     const int sumY = y0 - 1220 - 320 * k - 100;
     dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
-    dc.TextOut(x0 + 5400, sumY, part(RecycledParts::TotalMass));
-    dc.TextOut(x0 + 6600, sumY, part(RecycledParts::TotalShare));
+    dc.TextOut(x0 + 5400, sumY, part(RecycledPart::TotalMass));
+    dc.TextOut(x0 + 6600, sumY, part(RecycledPart::TotalShare));
     dc.SelectFont(m_fonts.Times310);
     dc.TextOut(x0 + 4000, sumY, "Summe: ");
 
@@ -214,7 +217,7 @@ void CDruckSeite::PrintLongGrainShare(DeviceContext& dc, int offset)
     const int c[] = {x0, x0 + 3000, x0 + 5800, x0 + 7600};
     const int rows[] = {y0 - 500, y0 - 1600, y0 - 2100};
     DrawTableGrid(dc, c, 4, rows, 3);
-    const std::string status = part(LongGrainParts::Verdict);
+    const std::string status = part(Over100Part::Evaluation);
     if (status == "1")
         dc.TextOut(x0, y0 - 2200, MakeTranslatedText(6356, "Anforderung erfüllt: Ja"));
     else if (status == "2")
@@ -230,8 +233,8 @@ void CDruckSeite::PrintLongGrainShare(DeviceContext& dc, int offset)
     TextOutCentredOnPair(dc, c[2], c[3], y0 - 550, MakeTranslatedText(6362, "Soll"));
     TextOutCentredOnPair(dc, c[2], c[3], y0 - 880, "[M.-%]");
     dc.SelectFont(m_fonts.Courier330);
-    TextOutCentredOnPair(dc, c[0], c[1], y0 - 1690, part(LongGrainParts::Mass));
-    TextOutCentredOnPair(dc, c[1], c[2], y0 - 1690, part(LongGrainParts::Share));
-    TextOutCentredOnPair(dc, c[2], c[3], y0 - 1690, part(LongGrainParts::Required));
+    TextOutCentredOnPair(dc, c[0], c[1], y0 - 1690, part(Over100Part::Mass));
+    TextOutCentredOnPair(dc, c[1], c[2], y0 - 1690, part(Over100Part::Share));
+    TextOutCentredOnPair(dc, c[2], c[3], y0 - 1690, part(Over100Part::Display));
     saver.Restore();
 }
