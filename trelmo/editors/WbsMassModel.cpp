@@ -32,11 +32,12 @@ std::string Format(const char* format, ...)
     return buffer;
 }
 
-// Read values are never infinite or NaN in the sums: such a text counts as 0.
+// No stone or dust weighs a billion kg: such a text counts as 0, so that no sum overflows
+// and no share becomes "nan".
 double Number(const std::string& text)
 {
     const double value = TextToDouble(text);
-    return std::isfinite(value) ? value : 0.0;
+    return std::isfinite(value) && std::fabs(value) < 1e9 ? value : 0.0;
 }
 
 std::string Yes()

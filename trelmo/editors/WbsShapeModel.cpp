@@ -5,6 +5,8 @@
 #include "common/Translate.h"
 #include "trelmo/editors/WbsTextIds.h"
 
+#include <cmath>
+
 namespace {
 constexpr int kPartRequirement = 3;
 constexpr int kPartLengths = 5;
@@ -52,10 +54,10 @@ void WbsShapeModel::EvaluateStone(int i)
     const double thickness = RoundNumberText(Thickness[i], 1);
     Ratio[i].clear();
     Bad[i].clear();
-    if (!(length > 0.0 && thickness > 0.0))
+    const double ratio = length / thickness;
+    if (!(length > 0.0 && thickness > 0.0) || !std::isfinite(ratio))
         return;
     ++ValidCount;
-    const double ratio = length / thickness;
     Ratio[i] = FormatDouble(ratio, 1);
     if (ratio > 3.0) {
         Bad[i] = TranslatedText(kTextWbsYes, "ja");

@@ -227,6 +227,12 @@ TEST(WbsMassModelTest, InputsAreNormalised)
     model.SaveValueText();
     EXPECT_EQ(model.ValueText.find("nan"), std::string::npos);
     EXPECT_EQ(model.ValueText.find("inf"), std::string::npos);
+    model.Mass[1] = "1e400";
+    model.Mass[2] = "1e400";
+    model.SaveValueText();
+    EXPECT_EQ(model.ValueText.find("nan"), std::string::npos);
+    EXPECT_EQ(model.ValueText.find("inf"), std::string::npos);
+    model.Mass[1] = model.Mass[2] = "";
     model.Dust = "2|5";
     model.Length[3] = "40~";
     model.SaveValueText();

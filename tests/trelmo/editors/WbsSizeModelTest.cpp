@@ -239,6 +239,7 @@ TEST(WbsSizeModelTest, StoneShape)
         {"nothing measured", 0, "", {}, "", "", "LT A@0@0@0.0@20@1@"},
         {"typed requirement capped at 100", 2, "150", {{"62", "20"}}, "3.1@", "ja@", "LT angegeben@1@1@100.0@100@1@"},
         {"length without thickness", 2, "10", {{"62", ""}, {"0", "20"}}, "@@", "@@", "LT angegeben@0@0@0.0@10@1@"},
+        {"lengths no stone has", 2, "10", {{"1e400", "0.01"}}, "@", "@", "LT angegeben@0@0@0.0@10@1@"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
