@@ -83,26 +83,6 @@ void GranoSession::DeriveModeFlags()
     IsCumulativeEntry = m_record.GetFieldPart(Fld::SievingOptions, Sieving::RunningTotals) == "1";
 }
 
-bool GranoSession::HasUnsavedChanges()
-{
-    return IsModified;
-}
-
-bool GranoSession::SaveOnClose()
-{
-    std::string message;
-    if (WriteTransferFile(message))
-        return true;
-    ShowMessage(message, AppTitle(), MsgOk | MsgIconError);
-    return false;
-}
-
-bool GranoSession::CloseRequest(std::string& handBack)
-{
-    return CloseRequest(
-        HasUnsavedChanges(), [this] { return SaveOnClose(); }, handBack);
-}
-
 bool GranoSession::CloseRequest(bool changed, const std::function<bool()>& save, std::string& handBack)
 {
     // A transfer file saved earlier in this run stays the result when later edits are

@@ -27,15 +27,10 @@ public:
     // file is left as it was.
     bool WriteTransferFile(std::string& message);
 
-    // Whether closing now would lose edits: the options were changed, or the mode page's
-    // inputs differ from what was last saved.
-    bool HasUnsavedChanges();
-    // The closing dialogue: asks what to do with unsaved changes and saves when told to.
-    // True when the program may close; handBack then holds the text for the main program.
-    // False keeps the program open and nothing is to be sent.
-    bool CloseRequest(std::string& handBack);
-    // The same dialogue for a window that knows its own changes: save stores, writes the
-    // transfer file and shows its own error.
+    // The closing dialogue: with unsaved changes it asks what to do with them and, when told
+    // to, runs save (which stores, writes the transfer file and shows its own error). True
+    // when the program may close; handBack then holds the report to the main program. False
+    // keeps the program open and nothing is to be sent.
     bool CloseRequest(bool changed, const std::function<bool()>& save, std::string& handBack);
     // Whether the transfer file was written in this run.
     bool WasSaved() const { return m_wasSaved; }
@@ -56,8 +51,6 @@ public:
 
 private:
     void DeriveModeFlags();
-
-    bool SaveOnClose();
 
     CVersuch m_record;
     bool m_wasSaved = false;

@@ -4,7 +4,10 @@
 #include "common/platform/MessageBoxHandler.h"
 #include "common/ui/CopyDataSender.h"
 #include "common/ui/SingleInstance.h"
+#include "grano/ui/GranoScript.h"
 #include "grano/ui/MainFrame.h"
+
+#include <cstdlib>
 
 CFooApp::CFooApp(int& argc, char** argv) : CQaloQtApp(argc, argv)
 {
@@ -54,6 +57,8 @@ bool CFooApp::InitInstance()
             [this](const QString& text) { SendSaveResult(text.toStdString()); });
     connect(m_frame.get(), &CMainFrame::Closed, this, &QCoreApplication::quit, Qt::QueuedConnection);
     m_frame->show();
+    if (const char* script = std::getenv("QALO_GRANO_SCRIPT"); script && *script)
+        new GranoScript(m_frame.get(), script);
     return true;
 }
 

@@ -92,8 +92,8 @@ void CMainFrame::BuildMenus()
     connect(setup, &QAction::triggered, this, &CMainFrame::OnPrintSetup);
     connect(exit, &QAction::triggered, this, &QWidget::close);
     connect(options, &QAction::triggered, m_view, &CGranoView::OnOptions);
-    const std::pair<QAction*, int> commands[] = {{m_save, kSaveCommand}, {print, 57607},   {preview, 57609},
-                                                 {setup, 57606},        {exit, 57665}, {options, kOptionsCommand}};
+    const std::pair<QAction*, int> commands[] = {{m_save, kSaveCommand}, {print, 57607}, {preview, 57609},
+                                                 {setup, 57606},         {exit, 57665},  {options, kOptionsCommand}};
     for (const auto& [action, id] : commands)
         CommandIds::Set(action, id);
     TranslateMenu(menuBar(), 129);
@@ -117,31 +117,8 @@ void CMainFrame::OnPrintSetup()
 
 bool CMainFrame::CloseRequest(std::string& handBack)
 {
-    if (!m_view->HasUnsavedChanges()) {
-        handBack = m_session.WasSaved() ? GranoSession::Saved : GranoSession::NotSaved;
-        return true;
-    }
-    const std::string caption = TranslatedText(7231, "Beenden");
-    if (m_session.IsReadOnly) {
-        if (ShowMessage(TranslatedText(7454, "Änderungen werden nicht gespeichert"), caption,
-                        MsgOkCancel | MsgIconQuestion)
-            != MsgResult::Ok)
-            return false;
-        handBack = GranoSession::NotSaved;
-        return true;
-    }
-    switch (ShowMessage(TranslatedText(7230, "Änderungen speichern?"), caption, MsgYesNoCancel | MsgIconQuestion)) {
-    case MsgResult::Yes:
-        if (!m_view->SaveOnClose())
-            return false;
-        handBack = GranoSession::Saved;
-        return true;
-    case MsgResult::No:
-        handBack = GranoSession::NotSaved;
-        return true;
-    default:
-        return false;
-    }
+    return m_session.CloseRequest(
+        m_view->HasUnsavedChanges(), [this] { return m_view->SaveOnClose(); }, handBack);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)
@@ -197,8 +174,7 @@ void CMainFrame::SavePlacement()
     const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
     UiContext& profile = UiContext::Current();
     profile.WriteProfileInt(kLayoutSection, "flags", 0);
-    profile.WriteProfileInt(kLayoutSection, "showCmd",
-                            isMaximized() ? kShowMaximized : kShowNormal);
+    profile.WriteProfileInt(kLayoutSection, "showCmd", isMaximized() ? kShowMaximized : kShowNormal);
     profile.WriteProfileInt(kLayoutSection, "x1", normal.left());
     profile.WriteProfileInt(kLayoutSection, "y1", normal.top());
     profile.WriteProfileInt(kLayoutSection, "x2", normal.left() + normal.width());
