@@ -1,6 +1,5 @@
 #include "grano/ui/MainFrame.h"
 
-#include "common/Translate.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "common/ui/CommandIds.h"
 #include "common/ui/DialogTools.h"
