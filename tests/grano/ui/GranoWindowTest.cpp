@@ -189,6 +189,15 @@ TEST(GranoWindow, OptionsAreKeptInTheRecordAndAskForSaving)
     EXPECT_EQ(back.GetFieldPart(Fld::SievingOptions, Sieving::InMixes), "1");
     EXPECT_TRUE(frame.CloseRequest(handBack));
     EXPECT_EQ(handBack, GranoSession::Saved);
+
+    // A later edit that is dropped leaves the saved record the result.
+    QLineEdit* mass = view->WetPage()->MassField(1);
+    ASSERT_FALSE(mass->isReadOnly());
+    Type(mass, QString::number(mass->text().toDouble() + 10));
+    messages.Script({MsgResult::No});
+    EXPECT_TRUE(frame.CloseRequest(handBack));
+    EXPECT_EQ(handBack, GranoSession::Saved);
+    EXPECT_EQ(messages.Calls().size(), 2u);
 }
 
 TEST(GranoWindow, ViewOnlyRunCannotSaveAndCloseOffersOnlyOkOrCancel)
