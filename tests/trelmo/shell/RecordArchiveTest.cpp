@@ -354,3 +354,27 @@ TEST(RecordArchive, ExportedRecordsImportElsewhereWithAllFieldsAndAreSkippedWher
     EXPECT_FALSE(failing.Export({1}, file, &error));
     EXPECT_NE(error.find(std::strerror(ENOSPC)), std::string::npos) << error;
 }
+
+TEST(RecordArchive, AnArchiveFileThatCannotBeDeletedIsNamedAndKeptInTheProtocol)
+{
+    ShellTestFolder folder;
+    SampleList sample(folder / "data");
+    CRecordArchive archive(sample.list, sample.state);
+    ASSERT_EQ(archive.Archive(sample.archive, {"202503"}, sample.Save())[0].result, 1);
+    const int count = sample.list.Count();
+
+    FaultyFileOps ops(Step::Remove, "arch_202503.xml");
+    CRecordArchive failing(sample.list, sample.state, ops);
+    RecordingMessageBox box;
+    const std::vector<DearchiveLogEntry> log = failing.Dearchive(sample.archive, {"202503"}, sample.Save());
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_TRUE(log[0].kept);
+    EXPECT_GT(sample.list.Count(), count);
+    EXPECT_TRUE(fs::exists(sample.archive / "arch_202503.xml"));
+    ASSERT_EQ(box.Calls().size(), 1u);
+    EXPECT_NE(box.Calls()[0].text.find((sample.archive / "arch_202503.xml").string()), std::string::npos);
+    // The records are in the store all the same.
+    std::vector<CVersuch> stored;
+    ASSERT_TRUE(LoadTestDatabase(stored, folder / "data"));
+    EXPECT_EQ(static_cast<int>(stored.size()), sample.list.Count());
+}
