@@ -38,11 +38,8 @@ std::string ArchiveFolder::MonthFileName(const std::string& month)
 
 bool ArchiveFolder::MonthOfFileName(const std::string& name, std::string& month)
 {
-    // Matched case-insensitively, as on the systems the folders come from.
-    auto lower = name;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
-    if (lower.size() != 15 || lower.compare(0, 5, "arch_") != 0 || lower.compare(11, 4, ".xml") != 0)
+    // Exactly the name the archive writes: a month found must open under that name.
+    if (name.size() != 15 || name.compare(0, 5, "arch_") != 0 || name.compare(11, 4, ".xml") != 0)
         return false;
     month = name.substr(5, 6);
     return true;

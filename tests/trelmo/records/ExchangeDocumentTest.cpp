@@ -170,6 +170,6 @@ TEST(ArchiveFolder, MonthFilesAreFoundByTheirExactName)
                              "arch_20240.xml", "xarch_202405.xml", "ARCH_202406.XML"})
         TestFolder::Put(folder / name, "x");
     std::filesystem::create_directories(folder / "arch_202407.xml");
-    EXPECT_EQ(ArchiveFolder::Months(folder.Path()), (std::vector<std::string>{"202312", "202403", "202406"}));
+    EXPECT_EQ(ArchiveFolder::Months(folder.Path()), (std::vector<std::string>{"202312", "202403"}));
     EXPECT_EQ(ArchiveFolder::MonthFileName("202403"), "arch_202403.xml");
 }
