@@ -11,14 +11,15 @@
 
 CArchiveChoiceDlg::CArchiveChoiceDlg(int templateId, int folderEditId, const QString& caption, const QString& prompt,
                                      const std::string& folder, std::vector<ArchiveOfferRow> rows, QWidget* parent)
-    : CqlDialog(templateId, parent), m_rows(std::move(rows)), m_list(new QTreeWidget(this))
+    : CqlDialog(templateId, parent), m_folder(folder), m_folderEditId(folderEditId), m_rows(std::move(rows)),
+      m_list(new QTreeWidget(this))
 {
     setWindowTitle(caption);
     // Archiving and dearchiving are allowed in the view-only program too.
     SetAlwaysEditable(true);
     auto* folderLabel = new QLabel(QStringLiteral("Archivverzeichnis:"), this);
     ControlIds::Set(folderLabel, 3000);
-    auto* folderEdit = new QLineEdit(ToQ(folder), this);
+    auto* folderEdit = new QLineEdit(this);
     folderEdit->setReadOnly(true);
     ControlIds::Set(folderEdit, folderEditId);
     auto* promptLabel = new QLabel(prompt, this);
@@ -34,6 +35,14 @@ CArchiveChoiceDlg::CArchiveChoiceDlg(int templateId, int folderEditId, const QSt
     layout->addWidget(m_list, 1);
     layout->addLayout(MakeOkCancelRow());
     connect(m_list, &QTreeWidget::itemChanged, this, &CArchiveChoiceDlg::OnItemChanged);
+}
+
+bool CArchiveChoiceDlg::OnInitDialog()
+{
+    CqlDialog::OnInitDialog();
+    // After the dialog's texts were translated: a folder is no text to translate.
+    SetDlgItemText(this, m_folderEditId, m_folder);
+    return true;
 }
 
 void CArchiveChoiceDlg::SetUpColumns(const QStringList& captions, const std::vector<int>& widths, int keyColumn,

@@ -33,12 +33,15 @@ protected:
 
     // Column captions and widths; the key is in column keyColumn.
     void SetUpColumns(const QStringList& captions, const std::vector<int>& widths, int keyColumn, bool withCount);
+    bool OnInitDialog() override;
     void OnOK() override;
 
 private:
     void OnItemChanged(QTreeWidgetItem* item);
     void LinkRows();
 
+    std::string m_folder;
+    int m_folderEditId;
     std::vector<ArchiveOfferRow> m_rows;
     QTreeWidget* m_list;
     std::vector<std::string> m_checkedMonths;

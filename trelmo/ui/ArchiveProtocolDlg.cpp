@@ -9,7 +9,7 @@
 
 CArchiveProtocolDlg::CArchiveProtocolDlg(int templateId, const QString& caption, const std::string& text, int noteId,
                                          const QString& note, QWidget* parent)
-    : CqlDialog(templateId, parent), m_text(new QPlainTextEdit(this)), m_note(new QLabel(note, this))
+    : CqlDialog(templateId, parent), m_protocol(text), m_text(new QPlainTextEdit(this)), m_note(new QLabel(note, this))
 {
     setWindowTitle(caption);
     SetAlwaysEditable(true);
@@ -18,9 +18,6 @@ CArchiveProtocolDlg::CArchiveProtocolDlg(int templateId, const QString& caption,
     m_text->setReadOnly(true);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QString shown = ToQ(text);
-    shown.remove(QLatin1Char('\r'));
-    m_text->setPlainText(shown);
     m_text->setMinimumSize(520, 240);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_text, 1);
@@ -35,5 +32,9 @@ bool CArchiveProtocolDlg::OnInitDialog()
 {
     CqlDialog::OnInitDialog();
     SetFixedFont(kTextId);
+    // After the dialog's texts were translated: the protocol is data, not a text to translate.
+    QString shown = ToQ(m_protocol);
+    shown.remove(QLatin1Char('\r'));
+    m_text->setPlainText(shown);
     return true;
 }

@@ -24,6 +24,7 @@ protected:
     bool OnInitDialog() override;
 
 private:
+    std::string m_protocol;
     QPlainTextEdit* m_text;
     QLabel* m_note;
 };

@@ -13,6 +13,11 @@
 #include "trelmo/shell/MainProgramState.h"
 #include "trelmo/shell/QaloDoc.h"
 #include "trelmo/ui/AboutDlg.h"
+#include "trelmo/ui/ArchivierenDlg.h"
+#include "trelmo/ui/ArchivierungsProtokollDlg.h"
+#include "trelmo/ui/DearchivierenDlg.h"
+#include "trelmo/ui/DearchivierungsProtokollDlg.h"
+#include "trelmo/ui/ImportStatistikDlg.h"
 #include "trelmo/ui/AnzeigeBermerkungDlg.h"
 #include "trelmo/ui/KundeNeuAendernDlg.h"
 #include "trelmo/ui/KundenVerwaltungDlg.h"
@@ -728,6 +733,12 @@ TEST_F(MainWindowTest, ShippedEnglishFileCoversWindowsAndMenus)
     dialogs.emplace_back(new CZelkungsverwaltungDlg(m_data, m_data / "archiv"));
     dialogs.emplace_back(new CZelkungsverwaltungDlg(m_data, m_data / "archiv", true));
     dialogs.emplace_back(new CVersionsUndSystemDatenDlg(m_app.Folder().string(), m_data.string()));
+    dialogs.emplace_back(
+        new CArchivierenDlg("archiv", {{"2025", "  2025", 1, true}, {"202503", "     03/2025", 1, false}}));
+    dialogs.emplace_back(new CArchivierungsProtokollDlg(" 03/2025    | ja\r\n", true));
+    dialogs.emplace_back(new CDearchivierenDlg("archiv", ArchiveOffer::ForDearchiving({"202503"})));
+    dialogs.emplace_back(new CDearchivierungsProtokollDlg(" 03/2025    | 2               | 0\r\n"));
+    dialogs.emplace_back(new CImportStatistikDlg(1, 2));
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
     dialogs.emplace_back(new CPageSetupDlg(printer));
