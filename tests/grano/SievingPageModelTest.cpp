@@ -1,4 +1,6 @@
+#include "common/StringTool.h"
 #include "grano/DrySievingModel.h"
+#include "tests/common/LanguageTestFolder.h"
 #include "grano/GranoSession.h"
 #include "grano/SievingEvaluation.h"
 #include "grano/ValuesPageModel.h"
@@ -7,6 +9,10 @@
 #include "trelmo/records/RecordFields.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -272,4 +278,26 @@ TEST(ValuesPageModel, OnlyATrueCrossingOfALimitCurveIsReported)
         EXPECT_EQ(values.CrossesLimitCurve(), c.crossing);
         EXPECT_EQ(values.CrossingPoints().GetAnz() > 0, c.crossing);
     }
+}
+
+TEST(ValuesPageModel, PrintedValuesAreChosenByKeyInAnyLanguage)
+{
+    LanguageTestFolder language;
+    fs::copy_file(fs::path(QALO_TEST_DATA).parent_path().parent_path() / "lang" / "QaloLang-en.txt",
+                  language.FileOf("en"));
+    GranoSession session;
+    session.IsDrySieving = true;
+    session.Record().SetFieldPart(Fld::SieveTower, Tower::Sizes, "16;8;4;2;1;0.063");
+    session.Record().SetFieldPart(Fld::SievingOptions, 5, "@Bodengruppe@Kziffer@");
+    ValuesPageModel values(session);
+    std::string message;
+    ASSERT_TRUE(values.Start(message)) << message;
+    DrySievingModel page(session, values);
+    page.Start();
+    Enter(page, {"0", "200", "300", "300", "150", "40", "10"});
+    const std::string printed = session.Record().GetFieldPart(Fld::GradingResults, Grading::Characteristics);
+    // The soil group's label is translated; its row is printed all the same, and only it.
+    EXPECT_EQ(printed.find("Bodengruppe"), std::string::npos);
+    EXPECT_EQ(CStringTool::GetFieldCount(printed, '@'), 4) << printed;
+    EXPECT_EQ(printed.find("U [-]"), std::string::npos) << printed;
 }
