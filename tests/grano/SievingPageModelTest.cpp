@@ -104,6 +104,14 @@ TEST(DrySievingModel, WritesTheResultPartsTheReportPrints)
     EXPECT_EQ(f.Part(Fld::StatValues, Stat::Grading1), "2;0.5;1;");
     page.TakeSnapshot();
     EXPECT_FALSE(page.HasUnsavedChanges());
+
+    // A sample mass below the sieved sum leaves no loss to print, not the earlier one.
+    page.SampleMass = "990";
+    page.ComputeSieving();
+    EXPECT_EQ(page.LossGrams, "--");
+    EXPECT_EQ(page.LossBesidePan, "");
+    EXPECT_EQ(f.Part(Fld::GradingResults, Grading::MassBefore), "");
+    EXPECT_EQ(f.Part(Fld::GradingResults, Grading::Loss), "");
 }
 
 TEST(DrySievingModel, TooFewMassesOrNoMassLeaveNoResults)
