@@ -3,6 +3,7 @@
 // record as it was and the main program at work.
 #include "trelmo/records/RecordFields.h"
 #include "trelmo/records/RecordStore.h"
+#include "trelmo/records/SiebTransferFile.h"
 #include "trelmo/records/Versuch.h"
 
 #include "TrelmoRun.h"
@@ -122,8 +123,10 @@ TEST_F(GranoRunTest, KillingTheSieveAnalysisLeavesTheRecordAndTheMainProgramAtWo
     const fs::path pidFile = m_root / "grano.pid";
     const std::string grano = "m1 1000; m2 990; masses 0 100 200 300 200 100 80 10; save; once " + pidFile.string();
     // After the kill the main program takes record commands again: it duplicates the record.
+    // The steps in between (150 ms each) leave a slow start of the sieve analysis time to be
+    // killed first.
     std::string script = "select " + number + "; testpart VA_SIEBL";
-    for (int i = 0; i < 80; ++i)
+    for (int i = 0; i < 160; ++i)
         script += "; select " + number;
     script += "; command 9213; type 1065 0999; ok";
     TrelmoProcess run(m_inst->Program(), m_root / "session", m_root / "run.err",
@@ -139,6 +142,13 @@ TEST_F(GranoRunTest, KillingTheSieveAnalysisLeavesTheRecordAndTheMainProgramAtWo
     }
     ASSERT_GT(granoPid, 0) << run.ErrorOutput();
     ASSERT_EQ(::kill(granoPid, SIGKILL), 0);
+    // The killed run had saved its grading into the transfer file; unreported, it is not taken.
+    CVersuch handedBack;
+    handedBack.SetFieldRaw(Fld::Id, std::string(original->GetField(Fld::Id)));
+    ASSERT_EQ(SiebTransferFile::ReadHandBack(m_inst->Data() / SiebTransferFile::FileName, handedBack),
+              SiebTransferFile::ReadStatus::Read);
+    EXPECT_EQ(handedBack.GetFieldPart(Fld::SievingOptions, Sieving::Masses),
+              "0.0;100.0;200.0;300.0;200.0;100.0;80.0;10.0");
 
     bool done = false;
     for (int i = 0; i < 900 && !done; ++i) {
