@@ -7,3 +7,16 @@ inline constexpr int kTextNotStatisticsFile = 21201;   // "Die Datei ist keine S
 inline constexpr int kTextStatisticsTruncated = 21202; // the file ends before its end mark
 inline constexpr int kTextStatisticsVersion = 21203;   // written by another program version
 inline constexpr int kTextShareConforming = 21204;     // "anforderungsgerechte Prüfungen [%]:"
+// Column heads of the listing.
+inline constexpr int kTextHeadSampling = 21205;     // "Entnahme-"
+inline constexpr int kTextHeadDate = 21206;         // "Datum"
+inline constexpr int kTextHeadConforming1 = 21207;  // "Anforde-"
+inline constexpr int kTextHeadConforming2 = 21208;  // "rungs-"
+inline constexpr int kTextHeadFlow = 21209;         // "Fließ-"
+inline constexpr int kTextHeadWater = 21210;        // "Wasser-" of the water content
+inline constexpr int kTextHeadContent = 21211;      // "gehalt"
+inline constexpr int kTextHeadGrains = 21212;       // "Körner"
+inline constexpr int kTextHeadLonger100 = 21213;    // "länger 100mm"
+inline constexpr int kTextHeadAsRequired = 21214;   // "bedingungsgem."
+inline constexpr int kTextHeadPetroSum = 21215;     // "Summe" over the last three petrography columns
+inline constexpr int kTextExportNotWritten = 21216; // "Datei kann nicht geschrieben werden: %s"

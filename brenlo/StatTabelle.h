@@ -1,0 +1,51 @@
+#pragma once
+
+#include "brenlo/StatMasse.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+class CStatistik;
+
+// Which blocks of columns the listing has and where they start.
+struct StatBlock
+{
+    int type = 3;
+    int basic = 0; // basic columns, the conformity column last
+    int sieves = 0;
+    int g1 = 0, g2 = 0, g3 = 0; // sieve head groups; g2 = g3 = 0 when one group
+    int firstSecondary = 0, secondaryCount = 0;
+    int firstPetro = 0, petroCount = 0;
+    int firstComposition = 0, compositionCount = 0;
+    bool petroShown = false;
+    bool compositionShown = false;
+    std::array<bool, 9> secondary{};
+    bool railway = false;
+    bool alkali = false;
+    bool secondaryFits = false;
+    bool petroFits = false;
+    bool compositionFits = false;
+
+    int ConformityColumn() const { return basic - 1; }
+};
+
+// The columns of a statistics listing: widths (1/100 mm) and three head lines ('|'-joined
+// head texts with their markup).
+class StatTabelle
+{
+public:
+    void Reset();
+    // A negative width means 2000.
+    void AddColumn(int width, const std::string& head1, const std::string& head2, const std::string& head3);
+    // Columns for the statistic on a page whose right edge is pageRight (left edge 0).
+    void Build(const CStatistik& statistik, int pageRight, const StatMasse& measures, bool printEmpty);
+
+    // Secondary field read for flag i of a non-railway statistic.
+    static int SecondaryField(int flag);
+
+    StatBlock block;
+    std::vector<int> widths;
+    int total = 0;
+    std::array<std::string, 3> heads;
+};
