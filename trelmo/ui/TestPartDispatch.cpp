@@ -12,9 +12,17 @@
 #include "trelmo/editors/FliesskoeffizientModel.h"
 #include "trelmo/editors/GrunddatenGSModel.h"
 #include "trelmo/editors/GrunddatenModel.h"
+#include "trelmo/editors/KornformGleisschotterModel.h"
+#include "trelmo/editors/KornformModel.h"
+#include "trelmo/editors/KornformSDMEinfachModel.h"
+#include "trelmo/editors/KornformSDMModel.h"
 #include "trelmo/editors/KristallisationModel.h"
 #include "trelmo/editors/Laenger100Model.h"
 #include "trelmo/editors/OrganUrsprungSDMModel.h"
+#include "trelmo/editors/PartList.h"
+#include "trelmo/editors/PetrographieModel.h"
+#include "trelmo/editors/PlattigkeitGleisschotterModel.h"
+#include "trelmo/editors/PlattigkeitModel.h"
 #include "trelmo/editors/ReinheitGSModel.h"
 #include "trelmo/editors/RohdichteModel.h"
 #include "trelmo/editors/SandEqModel.h"
@@ -31,9 +39,16 @@
 #include "trelmo/editors/ui/Geo_b_BruchflaechigkeitDlg.h"
 #include "trelmo/editors/ui/GrunddatenDlg.h"
 #include "trelmo/editors/ui/GrunddatenGSDlg.h"
+#include "trelmo/editors/ui/KornformDlg.h"
+#include "trelmo/editors/ui/KornformGleisschotterDlg.h"
+#include "trelmo/editors/ui/KornformSDMDlg.h"
+#include "trelmo/editors/ui/KornformSDMEinfachDlg.h"
 #include "trelmo/editors/ui/KristallisationDlg.h"
 #include "trelmo/editors/ui/Laenger100Dlg.h"
 #include "trelmo/editors/ui/OrganUrsprungSDMDlg.h"
+#include "trelmo/editors/ui/PetrographieDlg.h"
+#include "trelmo/editors/ui/PlattigkeitDlg.h"
+#include "trelmo/editors/ui/PlattigkeitGleisschotterDlg.h"
 #include "trelmo/editors/ui/ReinheitGSDlg.h"
 #include "trelmo/editors/ui/Rohdichte.h"
 #include "trelmo/editors/ui/UmweltvertraeglichkeitDlg.h"
@@ -81,6 +96,11 @@ bool CTestPartDispatch::Open(const std::string& key)
     static const std::pair<const char*, void (CTestPartDispatch::*)()> kOpeners[] = {
         {"VA_GRUND", &CTestPartDispatch::OpenGrunddaten},
         {"VA_SIEBL", &CTestPartDispatch::OpenSieveAnalysis},
+        {"VA_KORNF", &CTestPartDispatch::OpenKornform},
+        {"VA_PLATT", &CTestPartDispatch::OpenPlattigkeit},
+        {"VA_PETRO", &CTestPartDispatch::OpenPetrographie},
+        {"VA_GS_KORNFORM", &CTestPartDispatch::OpenKornformGS},
+        {"VA_GS_PLATTIGKEIT", &CTestPartDispatch::OpenPlattigkeitGS},
         {"VA_ORGAN", &CTestPartDispatch::OpenOrganic},
         {"VA_ROHDI", &CTestPartDispatch::OpenRohdichte},
         {"VA_WBS", &CTestPartDispatch::OpenWBS},
@@ -144,6 +164,14 @@ void CTestPartDispatch::InstallCommands(CCommandRegistry& commands)
         9211, [this] { OpenSieveAnalysis(); }, hasPart("VA_SIEBL"));
     commands.SetHandler(
         9212, [this] { OpenGrunddaten(); }, hasPart("VA_GRUND"));
+    commands.SetHandler(
+        9204, [this] { OpenCrushed(); }, hasPart("VA_BRUCH"));
+    commands.SetHandler(
+        9206, [this] { OpenPetrographie(); }, hasPart("VA_PETRO"));
+    commands.SetHandler(
+        9214, [this] { OpenKornform(); }, hasPart("VA_KORNF"));
+    commands.SetHandler(
+        9215, [this] { OpenPlattigkeit(); }, hasPart("VA_PLATT"));
 }
 
 template <class Dialog, class Model>
@@ -405,5 +433,87 @@ void CTestPartDispatch::OpenRecycledComposition()
         ZusammRecycModel model;
         model.Load(*record);
         RunEditor<CZusammRecycDlg>(model, *record, row);
+    }
+}
+
+void CTestPartDispatch::OpenKornform()
+{
+    int row = -1;
+    CVersuch* record = m_view->GetSelectedRecord(&row);
+    if (!record)
+        return;
+    const std::string entry = record->FindSecondaryTestEntry("VA_KORNF");
+    bool simple = false;
+    if (entry.empty()) {
+        // The question is asked in German only.
+        simple = ShowMessage("Einfachen Kornform Dialog testen (sonst Standard Dialog) ?\n", "qalo",
+                             MsgYesNo | MsgIconQuestion)
+            == MsgResult::Yes;
+    } else {
+        simple = PartList(entry).Get(2) == "0";
+    }
+    if (simple) {
+        KornformSDMEinfachModel model;
+        model.Load(*record);
+        CKornformSDMEinfachDlg dialog(model, m_view);
+        dialog.SetIconId(9214);
+        RunEditor(dialog, model, *record, row);
+    } else {
+        KornformSDMModel model;
+        model.Load(*record);
+        CKornformSDMDlg dialog(model, m_view);
+        dialog.SetIconId(9214);
+        RunEditor(dialog, model, *record, row);
+    }
+}
+
+void CTestPartDispatch::OpenPlattigkeit()
+{
+    int row = -1;
+    if (CVersuch* record = m_view->GetSelectedRecord(&row)) {
+        PlattigkeitModel model;
+        model.Load(*record);
+        CPlattigkeitDlg dialog(model, m_view);
+        dialog.SetIconId(9215);
+        RunEditor(dialog, model, *record, row);
+    }
+}
+
+void CTestPartDispatch::OpenPetrographie()
+{
+    int row = -1;
+    if (CVersuch* record = m_view->GetSelectedRecord(&row)) {
+        PetrographieModel model;
+        model.Load(*record);
+        RunEditor<CPetrographieDlg>(model, *record, row);
+    }
+}
+
+void CTestPartDispatch::OpenKornformGS()
+{
+    int row = -1;
+    CVersuch* record = m_view->GetSelectedRecord(&row);
+    if (!record)
+        return;
+    if (record->IsGleisschotter()) {
+        KornformGleisschotterModel model;
+        model.Load(*record);
+        CKornformGleisschotterDlg dialog(model, record, m_view);
+        RunEditor(dialog, model, *record, row);
+    } else if (record->IsRailwayGrainMaterial()) {
+        KornformModel model;
+        model.Load(*record);
+        RunEditor<CKornformDlg>(model, *record, row);
+    }
+}
+
+void CTestPartDispatch::OpenPlattigkeitGS()
+{
+    int row = -1;
+    if (CVersuch* record = m_view->GetSelectedRecord(&row)) {
+        PlattigkeitGleisschotterModel model;
+        model.Load(*record);
+        CPlattigkeitGleisschotterDlg dialog(model, record, m_view);
+        RunEditor(dialog, model, *record, row);
     }
 }

@@ -41,6 +41,11 @@ public:
     void OpenReinheitGS();
     void OpenUmwelt();
     void OpenRecycledComposition();
+    void OpenKornform();
+    void OpenPlattigkeit();
+    void OpenPetrographie();
+    void OpenKornformGS();
+    void OpenPlattigkeitGS();
 
 private:
     template <class Dialog, class Model>
