@@ -377,4 +377,33 @@ TEST_F(TestPartDispatchTest, BallastEditorsStoreTheirValueStrings)
               "|-1||1000.0|975.0|25.0|2.5|1|1000.0|975.0|25.0|2.5|1|2000.0|1950.0|50.0|2.5|1|");
     EXPECT_NE(stored.GetTestList().find("[VA_GS_KRISTALL:8]"), std::string::npos);
     EXPECT_EQ(View().TestParts()->StatusOf("VA_GS_KRISTALL"), 8);
+
+TEST_F(TestPartDispatchTest, ParticleShapeFormFollowsTheMaterialOrTheAnswer)
+{
+    Open(true);
+    SelectNumber("12-3-25016");
+    const auto opened = [this] {
+        int dialogId = 0;
+        ClickTestPart("VA_KORNF", [&](QDialog& dialog) {
+            if (auto* editor = qobject_cast<CqlDialog*>(&dialog))
+                dialogId = editor->TemplateId();
+        });
+        return dialogId;
+    };
+    EXPECT_EQ(opened(), 530) << "the entry's form \"0\" is the simple form";
+    EXPECT_TRUE(m_messages.Calls().empty());
+
+    // The same record whose material no longer names the test: the user chooses.
+    int row = -1;
+    CVersuch* record = View().GetSelectedRecord(&row);
+    ASSERT_NE(record, nullptr);
+    std::string material(record->GetField(Fld::MaterialRecord));
+    material.replace(material.find("[VA_KORNF|20|0|]"), 16, "");
+    record->SetFieldRaw(Fld::MaterialRecord, material);
+    m_messages.Script({MsgResult::Yes, MsgResult::No});
+    EXPECT_EQ(opened(), 530);
+    EXPECT_EQ(opened(), 529);
+    ASSERT_EQ(m_messages.Calls().size(), 2u);
+    EXPECT_EQ(m_messages.Calls()[0].text, "Einfachen Kornform Dialog testen (sonst Standard Dialog) ?\n");
+    EXPECT_EQ(m_messages.Calls()[0].flags & MsgIconMask, static_cast<unsigned>(MsgIconQuestion));
 }
