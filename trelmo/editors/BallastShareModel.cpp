@@ -117,8 +117,11 @@ void BallastShareModel::Store(CVersuch& record) const
 
 bool BallastShareModel::TakeOverTotals(const CVersuch& record)
 {
-    const std::string total4050 = record.GetFieldPart(Fld::SievingResults, kSievingResult4050);
-    const std::string total3140 = record.GetFieldPart(Fld::SievingResults, kSievingResult3140);
+    std::string total4050 = record.GetFieldPart(Fld::SievingResults, kSievingResult4050);
+    std::string total3140 = record.GetFieldPart(Fld::SievingResults, kSievingResult3140);
+    // A blank mass is no sieving result: it would empty what was typed.
+    Normalise(total4050, 1);
+    Normalise(total3140, 1);
     if (total4050.empty() || total3140.empty())
         return false;
     Total4050 = total4050;

@@ -108,6 +108,9 @@ TEST(BallastShareModelTest, TakesTheTotalsOverFromTheSievingOrChangesNothing)
     model.Total3140 = "222.0";
     record.SetFieldRaw(Fld::SievingResults, "x|2000.5|3000");
     EXPECT_FALSE(model.TakeOverTotals(RecordWithMaterial(""))) << "no sieving";
+    CVersuch blank = RecordWithMaterial("");
+    blank.SetFieldRaw(Fld::SievingResults, "x| |3000");
+    EXPECT_FALSE(model.TakeOverTotals(blank)) << "one class blank";
     EXPECT_EQ(model.Total4050, "111.0");
     EXPECT_EQ(model.Total3140, "222.0");
     model.Sub4050 = "300";

@@ -18,6 +18,7 @@
 #include "trelmo/editors/ui/KornformDlg.h"
 #include "trelmo/editors/ui/KornformSDMDlg.h"
 #include "trelmo/editors/ui/KornformSDMEinfachDlg.h"
+#include "trelmo/editors/ui/PetroTextEditDlg.h"
 #include "trelmo/editors/ui/PetrographieDlg.h"
 #include "trelmo/editors/ui/PlattigkeitDlg.h"
 #include "trelmo/editors/ui/VerdictFaces.h"
@@ -28,6 +29,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -317,4 +319,23 @@ TEST_F(ShapeEditorDialogsTest, PetrographyBalancesTheSharesAndShowsNineFaces)
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(model.Status, "9");
     EXPECT_EQ(PartList(model.ValueString()).Get(Petro::FirstText), "weiss, kreidig#CRLF#leicht#CRLF#");
+}
+
+TEST_F(ShapeEditorDialogsTest, DescriptionEditorShowsItsGroupAndKeepsThreeLines)
+{
+    CPetroTextEditDlg dialog;
+    dialog.Text = "Kreide, weiss#CRLF#kreidekrustig#CRLF#";
+    dialog.Group = 3;
+    const int result = RunModal(dialog, [&] {
+        auto* edit = qobject_cast<QPlainTextEdit*>(ControlIds::Find(&dialog, CPetroTextEditDlg::kEditId));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->toPlainText(), QStringLiteral("Kreide, weiss\nkreidekrustig"));
+        EXPECT_TRUE(Shown(&dialog, 1146)) << "the group B static";
+        EXPECT_FALSE(Shown(&dialog, 1144));
+        edit->setPlainText(QStringLiteral("Eisenoxid | rötlich\nporös\nweich\nvierte Zeile"));
+        SavePicture(dialog, "editor-petrography-text.png");
+        ClickOk(&dialog);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(dialog.Text, "Eisenoxid  rötlich#CRLF#porös#CRLF#weich");
 }
