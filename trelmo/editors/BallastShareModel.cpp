@@ -2,18 +2,16 @@
 
 #include "common/NumberText.h"
 #include "common/Translate.h"
+#include "trelmo/editors/BallastTakeOver.h"
 #include "trelmo/editors/EditorFlags.h"
+#include "trelmo/editors/FurtherEditorTextIds.h"
 #include "trelmo/editors/PartList.h"
-#include "trelmo/editors/ShapeTextIds.h"
 #include "trelmo/editors/ShapeValueParts.h"
 #include "trelmo/records/Versuch.h"
 
 #include <cmath>
 
 namespace {
-
-constexpr int kSievingResult4050 = 2;
-constexpr int kSievingResult3140 = 1;
 
 void ReplaceDWithR(std::string& token)
 {
@@ -39,15 +37,6 @@ int JudgeShare(std::string& token, const std::string& share, std::string& status
 }
 
 namespace {
-
-std::string EvaluationMark(const std::string& status)
-{
-    if (status == "8")
-        return "1";
-    if (status == "9")
-        return "2";
-    return "0";
-}
 
 } // namespace
 
@@ -117,12 +106,9 @@ void BallastShareModel::Store(CVersuch& record) const
 
 bool BallastShareModel::TakeOverTotals(const CVersuch& record)
 {
-    std::string total4050 = record.GetFieldPart(Fld::SievingResults, kSievingResult4050);
-    std::string total3140 = record.GetFieldPart(Fld::SievingResults, kSievingResult3140);
-    // A blank mass is no sieving result: it would empty what was typed.
-    Normalise(total4050, 1);
-    Normalise(total3140, 1);
-    if (total4050.empty() || total3140.empty())
+    std::string total4050;
+    std::string total3140;
+    if (!TakeOverBallastMasses(record, total4050, total3140))
         return false;
     Total4050 = total4050;
     Total3140 = total3140;

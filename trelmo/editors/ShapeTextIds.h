@@ -1,7 +1,8 @@
 #pragma once
 
 // Text ids of the particle-shape, flakiness and petrography editors: captions, messages and
-// the labels their openers store into report lines. Each id keeps its number for good.
+// the labels their openers store into report lines. Each id keeps its number for good. The
+// caption of the message that no sieving is there yet is kTextNoDataCaption (5232).
 inline constexpr int kTextShapeLabel = 5204;              // "Kornform:" (report line)
 inline constexpr int kTextShapeFractionLabel = 5205;      // "Kornform für [mm]"
 inline constexpr int kTextShapeIndexLabel = 5206;         // "Kornformkennzahl"
@@ -9,7 +10,6 @@ inline constexpr int kTextFlakinessLabel = 5207;          // "Plattigkeitskennza
 inline constexpr int kTextRailwayShapeCaption = 5229;     // "Kornform    Prüf-Nr."
 inline constexpr int kTextBallastShapeCaption = 5230;     // "Kornformkennzahl  Prüf-Nr.: "
 inline constexpr int kTextShapeNoSieving = 5231;          // "Es sind noch keine Siebungsdaten vorhanden!"
-inline constexpr int kTextNoDataCaption = 5232;           // "Keine Daten vorhanden"
 inline constexpr int kTextPetroCaption = 5300;            // "Petrographie   Prüf-Nr.: "
 inline constexpr int kTextBallastFlakinessCaption = 5310; // "Plattigkeitskennzahl  Prüf-Nr.: "
 inline constexpr int kTextFlakinessNoSieving = 5320;      // "Es sind noch keine Siebungsdaten vorhanden!"

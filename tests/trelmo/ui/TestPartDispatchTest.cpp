@@ -377,6 +377,7 @@ TEST_F(TestPartDispatchTest, BallastEditorsStoreTheirValueStrings)
               "|-1||1000.0|975.0|25.0|2.5|1|1000.0|975.0|25.0|2.5|1|2000.0|1950.0|50.0|2.5|1|");
     EXPECT_NE(stored.GetTestList().find("[VA_GS_KRISTALL:8]"), std::string::npos);
     EXPECT_EQ(View().TestParts()->StatusOf("VA_GS_KRISTALL"), 8);
+}
 
 TEST_F(TestPartDispatchTest, ParticleShapeFormFollowsTheMaterialOrTheAnswer)
 {
