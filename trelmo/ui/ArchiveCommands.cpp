@@ -49,18 +49,6 @@ public:
     PleaseWait& operator=(const PleaseWait&) = delete;
 };
 
-// The archive folder, or empty after telling the user why it cannot be reached.
-fs::path ReachableArchiveFolder()
-{
-    std::string reason;
-    const fs::path folder = ArchiveFolder::Current(&reason);
-    if (folder.empty())
-        ShowMessage(TranslatedText(kTextArchiveFolderUnreachable, "Der Archivordner ist nicht erreichbar:") + "\n"
-                        + reason,
-                    TranslatedText(5200, "Archivierung"), MsgOk | MsgIconWarning);
-    return folder;
-}
-
 std::string ExchangeFilter()
 {
     return TranslatedText(5177, "Ex-/Importdateien") + " (*.xml)|*.xml||";
@@ -92,6 +80,17 @@ void RememberExchangeFolder(const std::string& file)
 
 } // namespace
 
+fs::path CArchiveCommands::ReachableFolder()
+{
+    std::string reason;
+    const fs::path folder = ArchiveFolder::Current(&reason);
+    if (folder.empty())
+        ShowMessage(TranslatedText(kTextArchiveFolderUnreachable, "Der Archivordner ist nicht erreichbar:") + "\n"
+                        + reason,
+                    TranslatedText(5200, "Archivierung"), MsgOk | MsgIconWarning);
+    return folder;
+}
+
 CArchiveCommands::CArchiveCommands(CForm1View* view) : QObject(view), m_view(view) { }
 
 void CArchiveCommands::InstallCommands(CCommandRegistry& commands)
@@ -122,7 +121,7 @@ void CArchiveCommands::OnArchive()
     std::vector<ArchiveOfferRow> offer = ArchiveOffer::ForArchiving(list.Refs());
     if (offer.empty())
         return;
-    const fs::path folder = ReachableArchiveFolder();
+    const fs::path folder = ReachableFolder();
     if (folder.empty())
         return;
     CArchivierenDlg dialog(folder.string(), std::move(offer), m_view);
@@ -141,7 +140,7 @@ void CArchiveCommands::OnDearchive()
 {
     if (WarnIfGranoRunning())
         return;
-    const fs::path folder = ReachableArchiveFolder();
+    const fs::path folder = ReachableFolder();
     if (folder.empty())
         return;
     const std::vector<std::string> months = ArchiveFolder::Months(folder);

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <filesystem>
+
 class CCommandRegistry;
 class CForm1View;
 
@@ -22,6 +24,9 @@ public:
     void OnImport();
     void OnExportMarked();
     void OnExtractMaterialDefinition();
+
+    // The archive folder, or empty after telling the user why it cannot be reached.
+    static std::filesystem::path ReachableFolder();
 
 private:
     CForm1View* m_view;

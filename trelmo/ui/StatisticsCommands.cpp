@@ -1,8 +1,6 @@
 #include "trelmo/ui/StatisticsCommands.h"
 
-#include "common/QaloApp.h"
 #include "common/Translate.h"
-#include "common/platform/FileSystem.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "trelmo/records/MixFileExport.h"
 #include "trelmo/records/RecordFields.h"
@@ -13,6 +11,7 @@
 #include "trelmo/shell/RecordList.h"
 #include "trelmo/shell/ViewCommandRules.h"
 #include "trelmo/shell/ZelkStart.h"
+#include "trelmo/ui/ArchiveCommands.h"
 #include "trelmo/ui/CommandRegistry.h"
 #include "trelmo/ui/ExListCtrl.h"
 #include "trelmo/ui/Form1View.h"
@@ -32,15 +31,6 @@ void CStatisticsCommands::InstallCommands(CCommandRegistry& commands)
     m_view->SetPanelCommand(CForm1View::IdPeriodStatistics, [this] { OnPeriodStatistics(); });
     m_view->SetPanelCommand(CForm1View::IdMaterialStatistics, [this] { OnMaterialStatistics(); });
     m_view->SetPanelCommand(CForm1View::IdMixModule, [this] { OnMixModule(); });
-}
-
-std::filesystem::path CStatisticsCommands::ArchiveFolder() const
-{
-    const CQaloApp* app = CQaloApp::Instance();
-    std::filesystem::path folder;
-    if (app && !app->Settings.ArchiveFolder.empty() && FileSystem::ConvertStoredPath(app->Settings.ArchiveFolder, folder))
-        return folder;
-    return m_view->Records().DataFolder() / "archiv";
 }
 
 void CStatisticsCommands::OnMaterialStatistics()
@@ -118,7 +108,10 @@ void CStatisticsCommands::OnMixModule()
 
 void CStatisticsCommands::OnMixManagement()
 {
-    CZelkungsverwaltungDlg dialog(m_view->Records().DataFolder(), ArchiveFolder(), false, m_view);
+    const std::filesystem::path archive = CArchiveCommands::ReachableFolder();
+    if (archive.empty())
+        return;
+    CZelkungsverwaltungDlg dialog(m_view->Records().DataFolder(), archive, false, m_view);
     dialog.SetIconId(9004);
     dialog.DoModal();
 }

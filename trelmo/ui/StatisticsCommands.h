@@ -24,7 +24,6 @@ public:
     void OnMixManagement();
 
     // The archive folder of the settings ("archiv" in the data folder when none is set).
-    std::filesystem::path ArchiveFolder() const;
 
 private:
     void RunStatistics(bool material);
