@@ -5,12 +5,12 @@
 #include "trelmo/editors/EditorFlags.h"
 #include "trelmo/editors/EditorTextIds.h"
 #include "trelmo/editors/PartList.h"
+#include "trelmo/records/AlkaliValues.h"
 #include "trelmo/records/Versuch.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 
 namespace {
 constexpr double kTiny = 0.00001;
@@ -175,18 +175,7 @@ void AlkaliModel::SetGrainClassMasses(const std::string& list)
 
 void AlkaliModel::SetMapText(const std::string& text)
 {
-    std::map<std::string, std::string> map;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('|', start);
-        if (end == std::string::npos)
-            end = text.size();
-        const std::string entry = text.substr(start, end - start);
-        const std::size_t colon = entry.find(':');
-        if (colon != std::string::npos)
-            map[entry.substr(0, colon)] = entry.substr(colon + 1);
-        start = end + 1;
-    }
+    const AlkaliValueMap map = ReadAlkaliValues(text, AlkaliReading::Whole);
     for (int c = 0; c < kColumns; ++c)
         for (int r = 0; r < kRows; ++r)
             Cells[c][r] = LookupOrEmpty(map, CellKey(c, r));
@@ -196,7 +185,7 @@ void AlkaliModel::SetMapText(const std::string& text)
 
 std::string AlkaliModel::MapText() const
 {
-    std::map<std::string, std::string> map;
+    AlkaliValueMap map;
     for (int i = 0; i < kClasses; ++i) {
         map["A" + std::to_string(i)] = Classes[i];
         map["AP" + std::to_string(i)] = Shares[i];
@@ -211,12 +200,7 @@ std::string AlkaliModel::MapText() const
     map["E_OF"] = ClassOF;
     map["KG1"] = GroupLow;
     map["KG2"] = GroupHigh;
-    std::string text;
-    for (const auto& [key, value] : map) {
-        if (!value.empty())
-            text += key + ":" + value + "|";
-    }
-    return text;
+    return WriteAlkaliValues(map);
 }
 
 void AlkaliModel::Recalculate()

@@ -1,7 +1,5 @@
 #include "trelmo/report/AlkaliTable.h"
 
-#include "common/StringTool.h"
-
 // Rows 0 to 28 of the table: titles, labels, units and size classes, and the value cells by key.
 extern const char* const kAlkaliTableCells =
     "{0 0 1 1|a_L s_3|Korngrößenverteilung (Abschnitte A.4.2 und A.4.3)}{0 1 1 2|a_L|Prüfkornklasse}"
@@ -112,16 +110,3 @@ extern const char* const kAlkaliTableRules =
     "{3 28 3 29 1}{4 28 4 29 1}{5 28 5 29 1}{6 28 6 29 1}{7 28 7 29 1}{8 28 8 29 1}{9 28 9 29 1}{10 28 10 29 1}"
     "{0 29 1 29 1}{1 29 2 29 1}{2 29 3 29 1}{3 29 4 29 1}{4 29 5 29 1}{5 29 6 29 1}{6 29 7 29 1}{7 29 8 29 1}"
     "{8 29 9 29 1}{9 29 10 29 1}";
-
-std::map<std::string, std::string> ReadAlkaliValues(const std::string& text)
-{
-    std::map<std::string, std::string> values;
-    const int count = CStringTool::GetFieldCount(text, '|');
-    for (int i = 0; i < count; ++i) {
-        const std::string entry = CStringTool::GetField(text, '|', i);
-        if (entry.empty())
-            break;
-        values[CStringTool::GetField(entry, ':', 0)] = CStringTool::GetField(entry, ':', 1);
-    }
-    return values;
-}

@@ -3,13 +3,16 @@
 // The alkali classification table of report page D: its layout texts and the record's
 // alkali values.
 
-#include <map>
+#include "trelmo/records/AlkaliValues.h"
+
 #include <string>
 
 // The cells and the rules of the table in the table-layout language (TableLayout).
 extern const char* const kAlkaliTableCells;
 extern const char* const kAlkaliTableRules;
 
-// The alkali values "key:value|key:value|..." (record field 24) by key; a value ends at the
-// next ":"; reading stops at the first empty entry.
-std::map<std::string, std::string> ReadAlkaliValues(const std::string& text);
+// The record's alkali values as the page reads them.
+inline AlkaliValueMap ReadAlkaliValues(const std::string& text)
+{
+    return ReadAlkaliValues(text, AlkaliReading::Printed);
+}

@@ -1,6 +1,7 @@
 // Page D: the classification into alkali-sensitivity classes, drawn from its layout texts.
 #include "trelmo/report/DruckSeite.h"
 
+#include "common/NumberText.h"
 #include "common/platform/DeviceContext.h"
 #include "trelmo/records/Versuch.h"
 #include "trelmo/report/AlkaliTable.h"
@@ -38,17 +39,11 @@ void DrawSegmentedCell(DeviceContext& dc, const std::string& text, Rect rect, un
     dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
 }
 
-std::string ValueOf(const std::map<std::string, std::string>& values, const std::string& key)
-{
-    const auto found = values.find(key);
-    return found == values.end() ? std::string() : found->second;
-}
-
 } // namespace
 
 void CDruckSeite::PrintAlkaliClassification(DeviceContext& dc)
 {
-    const std::map<std::string, std::string> values = ReadAlkaliValues(m_record->GetAlkaliData());
+    const AlkaliValueMap values = ReadAlkaliValues(m_record->GetAlkaliData());
     DcTextStateSaver saver(dc, BkMode::Transparent);
     const Font previousFont = dc.GetFont();
     const Pen previousPen = dc.SelectPen(Pen{PenStyle::Solid, 10, MakeColorref(0, 0, 0)});
@@ -68,7 +63,7 @@ void CDruckSeite::PrintAlkaliClassification(DeviceContext& dc)
     dc.SelectFont(m_fonts.Times310);
     dc.TextOut(x, y, MakeTranslatedText(6186, "Korngruppe:") + "    ");
     dc.SelectFont(m_fonts.Times310Bold);
-    dc.TextOut(x + 2000, y, ValueOf(values, "KG1") + "/" + ValueOf(values, "KG2") + " mm");
+    dc.TextOut(x + 2000, y, LookupOrEmpty(values, "KG1") + "/" + LookupOrEmpty(values, "KG2") + " mm");
 
     std::vector<int> X(12);
     X[0] = x;
@@ -92,7 +87,7 @@ void CDruckSeite::PrintAlkaliClassification(DeviceContext& dc)
     for (const TableLayout::Cell& cell : layout.cells) {
         std::string text = cell.text;
         if (!text.empty() && text[0] == '#')
-            text = ValueOf(values, text.substr(1));
+            text = LookupOrEmpty(values, text.substr(1));
         if (text.empty())
             continue;
         dc.SelectFont(cell.style == TableLayout::Style::Title       ? m_fonts.Times310Bold
@@ -121,11 +116,11 @@ void CDruckSeite::PrintAlkaliClassification(DeviceContext& dc)
     dc.SelectFont(m_fonts.Times310);
     dc.TextOut(0, 0, MakeTranslatedText(6187, "Die Korngruppe/Lieferkörnung        "));
     dc.SelectFont(m_fonts.Times310Bold);
-    dc.TextOut(0, 0, ValueOf(values, "KG1") + "/" + ValueOf(values, "KG2") + " mm");
+    dc.TextOut(0, 0, LookupOrEmpty(values, "KG1") + "/" + LookupOrEmpty(values, "KG2") + " mm");
     dc.SelectFont(m_fonts.Times310);
     dc.TextOut(0, 0, MakeTranslatedText(6188, "         ist als        "));
     dc.SelectFont(m_fonts.Times310Bold);
-    dc.TextOut(0, 0, ValueOf(values, "E_O") + " - " + ValueOf(values, "E_OF"));
+    dc.TextOut(0, 0, LookupOrEmpty(values, "E_O") + " - " + LookupOrEmpty(values, "E_OF"));
     dc.SelectFont(m_fonts.Times310);
     dc.TextOut(0, 0, MakeTranslatedText(6189, "        einzustufen."));
 
