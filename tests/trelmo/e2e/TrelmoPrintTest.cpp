@@ -1,4 +1,5 @@
 // The main program prints the selected records through its print command into a PDF file.
+#include "tests/support/PdfText.h"
 #include "tests/support/TestFolder.h"
 #include "TrelmoRun.h"
 #include "trelmo/records/RecordStore.h"
@@ -6,37 +7,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string Shell(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        std::size_t n = 0;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, n);
-        ::pclose(pipe);
-    }
-    return out;
-}
-
-// "Pages:" of pdfinfo's report.
-int PageCount(const std::string& info)
-{
-    const std::size_t at = info.find("Pages:");
-    return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
-}
-
-} // namespace
+using pdf_text::PageCount;
+using pdf_text::Shell;
 
 TEST(TrelmoPrint, SelectedRecordsGoThroughThePrintCommandIntoAPdf)
 {

@@ -1,53 +1,23 @@
 // Pages E and F of armourstone records printed through Qt's printer into a PDF file, read
 // back with the poppler tools.
-#include "common/AppSettings.h"
-#include "tests/support/TestFolder.h"
+#include "tests/trelmo/ui/ReportPdf.h"
 #include "trelmo/editors/WbsMassModel.h"
 #include "trelmo/editors/WbsSizeModel.h"
 #include "trelmo/records/RecordFields.h"
-#include "trelmo/records/RecordStore.h"
-#include "trelmo/records/Versuch.h"
-#include "trelmo/ui/ReportPrinter.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+using namespace report_pdf;
+
 namespace {
-
-std::string Shell(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        std::size_t n = 0;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, n);
-        ::pclose(pipe);
-    }
-    return out;
-}
-
-std::vector<std::string> PageTexts(const std::filesystem::path& pdf)
-{
-    const std::string text = Shell("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
-    std::vector<std::string> pages;
-    std::size_t pos = 0;
-    for (std::size_t ff; (ff = text.find('\f', pos)) != std::string::npos; pos = ff + 1)
-        pages.push_back(text.substr(pos, ff - pos));
-    return pages;
-}
 
 // The sample data folder's armourstone record (LMB 10/60 granite), still without results.
 CVersuch ArmourSample()
 {
-    std::vector<CVersuch> records;
-    LoadTestDatabase(records, std::filesystem::path(QALO_TEST_DATA).parent_path().parent_path() / "data");
-    for (const CVersuch& r : records) {
+    for (const CVersuch& r : SampleRecords()) {
         if (r.GetFieldPart(Fld::Basic, Basic::TestNumber) == "12-3-25012")
             return r;
     }
@@ -109,19 +79,11 @@ TEST(ArmourReportPrint, MassAndSizeDistributionPages)
     SieveStones(size);
     ASSERT_EQ(mass.GetTestList().find("[VA_WBS:0]"), std::string::npos);
 
-    std::vector<CVersuch*> selected = {&mass, &size};
-    AppSettings settings;
-    CReportPrinter printer;
-    printer.SetSettings(&settings);
-    printer.SetRecordSource([&selected] { return selected; });
-    TestFolder folder("armour-print");
-    const std::filesystem::path pdf = folder.Path() / "wasserbausteine.pdf";
-    ASSERT_TRUE(printer.PrintToPdf(QString::fromStdString(pdf.string())));
+    PrintRun run("armour-print", {&mass, &size});
     // QALO_ARMOUR_PDF=<file> keeps the file, to look at it.
-    if (const char* keep = std::getenv("QALO_ARMOUR_PDF"); keep && *keep)
-        std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(run.Print("wasserbausteine.pdf", "QALO_ARMOUR_PDF"));
 
-    const std::vector<std::string> pages = PageTexts(pdf);
+    const std::vector<std::string> pages = PageTexts(run.pdf);
     ASSERT_EQ(pages.size(), 4u);
     const auto has = [&pages](int page, const char* text) {
         return pages[static_cast<std::size_t>(page)].find(text) != std::string::npos;

@@ -1,52 +1,20 @@
 // Report pages B, C, D, X and Y of sample records printed through Qt into a PDF file, read
 // back with the poppler tools.
-#include "common/AppSettings.h"
-#include "tests/support/TestFolder.h"
-#include "trelmo/records/RecordStore.h"
-#include "trelmo/records/Versuch.h"
+#include "tests/trelmo/ui/ReportPdf.h"
 #include "trelmo/report/PrintPages.h"
-#include "trelmo/ui/ReportPrinter.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
-namespace {
-
-std::string Shell(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        std::size_t n = 0;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, n);
-        ::pclose(pipe);
-    }
-    return out;
-}
-
-std::vector<std::string> PageTexts(const std::filesystem::path& pdf)
-{
-    const std::string text = Shell("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
-    std::vector<std::string> pages;
-    std::size_t pos = 0;
-    for (std::size_t ff; (ff = text.find('\f', pos)) != std::string::npos; pos = ff + 1)
-        pages.push_back(text.substr(pos, ff - pos));
-    return pages;
-}
-
-} // namespace
+using namespace report_pdf;
 
 TEST(ReportPagesPrint, SecondaryTestPagesOfTheSampleRecords)
 {
-    std::vector<CVersuch> records;
-    LoadTestDatabase(records, std::filesystem::path(QALO_TEST_DATA).parent_path().parent_path() / "data");
+    std::vector<CVersuch> records = SampleRecords();
     struct Expect
     {
         const char* number;
@@ -69,21 +37,14 @@ TEST(ReportPagesPrint, SecondaryTestPagesOfTheSampleRecords)
     // A lower limit on the 63 mm sieve, to see the Symbol face's "≥" as well.
     CVersuch& ballast = *selected[3];
     ballast.SetFieldPart(Fld::ShapeSettings, 0, ballast.GetFieldPart(Fld::ShapeSettings, 0) + "{@63@98.1@>= 95@2@}");
-    AppSettings settings;
-    CReportPrinter printer;
-    printer.SetSettings(&settings);
-    printer.SetRecordSource([&selected] { return selected; });
-    TestFolder folder("report-pages");
-    const std::filesystem::path pdf = folder.Path() / "seiten.pdf";
-    ASSERT_TRUE(printer.PrintToPdf(QString::fromStdString(pdf.string())));
+    PrintRun run("report-pages", selected);
     // QALO_REPORT_PDF=<file> keeps the file, to look at it.
-    if (const char* keep = std::getenv("QALO_REPORT_PDF"); keep && *keep)
-        std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(run.Print("seiten.pdf", "QALO_REPORT_PDF"));
 
-    const std::string info = Shell("pdfinfo '" + pdf.string() + "' 2>/dev/null");
+    const std::string info = Shell("pdfinfo '" + run.pdf.string() + "' 2>/dev/null");
     EXPECT_NE(info.find("Pages:           " + std::to_string(letters.size()) + "\n"), std::string::npos) << info;
     EXPECT_NE(info.find("595 x 842 pts (A4)"), std::string::npos) << info;
-    const std::vector<std::string> pages = PageTexts(pdf);
+    const std::vector<std::string> pages = PageTexts(run.pdf);
     ASSERT_EQ(pages.size(), letters.size());
     // Key texts of each page; the crushed faces of the chippings and the composition of the
     // recycled mixture are both on a page C.
@@ -138,17 +99,9 @@ TEST(ReportPagesPrint, PageCWithAllFourSections)
     r.SetFieldPart(Fld::Over100mm, 10, "412.0");
     ASSERT_EQ(PageLettersOf(r), "C");
 
-    std::vector<CVersuch*> selected = {&r};
-    AppSettings settings;
-    CReportPrinter printer;
-    printer.SetSettings(&settings);
-    printer.SetRecordSource([&selected] { return selected; });
-    TestFolder folder("report-page-c");
-    const std::filesystem::path pdf = folder.Path() / "seite-c.pdf";
-    ASSERT_TRUE(printer.PrintToPdf(QString::fromStdString(pdf.string())));
-    if (const char* keep = std::getenv("QALO_REPORT_PDF_C"); keep && *keep)
-        std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
-    const std::vector<std::string> pages = PageTexts(pdf);
+    PrintRun run("report-page-c", {&r});
+    ASSERT_TRUE(run.Print("seite-c.pdf", "QALO_REPORT_PDF_C"));
+    const std::vector<std::string> pages = PageTexts(run.pdf);
     ASSERT_EQ(pages.size(), 1u);
     // The sections one below the other, in the page's order.
     std::size_t at = 0;

@@ -1,29 +1,19 @@
 // The reports of selected records printed through Qt's printer into a PDF file, read back
 // with the poppler tools.
-#include "common/AppSettings.h"
 #include "common/platform/RecordingMessageBox.h"
-#include "tests/support/TestFolder.h"
-#include "trelmo/records/RecordStore.h"
-#include "trelmo/records/Versuch.h"
-#include "trelmo/ui/ReportPrinter.h"
+#include "tests/trelmo/ui/ReportPdf.h"
 
 #include <QPrinter>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-namespace {
+using namespace report_pdf;
 
-std::vector<CVersuch> SampleRecords()
-{
-    std::vector<CVersuch> records;
-    LoadTestDatabase(records, std::filesystem::path(QALO_TEST_DATA).parent_path().parent_path() / "data");
-    return records;
-}
+namespace {
 
 std::vector<CVersuch*> ByNumber(std::vector<CVersuch>& records, const std::vector<std::string>& numbers)
 {
@@ -33,30 +23,6 @@ std::vector<CVersuch*> ByNumber(std::vector<CVersuch>& records, const std::vecto
             if (r.GetFieldPart(1, 0) == number)
                 out.push_back(&r);
     return out;
-}
-
-std::string Shell(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        std::size_t n = 0;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, n);
-        ::pclose(pipe);
-    }
-    return out;
-}
-
-// The text of each page (pdftotext separates pages by form feeds).
-std::vector<std::string> PageTexts(const std::filesystem::path& pdf)
-{
-    const std::string text = Shell("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
-    std::vector<std::string> pages;
-    std::size_t pos = 0;
-    for (std::size_t ff; (ff = text.find('\f', pos)) != std::string::npos; pos = ff + 1)
-        pages.push_back(text.substr(pos, ff - pos));
-    return pages;
 }
 
 std::vector<std::string> Entries(const std::string& list)
@@ -105,13 +71,6 @@ bool HasLineWith(const std::string& text, const std::string& a, const std::strin
     return false;
 }
 
-// "Pages:" of pdfinfo's report.
-int PageCount(const std::string& info)
-{
-    const std::size_t at = info.find("Pages:");
-    return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
-}
-
 } // namespace
 
 TEST(ReportPrint, PageAOfThreeMaterialKindsToOnePdf)
@@ -120,23 +79,16 @@ TEST(ReportPrint, PageAOfThreeMaterialKindsToOnePdf)
     // A sand for concrete, a frost-protection mixture and asphalt chippings.
     const std::vector<CVersuch*> selected = ByNumber(records, {"12-3-25004", "12-3-25009", "12-3-25018"});
     ASSERT_EQ(selected.size(), 3u);
-    AppSettings settings;
-    CReportPrinter printer;
-    printer.SetSettings(&settings);
-    printer.SetRecordSource([&selected] { return selected; });
-    TestFolder folder("report-print");
-    const std::filesystem::path pdf = folder.Path() / "berichte.pdf";
-    ASSERT_TRUE(printer.PrintToPdf(QString::fromStdString(pdf.string())));
-    EXPECT_TRUE(printer.Pages().empty()); // freed when the job ends
+    PrintRun run("report-print", selected);
     // QALO_REPORT_PDF=<file> keeps the file, to look at it.
-    if (const char* keep = std::getenv("QALO_REPORT_PDF"); keep && *keep)
-        std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(run.Print("berichte.pdf", "QALO_REPORT_PDF"));
+    EXPECT_TRUE(run.printer.Pages().empty()); // freed when the job ends
 
-    const std::string info = Shell("pdfinfo '" + pdf.string() + "' 2>/dev/null");
+    const std::string info = Shell("pdfinfo '" + run.pdf.string() + "' 2>/dev/null");
     EXPECT_EQ(PageCount(info), 3) << info;
     EXPECT_NE(info.find("595 x 842 pts (A4)"), std::string::npos) << info;
 
-    const std::vector<std::string> pages = PageTexts(pdf);
+    const std::vector<std::string> pages = PageTexts(run.pdf);
     ASSERT_EQ(pages.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
         const CVersuch& r = *selected[i];
@@ -162,12 +114,10 @@ TEST(ReportPrint, PageRangeAndNoSelection)
 {
     std::vector<CVersuch> records = SampleRecords();
     const std::vector<CVersuch*> selected = ByNumber(records, {"12-3-25004", "12-3-25009", "12-3-25018"});
-    AppSettings settings;
-    CReportPrinter printer;
-    printer.SetSettings(&settings);
-    printer.SetRecordSource([&selected] { return selected; });
+    PrintRun run("report-range", selected);
+    CReportPrinter& printer = run.printer;
     ASSERT_EQ(printer.BuildSelectionPages(), 3);
-    TestFolder folder("report-range");
+    const TestFolder& folder = run.folder;
     const std::filesystem::path pdf = folder.Path() / "seiten.pdf";
     QPrinter qprinter(QPrinter::HighResolution);
     CReportPrinter::SetUpPdf(qprinter, QString::fromStdString(pdf.string()));
@@ -180,7 +130,7 @@ TEST(ReportPrint, PageRangeAndNoSelection)
     // Nothing selected: the message, and no file.
     RecordingMessageBox boxes;
     CReportPrinter none;
-    none.SetSettings(&settings);
+    none.SetSettings(&run.settings);
     none.SetRecordSource([] { return std::vector<CVersuch*>{}; });
     const std::filesystem::path empty = folder.Path() / "leer.pdf";
     EXPECT_FALSE(none.PrintToPdf(QString::fromStdString(empty.string())));
