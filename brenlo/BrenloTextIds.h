@@ -20,3 +20,4 @@ inline constexpr int kTextHeadLonger100 = 21213;    // "länger 100mm"
 inline constexpr int kTextHeadAsRequired = 21214;   // "bedingungsgem."
 inline constexpr int kTextHeadPetroSum = 21215;     // "Summe" over the last three petrography columns
 inline constexpr int kTextExportNotWritten = 21216; // "Datei kann nicht geschrieben werden: %s"
+inline constexpr int kTextMainTitle = 21217;        // "qalo - Statistikverwaltung"

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "brenlo/StatTabelle.h"
+
+#include <vector>
+
+class CStatistik;
+
+// One printed page of a statistic: which tests and which columns it shows.
+struct StatPageInfo
+{
+    enum Kind { Chart = 0, Tests = 1, Secondary = 2, Petrography = 3, Composition = 4 };
+    int kind = Tests;
+    int part = 1; // 1..3 sieve head group, 4 secondary, 5 petrography, 6 composition, 7 chart
+    bool firstBlock = false;
+    bool lastBlock = false;
+    int firstColumn = 0; // from the first sieve column for parts 1..3
+    int columnCount = 0;
+    int firstTest = 0;
+    int testCount = 0;
+    bool secondaryFits = false;
+    bool petroFits = false;
+    bool compositionFits = false;
+};
+
+// Splits the tests of a statistic into page blocks and the columns into page parts.
+class StatPages
+{
+public:
+    // printableHeight: page top less 2 mm down to page bottom plus 6 mm, 1/100 mm.
+    static std::vector<StatPageInfo> Paginate(const CStatistik& statistik, const StatTabelle& table,
+                                              int printableHeight, bool chartPage);
+    // Tests on the last block and on every other block.
+    static void TestsPerPage(int printableHeight, int& last, int& other);
+};

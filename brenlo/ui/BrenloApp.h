@@ -1,0 +1,35 @@
+#pragma once
+
+#include "common/ui/QaloQtApp.h"
+
+#include <memory>
+#include <string>
+
+class CMainFrame;
+class QLocalServer;
+
+// The application object of the statistics program. A second start hands its file to the
+// running program, which comes to the front and opens it, and ends.
+class CBrenloApp : public CQaloQtApp
+{
+    Q_OBJECT
+public:
+    static constexpr const char* kInstanceName = "brenlo-statistikverwaltung";
+
+    CBrenloApp(int& argc, char** argv);
+    ~CBrenloApp() override;
+
+    bool InitInstance() override;
+    int ExitInstance() override;
+    CMainFrame* MainFrame() const { return m_frame.get(); }
+
+    // Hands the path ("" for none) to a running instance; false when none answers.
+    static bool HandToRunningInstance(const std::string& path);
+
+private:
+    void Listen();
+    void TakeMessage(const std::string& path);
+
+    std::unique_ptr<CMainFrame> m_frame;
+    QLocalServer* m_server = nullptr;
+};

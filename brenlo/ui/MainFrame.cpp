@@ -1,0 +1,95 @@
+#include "brenlo/ui/MainFrame.h"
+
+#include "brenlo/BrenloDoc.h"
+#include "brenlo/BrenloTextIds.h"
+#include "brenlo/ui/BrenloView.h"
+#include "common/Translate.h"
+#include "common/platform/FileDialogHandler.h"
+#include "common/platform/MessageBoxHandler.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+
+CMainFrame::CMainFrame(const std::filesystem::path& dataFolder, const std::filesystem::path& settingsFile,
+                       QWidget* parent)
+    : QMainWindow(parent), m_dataFolder(dataFolder), m_settingsFile(settingsFile)
+{
+    setWindowTitle(QString::fromStdString(TranslatedText(kTextMainTitle, "qalo - Statistikverwaltung")));
+    m_mdi = new QMdiArea(this);
+    setCentralWidget(m_mdi);
+    statusBar();
+    BuildMenus();
+    resize(1100, 750);
+}
+
+void CMainFrame::BuildMenus()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&Datei"));
+    file->addAction(QStringLiteral("Ö&ffnen..."), QKeySequence::Open, this, &CMainFrame::OnFileOpen);
+    file->addAction(QStringLiteral("S&chließen"), this, [this] { m_mdi->closeActiveSubWindow(); });
+    file->addSeparator();
+    file->addAction(QStringLiteral("&Drucken..."), QKeySequence::Print, this, [this] {
+        if (CBrenloView* view = ActiveView())
+            view->Print();
+    });
+    file->addAction(QStringLiteral("&Seitenansicht"), this, [this] {
+        if (CBrenloView* view = ActiveView())
+            view->Preview();
+    });
+    file->addSeparator();
+    file->addAction(QStringLiteral("&Beenden"), this, &QWidget::close);
+
+    QMenu* data = menuBar()->addMenu(QStringLiteral("D&aten"));
+    data->addAction(QStringLiteral("Daten &Kopieren"), this, [this] {
+        if (CBrenloView* view = ActiveView())
+            view->CopyToClipboard();
+    });
+    data->addAction(QStringLiteral("Daten &Exportieren"), this, [this] {
+        if (CBrenloView* view = ActiveView())
+            view->Export();
+    });
+
+    QMenu* window = menuBar()->addMenu(QStringLiteral("&Fenster"));
+    window->addAction(QStringLiteral("&Überlappend"), m_mdi, &QMdiArea::cascadeSubWindows);
+    window->addAction(QStringLiteral("&Nebeneinander"), m_mdi, &QMdiArea::tileSubWindows);
+}
+
+CBrenloView* CMainFrame::ActiveView() const
+{
+    QMdiSubWindow* sub = m_mdi->activeSubWindow();
+    if (sub == nullptr && !m_mdi->subWindowList().isEmpty())
+        sub = m_mdi->subWindowList().last();
+    return sub ? qobject_cast<CBrenloView*>(sub->widget()) : nullptr;
+}
+
+bool CMainFrame::OpenFile(const std::filesystem::path& path)
+{
+    auto doc = std::make_unique<CBrenloDoc>();
+    std::string message;
+    std::string warning;
+    if (!doc->Open(path, message, warning)) {
+        ShowMessage(message, "", MsgOk | MsgIconError);
+        return false;
+    }
+    if (!warning.empty())
+        ShowMessage(warning, "", MsgOk | MsgIconWarning);
+    StatisticsPrintSettings settings;
+    settings.Load(m_settingsFile);
+    auto* view = new CBrenloView(std::move(doc), settings);
+    QMdiSubWindow* sub = m_mdi->addSubWindow(view);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->showMaximized();
+    return true;
+}
+
+void CMainFrame::OnFileOpen()
+{
+    FileDialogRequest request;
+    request.filter = "Statistik (*.sta)|*.sta||";
+    request.initialPath = (m_dataFolder / "stat").string() + "/";
+    std::string path;
+    if (AskOpenFile(request, path))
+        OpenFile(path);
+}

@@ -1,0 +1,94 @@
+// Page blocks and parts of a printed statistic, and the points of its chart curves.
+#include "brenlo/StatChart.h"
+#include "brenlo/StatPages.h"
+#include "brenlo/Statistik.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CStatistik WithTests(const std::string& typ, int count, std::vector<std::string> extra = {})
+{
+    std::vector<std::string> lines = {"TYP=" + typ, "SIEBTURM=1;2;4;8;16;31.5"};
+    lines.insert(lines.end(), extra.begin(), extra.end());
+    for (int i = 0; i < count; ++i)
+        lines.push_back("VERSUCH={" + std::to_string(i) + ";d;s;n;m;1; }{1;2;3;4;5;6}{7;;;;;;}");
+    CStatistik s;
+    s.ReadStatisticLines(lines);
+    s.ParseStatisticLines();
+    return s;
+}
+
+std::vector<int> BlockSizes(const std::vector<StatPageInfo>& pages)
+{
+    std::vector<int> sizes;
+    for (const StatPageInfo& p : pages)
+        if (p.kind == StatPageInfo::Tests && p.part == 1)
+            sizes.push_back(p.testCount);
+    return sizes;
+}
+
+} // namespace
+
+TEST(StatPagesTest, TestBlocks)
+{
+    struct Case
+    {
+        int tests;
+        std::vector<int> blocks;
+    };
+    const Case cases[] = {{0, {0}}, {28, {28}}, {29, {29, 0}}, {66, {38, 28}}, {67, {38, 29, 0}}};
+    for (const Case& c : cases) {
+        const CStatistik s = WithTests("M", c.tests);
+        StatTabelle t;
+        t.Build(s, 21000, StatMasse(), false);
+        const std::vector<StatPageInfo> pages = StatPages::Paginate(s, t, 34000, true);
+        EXPECT_EQ(BlockSizes(pages), c.blocks) << c.tests;
+        EXPECT_EQ(pages.back().kind, StatPageInfo::Chart);
+        EXPECT_TRUE(pages.front().firstBlock);
+    }
+    int last = 0, other = 0;
+    StatPages::TestsPerPage(34001, last, other);
+    EXPECT_EQ(last, 66);
+    EXPECT_EQ(other, 76);
+}
+
+TEST(StatPagesTest, PartsOfANarrowPage)
+{
+    // Wide page: sieves and grain shape share one page per block.
+    const CStatistik s = WithTests("M", 40);
+    StatTabelle wide;
+    wide.Build(s, 28800, StatMasse(), false);
+    const auto widePages = StatPages::Paginate(s, wide, 30000, false);
+    ASSERT_EQ(widePages.size(), 2u);
+    EXPECT_TRUE(widePages[0].secondaryFits);
+
+    // Narrow page: three sieve head groups and a secondary page per block.
+    StatTabelle narrow;
+    narrow.Build(s, 10000, StatMasse(), false);
+    const auto narrowPages = StatPages::Paginate(s, narrow, 30000, false);
+    std::vector<int> parts;
+    for (const StatPageInfo& p : narrowPages)
+        parts.push_back(p.part);
+    EXPECT_EQ(parts, (std::vector<int>{1, 2, 3, 4, 1, 2, 3, 4}));
+    EXPECT_EQ(narrowPages[1].firstColumn, 2);
+    EXPECT_EQ(narrowPages[1].columnCount, 2);
+
+    // A railway statistic prints its secondary tests on pages of their own.
+    const CStatistik railway = WithTests("MD", 3);
+    StatTabelle r;
+    r.Build(railway, 28800, StatMasse(), false);
+    const auto railwayPages = StatPages::Paginate(railway, r, 30000, true);
+    ASSERT_EQ(railwayPages.size(), 3u);
+    EXPECT_EQ(railwayPages[1].kind, StatPageInfo::Secondary);
+}
+
+TEST(StatPagesTest, ChartCurveStopsAtTheFirstFullPassing)
+{
+    const auto points = StatChart::CurvePoints("2;8;16;31.5;63", "{40.0;100.0;100.0;100.0;}{}");
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_DOUBLE_EQ(points[1].first, 8);
+    EXPECT_DOUBLE_EQ(points[1].second, 100);
+    EXPECT_TRUE(StatChart::CurvePoints("", "{1;2}{}").empty());
+    EXPECT_EQ(StatChart::CurvePoints("2;8", "{;55.5}").size(), 1u);
+}

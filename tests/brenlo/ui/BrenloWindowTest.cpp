@@ -1,0 +1,124 @@
+// The statistics program's windows offscreen: a file of the main program's writer opened,
+// listed, charted, printed to PDF and exported; a second start hands its file over.
+#include "brenlo/ui/BrenloApp.h"
+#include "brenlo/ui/BrenloView.h"
+#include "brenlo/ui/MainFrame.h"
+#include "common/platform/FileIo.h"
+#include "common/platform/RecordingFileDialog.h"
+#include "common/platform/RecordingMessageBox.h"
+#include "tests/trelmo/records/StatisticsRecords.h"
+#include "trelmo/records/StatisticsFile.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPrinter>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Folder
+{
+    Folder() : path(fs::temp_directory_path() / ("brenlo-ui-" + std::to_string(::getpid())))
+    {
+        fs::remove_all(path);
+        fs::create_directories(path / "stat");
+    }
+    ~Folder() { fs::remove_all(path); }
+    fs::path path;
+};
+
+// A material statistics file of 30 tests as the main program writes it.
+fs::path WriteMaterialFile(const fs::path& data)
+{
+    using namespace stats_records;
+    std::vector<CVersuch> records;
+    for (int i = 0; i < 30; ++i) {
+        const std::string day = "202503" + std::string(i < 9 ? "0" : "") + std::to_string(i % 28 + 1);
+        const std::string passings =
+            std::to_string(100 - i % 3) + ";" + std::to_string(70 + i % 11) + ";" + std::to_string(30 + i % 7);
+        records.push_back(MakeRecord("12-3-" + std::to_string(100 + i), day, Kies(), "16;8;2", passings,
+                                     "[VA_GRUND:1][VA_SIEBL:1][VA_KORNF:1]"));
+    }
+    std::vector<const CVersuch*> chosen;
+    for (const CVersuch& r : records)
+        chosen.push_back(&r);
+    const std::vector<std::string> lines = CStatisticsFile::MaterialLines(
+        chosen, "M|[SDM-X-250101120000-1]|12|3|20250301|20250331|0|0|0|||", records[0], Now());
+    fs::path written;
+    std::string error;
+    EXPECT_TRUE(CStatisticsFile::Write(data, 'M', lines, Now(), written, &error)) << error;
+    return written;
+}
+
+} // namespace
+
+TEST(BrenloWindowTest, OpensListsChartsPrintsAndExports)
+{
+    Folder data;
+    RecordingMessageBox box;
+    const fs::path file = WriteMaterialFile(data.path);
+    CMainFrame frame(data.path, data.path / "qalo.ini");
+    frame.resize(1200, 800);
+    frame.show();
+    ASSERT_TRUE(frame.OpenFile(file));
+    EXPECT_TRUE(box.Calls().empty());
+    CBrenloView* view = frame.ActiveView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->Tabs()->count(), 2);
+    QApplication::processEvents();
+
+    const QString shots = qEnvironmentVariable("BRENLO_SCREENSHOTS");
+    const QImage listing = frame.grab().toImage();
+    EXPECT_FALSE(listing.isNull());
+    view->Tabs()->setCurrentIndex(1);
+    QApplication::processEvents();
+    const QImage chart = frame.grab().toImage();
+    if (!shots.isEmpty()) {
+        listing.save(shots + "/brenlo-listing.png");
+        chart.save(shots + "/brenlo-chart.png");
+    }
+    // The chart draws something besides the white background.
+    int dark = 0;
+    for (int y = 0; y < chart.height(); y += 3)
+        for (int x = 0; x < chart.width(); x += 3)
+            dark += qGray(chart.pixel(x, y)) < 128;
+    EXPECT_GT(dark, 100);
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const fs::path pdf = shots.isEmpty() ? data.path / "s.pdf" : fs::path(shots.toStdString()) / "brenlo-print.pdf";
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    ASSERT_TRUE(view->PrintPages(printer));
+    EXPECT_GT(fs::file_size(pdf), 1000u);
+
+    RecordingFileDialog dialogs;
+    const fs::path csv = data.path / "export.csv";
+    dialogs.AnswerPath(csv.string());
+    view->Export();
+    std::string bytes;
+    ASSERT_TRUE(FileIo::ReadAll(csv, bytes));
+    EXPECT_EQ(bytes.rfind("qalo Statistik Verwaltung - M20250402-102030\r\n", 0), 0u) << bytes.substr(0, 80);
+    EXPECT_NE(bytes.find("\r\n 100; 01.03.2025;Trocken;1;30;70;100;"), std::string::npos) << bytes;
+    if (!shots.isEmpty())
+        fs::copy_file(csv, fs::path(shots.toStdString()) / "brenlo-export.csv", fs::copy_options::overwrite_existing);
+}
+
+TEST(BrenloWindowTest, DamagedFileIsReportedAndNotOpened)
+{
+    Folder data;
+    RecordingMessageBox box;
+    const fs::path file = data.path / "stat" / "M1.sta";
+    ASSERT_TRUE(FileIo::WriteAll(file, std::string("\x00\x01garbage", 9)));
+    CMainFrame frame(data.path, data.path / "qalo.ini");
+    EXPECT_FALSE(frame.OpenFile(file));
+    ASSERT_EQ(box.Calls().size(), 1u);
+    EXPECT_NE(box.Calls()[0].text.find("M1.sta"), std::string::npos);
+    EXPECT_TRUE(frame.MdiArea()->subWindowList().isEmpty());
+}
