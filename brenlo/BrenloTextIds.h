@@ -21,3 +21,11 @@ inline constexpr int kTextHeadAsRequired = 21214;   // "bedingungsgem."
 inline constexpr int kTextHeadPetroSum = 21215;     // "Summe" over the last three petrography columns
 inline constexpr int kTextExportNotWritten = 21216; // "Datei kann nicht geschrieben werden: %s"
 inline constexpr int kTextMainTitle = 21217;        // "qalo - Statistikverwaltung"
+// The statistics browser (the texts of its dialog).
+inline constexpr int kTextBrowserDearchive = 21218; // "Statistiken Dearchivieren"
+inline constexpr int kTextBrowserTitle = 21219;     // "Statistik Auswahl"
+inline constexpr int kTextBrowserOpen = 21220;      // "Statistik ö&ffnen"
+inline constexpr int kTextBrowserQuit = 21221;      // "Be&enden"
+inline constexpr int kTextBrowserDelete = 21222;    // "Löschen"
+inline constexpr int kTextBrowserArchive = 21223;   // "&Archivieren"
+inline constexpr int kTextBrowserRestore = 21224;   // "&Dearchivieren"

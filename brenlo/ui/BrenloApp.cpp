@@ -1,6 +1,7 @@
 #include "brenlo/ui/BrenloApp.h"
 
 #include "brenlo/ui/MainFrame.h"
+#include "common/platform/FileSystem.h"
 #include "common/ui/CopyDataChannel.h"
 
 #include <QLocalServer>
@@ -102,6 +103,9 @@ bool CBrenloApp::InitInstance()
     std::filesystem::create_directories(data / "stat", ec);
     std::filesystem::current_path(data / "stat", ec);
     m_frame = std::make_unique<CMainFrame>(data, Settings.SettingsFile);
+    std::filesystem::path archive;
+    if (!Settings.ArchiveFolder.empty() && FileSystem::ConvertStoredPath(Settings.ArchiveFolder, archive))
+        m_frame->SetArchiveFolder(archive);
     m_frame->show();
     if (!path.empty())
         m_frame->OpenFile(path);

@@ -3,8 +3,8 @@
 #include "brenlo/BrenloDoc.h"
 #include "brenlo/BrenloTextIds.h"
 #include "brenlo/ui/BrenloView.h"
+#include "brenlo/ui/BrowserDlg.h"
 #include "common/Translate.h"
-#include "common/platform/FileDialogHandler.h"
 #include "common/platform/MessageBoxHandler.h"
 
 #include <QMdiArea>
@@ -14,7 +14,8 @@
 
 CMainFrame::CMainFrame(const std::filesystem::path& dataFolder, const std::filesystem::path& settingsFile,
                        QWidget* parent)
-    : QMainWindow(parent), m_dataFolder(dataFolder), m_settingsFile(settingsFile)
+    : QMainWindow(parent), m_dataFolder(dataFolder), m_settingsFile(settingsFile),
+      m_archiveFolder(dataFolder / "archiv")
 {
     setWindowTitle(QString::fromStdString(TranslatedText(kTextMainTitle, "qalo - Statistikverwaltung")));
     m_mdi = new QMdiArea(this);
@@ -86,10 +87,9 @@ bool CMainFrame::OpenFile(const std::filesystem::path& path)
 
 void CMainFrame::OnFileOpen()
 {
-    FileDialogRequest request;
-    request.filter = "Statistik (*.sta)|*.sta||";
-    request.initialPath = (m_dataFolder / "stat").string() + "/";
-    std::string path;
-    if (AskOpenFile(request, path))
+    CBrowserDlg browser(m_dataFolder, m_archiveFolder, false, this);
+    if (browser.exec() != QDialog::Accepted)
+        return;
+    for (const std::filesystem::path& path : browser.ChosenPaths())
         OpenFile(path);
 }

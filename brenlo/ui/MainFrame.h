@@ -19,9 +19,12 @@ public:
     CMainFrame(const std::filesystem::path& dataFolder, const std::filesystem::path& settingsFile,
                QWidget* parent = nullptr);
 
+    // Where archived statistics go; the folder "archiv" of the data folder unless set.
+    void SetArchiveFolder(const std::filesystem::path& folder) { m_archiveFolder = folder; }
+
     // Opens the file in a new child window; false (message shown) when it cannot be read.
     bool OpenFile(const std::filesystem::path& path);
-    // The file chooser in the statistics folder.
+    // The statistics browser; the chosen statistics open in list order.
     void OnFileOpen();
     CBrenloView* ActiveView() const;
     QMdiArea* MdiArea() const { return m_mdi; }
@@ -31,5 +34,6 @@ private:
 
     std::filesystem::path m_dataFolder;
     std::filesystem::path m_settingsFile;
+    std::filesystem::path m_archiveFolder;
     QMdiArea* m_mdi = nullptr;
 };

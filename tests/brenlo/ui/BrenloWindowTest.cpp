@@ -2,6 +2,7 @@
 // listed, charted, printed to PDF and exported; a second start hands its file over.
 #include "brenlo/ui/BrenloApp.h"
 #include "brenlo/ui/BrenloView.h"
+#include "brenlo/ui/BrowserDlg.h"
 #include "brenlo/ui/MainFrame.h"
 #include "common/platform/FileIo.h"
 #include "common/platform/RecordingFileDialog.h"
@@ -14,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QPrinter>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -121,4 +123,31 @@ TEST(BrenloWindowTest, DamagedFileIsReportedAndNotOpened)
     ASSERT_EQ(box.Calls().size(), 1u);
     EXPECT_NE(box.Calls()[0].text.find("M1.sta"), std::string::npos);
     EXPECT_TRUE(frame.MdiArea()->subWindowList().isEmpty());
+}
+
+TEST(BrenloWindowTest, BrowserOpensTheChosenStatisticsInListOrder)
+{
+    Folder data;
+    RecordingMessageBox box;
+    WriteMaterialFile(data.path);
+    ASSERT_TRUE(FileIo::WriteAll(data.path / "stat" / "T20250101-000000.sta",
+                                 "BROWSERINFO=T||20250101-20250131||2025-01-01 00:00||||\r\nDATA_START\r\nTYP=T\r\n"
+                                 "DATA_STOP\r\n"));
+    CBrowserDlg browser(data.path, data.path / "archiv", false);
+    ASSERT_EQ(browser.List()->topLevelItemCount(), 2);
+    browser.OnOK();
+    ASSERT_EQ(box.Calls().size(), 1u); // nothing chosen yet
+    browser.List()->topLevelItem(0)->setSelected(true);
+    browser.List()->topLevelItem(1)->setSelected(true);
+    browser.OnOK();
+    ASSERT_EQ(browser.ChosenPaths().size(), 2u);
+    EXPECT_EQ(browser.ChosenPaths()[0].filename(), "M20250402-102030.sta");
+
+    browser.List()->clearSelection();
+    browser.List()->topLevelItem(1)->setSelected(true);
+    browser.MoveSelected();
+    EXPECT_EQ(browser.List()->topLevelItemCount(), 1);
+    EXPECT_TRUE(fs::exists(data.path / "archiv" / "T20250101-000000.sta"));
+    CBrowserDlg archive(data.path, data.path / "archiv", true);
+    EXPECT_EQ(archive.List()->topLevelItemCount(), 1);
 }

@@ -1,0 +1,187 @@
+#include "brenlo/ui/BrowserDlg.h"
+
+#include "brenlo/BrenloTextIds.h"
+#include "common/Translate.h"
+#include "common/platform/MessageBoxHandler.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+// One direction for every column, kept for the program's run; the first click sorts down.
+bool& Descending()
+{
+    static bool descending = false;
+    return descending;
+}
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+CBrowserDlg::CBrowserDlg(const std::filesystem::path& dataFolder, const std::filesystem::path& archiveFolder,
+                         bool dearchive, QWidget* parent)
+    : QDialog(parent), m_dataFolder(dataFolder), m_archiveFolder(archiveFolder), m_dearchive(dearchive)
+{
+    m_listed = dearchive ? archiveFolder : dataFolder / "stat";
+    m_target = dearchive ? dataFolder / "stat" : archiveFolder;
+    setWindowTitle(Q(dearchive ? TranslatedText(kTextBrowserDearchive, "Statistiken Dearchivieren")
+                               : TranslatedText(kTextBrowserTitle, "Statistik Auswahl")));
+    m_list = new QTreeWidget(this);
+    m_list->setRootIsDecorated(false);
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    struct Column
+    {
+        int id;
+        const char* german;
+        int width;
+    };
+    static const Column columns[StatBrowser::kColumns] = {{0, "", 0},
+                                                          {7270, "Art", 50},
+                                                          {7271, "Tag", 70},
+                                                          {7272, "von - bis", 120},
+                                                          {7273, "Material", 150},
+                                                          {7274, "Materialart", 100},
+                                                          {7275, "erstellt am", 90},
+                                                          {7276, "Betreiber/Werk", 100},
+                                                          {7277, "Kunde", 80},
+                                                          {7278, "Prüfart", 50},
+                                                          {7279, "Datei", 0},
+                                                          {0, "", 0}};
+    QStringList heads;
+    for (const Column& c : columns)
+        heads << (c.id ? Q(TranslatedText(c.id, c.german)) : QString());
+    m_list->setHeaderLabels(heads);
+    for (int i = 0; i < StatBrowser::kColumns; ++i) {
+        m_list->setColumnWidth(i, columns[i].width * 3 / 2);
+        m_list->setColumnHidden(i, columns[i].width == 0);
+    }
+    m_list->header()->setSectionsClickable(true);
+    connect(m_list->header(), &QHeaderView::sectionClicked, this, &CBrowserDlg::SortBy);
+    connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] { OnOK(); });
+
+    auto* open = new QPushButton(Q(TranslatedText(kTextBrowserOpen, "Statistik ö&ffnen")), this);
+    auto* quit = new QPushButton(Q(TranslatedText(kTextBrowserQuit, "Be&enden")), this);
+    auto* remove = new QPushButton(Q(TranslatedText(kTextBrowserDelete, "Löschen")), this);
+    auto* archive = new QPushButton(Q(TranslatedText(kTextBrowserArchive, "&Archivieren")), this);
+    auto* back = new QPushButton(Q(TranslatedText(kTextBrowserRestore, "&Dearchivieren")), this);
+    open->setDefault(true);
+    open->setEnabled(!dearchive);
+    archive->setEnabled(!dearchive);
+    connect(open, &QPushButton::clicked, this, &CBrowserDlg::OnOK);
+    connect(quit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(remove, &QPushButton::clicked, this, &CBrowserDlg::OnDelete);
+    connect(archive, &QPushButton::clicked, this, &CBrowserDlg::MoveSelected);
+    connect(back, &QPushButton::clicked, this, [this] { m_dearchive ? MoveSelected() : OnDearchive(); });
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(m_list, 0, 0, 1, 4);
+    grid->addWidget(remove, 1, 0);
+    grid->addWidget(open, 1, 3);
+    grid->addWidget(archive, 2, 0);
+    grid->addWidget(back, 2, 1);
+    grid->addWidget(quit, 2, 3);
+    grid->setColumnStretch(2, 1);
+    resize(960, 520);
+    Fill();
+}
+
+void CBrowserDlg::Fill()
+{
+    m_rows = StatBrowser::BrowseStatistics(m_listed);
+    m_list->clear();
+    for (const StatBrowser::Row& row : m_rows) {
+        QStringList texts;
+        for (const std::string& text : row.shown)
+            texts << Q(text);
+        m_list->addTopLevelItem(new QTreeWidgetItem(texts));
+    }
+}
+
+void CBrowserDlg::SortBy(int column)
+{
+    Descending() = !Descending();
+    StatBrowser::Sort(m_rows, column, Descending());
+    m_list->clear();
+    for (const StatBrowser::Row& row : m_rows) {
+        QStringList texts;
+        for (const std::string& text : row.shown)
+            texts << Q(text);
+        m_list->addTopLevelItem(new QTreeWidgetItem(texts));
+    }
+}
+
+std::vector<int> CBrowserDlg::SelectedRows() const
+{
+    std::vector<int> rows;
+    for (int i = 0; i < m_list->topLevelItemCount(); ++i)
+        if (m_list->topLevelItem(i)->isSelected())
+            rows.push_back(i);
+    return rows;
+}
+
+void CBrowserDlg::OnOK()
+{
+    const std::vector<int> rows = SelectedRows();
+    if (rows.empty()) {
+        ShowMessage(TranslatedText(7280, "Es muss mindestens eine Statistik ausgewählt sein!"),
+                    TranslatedText(7281, "Statistik"), MsgOk | MsgIconWarning);
+        return;
+    }
+    m_chosen.clear();
+    for (int r : rows)
+        m_chosen.push_back(m_rows[static_cast<std::size_t>(r)].path);
+    accept();
+}
+
+void CBrowserDlg::MoveSelected()
+{
+    const std::vector<int> rows = SelectedRows();
+    std::error_code ec;
+    std::filesystem::create_directories(m_target, ec);
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+        std::string message;
+        if (!StatBrowser::MoveFile(m_rows[static_cast<std::size_t>(*it)].path, m_target, message)) {
+            ShowMessage(message, "", MsgOk | MsgIconError);
+            continue;
+        }
+        m_rows.erase(m_rows.begin() + *it);
+        delete m_list->takeTopLevelItem(*it);
+    }
+}
+
+void CBrowserDlg::OnDelete()
+{
+    const std::vector<int> rows = SelectedRows();
+    if (rows.empty()) {
+        ShowMessage(TranslatedText(7280, "Es muss mindestens eine Statistik ausgewählt sein!"),
+                    TranslatedText(7286, "Statistik"), MsgOk | MsgIconWarning);
+        return;
+    }
+    if (ShowMessage(TranslatedText(7287, "Sollen die markierten Statistiken wirklich gelöscht werden?"),
+                    TranslatedText(7288, "Statistiken löschen"), MsgYesNoCancel | MsgIconQuestion)
+        != MsgResult::Yes)
+        return;
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+        std::string message;
+        if (!StatBrowser::DeleteFile(m_rows[static_cast<std::size_t>(*it)].path, message)) {
+            ShowMessage(message, "", MsgOk | MsgIconError);
+            continue;
+        }
+        m_rows.erase(m_rows.begin() + *it);
+        delete m_list->takeTopLevelItem(*it);
+    }
+}
+
+void CBrowserDlg::OnDearchive()
+{
+    CBrowserDlg archive(m_dataFolder, m_archiveFolder, true, this);
+    archive.exec();
+    Fill();
+}
