@@ -2,23 +2,12 @@
 
 #include "brenlo/ui/MainFrame.h"
 #include "common/platform/FileSystem.h"
-#include "common/ui/CopyDataChannel.h"
+#include "brenlo/ui/InstanceChannel.h"
 
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QTimer>
 
 #include <filesystem>
 #include <system_error>
-
-namespace {
-
-QString ServerName()
-{
-    return CopyDataChannel::ServerName(CBrenloApp::kInstanceName);
-}
-
-} // namespace
 
 CBrenloApp::CBrenloApp(int& argc, char** argv) : CQaloQtApp(argc, argv)
 {
@@ -30,43 +19,10 @@ CBrenloApp::~CBrenloApp()
     m_frame.reset();
 }
 
-bool CBrenloApp::HandToRunningInstance(const std::string& path)
-{
-    QLocalSocket socket;
-    socket.connectToServer(ServerName());
-    if (!socket.waitForConnected(1000))
-        return false;
-    socket.write(CopyDataChannel::Frame(path));
-    if (!socket.waitForBytesWritten(2000) || !socket.waitForReadyRead(3000))
-        return false;
-    return socket.read(1) == QByteArray(1, CopyDataChannel::kAck);
-}
-
 void CBrenloApp::Listen()
 {
-    m_server = new QLocalServer(this);
-    QLocalServer::removeServer(ServerName());
-    if (!m_server->listen(ServerName()))
-        return;
-    connect(m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-            auto buffer = std::make_shared<QByteArray>();
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer] {
-                buffer->append(socket->readAll());
-                std::string message;
-                const CopyDataChannel::Take take = CopyDataChannel::TakeMessage(*buffer, message);
-                if (take == CopyDataChannel::Take::NeedMore)
-                    return;
-                if (take == CopyDataChannel::Take::Message) {
-                    socket->write(QByteArray(1, CopyDataChannel::kAck));
-                    socket->flush();
-                    TakeMessage(message);
-                }
-                socket->disconnectFromServer();
-            });
-        }
-    });
+    m_channel = new InstanceChannel(kInstanceName, this);
+    m_channel->Listen([this](const std::string& path) { TakeMessage(path); });
 }
 
 void CBrenloApp::TakeMessage(const std::string& path)
@@ -95,7 +51,7 @@ bool CBrenloApp::InitInstance()
         if (!ec)
             path = absolute.string();
     }
-    if (HandToRunningInstance(path))
+    if (InstanceChannel::Send(kInstanceName, path))
         return false;
     Listen();
     const std::filesystem::path data = Settings.DataFolder;

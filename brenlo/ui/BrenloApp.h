@@ -6,7 +6,7 @@
 #include <string>
 
 class CMainFrame;
-class QLocalServer;
+class InstanceChannel;
 
 // The application object of the statistics program. A second start hands its file to the
 // running program, which comes to the front and opens it, and ends.
@@ -23,13 +23,10 @@ public:
     int ExitInstance() override;
     CMainFrame* MainFrame() const { return m_frame.get(); }
 
-    // Hands the path ("" for none) to a running instance; false when none answers.
-    static bool HandToRunningInstance(const std::string& path);
-
 private:
     void Listen();
     void TakeMessage(const std::string& path);
 
     std::unique_ptr<CMainFrame> m_frame;
-    QLocalServer* m_server = nullptr;
+    InstanceChannel* m_channel = nullptr;
 };

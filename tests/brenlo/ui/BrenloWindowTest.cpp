@@ -3,6 +3,7 @@
 #include "brenlo/ui/BrenloApp.h"
 #include "brenlo/ui/BrenloView.h"
 #include "brenlo/ui/BrowserDlg.h"
+#include "brenlo/ui/InstanceChannel.h"
 #include "brenlo/ui/MainFrame.h"
 #include "common/platform/FileIo.h"
 #include "common/platform/RecordingFileDialog.h"
@@ -11,6 +12,7 @@
 #include "trelmo/records/StatisticsFile.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrinter>
@@ -19,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -150,4 +154,23 @@ TEST(BrenloWindowTest, BrowserOpensTheChosenStatisticsInListOrder)
     EXPECT_TRUE(fs::exists(data.path / "archiv" / "T20250101-000000.sta"));
     CBrowserDlg archive(data.path, data.path / "archiv", true);
     EXPECT_EQ(archive.List()->topLevelItemCount(), 1);
+}
+
+// A second start hands its file to the running program; with none running nobody answers.
+TEST(BrenloWindowTest, SecondStartHandsItsFileOver)
+{
+    const std::string name = "brenlo-test-" + std::to_string(::getpid());
+    EXPECT_FALSE(InstanceChannel::Send(name, "/x/M1.sta", 200));
+    InstanceChannel channel(name);
+    std::vector<std::string> received;
+    ASSERT_TRUE(channel.Listen([&received](const std::string& path) { received.push_back(path); }));
+    std::atomic<int> answered{-1};
+    std::thread second([&] { answered = InstanceChannel::Send(name, "/data/stat/M1.sta") ? 1 : 0; });
+    QElapsedTimer timer;
+    timer.start();
+    while (answered < 0 && timer.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    second.join();
+    EXPECT_EQ(answered, 1);
+    EXPECT_EQ(received, std::vector<std::string>{"/data/stat/M1.sta"});
 }
