@@ -181,3 +181,17 @@ std::vector<RequirementMarker> ComputeRequirementMarkers(double sieveSize, const
     markers.push_back({sieveSize, y, lower});
     return markers;
 }
+
+std::string FormatLimitToken(const std::string& token)
+{
+    std::string prefix;
+    if (token.find("LT") != std::string::npos)
+        prefix = "< ";
+    else if (token.find("LE") != std::string::npos)
+        prefix = "<= ";
+    else if (token.find("GT") != std::string::npos)
+        prefix = "> ";
+    else if (token.find("GE") != std::string::npos)
+        prefix = ">= ";
+    return prefix + token.substr(0, token.find('_'));
+}

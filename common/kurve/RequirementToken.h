@@ -39,6 +39,11 @@ std::string FindSecondaryTestEntry(const std::string& materialLine, const std::s
 std::string SortNumberListDescending(const std::string& list);
 std::string SortNumberListAscending(const std::string& list);
 
+// A requirement token as a display text: "< ", "<= ", "> " or ">= " (by the first of "LT",
+// "LE", "GT", "GE" the token contains) and the token's text before its first '_'. A range
+// such as "0.5-1.5" comes back unchanged.
+std::string FormatLimitToken(const std::string& token);
+
 // Display form of a requirement number: "5" -> "5,0"; a range keeps its form
 // without the suffixes; a text with '#' stays as it is; "" stays "".
 std::string FormatRequirementNumber(const std::string& text);

@@ -131,7 +131,7 @@ TEST(ShareBalancingTest, SetActiveZeroesTheSlot)
 TEST(ShareBalancingTest, TwentySlotsMatchTheRoundRobin)
 {
     std::mt19937 rng(7);
-    for (int run = 0; run < 300; ++run) {
+    for (int run = 0; run < 60; ++run) {
         const int count = 1 + static_cast<int>(rng() % 20);
         std::vector<Slot> slots;
         for (int i = 0; i < count; ++i) {

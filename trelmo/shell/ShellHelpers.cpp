@@ -7,29 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace {
-
-bool Contains(const std::string& text, const char* part)
-{
-    return text.find(part) != std::string::npos;
-}
-
-} // namespace
-
-std::string FormatLimitToken(const std::string& token)
-{
-    std::string prefix;
-    if (Contains(token, "LT"))
-        prefix = "< ";
-    else if (Contains(token, "LE"))
-        prefix = "<= ";
-    else if (Contains(token, "GT"))
-        prefix = "> ";
-    else if (Contains(token, "GE"))
-        prefix = ">= ";
-    return prefix + token.substr(0, token.find('_'));
-}
-
 std::string CompactDateToIsoDate(const std::string& date)
 {
     return FormatCompactDate(date, CompactDateForm::IsoDateOnly);

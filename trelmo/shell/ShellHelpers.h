@@ -8,11 +8,6 @@
 
 // Small text and system helpers of the main program that other parts of it call.
 
-// A requirement token as a display text: "< ", "<= ", "> " or ">= " (by the first of "LT",
-// "LE", "GT", "GE" the token contains) and the token's text before its first '_'. A range
-// such as "0.5-1.5" comes back unchanged.
-std::string FormatLimitToken(const std::string& token);
-
 // "yyyymmdd" as "yyyy-mm-dd"; any text of another length comes back unchanged.
 std::string CompactDateToIsoDate(const std::string& date);
 

@@ -1,3 +1,4 @@
+#include "common/kurve/RequirementToken.h"
 #include "common/platform/RecordingMessageBox.h"
 #include "trelmo/shell/ExternalPrograms.h"
 #include "trelmo/shell/ShellHelpers.h"

@@ -1,0 +1,121 @@
+// The mixture of two materials worked out by hand, and its evaluation.
+#include "common/kurve/RequirementSet.h"
+#include "zelk/Material.h"
+#include "zelk/Mixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+CMaterial Graded(const std::string& sizes, const std::string& passings)
+{
+    CMaterial m;
+    m.FromText("[1 M|" + sizes + "|" + passings + "]", "[500|1|0]", "|");
+    return m;
+}
+
+// A: 100/80/30/10 at 8/4/2/1 mm; B: 100/70/20 at 2/1/0.5 mm; tower 8, 5, 2, 1, 0.5 mm.
+//   A at 5 mm: 80 + (lg 5 - lg 4) / (lg 8 - lg 4) x 20 = 86.44; below 1 mm: 0.
+//   B above 2 mm: 100.
+//   600/400: 100, 91.86, 58, 34, 8.
+struct TwoMaterials : ::testing::Test
+{
+    std::vector<CMaterial> materials = {Graded("8;4;2;1", "100;80;30;10"), Graded("2;1;0.5", "100;70;20")};
+    CMixture mixture;
+    void SetUp() override { mixture.Compute(materials, {600, 400}, "0.5;1;2.0;5.0;8"); }
+};
+
+} // namespace
+
+TEST(MixtureTest, MaterialAtTheTowerSieves)
+{
+    const std::vector<double> tower = {16, 8, 5, 2, 1, 0.5};
+    const std::vector<double> a = CMixture::TowerPassings(Graded("8;4;2;1", "100;80;30;10"), tower);
+    ASSERT_EQ(a.size(), 6u);
+    EXPECT_DOUBLE_EQ(a[0], 100.0) << "coarser than the material";
+    EXPECT_DOUBLE_EQ(a[1], 100.0) << "its own largest sieve counts as inside";
+    EXPECT_NEAR(a[2], 86.4386, 1e-3);
+    EXPECT_DOUBLE_EQ(a[3], 30.0);
+    EXPECT_DOUBLE_EQ(a[4], 10.0);
+    EXPECT_DOUBLE_EQ(a[5], 0.0) << "finer than the material, after its range";
+
+    const std::vector<double> between = CMixture::TowerPassings(Graded("4;3", "100;50"), {8, 2});
+    EXPECT_EQ(between, (std::vector<double>{100.0, 100.0})) << "a range that covers no tower sieve";
+}
+
+TEST_F(TwoMaterials, PassingsAndRetained)
+{
+    ASSERT_EQ(mixture.Points().size(), 5u);
+    EXPECT_DOUBLE_EQ(mixture.Points()[0].size, 8.0);
+    EXPECT_EQ(mixture.PassingTexts(), (std::vector<std::string>{"100.0", "91.9", "58.0", "34.0", "8.0", "-"}));
+    EXPECT_EQ(mixture.RetainedTexts(), (std::vector<std::string>{"0.0", "8.1", "33.9", "24.0", "26.0", "8.0"}));
+    EXPECT_DOUBLE_EQ(mixture.Points()[1].retained, 8.1);
+
+    double passing = 0.0;
+    ASSERT_TRUE(mixture.PassingAt(4.0, passing));
+    EXPECT_NEAR(passing, 58.0 + std::log(2.0) * (91.8632 - 58.0) / std::log(2.5), 1e-3);
+    EXPECT_EQ(mixture.ReadPoints().size(), 1u);
+    ASSERT_TRUE(mixture.PassingAt(2.0, passing));
+    EXPECT_DOUBLE_EQ(passing, 58.0);
+    EXPECT_EQ(mixture.ReadPoints().size(), 1u) << "a tower sieve is no read point";
+    EXPECT_FALSE(mixture.PassingAt(10.0, passing));
+}
+
+TEST_F(TwoMaterials, Evaluation)
+{
+    // Rows: sieve|limit|name|-|residue|evaluate|text|second sieve
+    const std::string rows = "4|50-70|Körnung||0|1||"
+                             "@45|90_GE|Körnung||0|1||"
+                             "@45|5_LE|Überkorn||1|1||"
+                             "@0.01|5_LE|Feines||0|1||"
+                             "@2|40_GE|Rückstand||1|1||"
+                             "@1|20-30|Fraktion||0|1||2"
+                             "@8|0_GE|Aus||0|0||";
+    RequirementSet requirements;
+    requirements.Set("", "{0}{1}{2}{3}{" + rows + "}{5}{6}");
+    mixture.Evaluate(requirements);
+
+    std::vector<std::string> texts;
+    for (const MixEvaluationRow& row : mixture.Rows())
+        texts.push_back(row.ToText());
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "{Fraktion: @1-2@24.0@20-30@2}",   // 58.0 - 34.0 on the mixture curve
+                         "{Rückstand: @2@42.0@>= 40@2}",    // 100 - 58
+                         "{Feines: @0.01@@<= 5@1}",         // below the tower: not evaluable
+                         "{Überkorn: @45@0.0@<= 5@2}",      // nothing stays on a sieve above the tower
+                         "{Körnung: @45@100.0@>= 90@2}",
+                         "{Körnung: @4@83.6@50-70@1}",
+                     }));
+    EXPECT_EQ(mixture.MetCount(), 4);
+    EXPECT_EQ(mixture.NotMetCount(), 2);
+    EXPECT_EQ(mixture.ReadPoints().size(), 1u);
+}
+
+TEST_F(TwoMaterials, CharacteristicValues)
+{
+    // d50 between 1 mm (34 %) and 2 mm (58 %): 10^(16/24 x lg 2) = 1.587 mm.
+    const std::vector<std::string> rows = mixture.Characteristics(1);
+    bool found = false;
+    for (const std::string& row : rows) {
+        if (row.rfind("d50 [mm]:|", 0) == 0) {
+            found = true;
+            EXPECT_NEAR(std::stod(row.substr(10)), 1.587, 0.01) << row;
+        }
+    }
+    EXPECT_TRUE(found);
+}
+
+// A mix without materials has no sieves and nothing to read.
+TEST(MixtureTest, NoMaterials)
+{
+    CMixture mixture;
+    mixture.Compute({}, {}, "8;2;1");
+    EXPECT_TRUE(mixture.Points().empty());
+    EXPECT_EQ(mixture.PassingTexts(), (std::vector<std::string>{"-"}));
+    EXPECT_EQ(mixture.RetainedTexts(), (std::vector<std::string>{"100.0"}));
+    double passing = 0.0;
+    EXPECT_FALSE(mixture.ReadCurve(2.0, passing));
+    EXPECT_FALSE(mixture.Characteristics(0).empty());
+}
