@@ -2,6 +2,7 @@
 
 #include "common/NumberText.h"
 #include "common/Translate.h"
+#include "zelk/TargetCurves.h"
 #include "zelk/ZelkTextIds.h"
 
 #include <algorithm>
@@ -207,4 +208,17 @@ bool CZelkSession::Save(const fs::path& dataFolder, std::time_t now, std::string
     m_modified = false;
     message.clear();
     return true;
+}
+
+std::string CZelkSession::ResolveTargetCurves(const fs::path& programFolder)
+{
+    m_mix.targetCurves.clear();
+    if (!m_requirementChosen)
+        return {};
+    std::string key;
+    if (CTargetCurves::Resolve(m_mix.requirementLine, programFolder, m_mix.targetCurves, key)
+        != CTargetCurves::Result::KeyMissing)
+        return {};
+    return TranslatedText(7151, "Hinweis: Fehlerhafte Datenverknüpfung: Dem Sollkurvenschlüssel") + " [" + key + "] "
+        + TranslatedText(7152, "ist keine Sollkurve zugeordnet!") + "\n";
 }

@@ -4,3 +4,29 @@
 inline constexpr int kTextMixNotAMix = 21000;       // the file holds no mix entry at all
 inline constexpr int kTextMixLinesDropped = 21001;  // lines of the file that are not taken over
 inline constexpr int kTextMixSavedAsNew = 21002;    // so the first save writes a new file
+
+// Window texts.
+inline constexpr int kTextMenuFile = 21010;       // "&Datei"
+inline constexpr int kTextMenuSave = 21011;       // "S&peichern"
+inline constexpr int kTextMenuExit = 21012;       // "&Beenden"
+inline constexpr int kTextNewMixCaption = 21013;  // "Neues Gezelk speichern"
+inline constexpr int kTextDesignation = 21014;    // "Bezeichnung:"
+inline constexpr int kTextDontSave = 21015;       // "N&icht speichern"
+inline constexpr int kTextCancel = 21016;         // "Abbrechen"
+inline constexpr int kTextFixed = 21017;          // "fix"
+inline constexpr int kTextPrice = 21018;          // "Preis [€/t]"
+inline constexpr int kTextPriceShare = 21019;     // "Preisanteil"
+inline constexpr int kTextShareSum = 21020;       // "Summe [‰]:"
+inline constexpr int kTextRemark = 21021;         // "Bemerkung:"
+inline constexpr int kTextHeaderLeft = 21022;     // "Kopftext links:"
+inline constexpr int kTextHeaderRight = 21023;    // "Kopftext rechts:"
+inline constexpr int kTextPrintAllCurves = 21024; // "Alle Kurven drucken"
+inline constexpr int kTextPrintTable = 21025;     // "Materialtabelle drucken"
+inline constexpr int kTextPrintPath = 21026;      // "Dateipfad drucken"
+inline constexpr int kTextPrintLogo = 21027;      // "Logo drucken"
+inline constexpr int kTextTower = 21028;          // "Zielsiebturm:"
+inline constexpr int kTextWideAxis = 21029;       // "Grafik 0 - 360 mm"
+inline constexpr int kTextWithoutMixture = 21030; // "Ansicht ohne Zelkung"
+inline constexpr int kTextPassingDecimals = 21031; // "Nachkommastellen Durchgang:"
+inline constexpr int kTextShare = 21032;          // "Anteil [%]"
+inline constexpr int kTextMaterial = 21033;       // "Material"

@@ -1,0 +1,35 @@
+#include "zelk/ui/NeuesGezelkDlg.h"
+
+#include "common/Translate.h"
+#include "zelk/ZelkTextIds.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CNeuesGezelkDlg::CNeuesGezelkDlg(const QString& designation, QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QString::fromStdString(TranslatedText(kTextNewMixCaption, "Neues Gezelk speichern")));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QString::fromStdString(TranslatedText(kTextDesignation, "Bezeichnung:"))));
+    m_edit = new QLineEdit(designation);
+    m_edit->setMinimumWidth(320);
+    layout->addWidget(m_edit);
+    auto* buttons = new QDialogButtonBox;
+    auto* save = buttons->addButton(QString::fromStdString(TranslatedText(7128, "Speichern")), QDialogButtonBox::AcceptRole);
+    auto* dontSave =
+        buttons->addButton(QString::fromStdString(TranslatedText(kTextDontSave, "N&icht speichern")), QDialogButtonBox::DestructiveRole);
+    buttons->addButton(QString::fromStdString(TranslatedText(kTextCancel, "Abbrechen")), QDialogButtonBox::RejectRole);
+    save->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(dontSave, &QPushButton::clicked, this, [this]() { done(kDontSave); });
+    layout->addWidget(buttons);
+}
+
+QString CNeuesGezelkDlg::Designation() const
+{
+    return m_edit->text();
+}

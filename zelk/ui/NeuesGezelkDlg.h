@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+
+// "Neues Gezelk speichern": the designation of a mix that gets a file of its own.
+// Results: Accepted (save), kDontSave, Rejected (stay).
+class CNeuesGezelkDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    static constexpr int kDontSave = 7;
+
+    CNeuesGezelkDlg(const QString& designation, QWidget* parent = nullptr);
+    QString Designation() const;
+    QLineEdit* Edit() const { return m_edit; }
+
+private:
+    QLineEdit* m_edit = nullptr;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "zelk/ZelkSession.h"
+
+#include <QWidget>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+
+class CKennwertePage;
+class CMixChart;
+class CSchieberPage;
+class CSonstigesPage;
+class QLabel;
+class QTabWidget;
+
+// The mix's main view: the pages in tabs above the chart. Saving and closing go through here.
+class CZelkView : public QWidget
+{
+    Q_OBJECT
+public:
+    CZelkView(CZelkSession& session, std::filesystem::path dataFolder, QWidget* parent = nullptr);
+
+    // Recomputes the mixture and shows it everywhere.
+    void Redraw();
+    // Save command: the designation dialog first for a mix without a file of its own.
+    bool OnFileSave();
+    // Whether the program may end (asks the user as needed).
+    bool CanClose();
+
+    // The designation dialog's answer; a test replaces it.
+    std::function<int(QString& designation)> AskDesignation;
+
+    CSchieberPage* SharePage(int i) const { return m_shares[i]; }
+    CSonstigesPage* SettingsPage() const { return m_settings; }
+    CKennwertePage* ValuesPage() const { return m_values; }
+    QTabWidget* Tabs() const { return m_tabs; }
+    CMixChart* Chart() const { return m_chart; }
+
+signals:
+    void TitleChanged(const QString& title);
+
+private:
+    bool Write();
+
+    CZelkSession& m_session;
+    std::filesystem::path m_dataFolder;
+    QTabWidget* m_tabs = nullptr;
+    CSchieberPage* m_shares[2] = {};
+    CSonstigesPage* m_settings = nullptr;
+    CKennwertePage* m_values = nullptr;
+    CMixChart* m_chart = nullptr;
+    QLabel* m_sum = nullptr;
+};
