@@ -30,6 +30,15 @@ QVector<QPointF> CurvePoints(const std::string& text)
     return points;
 }
 
+// QPainterPath counts a lone move as empty, so the first point is told by the element count.
+void Extend(QPainterPath& path, const QPointF& p)
+{
+    if (path.elementCount() == 0)
+        path.moveTo(p);
+    else
+        path.lineTo(p);
+}
+
 Qt::PenStyle Style(int style)
 {
     switch (style) {
@@ -112,7 +121,7 @@ void CMixChart::paintEvent(QPaintEvent*)
                 if (points[i].x() <= 0)
                     continue;
                 const QPointF p(px(points[i].x()), py(points[i].y()));
-                path.isEmpty() ? path.moveTo(p) : path.lineTo(p);
+                Extend(path, p);
             }
             painter.setPen(QPen(QColor(0, 0, 191), 2, Qt::DashLine));
             painter.drawPath(path);
@@ -133,7 +142,7 @@ void CMixChart::paintEvent(QPaintEvent*)
             if (size <= 0)
                 continue;
             const QPointF p(px(size), py(ParseDouble(material.passings[i])));
-            path.isEmpty() ? path.moveTo(p) : path.lineTo(p);
+            Extend(path, p);
         }
         const int width = std::clamp(layout.width, 1, 5);
         painter.setPen(QPen(QColor(layout.red, layout.green, layout.blue), width, width == 1 ? Style(layout.style) : Qt::SolidLine));
@@ -145,7 +154,7 @@ void CMixChart::paintEvent(QPaintEvent*)
         QPainterPath path;
         for (const CSiebPunkt& point : mixture.Points()) {
             const QPointF p(px(point.size), py(RoundToDecimals(point.passing, 1)));
-            path.isEmpty() ? path.moveTo(p) : path.lineTo(p);
+            Extend(path, p);
         }
         painter.setPen(QPen(QColor(127, 0, 127), 3));
         painter.drawPath(path);

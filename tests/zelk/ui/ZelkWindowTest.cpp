@@ -1,0 +1,145 @@
+// The mix program's window over a four-material mix designed into its band.
+#include "tests/support/TestFolder.h"
+#include "zelk/ui/KennwertePage.h"
+#include "zelk/ui/MainFrame.h"
+#include "zelk/ui/NeuesGezelkDlg.h"
+#include "zelk/ui/SchieberPage.h"
+#include "zelk/ui/ZelkView.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string RequirementLine()
+{
+    std::string line;
+    for (int i = 0; i < 100; ++i) {
+        const std::string field = i == 0 ? "SDM" : i == 2 ? "Frostschutz" : i == 5 ? "TL SoB" : i == 6 ? "KTS" : i == 7 ? "0/32"
+                                                : i == 8   ? "[SDM-KTS-0/32]"
+                                                : i == 92  ? "#"
+                                                           : "";
+        line += field + (i < 99 ? ";" : "");
+    }
+    return line;
+}
+
+std::string MixFile()
+{
+    return "BEZEICHNUNG=[unbenannt]\r\n"
+           "KOPFTEXT_LINKS=[Zelkungsempfehlung]\r\n"
+           "ANGELEGT_AM=[250131101500]\r\n"
+           "ANFORDSTRING=["
+        + RequirementLine()
+        + "]\r\n"
+          "SDM=[{0}{1}{2}{3}{31.5|90_GE|K\xF6rnung||0|1||@2|20-40|K\xF6rnung||0|1||@0.063|7_LE|Feinanteil||0|1||}{5}{6}]\r\n"
+          "MATERIAL=[1-1   Sand 0/2 (Brechkorn)|4;2;1;0.5;0.25;0.063|100;95;70;45;20;3][300|1|0][21.50|2025-01-02][0]\r\n"
+          "MATERIAL=[1-2   Kies 2/8|16;8;4;2;1|100;95;40;5;1][250|1|0][18.00|2025-01-02][0]\r\n"
+          "MATERIAL=[1-3   Kies 8/16|31.5;16;8;4|100;92;10;1][250|1|0][16.40|2025-01-02][0]\r\n"
+          "MATERIAL=[1-4   Kies 16/32|45;31.5;16;8|100;95;8;1][200|1|0][15.90|2025-01-02][0]\r\n";
+}
+
+const char kTower[] = "45;31.5;16;8;4;2;1;0.5;0.25;0.063";
+
+struct Window
+{
+    TestFolder data{"zelk-ui"};
+    CZelkSession session;
+    std::unique_ptr<CMainFrame> frame;
+
+    Window()
+    {
+        TestFolder::Put(data / "zelk" / "tmp.qlm", MixFile());
+        session.Open((data / "zelk" / "tmp.qlm").string(), kTower);
+        session.ResolveTargetCurves(data.Path());
+        frame = std::make_unique<CMainFrame>(new CZelkView(session, data.Path()));
+        frame->resize(1150, 860);
+        frame->show();
+        QApplication::processEvents();
+    }
+    CZelkView* View() const { return frame->View(); }
+};
+
+} // namespace
+
+TEST(ZelkWindow, SliderBalancesAndTheMixStaysInItsBand)
+{
+    Window w;
+    CZelkView* view = w.View();
+    EXPECT_FALSE(w.session.Mix().targetCurves.empty()) << "built-in curves of the KTS 0/32 band";
+    EXPECT_EQ(w.frame->windowTitle().toStdString(), "qalo Zelkmodul  -  unbenannt  /  Frostschutz KTS 0/32 (TL SoB) ");
+
+    // Moving row 2's slider keeps the sum at 1000 and shows every share again.
+    view->SharePage(0)->Slider(1)->setValue(150);
+    QApplication::processEvents();
+    EXPECT_EQ(w.session.ShareSum(), 1000);
+    EXPECT_EQ(view->SharePage(0)->Slider(1)->value(), 150);
+    EXPECT_EQ(view->SharePage(0)->Slider(0)->value(), w.session.Shares().GetPermille(0));
+    EXPECT_TRUE(w.session.IsModified());
+    EXPECT_FALSE(view->SharePage(0)->Slider(4)->isVisible()) << "rows without a material are hidden";
+    EXPECT_FALSE(view->SharePage(0)->PriceEdit(4)->isEnabled());
+
+    // Back to the designed shares (the units come back in the order they went): all three
+    // rows met.
+    view->SharePage(0)->Slider(1)->setValue(250);
+    QApplication::processEvents();
+    EXPECT_EQ(w.session.Shares().GetPermille(0), 300);
+    EXPECT_EQ(w.session.Shares().GetPermille(3), 200);
+    EXPECT_EQ(w.session.Mixture().NotMetCount(), 0);
+    EXPECT_EQ(w.session.Mixture().MetCount(), 3);
+    view->Tabs()->setCurrentIndex(3);
+    QApplication::processEvents();
+    QTreeWidget* rows = view->ValuesPage()->Evaluation();
+    ASSERT_EQ(rows->topLevelItemCount(), 3);
+    EXPECT_EQ(rows->topLevelItem(0)->text(0).toStdString(), "Feinanteil: ");
+    EXPECT_EQ(rows->topLevelItem(2)->text(0).toStdString(), "") << "the same label is shown once";
+
+    const QByteArray target = qgetenv("QALO_SCREENSHOT_ZELK");
+    if (!target.isEmpty()) {
+        view->Tabs()->setCurrentIndex(0);
+        QApplication::processEvents();
+        w.frame->grab().toImage().save(QString::fromUtf8(target) + "-main.png");
+        view->Tabs()->setCurrentIndex(3);
+        QApplication::processEvents();
+        w.frame->grab().toImage().save(QString::fromUtf8(target) + "-values.png");
+    }
+}
+
+// Closing a hand-over mix asks for a designation: cancel stays, "don't save" leaves no file,
+// OK writes a file of its own.
+TEST(ZelkWindow, ClosingTheHandOverMix)
+{
+    Window w;
+    CZelkView* view = w.View();
+    const auto folder = w.data / "zelk";
+    auto files = [&]() {
+        return std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator());
+    };
+
+    int answer = QDialog::Rejected;
+    int asked = 0;
+    view->AskDesignation = [&](QString& designation) {
+        ++asked;
+        designation = "Frostschutz Nord";
+        return answer;
+    };
+    EXPECT_FALSE(view->CanClose());
+    answer = CNeuesGezelkDlg::kDontSave;
+    EXPECT_TRUE(view->CanClose());
+    EXPECT_EQ(files(), 1);
+    EXPECT_EQ(asked, 2) << "asked even though nothing changed";
+
+    answer = QDialog::Accepted;
+    EXPECT_TRUE(view->CanClose());
+    EXPECT_EQ(files(), 2);
+    EXPECT_FALSE(w.session.IsTemporary());
+    EXPECT_EQ(w.session.Mix().designation, "Frostschutz Nord");
+    EXPECT_TRUE(view->CanClose()) << "saved and unchanged: closes without a question";
+    EXPECT_EQ(asked, 3);
+}
