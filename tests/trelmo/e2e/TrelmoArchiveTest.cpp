@@ -1,5 +1,6 @@
 // Archiving and dearchiving through the real plant-edition program: a month leaves the store
 // for its archive file, and after a restart it comes back into the list and the store.
+#include "tests/support/TestFolder.h"
 #include "trelmo/records/RecordFields.h"
 #include "trelmo/records/RecordStore.h"
 #include "trelmo/records/Versuch.h"
@@ -36,8 +37,8 @@ std::set<std::string> MarchIds(const std::vector<CVersuch>& records)
 
 TEST(TrelmoArchive, AMonthArchivedThroughTheCommandComesBackAfterARestart)
 {
-    const fs::path root = fs::temp_directory_path() / ("qalo-e2e-archive-" + std::to_string(::getpid()));
-    fs::remove_all(root);
+    const TestFolder folder("e2e-archive");
+    const fs::path& root = folder.Path();
     TrelmoInstallation inst(root / "plant", QALO_TRELMO_PLANT);
     std::ofstream(inst.Program().parent_path() / "werk.dat", std::ios::binary)
         << "12\r\nRheinkies Baustoffe GmbH\r\n3\r\nKieswerk Rheinau\r\n";
@@ -66,6 +67,4 @@ TEST(TrelmoArchive, AMonthArchivedThroughTheCommandComesBackAfterARestart)
     ASSERT_TRUE(LoadTestDatabase(after, inst.Data()));
     EXPECT_EQ(Ids(after), Ids(before));
     EXPECT_FALSE(fs::exists(inst.Data() / "archiv" / "arch_202503.xml"));
-    std::error_code ec;
-    fs::remove_all(root, ec);
 }

@@ -1,5 +1,6 @@
 // The record commands through the real plant-edition program: a new test from the sample
 // catalogue, its duplicate, the original deleted; the store on disk and a second start.
+#include "tests/support/TestFolder.h"
 #include "trelmo/records/RecordFields.h"
 #include "trelmo/records/RecordStore.h"
 #include "trelmo/records/Versuch.h"
@@ -18,18 +19,6 @@ namespace {
 class TrelmoCommandsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_root = fs::temp_directory_path() / ("qalo-e2e-cmd-" + std::to_string(::getpid()));
-        fs::remove_all(m_root);
-        fs::create_directories(m_root);
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(m_root, ec);
-    }
-
     int Run(const TrelmoInstallation& inst, const std::string& script, std::string& errors)
     {
         TrelmoProcess run(inst.Program(), m_root / "session", m_root / "run.err", {{"QALO_SCRIPT", script}});
@@ -47,7 +36,8 @@ protected:
         return numbers;
     }
 
-    fs::path m_root;
+    TestFolder m_folder{"e2e-cmd"};
+    const fs::path m_root = m_folder.Path();
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // A laboratory's main road through the real program: open a record's water content from the
 // test-part list, type the masses, press OK, close; the store on disk holds the test. The
 // view-only program takes the same steps and writes nothing.
+#include "tests/support/TestFolder.h"
 #include "trelmo/records/RecordStore.h"
 #include "trelmo/records/Versuch.h"
 
@@ -18,26 +19,6 @@ const char* const kScript = "select 12-3-25016; testpart VA_WASSERG; type 1261 1
 class TrelmoEditorTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        static int counter = 0;
-        m_root =
-            fs::temp_directory_path() / ("qalo-e2e-ed-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(m_root);
-        fs::create_directories(m_root);
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(m_root, ec);
-    }
-
-    static std::string Read(const fs::path& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-
     static CVersuch Record(const fs::path& data, const std::string& number)
     {
         std::vector<CVersuch> records;
@@ -59,7 +40,8 @@ protected:
         return code;
     }
 
-    fs::path m_root;
+    TestFolder m_folder{"e2e-ed"};
+    const fs::path m_root = m_folder.Path();
 };
 
 } // namespace

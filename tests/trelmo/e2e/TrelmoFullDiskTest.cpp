@@ -2,6 +2,7 @@
 // cannot be written is reported, a save that fails is retried once in the unattended mode and
 // then given up, and SIGTERM ends the program within seconds, leaving data.db as it was and
 // no lock behind.
+#include "tests/support/TestFolder.h"
 #include "TrelmoRun.h"
 
 #include <gtest/gtest.h>
@@ -13,12 +14,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Read(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::string Quoted(const fs::path& path)
 {
@@ -47,8 +42,8 @@ bool CanMountSmallFileSystem(const fs::path& where)
 
 TEST(TrelmoFullDisk, FailedBackupIsReportedAndSigtermEndsAFailingSave)
 {
-    const fs::path root = fs::temp_directory_path() / ("qalo-e2e-full-" + std::to_string(::getpid()));
-    fs::remove_all(root);
+    const TestFolder folder("e2e-full");
+    const fs::path& root = folder.Path();
     if (!CanMountSmallFileSystem(root / "probe"))
         GTEST_SKIP() << "no user namespaces here to mount a small file system";
 
@@ -60,7 +55,7 @@ TEST(TrelmoFullDisk, FailedBackupIsReportedAndSigtermEndsAFailingSave)
     fs::create_directories(inst.Data());
     const fs::path out = root / "out";
     fs::create_directories(out);
-    const std::string original = Read(stage / "data.db");
+    const std::string original = TestFolder::Get(stage / "data.db");
     const fs::path pidFile = root / "trelmo.pid";
     const std::string script = "set -e; used=$(du -sk " + Quoted(stage)
         + " | cut -f1); "
@@ -91,7 +86,7 @@ TEST(TrelmoFullDisk, FailedBackupIsReportedAndSigtermEndsAFailingSave)
     EXPECT_EQ(Count(log, "Sicherung"), 1) << log;
 
     int pid = 0;
-    std::istringstream(Read(pidFile)) >> pid;
+    std::istringstream(TestFolder::Get(pidFile)) >> pid;
     ASSERT_GT(pid, 0);
     const auto start = std::chrono::steady_clock::now();
     ::kill(pid, SIGTERM);
@@ -103,7 +98,7 @@ TEST(TrelmoFullDisk, FailedBackupIsReportedAndSigtermEndsAFailingSave)
     EXPECT_NE(errors.find("not saved"), std::string::npos) << errors;
 
     // Nothing was lost, nothing is left behind.
-    EXPECT_EQ(Read(out / "data.db"), original);
+    EXPECT_EQ(TestFolder::Get(out / "data.db"), original);
     EXPECT_FALSE(fs::exists(out / "lock.lck"));
     EXPECT_FALSE(fs::exists(out / "data.db.01"));
     for (const auto& entry : fs::directory_iterator(out)) {
@@ -111,6 +106,4 @@ TEST(TrelmoFullDisk, FailedBackupIsReportedAndSigtermEndsAFailingSave)
         EXPECT_FALSE(name.size() > 5 && name.compare(name.size() - 5, 5, ".lock") == 0) << name;
         EXPECT_NE(name.rfind(".data", 0), 0u) << name << " (a temporary file)";
     }
-    std::error_code ec;
-    fs::remove_all(root, ec);
 }

@@ -1,5 +1,6 @@
 // The flakiness and particle-shape editors through the plant's edition of the real program:
 // one opened from the test-part list, one by its command; the store on disk holds the tests.
+#include "tests/support/TestFolder.h"
 #include "trelmo/records/RecordStore.h"
 #include "trelmo/records/Versuch.h"
 
@@ -14,20 +15,6 @@ namespace {
 class TrelmoShapeEditorTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        static int counter = 0;
-        m_root = fs::temp_directory_path()
-            / ("qalo-e2e-shape-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(m_root);
-        fs::create_directories(m_root);
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(m_root, ec);
-    }
-
     static CVersuch Record(const fs::path& data, const std::string& number)
     {
         std::vector<CVersuch> records;
@@ -53,7 +40,8 @@ protected:
         return inst.Data();
     }
 
-    fs::path m_root;
+    TestFolder m_folder{"e2e-shape"};
+    const fs::path m_root = m_folder.Path();
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 // The main program as a user starts it: start-up, the list, closing, the lock, a second
 // start, an unreadable store, the daily backup and the saved layout.
+#include "tests/support/TestFolder.h"
 #include "common/platform/Cp1252.h"
 #include "common/platform/ProfileFile.h"
 #include "trelmo/records/RecordStore.h"
@@ -20,26 +21,6 @@ namespace {
 class TrelmoStartTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        static int counter = 0;
-        m_root =
-            fs::temp_directory_path() / ("qalo-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(m_root);
-        fs::create_directories(m_root);
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(m_root, ec);
-    }
-
-    static std::string Read(const fs::path& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-
     static std::vector<std::string> TestNumbers(const fs::path& data)
     {
         std::vector<CVersuch> records;
@@ -61,7 +42,8 @@ protected:
         return code;
     }
 
-    fs::path m_root;
+    TestFolder m_folder{"e2e"};
+    const fs::path m_root = m_folder.Path();
 };
 
 void SetModified(const fs::path& file, std::time_t time)
@@ -99,14 +81,15 @@ TEST_F(TrelmoStartTest, StartsWithEveryRecordAndClosesCleanly)
     ASSERT_TRUE(WaitUntil([&] { return fs::exists(inst.Lock()) || !run.Running(); })) << run.ErrorOutput();
     ASSERT_TRUE(run.Running()) << run.ErrorOutput();
     // The lock names this computer, user and program.
-    const std::string lock = Cp1252::ToUtf8(Read(inst.Lock()));
+    const std::string lock = Cp1252::ToUtf8(TestFolder::Get(inst.Lock()));
     EXPECT_NE(lock.find("][" + fs::canonical(inst.Program()).string() + "]"), std::string::npos) << lock;
     // The daily backup is taken once the records are in the list.
     // The shift runs from the oldest generation to the newest, so the store's copy comes last.
-    const std::string storeBytes = Read(store);
-    ASSERT_TRUE(WaitUntil([&] { return Read(inst.Data() / "data.db.01") == storeBytes; })) << run.ErrorOutput();
-    EXPECT_EQ(Read(inst.Data() / "data.db.10"), "G9");
-    EXPECT_EQ(Read(inst.Data() / "data.db.02"), "G1");
+    const std::string storeBytes = TestFolder::Get(store);
+    ASSERT_TRUE(WaitUntil([&] { return TestFolder::Get(inst.Data() / "data.db.01") == storeBytes; }))
+        << run.ErrorOutput();
+    EXPECT_EQ(TestFolder::Get(inst.Data() / "data.db.10"), "G9");
+    EXPECT_EQ(TestFolder::Get(inst.Data() / "data.db.02"), "G1");
     EXPECT_FALSE(fs::exists(inst.Data() / ".data.db.tmp-4711-0"));
     for (const char* sub : {"stat", "zelk", "archiv", "tmp", "ausgabe"})
         EXPECT_TRUE(fs::is_directory(inst.Data() / sub)) << sub;
@@ -142,7 +125,7 @@ TEST_F(TrelmoStartTest, SecondStartIsRefused)
     TrelmoProcess running(first.Program(), m_root / "session", m_root / "first.err");
     ASSERT_TRUE(WaitUntil([&] { return fs::exists(first.Lock()) || !running.Running(); }));
     ASSERT_TRUE(running.Running()) << running.ErrorOutput();
-    const std::string firstLock = Read(first.Lock());
+    const std::string firstLock = TestFolder::Get(first.Lock());
 
     // Another installation on the same desktop: refused by the single-instance check.
     std::string errors;
@@ -154,7 +137,7 @@ TEST_F(TrelmoStartTest, SecondStartIsRefused)
     EXPECT_NE(RunOnce(first, "again", &errors), 0);
     EXPECT_NE(errors.find("Der qalo Reader läuft bereits!"), std::string::npos) << errors;
     EXPECT_EQ(errors.find("Zugriff verweigert"), std::string::npos) << errors;
-    EXPECT_EQ(Read(first.Lock()), firstLock);
+    EXPECT_EQ(TestFolder::Get(first.Lock()), firstLock);
 
     // The same data folder from another program path: refused by the lock, which stays.
     TrelmoInstallation third(m_root / "third");
@@ -164,7 +147,7 @@ TEST_F(TrelmoStartTest, SecondStartIsRefused)
     }
     EXPECT_NE(RunOnce(third, "third", &errors), 0);
     EXPECT_NE(errors.find("Zugriff verweigert"), std::string::npos) << errors;
-    EXPECT_EQ(Read(first.Lock()), firstLock);
+    EXPECT_EQ(TestFolder::Get(first.Lock()), firstLock);
 
     EXPECT_TRUE(running.Running());
     running.Terminate();
@@ -182,7 +165,7 @@ TEST_F(TrelmoStartTest, LockOfAnotherWorkstationRefusesTheStart)
     EXPECT_NE(code, 0);
     EXPECT_NE(code, -1) << "did not end";
     EXPECT_NE(errors.find("Zugriff verweigert"), std::string::npos) << errors;
-    EXPECT_EQ(Read(inst.Lock()), held) << "another workstation's lock is left alone";
+    EXPECT_EQ(TestFolder::Get(inst.Lock()), held) << "another workstation's lock is left alone";
 }
 
 TEST_F(TrelmoStartTest, PlantEditionReadsItsIdentityAndSaysWhenItCannot)
@@ -212,7 +195,7 @@ TEST_F(TrelmoStartTest, UnreadableStoreEndsTheProgramWithoutALock)
     EXPECT_NE(errors.find((inst.Data() / "data.db").string()), std::string::npos) << errors;
     EXPECT_NE(errors.find((inst.Data() / "data_tmp.db").string()), std::string::npos) << errors;
     EXPECT_FALSE(fs::exists(inst.Lock()));
-    EXPECT_EQ(Read(inst.Data() / "data.db"), damaged);
+    EXPECT_EQ(TestFolder::Get(inst.Data() / "data.db"), damaged);
 }
 
 TEST_F(TrelmoStartTest, MissingStoreEndsTheStart)
