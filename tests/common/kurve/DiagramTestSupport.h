@@ -1,11 +1,12 @@
 #pragma once
 
 // Shared set-up of the diagram tests: line layouts that can be told apart by colour, and the
-// layouts the report pages give the diagrams.
+// layouts the report pages give the diagrams (through the report's own set-up).
 
 #include "common/AppSettings.h"
 #include "common/kurve/DiaLayout.h"
 #include "common/platform/RecordingDeviceContext.h"
+#include "trelmo/report/DiagrammTeil.h"
 
 #include <string>
 #include <vector>
@@ -30,37 +31,11 @@ inline int LayoutOf(COLORREF color)
     return ColorRed(color) - 1;
 }
 
-// The font groups the report page gives its diagrams.
-inline void ReportFonts(DiaLayout& l)
-{
-    l.angle = 0;
-    l.yNumberFace = "Arial";
-    l.yNumberHeight = 260;
-    l.yNumberSide = 1;
-    l.yNumberDistance = 200;
-    l.yCaptionFace = "Arial";
-    l.yCaptionHeight = 350;
-    l.yCaptionSide = 1;
-    l.yCaptionDistance = 600;
-    l.titleFace = "Arial";
-    l.titleHeight = 350;
-    l.titleDistance = 500;
-    l.headerFace = "Arial";
-    l.headerTop = 500;
-    l.headerMiddle = 450;
-    l.headerBottom = 400;
-    l.headerGap = 300;
-}
-
 inline LogDiaLayout GradingLayout(double xMin, double xMax, int left = 2000, int top = -3000, int width = 8000,
                                   int height = 8000)
 {
     LogDiaLayout l;
-    l.left = left;
-    l.top = top;
-    l.width = width;
-    l.height = height;
-    ReportFonts(l);
+    InitDiaLayout(l, Rect{left, top, left + width, top - height});
     l.xMin = xMin;
     l.xMax = xMax;
     l.yCaption = "Siebdurchgang in M.-%";

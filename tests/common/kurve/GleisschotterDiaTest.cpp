@@ -16,11 +16,7 @@ namespace {
 GleisschotterDiaLayout BallastLayout(int width = 800, int height = 1000)
 {
     GleisschotterDiaLayout l;
-    l.left = 3000;
-    l.top = -2000;
-    l.width = width;
-    l.height = height;
-    ReportFonts(l);
+    InitDiaLayout(l, Rect{3000, -2000, 3000 + width, -2000 - height});
     l.yCaption = "Siebdurchgang in M.-%";
     l.title = "Korndurchmesser [mm]";
     return l;

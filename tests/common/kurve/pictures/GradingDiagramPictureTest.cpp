@@ -52,8 +52,6 @@ AppSettings LaboratoryLayouts()
     return s;
 }
 
-using diagramtest::ReportFonts;
-
 // The frame of the grading diagram on an A4 page, in 0.01 mm with y up.
 constexpr int kLeft = 2500;
 constexpr int kTop = -4500;
@@ -67,11 +65,7 @@ const std::vector<CPunkt> kMeasuredGrading = {{0.063, 3.1}, {0.25, 9.8}, {0.5, 1
 void DrawGradingPage(DeviceContext& dc, const AppSettings& settings)
 {
     LogDiaLayout layout;
-    layout.left = kLeft;
-    layout.top = kTop;
-    layout.width = kWidth;
-    layout.height = kHeight;
-    ReportFonts(layout);
+    InitDiaLayout(layout, Rect{kLeft, kTop, kLeft + kWidth, kTop - kHeight});
     layout.xMin = 0.02;
     layout.xMax = RoundUpGrainAxisMax(MaxOfNumberList("45;31.5;16;8;4;2;1;0.5;0.25;0.063"));
     layout.yCaption = "Siebdurchgang in M.-%";
@@ -124,11 +118,7 @@ void DrawGradingPage(DeviceContext& dc, const AppSettings& settings)
 void DrawBallastPage(DeviceContext& dc, const AppSettings& settings)
 {
     GleisschotterDiaLayout layout;
-    layout.left = kLeft;
-    layout.top = kTop;
-    layout.width = kWidth;
-    layout.height = kHeight;
-    ReportFonts(layout);
+    InitDiaLayout(layout, Rect{kLeft, kTop, kLeft + kWidth, kTop - kHeight});
     layout.yCaption = "Siebdurchgang in M.-%";
     layout.title = "Korndurchmesser [mm]";
 
