@@ -112,8 +112,17 @@ TEST(BrenloWindowTest, OpensListsChartsPrintsAndExports)
     ASSERT_TRUE(FileIo::ReadAll(csv, bytes));
     EXPECT_EQ(bytes.rfind("qalo Statistik Verwaltung - M20250402-102030\r\n", 0), 0u) << bytes.substr(0, 80);
     EXPECT_NE(bytes.find("\r\n 100; 01.03.2025;Trocken;1;30;70;100;"), std::string::npos) << bytes;
-    if (!shots.isEmpty())
+    // The same text into a ".txt" file keeps its TABs.
+    const fs::path txt = data.path / "export.txt";
+    dialogs.AnswerPath(txt.string());
+    view->Export();
+    std::string tabs;
+    ASSERT_TRUE(FileIo::ReadAll(txt, tabs));
+    EXPECT_NE(tabs.find("\r\n 100\t 01.03.2025\tTrocken\t1\t30\t70\t100\t"), std::string::npos);
+    if (!shots.isEmpty()) {
         fs::copy_file(csv, fs::path(shots.toStdString()) / "brenlo-export.csv", fs::copy_options::overwrite_existing);
+        fs::copy_file(txt, fs::path(shots.toStdString()) / "brenlo-export.txt", fs::copy_options::overwrite_existing);
+    }
 }
 
 TEST(BrenloWindowTest, DamagedFileIsReportedAndNotOpened)
