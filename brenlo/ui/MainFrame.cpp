@@ -4,6 +4,7 @@
 #include "brenlo/BrenloTextIds.h"
 #include "brenlo/ui/BrenloView.h"
 #include "brenlo/ui/BrowserDlg.h"
+#include "brenlo/ui/StatistikEinstellungenDlg.h"
 #include "common/Translate.h"
 #include "common/platform/MessageBoxHandler.h"
 
@@ -52,9 +53,15 @@ void CMainFrame::BuildMenus()
             view->Export();
     });
 
+    QMenu* settings = menuBar()->addMenu(QStringLiteral("&Einstellungen"));
+    settings->addAction(QStringLiteral("Einstellungen für S&tatistiken"), this, &CMainFrame::OnSettings);
+
     QMenu* window = menuBar()->addMenu(QStringLiteral("&Fenster"));
     window->addAction(QStringLiteral("&Überlappend"), m_mdi, &QMdiArea::cascadeSubWindows);
     window->addAction(QStringLiteral("&Nebeneinander"), m_mdi, &QMdiArea::tileSubWindows);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&?"));
+    help->addAction(QStringLiteral("Inf&o"), this, [] { ShowMessage("qalo - Statistic Modul", "Info", MsgOk); });
 }
 
 CBrenloView* CMainFrame::ActiveView() const
@@ -92,4 +99,16 @@ void CMainFrame::OnFileOpen()
         return;
     for (const std::filesystem::path& path : browser.ChosenPaths())
         OpenFile(path);
+}
+
+void CMainFrame::OnSettings()
+{
+    CStatistikEinstellungenDlg dialog(this);
+    dialog.Settings.Load(m_settingsFile);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    std::string error;
+    if (!dialog.Settings.Save(m_settingsFile, &error))
+        ShowMessage(TranslatedText(9924, "Die Einstellungen konnten nicht gespeichert werden:") + "\n" + error, "",
+                    MsgOk | MsgIconError);
 }

@@ -26,6 +26,8 @@ public:
     bool OpenFile(const std::filesystem::path& path);
     // The statistics browser; the chosen statistics open in list order.
     void OnFileOpen();
+    // The print settings of the statistics, shared with the main program.
+    void OnSettings();
     CBrenloView* ActiveView() const;
     QMdiArea* MdiArea() const { return m_mdi; }
 

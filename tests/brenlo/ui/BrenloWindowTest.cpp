@@ -5,13 +5,18 @@
 #include "brenlo/ui/BrowserDlg.h"
 #include "brenlo/ui/InstanceChannel.h"
 #include "brenlo/ui/MainFrame.h"
+#include "brenlo/ui/StatistikEinstellungenDlg.h"
 #include "common/platform/FileIo.h"
+#include "common/ui/ControlIds.h"
 #include "common/platform/RecordingFileDialog.h"
 #include "common/platform/RecordingMessageBox.h"
 #include "tests/trelmo/records/StatisticsRecords.h"
 #include "trelmo/records/StatisticsFile.h"
 
 #include <QApplication>
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -182,4 +187,27 @@ TEST(BrenloWindowTest, SecondStartHandsItsFileOver)
     second.join();
     EXPECT_EQ(answered, 1);
     EXPECT_EQ(received, std::vector<std::string>{"/data/stat/M1.sta"});
+}
+
+// The print settings dialog saves into the settings file that the listing reads.
+TEST(BrenloWindowTest, SettingsDialogSavesThePrintSettings)
+{
+    Folder data;
+    RecordingMessageBox box;
+    CMainFrame frame(data.path, data.path / "qalo.ini");
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<CStatistikEinstellungenDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        const QList<QCheckBox*> boxes = dialog->findChildren<QCheckBox*>();
+        ASSERT_EQ(boxes.size(), 13);
+        boxes[1]->setChecked(true);  // compliance share
+        boxes[11]->setChecked(true); // 5 % quantile
+        qobject_cast<QAbstractButton*>(ControlIds::Find(dialog, 1))->click();
+    });
+    frame.OnSettings();
+    StatisticsPrintSettings saved;
+    saved.Load(data.path / "qalo.ini");
+    EXPECT_TRUE(saved.ComplianceShare);
+    EXPECT_TRUE(saved.Print[8]);
+    EXPECT_TRUE(box.Calls().empty());
 }
