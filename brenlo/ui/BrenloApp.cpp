@@ -62,7 +62,10 @@ bool CBrenloApp::InitInstance()
     std::filesystem::path archive;
     if (!Settings.ArchiveFolder.empty() && FileSystem::ConvertStoredPath(Settings.ArchiveFolder, archive))
         m_frame->SetArchiveFolder(archive);
-    m_frame->show();
+    if (m_frame->StartsMaximized())
+        m_frame->showMaximized();
+    else
+        m_frame->show();
     if (!path.empty())
         m_frame->OpenFile(path);
     else

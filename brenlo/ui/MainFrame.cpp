@@ -7,8 +7,12 @@
 #include "brenlo/ui/StatistikEinstellungenDlg.h"
 #include "common/Translate.h"
 #include "common/platform/MessageBoxHandler.h"
+#include "common/platform/ProfileFile.h"
 
+#include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMdiArea>
+#include <QScreen>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -24,6 +28,51 @@ CMainFrame::CMainFrame(const std::filesystem::path& dataFolder, const std::files
     statusBar();
     BuildMenus();
     resize(1100, 750);
+    RestorePlacement();
+}
+
+namespace {
+
+const char kPlacement[] = "LayoutStatistikverwaltung";
+const char* const kPlacementKeys[6] = {"flags", "showCmd", "x1", "y1", "x2", "y2"};
+
+} // namespace
+
+void CMainFrame::RestorePlacement()
+{
+    int v[6];
+    for (int i = 0; i < 6; ++i) {
+        v[i] = ProfileFile::GetInt(m_settingsFile, kPlacement, kPlacementKeys[i], -1);
+        if (v[i] == -1)
+            return;
+    }
+    // Keep the window reachable on a smaller screen.
+    const int icon = 32;
+    int x1 = v[2];
+    int y1 = v[3];
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        x1 = std::min(x1, screen->geometry().width() - icon);
+        y1 = std::min(y1, screen->geometry().height() - icon);
+    }
+    if (v[4] > v[2] && v[5] > v[3])
+        setGeometry(x1, y1, v[4] - v[2], v[5] - v[3]);
+    m_maximized = v[1] == 3;
+}
+
+void CMainFrame::SavePlacement() const
+{
+    const QRect r = normalGeometry().isValid() ? normalGeometry() : geometry();
+    const int values[6] = {0, isMaximized() ? 3 : 1, r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+    std::vector<ProfileFile::Entry> entries;
+    for (int i = 0; i < 6; ++i)
+        entries.push_back({kPlacement, kPlacementKeys[i], std::to_string(values[i])});
+    ProfileFile::WriteStrings(m_settingsFile, entries);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    SavePlacement();
+    QMainWindow::closeEvent(event);
 }
 
 void CMainFrame::BuildMenus()

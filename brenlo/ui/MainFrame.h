@@ -30,6 +30,14 @@ public:
     void OnSettings();
     CBrenloView* ActiveView() const;
     QMdiArea* MdiArea() const { return m_mdi; }
+    // The window placement of the settings file (section "LayoutStatistikverwaltung"),
+    // used only when all six keys are there; written when the window closes.
+    void RestorePlacement();
+    void SavePlacement() const;
+    bool StartsMaximized() const { return m_maximized; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildMenus();
@@ -38,4 +46,5 @@ private:
     std::filesystem::path m_settingsFile;
     std::filesystem::path m_archiveFolder;
     QMdiArea* m_mdi = nullptr;
+    bool m_maximized = false;
 };

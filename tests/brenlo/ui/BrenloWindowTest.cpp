@@ -7,6 +7,7 @@
 #include "brenlo/ui/MainFrame.h"
 #include "brenlo/ui/StatistikEinstellungenDlg.h"
 #include "common/platform/FileIo.h"
+#include "common/platform/ProfileFile.h"
 #include "common/ui/ControlIds.h"
 #include "common/platform/RecordingFileDialog.h"
 #include "common/platform/RecordingMessageBox.h"
@@ -210,4 +211,29 @@ TEST(BrenloWindowTest, SettingsDialogSavesThePrintSettings)
     EXPECT_TRUE(saved.ComplianceShare);
     EXPECT_TRUE(saved.Print[8]);
     EXPECT_TRUE(box.Calls().empty());
+}
+
+// The window placement is written on closing and taken back only when all six keys are there.
+TEST(BrenloWindowTest, WindowPlacementKept)
+{
+    Folder data;
+    const fs::path ini = data.path / "qalo.ini";
+    {
+        CMainFrame frame(data.path, ini);
+        frame.setGeometry(40, 50, 900, 600);
+        frame.show();
+        QApplication::processEvents();
+        frame.close();
+    }
+    EXPECT_EQ(ProfileFile::GetInt(ini, "LayoutStatistikverwaltung", "showCmd", -1), 1);
+    const int x2 = ProfileFile::GetInt(ini, "LayoutStatistikverwaltung", "x2", -1);
+    const int x1 = ProfileFile::GetInt(ini, "LayoutStatistikverwaltung", "x1", -1);
+    EXPECT_EQ(x2 - x1, 900);
+    CMainFrame again(data.path, ini);
+    EXPECT_EQ(again.geometry().width(), 900);
+
+    ASSERT_TRUE(ProfileFile::DeleteKey(ini, "LayoutStatistikverwaltung", "y2"));
+    ProfileFile::WriteInt(ini, "LayoutStatistikverwaltung", "x2", x1 + 500);
+    CMainFrame partial(data.path, ini);
+    EXPECT_EQ(partial.geometry().width(), 1100);
 }
