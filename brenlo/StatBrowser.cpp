@@ -11,21 +11,27 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
 
-std::vector<std::string> InfoFields(const std::string& info)
+std::vector<std::string> InfoFieldsOn(const std::string& info, char separator)
 {
     std::vector<std::string> fields;
     std::size_t start = 0;
     for (;;) {
-        const std::size_t bar = info.find('|', start);
+        const std::size_t bar = info.find(separator, start);
         fields.push_back(info.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
         if (bar == std::string::npos)
             return fields;
         start = bar + 1;
     }
+}
+
+std::vector<std::string> InfoFields(const std::string& info)
+{
+    return InfoFieldsOn(info, '|');
 }
 
 std::string FieldOf(const std::vector<std::string>& fields, std::size_t i)
@@ -150,4 +156,23 @@ bool StatBrowser::DeleteFile(const std::filesystem::path& file, std::string& mes
     message = "FEHLER:\n" + TranslatedText(7289, "Folgende Datei konnte nicht gelöscht werden:") + "\n" + file.string()
         + "\n" + std::strerror(errno);
     return false;
+}
+
+void StatBrowser::ApplyWidths(const std::string& saved, std::array<int, kColumns>& widths)
+{
+    const std::vector<std::string> fields = InfoFieldsOn(saved, ';');
+    for (std::size_t i = 0; i < fields.size() && i < widths.size(); ++i) {
+        if (fields[i].empty())
+            continue;
+        const int width = std::atoi(fields[i].c_str());
+        widths[i] = width < 3 ? 4 : width;
+    }
+}
+
+std::string StatBrowser::FormatWidths(const std::array<int, kColumns>& widths)
+{
+    std::string text;
+    for (int i = 0; i <= 10; ++i)
+        text += std::to_string(widths[static_cast<std::size_t>(i)]) + ";";
+    return text;
 }

@@ -27,4 +27,9 @@ public:
     // Moves the file into the folder; never replaces a file there. False with the message.
     static bool MoveFile(const std::filesystem::path& file, const std::filesystem::path& folder, std::string& message);
     static bool DeleteFile(const std::filesystem::path& file, std::string& message);
+
+    // Saved column widths ("120;0;2;"): each number applies to the column of its place, a
+    // width below 3 becomes 4; columns without a number keep their width.
+    static void ApplyWidths(const std::string& saved, std::array<int, kColumns>& widths);
+    static std::string FormatWidths(const std::array<int, kColumns>& widths);
 };

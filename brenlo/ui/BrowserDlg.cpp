@@ -3,6 +3,7 @@
 #include "brenlo/BrenloTextIds.h"
 #include "common/Translate.h"
 #include "common/platform/MessageBoxHandler.h"
+#include "common/platform/ProfileFile.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -18,6 +19,8 @@ bool& Descending()
     return descending;
 }
 
+const char kLayout[] = "LayoutStatistikBrowser";
+
 QString Q(const std::string& text)
 {
     return QString::fromStdString(text);
@@ -26,8 +29,9 @@ QString Q(const std::string& text)
 } // namespace
 
 CBrowserDlg::CBrowserDlg(const std::filesystem::path& dataFolder, const std::filesystem::path& archiveFolder,
-                         bool dearchive, QWidget* parent)
-    : QDialog(parent), m_dataFolder(dataFolder), m_archiveFolder(archiveFolder), m_dearchive(dearchive)
+                         bool dearchive, QWidget* parent, const std::filesystem::path& settingsFile)
+    : QDialog(parent), m_dataFolder(dataFolder), m_archiveFolder(archiveFolder), m_dearchive(dearchive),
+      m_settingsFile(settingsFile)
 {
     m_listed = dearchive ? archiveFolder : dataFolder / "stat";
     m_target = dearchive ? dataFolder / "stat" : archiveFolder;
@@ -59,9 +63,15 @@ CBrowserDlg::CBrowserDlg(const std::filesystem::path& dataFolder, const std::fil
     for (const Column& c : columns)
         heads << (c.id ? Q(TranslatedText(c.id, c.german)) : QString());
     m_list->setHeaderLabels(heads);
+    std::array<int, StatBrowser::kColumns> widths{};
+    for (int i = 0; i < StatBrowser::kColumns; ++i)
+        widths[static_cast<std::size_t>(i)] = columns[i].width * 3 / 2;
+    if (!m_settingsFile.empty())
+        StatBrowser::ApplyWidths(ProfileFile::GetString(m_settingsFile, kLayout, "Spaltenbreiten", ""), widths);
     for (int i = 0; i < StatBrowser::kColumns; ++i) {
-        m_list->setColumnWidth(i, columns[i].width * 3 / 2);
-        m_list->setColumnHidden(i, columns[i].width == 0);
+        m_list->setColumnWidth(i, widths[static_cast<std::size_t>(i)]);
+        // A column of width 4 or less only keeps its place.
+        m_list->setColumnHidden(i, widths[static_cast<std::size_t>(i)] <= 4);
     }
     m_list->header()->setSectionsClickable(true);
     connect(m_list->header(), &QHeaderView::sectionClicked, this, &CBrowserDlg::SortBy);
@@ -89,7 +99,33 @@ CBrowserDlg::CBrowserDlg(const std::filesystem::path& dataFolder, const std::fil
     grid->addWidget(quit, 2, 3);
     grid->setColumnStretch(2, 1);
     resize(960, 520);
+    if (!m_settingsFile.empty()) {
+        const int shift = m_dearchive ? 60 : 0;
+        const int left = ProfileFile::GetInt(m_settingsFile, kLayout, "rect_left", -999);
+        const int top = ProfileFile::GetInt(m_settingsFile, kLayout, "rect_top", -999);
+        const int right = ProfileFile::GetInt(m_settingsFile, kLayout, "rect_right", -999);
+        const int bottom = ProfileFile::GetInt(m_settingsFile, kLayout, "rect_bottom", -999);
+        if (left >= 0 && right > left && bottom > top)
+            setGeometry(left + shift, top + shift, right - left, bottom - top);
+    }
     Fill();
+}
+
+CBrowserDlg::~CBrowserDlg()
+{
+    // Only the browser of the statistics folder keeps its layout.
+    if (m_dearchive || m_settingsFile.empty())
+        return;
+    std::array<int, StatBrowser::kColumns> widths{};
+    for (int i = 0; i < StatBrowser::kColumns; ++i)
+        widths[static_cast<std::size_t>(i)] = m_list->isColumnHidden(i) ? 0 : m_list->columnWidth(i);
+    const QRect r = geometry();
+    ProfileFile::WriteStrings(m_settingsFile,
+                              {{kLayout, "Spaltenbreiten", StatBrowser::FormatWidths(widths)},
+                               {kLayout, "rect_left", std::to_string(r.left())},
+                               {kLayout, "rect_top", std::to_string(r.top())},
+                               {kLayout, "rect_right", std::to_string(r.left() + r.width())},
+                               {kLayout, "rect_bottom", std::to_string(r.top() + r.height())}});
 }
 
 void CBrowserDlg::Fill()
@@ -181,7 +217,7 @@ void CBrowserDlg::OnDelete()
 
 void CBrowserDlg::OnDearchive()
 {
-    CBrowserDlg archive(m_dataFolder, m_archiveFolder, true, this);
+    CBrowserDlg archive(m_dataFolder, m_archiveFolder, true, this, m_settingsFile);
     archive.exec();
     Fill();
 }

@@ -17,8 +17,10 @@ class CBrowserDlg : public QDialog
 {
     Q_OBJECT
 public:
+    // settingsFile: where the column widths and the position are kept ("" keeps nothing).
     CBrowserDlg(const std::filesystem::path& dataFolder, const std::filesystem::path& archiveFolder, bool dearchive,
-                QWidget* parent = nullptr);
+                QWidget* parent = nullptr, const std::filesystem::path& settingsFile = {});
+    ~CBrowserDlg() override;
 
     // The chosen files from top to bottom, after OK.
     const std::vector<std::filesystem::path>& ChosenPaths() const { return m_chosen; }
@@ -39,6 +41,7 @@ private:
     bool m_dearchive;
     std::filesystem::path m_listed;
     std::filesystem::path m_target;
+    std::filesystem::path m_settingsFile;
     std::vector<StatBrowser::Row> m_rows;
     std::vector<std::filesystem::path> m_chosen;
     QTreeWidget* m_list = nullptr;

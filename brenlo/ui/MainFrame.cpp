@@ -143,7 +143,7 @@ bool CMainFrame::OpenFile(const std::filesystem::path& path)
 
 void CMainFrame::OnFileOpen()
 {
-    CBrowserDlg browser(m_dataFolder, m_archiveFolder, false, this);
+    CBrowserDlg browser(m_dataFolder, m_archiveFolder, false, this, m_settingsFile);
     if (browser.exec() != QDialog::Accepted)
         return;
     for (const std::filesystem::path& path : browser.ChosenPaths())

@@ -85,3 +85,18 @@ TEST(StatBrowserTest, MoveNeverReplacesAndDeleteReports)
     EXPECT_FALSE(StatBrowser::DeleteFile(stat.path / "M2.sta", message));
     EXPECT_NE(message.find("M2.sta"), std::string::npos);
 }
+
+TEST(StatBrowserTest, SavedColumnWidths)
+{
+    std::array<int, StatBrowser::kColumns> widths{};
+    widths.fill(50);
+    StatBrowser::ApplyWidths("120;0;2;", widths);
+    EXPECT_EQ(widths[0], 120);
+    EXPECT_EQ(widths[1], 4);
+    EXPECT_EQ(widths[2], 4);
+    EXPECT_EQ(widths[3], 50);
+    StatBrowser::ApplyWidths(";77;", widths);
+    EXPECT_EQ(widths[0], 120);
+    EXPECT_EQ(widths[1], 77);
+    EXPECT_EQ(StatBrowser::FormatWidths(widths), "120;77;4;50;50;50;50;50;50;50;50;");
+}
