@@ -2,6 +2,8 @@
 
 #include "common/NumberText.h"
 #include "common/Translate.h"
+#include "common/kurve/MaterialRecord.h"
+#include "zelk/RequirementList.h"
 #include "zelk/TargetCurves.h"
 #include "zelk/ZelkTextIds.h"
 
@@ -221,4 +223,19 @@ std::string CZelkSession::ResolveTargetCurves(const fs::path& programFolder)
         return {};
     return TranslatedText(7151, "Hinweis: Fehlerhafte Datenverknüpfung: Dem Sollkurvenschlüssel") + " [" + key + "] "
         + TranslatedText(7152, "ist keine Sollkurve zugeordnet!") + "\n";
+}
+
+std::string CZelkSession::ChooseRequirement(const std::string& data, const fs::path& programFolder)
+{
+    m_modified = true;
+    if (data.find("}{SDM-") != std::string::npos) {
+        MaterialRecord record;
+        ParseMaterialRecord(record, data);
+        SetRequirement(CRequirementList::SdmRequirementLine(record.GetValue("BEZEICHNUNG"), record.GetValue("ID")), data);
+    } else {
+        SetRequirement(data, "");
+    }
+    // Resolved alike for every choice, so that the mix shows after reloading what it shows now;
+    // no requirement clears the band of the previous one.
+    return ResolveTargetCurves(programFolder);
 }

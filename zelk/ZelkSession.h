@@ -66,6 +66,9 @@ public:
     void SetRequirement(const std::string& line, const std::string& materialRecord);
     const RequirementSet& Requirements() const { return m_requirements; }
     std::string RequirementText() const;
+    // The user chose an entry of the requirement list (its data: "" for none, a material
+    // definition's record or a shipped line). Returns the message of ResolveTargetCurves.
+    std::string ChooseRequirement(const std::string& data, const std::filesystem::path& programFolder);
     // The target curves of the chosen requirement (none without one). Returns the message
     // when the line names curves the shipped file does not hold.
     std::string ResolveTargetCurves(const std::filesystem::path& programFolder);

@@ -30,7 +30,8 @@ bool CZelkApp::InitInstance()
     const std::string curves = m_session.ResolveTargetCurves(programFolder);
     if (!curves.empty())
         ShowMessage(curves, TranslatedText(7153, "Fehlerhafte Datenverknüpfung"), MsgOk | MsgIconError);
-    auto* view = new CZelkView(m_session, Settings.DataFolder);
+    const bool filterActive = GetProfileInt("Materialfilter", "aktiv", 0) != 0;
+    auto* view = new CZelkView(m_session, Settings.DataFolder, programFolder, filterActive);
     m_frame = std::make_unique<CMainFrame>(view);
     m_frame->resize(1100, 820);
     m_frame->show();

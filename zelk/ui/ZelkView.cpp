@@ -1,6 +1,7 @@
 #include "zelk/ui/ZelkView.h"
 
 #include "common/QaloApp.h"
+#include "common/kurve/MaterialCatalog.h"
 #include "common/Translate.h"
 #include "common/platform/FileOps.h"
 #include "common/platform/MessageBoxHandler.h"
@@ -9,15 +10,24 @@
 #include "zelk/ui/MixChart.h"
 #include "zelk/ui/NeuesGezelkDlg.h"
 #include "zelk/ui/SchieberPage.h"
+#include "zelk/ui/SollPage.h"
 #include "zelk/ui/SonstigesPage.h"
 
 #include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-CZelkView::CZelkView(CZelkSession& session, std::filesystem::path dataFolder, QWidget* parent)
+CZelkView::CZelkView(CZelkSession& session, std::filesystem::path dataFolder, std::filesystem::path programFolder,
+                     bool filterActive, QWidget* parent)
     : QWidget(parent), m_session(session), m_dataFolder(std::move(dataFolder))
 {
+    std::vector<std::string> catalog;
+    std::string error;
+    LoadMaterialDefinitions(m_dataFolder, catalog, error, false);
+    const std::set<std::string> filter =
+        filterActive ? CRequirementList::LoadFilter(m_dataFolder / "material_filter.dat") : std::set<std::string>();
+    m_requirements.Fill(catalog, CRequirementList::LoadShipped(programFolder), filterActive ? &filter : nullptr);
+
     AskDesignation = [this](QString& designation) {
         CNeuesGezelkDlg dialog(designation, this);
         const int result = dialog.exec();
@@ -31,8 +41,10 @@ CZelkView::CZelkView(CZelkSession& session, std::filesystem::path dataFolder, QW
     m_shares[1] = new CSchieberPage(session, 10);
     m_settings = new CSonstigesPage(session);
     m_values = new CKennwertePage(session);
+    m_soll = new CSollPage(session, m_requirements, programFolder, filterActive);
     m_tabs->addTab(m_shares[0], "      1-10      ");
     m_tabs->addTab(m_shares[1], "      11-20      ");
+    m_tabs->addTab(m_soll, QString::fromStdString(TranslatedText(7121, "Sollangaben      ")));
     m_tabs->addTab(m_settings, QString::fromStdString(TranslatedText(7122, "weitere Einstellungen   ")));
     m_tabs->addTab(m_values, QString::fromStdString(TranslatedText(7123, "Kennwerte und Anforderungsauswertung   ")));
     m_tabs->setMinimumWidth(800);
@@ -44,6 +56,7 @@ CZelkView::CZelkView(CZelkSession& session, std::filesystem::path dataFolder, QW
 
     for (CSchieberPage* page : m_shares)
         connect(page, &CSchieberPage::Changed, this, &CZelkView::Redraw);
+    connect(m_soll, &CSollPage::Changed, this, &CZelkView::Redraw);
     connect(m_settings, &CSonstigesPage::DesignationChanged, this,
             [this]() { emit TitleChanged(QString::fromStdString(m_session.Title())); });
     connect(m_tabs, &QTabWidget::currentChanged, this, [this]() { Redraw(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zelk/RequirementList.h"
 #include "zelk/ZelkSession.h"
 
 #include <QWidget>
@@ -10,6 +11,7 @@
 class CKennwertePage;
 class CMixChart;
 class CSchieberPage;
+class CSollPage;
 class CSonstigesPage;
 class QLabel;
 class QTabWidget;
@@ -19,7 +21,10 @@ class CZelkView : public QWidget
 {
     Q_OBJECT
 public:
-    CZelkView(CZelkSession& session, std::filesystem::path dataFolder, QWidget* parent = nullptr);
+    // The requirement list is filled from the catalogue of the data folder and the lines shipped
+    // in the program folder.
+    CZelkView(CZelkSession& session, std::filesystem::path dataFolder, std::filesystem::path programFolder,
+              bool filterActive, QWidget* parent = nullptr);
 
     // Recomputes the mixture and shows it everywhere.
     void Redraw();
@@ -33,6 +38,7 @@ public:
 
     CSchieberPage* SharePage(int i) const { return m_shares[i]; }
     CSonstigesPage* SettingsPage() const { return m_settings; }
+    CSollPage* RequirementPage() const { return m_soll; }
     CKennwertePage* ValuesPage() const { return m_values; }
     QTabWidget* Tabs() const { return m_tabs; }
     CMixChart* Chart() const { return m_chart; }
@@ -48,6 +54,8 @@ private:
     QTabWidget* m_tabs = nullptr;
     CSchieberPage* m_shares[2] = {};
     CSonstigesPage* m_settings = nullptr;
+    CRequirementList m_requirements;
+    CSollPage* m_soll = nullptr;
     CKennwertePage* m_values = nullptr;
     CMixChart* m_chart = nullptr;
     QLabel* m_sum = nullptr;

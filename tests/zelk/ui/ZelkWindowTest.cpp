@@ -4,11 +4,13 @@
 #include "zelk/ui/MainFrame.h"
 #include "zelk/ui/NeuesGezelkDlg.h"
 #include "zelk/ui/SchieberPage.h"
+#include "zelk/ui/SollPage.h"
 #include "zelk/ui/ZelkView.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -58,7 +60,7 @@ struct Window
         TestFolder::Put(data / "zelk" / "tmp.qlm", MixFile());
         session.Open((data / "zelk" / "tmp.qlm").string(), kTower);
         session.ResolveTargetCurves(data.Path());
-        frame = std::make_unique<CMainFrame>(new CZelkView(session, data.Path()));
+        frame = std::make_unique<CMainFrame>(new CZelkView(session, data.Path(), data.Path(), false));
         frame->resize(1150, 860);
         frame->show();
         QApplication::processEvents();
@@ -93,7 +95,7 @@ TEST(ZelkWindow, SliderBalancesAndTheMixStaysInItsBand)
     EXPECT_EQ(w.session.Shares().GetPermille(3), 200);
     EXPECT_EQ(w.session.Mixture().NotMetCount(), 0);
     EXPECT_EQ(w.session.Mixture().MetCount(), 3);
-    view->Tabs()->setCurrentIndex(3);
+    view->Tabs()->setCurrentIndex(4);
     QApplication::processEvents();
     QTreeWidget* rows = view->ValuesPage()->Evaluation();
     ASSERT_EQ(rows->topLevelItemCount(), 3);
@@ -105,7 +107,7 @@ TEST(ZelkWindow, SliderBalancesAndTheMixStaysInItsBand)
         view->Tabs()->setCurrentIndex(0);
         QApplication::processEvents();
         w.frame->grab().toImage().save(QString::fromUtf8(target) + "-main.png");
-        view->Tabs()->setCurrentIndex(3);
+        view->Tabs()->setCurrentIndex(4);
         QApplication::processEvents();
         w.frame->grab().toImage().save(QString::fromUtf8(target) + "-values.png");
     }
@@ -142,4 +144,22 @@ TEST(ZelkWindow, ClosingTheHandOverMix)
     EXPECT_EQ(w.session.Mix().designation, "Frostschutz Nord");
     EXPECT_TRUE(view->CanClose()) << "saved and unchanged: closes without a question";
     EXPECT_EQ(asked, 3);
+}
+
+// A stored requirement that the list does not hold stays chosen with nothing selected;
+// "<keine Auswahl>" clears it, its band and its evaluation.
+TEST(ZelkWindow, NoRequirementClearsTheBand)
+{
+    Window w;
+    QListWidget* list = w.View()->RequirementPage()->List();
+    ASSERT_GE(list->count(), 1);
+    EXPECT_EQ(list->currentRow(), -1);
+    EXPECT_TRUE(w.session.RequirementChosen());
+    list->setCurrentRow(0);
+    QApplication::processEvents();
+    EXPECT_FALSE(w.session.RequirementChosen());
+    EXPECT_TRUE(w.session.Mix().targetCurves.empty());
+    EXPECT_TRUE(w.session.Mixture().Rows().empty());
+    EXPECT_EQ(w.frame->windowTitle().toStdString(), "qalo Zelkmodul  -  unbenannt");
+    EXPECT_TRUE(w.session.IsModified());
 }
