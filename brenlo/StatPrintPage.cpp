@@ -5,6 +5,7 @@
 #include "brenlo/StatListing.h"
 #include "brenlo/StatMasse.h"
 #include "brenlo/StatZeichner.h"
+#include "common/QaloApp.h"
 #include "common/StatisticsPrintSettings.h"
 #include "common/Translate.h"
 #include "common/platform/DeviceContext.h"
@@ -56,7 +57,7 @@ std::vector<int> StatPrintPage::PageColumns(const StatTabelle& table, const Stat
 
 void StatPrintPage::Draw(DeviceContext& dc, const Rect& page, const StatPageInfo& info, int pageNumber, int pageCount,
                          const CBrenloDoc& doc, const StatTabelle& table, const StatisticsPrintSettings& settings,
-                         const RequirementSet& requirements)
+                         const RequirementSet& requirements, const AppSettings* logo)
 {
     const StatMasse measures;
     const CStatistik& statistik = doc.Statistik();
@@ -99,6 +100,11 @@ void StatPrintPage::Draw(DeviceContext& dc, const Rect& page, const StatPageInfo
             dc.SelectFont(Arial(300));
             dc.DrawText(pairs[k].first, Rect{L + 100, top, L + 3200, top - 400}, vcentre);
             dc.DrawText(" " + pairs[k].second, Rect{L + 3200, top, R, top - 400}, vcentre);
+        }
+        if (settings.CompanyLogo && logo != nullptr) {
+            const bool picture = !logo->Logo.IsEmpty() && logo->Logo.GetWidth() > 0;
+            const int height = picture ? 9000 * logo->Logo.GetHeight() / logo->Logo.GetWidth() : 9000 * 310 / 1498;
+            CQaloApp::DrawLogoBox(*logo, dc, Rect{R - 9000, y, R, y - height}, true);
         }
         y -= CBrenloDoc::kHeaderBand;
     }

@@ -9,6 +9,7 @@
 #include "common/Translate.h"
 #include "common/platform/FileDialogHandler.h"
 #include "common/platform/MessageBoxHandler.h"
+#include "common/ui/QaloQtApp.h"
 #include "common/ui/QtDeviceContext.h"
 #include "common/ui/TextHelpersUi.h"
 
@@ -95,7 +96,8 @@ bool CBrenloView::PrintPages(QPrinter& printer)
         if (p > 0)
             dc.NewPage();
         StatPrintPage::Draw(dc, page, pages[p], static_cast<int>(p) + 1, static_cast<int>(pages.size()), *m_doc, table,
-                            m_settings, m_requirements);
+                            m_settings, m_requirements,
+                            CQaloQtApp::Instance() ? &CQaloQtApp::Instance()->Settings : nullptr);
     }
     return dc.End();
 }

@@ -1,5 +1,11 @@
 // Page blocks and parts of a printed statistic, and the points of its chart curves.
+#include "brenlo/BrenloDoc.h"
 #include "brenlo/StatChart.h"
+#include "brenlo/StatPrintPage.h"
+#include "common/AppSettings.h"
+#include "common/StatisticsPrintSettings.h"
+#include "common/kurve/RequirementSet.h"
+#include "common/platform/RecordingDeviceContext.h"
 #include "brenlo/StatPages.h"
 #include "brenlo/Statistik.h"
 
@@ -91,4 +97,37 @@ TEST(StatPagesTest, ChartCurveStopsAtTheFirstFullPassing)
     EXPECT_DOUBLE_EQ(points[1].second, 100);
     EXPECT_TRUE(StatChart::CurvePoints("", "{1;2}{}").empty());
     EXPECT_EQ(StatChart::CurvePoints("2;8", "{;55.5}").size(), 1u);
+}
+
+// The first page: header, heads, rows and footer; the logo box only when asked for.
+TEST(StatPagesTest, FirstPageWithAndWithoutLogo)
+{
+    CBrenloDoc doc;
+    std::string message;
+    std::string warning;
+    ASSERT_TRUE(
+        doc.Load("DATA_START\r\nTYP=M\r\nMATERIAL=Kies\r\nSIEBTURM=2;8\r\nVERSUCH={1;d;s;n;m;1; }{30;70_*}{}\r\n"
+                 "DATA_STOP\r\n",
+                 "M1.sta", message, warning));
+    StatTabelle table;
+    table.Build(doc.Statistik(), 21000, StatMasse(), false);
+    const Rect page{0, 0, 21000, -29700};
+    const std::vector<StatPageInfo> pages = StatPages::Paginate(doc.Statistik(), table, 28900, true);
+    ASSERT_EQ(pages.size(), 2u);
+    AppSettings app;
+    for (bool logo : {false, true}) {
+        StatisticsPrintSettings settings;
+        settings.CompanyLogo = logo;
+        RecordingDeviceContext dc;
+        StatPrintPage::Draw(dc, page, pages[0], 1, 2, doc, table, settings, RequirementSet(), &app);
+        EXPECT_NE(dc.FindText("Seite 1 von 2"), nullptr);
+        EXPECT_NE(dc.FindText("= Wert erfüllt eine Materialanforderung nicht"), nullptr);
+        EXPECT_NE(dc.FindText("Materialstatistik"), nullptr);
+        bool box = false;
+        for (const DcRecord& r : dc.Records())
+            box = box
+                || (r.kind == DcRecordKind::LineTo && r.points.size() == 2 && r.points[0].x == 21000 - 9000
+                    && r.points[1].x == 21000 - 9000);
+        EXPECT_EQ(box, logo);
+    }
 }
