@@ -13,7 +13,7 @@ class CEing2StufDlg : public CEntryGridDlg
 public:
     static constexpr int kTemplateId = 616;
 
-    // raw: record part 27.6.
+    // raw: field 27, part 6.
     CEing2StufDlg(const std::string& raw, const std::string& tower, bool dry, QWidget* parent = nullptr);
 
     const TwoStageEntry& Entry() const { return m_entry; }

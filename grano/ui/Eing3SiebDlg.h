@@ -12,7 +12,7 @@ class CEing3SiebDlg : public CEntryGridDlg
 public:
     static constexpr int kTemplateId = 615;
 
-    // raw: record part 27.5.
+    // raw: field 27, part 5.
     CEing3SiebDlg(const std::string& raw, const std::string& tower, bool dry, QWidget* parent = nullptr);
 
     const ThreeSievingsEntry& Entry() const { return m_entry; }

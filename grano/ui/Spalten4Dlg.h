@@ -10,7 +10,7 @@ class C4SpaltenDlg : public CEntryGridDlg
 public:
     static constexpr int kTemplateId = 502;
 
-    // raw: record part 27.3; tower: the page's sieve sizes, coarsest first.
+    // raw: field 27, part 3; tower: the page's sieve sizes, coarsest first.
     C4SpaltenDlg(const std::string& raw, const std::string& tower, bool dry, QWidget* parent = nullptr);
 
     const FourColumnEntry& Entry() const { return m_entry; }
