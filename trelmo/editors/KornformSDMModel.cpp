@@ -5,7 +5,7 @@
 #include "trelmo/editors/EditorFlags.h"
 #include "trelmo/editors/PartList.h"
 #include "trelmo/editors/ShapeTextIds.h"
-#include "trelmo/editors/ShapeValueParts.h"
+#include "trelmo/records/ShapeValueParts.h"
 #include "trelmo/records/Versuch.h"
 
 #include <cmath>

@@ -3,6 +3,7 @@
 #include "trelmo/report/DruckSeite.h"
 
 #include "common/platform/DeviceContext.h"
+#include "trelmo/records/ShapeValueParts.h"
 #include "trelmo/records/TestValueParts.h"
 #include "trelmo/records/Versuch.h"
 #include "trelmo/report/DcTextStateSaver.h"
@@ -83,9 +84,9 @@ void CDruckSeite::PrintShapeIndex(DeviceContext& dc, bool shape)
     dc.SelectFont(m_fonts.Times310);
     const std::string verdict = shape
         ? VerdictOf(6365, "Die Kornformkennzahl ist bedingungsgemäß.", 6367,
-                    "Die Kornformkennzahl ist nicht bedingungsgemäß.", part(BallastShapeParts::Verdict))
+                    "Die Kornformkennzahl ist nicht bedingungsgemäß.", part(BallastShare::Mark))
         : VerdictOf(6366, "Die Plattigkeitskennzahl ist bedingungsgemäß.", 6368,
-                    "Die Plattigkeitskennzahl ist nicht bedingungsgemäß.", part(BallastShapeParts::Verdict));
+                    "Die Plattigkeitskennzahl ist nicht bedingungsgemäß.", part(BallastShare::Mark));
     DrawVerdictLine(dc, x, y2 - 100, verdict);
 
     dc.SelectFont(m_fonts.Times310);
@@ -111,7 +112,7 @@ void CDruckSeite::PrintShapeIndex(DeviceContext& dc, bool shape)
                  MakeTranslatedText(6380, "Stabsieben"), "[g]"});
     }
     heading(c4, c5, {required, "[M.-%]"});
-    TextOutCentredOnPair(dc, c4, c5, y1 - 860, part(BallastShapeParts::Required));
+    TextOutCentredOnPair(dc, c4, c5, y1 - 860, part(BallastShare::Display));
     TextOutCentredOnPair(dc, c0, c1, yh - 40, "40 - 50");
     TextOutCentredOnPair(dc, c0, c1, yh - 370, "31,5 - 40");
     TextOutCentredOnPair(dc, c0, c1, y1 - 40, MakeTranslatedText(6382, "Summe"));
@@ -128,23 +129,23 @@ void CDruckSeite::PrintShapeIndex(DeviceContext& dc, bool shape)
 
     dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
     dc.SelectFont(m_fonts.Courier330);
-    dc.TextOut(c3 - 200, yh - 10, part(BallastShapeParts::Total4050));
-    dc.TextOut(c4 - 200, yh - 10, part(BallastShapeParts::Sub4050));
-    dc.TextOut(c3 - 200, yh - 340, part(BallastShapeParts::Total3140));
-    dc.TextOut(c4 - 200, yh - 340, part(BallastShapeParts::Sub3140));
-    dc.TextOut(c3 - 200, y1 - 10, part(BallastShapeParts::TotalSum));
-    dc.TextOut(c4 - 200, y1 - 10, part(BallastShapeParts::SubSum));
+    dc.TextOut(c3 - 200, yh - 10, part(BallastShare::Total4050));
+    dc.TextOut(c4 - 200, yh - 10, part(BallastShare::Sub4050));
+    dc.TextOut(c3 - 200, yh - 340, part(BallastShare::Total3140));
+    dc.TextOut(c4 - 200, yh - 340, part(BallastShare::Sub3140));
+    dc.TextOut(c3 - 200, y1 - 10, part(BallastShare::TotalSum));
+    dc.TextOut(c4 - 200, y1 - 10, part(BallastShare::SubSum));
 
     // The formula line: texts and stored values one after the other.
     dc.SetTextAlign(TextAlign::Left | TextAlign::Top | TextAlign::UpdateCP);
     dc.MoveTo(x + 100, y1 - 820);
     const std::pair<bool, std::string> pieces[] = {
         {false, shape ? "B/A*100 = " : "FL = D/C*100 = "},
-        {true, part(BallastShapeParts::SubSum)},
+        {true, part(BallastShare::SubSum)},
         {false, "/"},
-        {true, part(BallastShapeParts::TotalSum)},
+        {true, part(BallastShare::TotalSum)},
         {false, " = "},
-        {true, part(BallastShapeParts::Index)},
+        {true, part(BallastShare::Share)},
         {false, MakeTranslatedText(6385, " M.-%")},
     };
     for (const auto& [value, text] : pieces) {

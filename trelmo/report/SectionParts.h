@@ -1,21 +1,8 @@
 #pragma once
 
 // The "|" parts of the test-part value strings that the report sections print, as the
-// test-part editors store them, where trelmo/records/TestValueParts.h does not name them.
+// test-part editors store them, where trelmo/records/TestValueParts.h and ShapeValueParts.h do not name them.
 // Stored records depend on every number here.
-
-// Field 12 (particle shape) or 23 (flakiness) of a railway-ballast record.
-namespace BallastShapeParts {
-inline constexpr int Index = 1;    // the index [M.-%]
-inline constexpr int Required = 3; // the requirement as shown
-inline constexpr int Verdict = 4;  // "1" conforms, "2" does not
-inline constexpr int Total4050 = 11;
-inline constexpr int Total3140 = 12;
-inline constexpr int Sub4050 = 13; // grains > 3:1, or through the bar sieve
-inline constexpr int Sub3140 = 14;
-inline constexpr int TotalSum = 16; // A, or C
-inline constexpr int SubSum = 17;   // B, or D
-} // namespace BallastShapeParts
 
 // Field 17: water absorption of railway ballast; a stone is "@"-joined cells.
 namespace WaterParts {

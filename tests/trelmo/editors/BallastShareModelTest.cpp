@@ -7,7 +7,7 @@
 #include "EditorRecords.h"
 #include "trelmo/editors/EditorFlags.h"
 #include "trelmo/editors/PartList.h"
-#include "trelmo/editors/ShapeValueParts.h"
+#include "trelmo/records/ShapeValueParts.h"
 
 #include <gtest/gtest.h>
 

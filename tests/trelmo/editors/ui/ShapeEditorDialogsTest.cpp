@@ -23,7 +23,7 @@
 #include "trelmo/editors/ui/PlattigkeitDlg.h"
 #include "trelmo/editors/ui/VerdictFaces.h"
 #include "trelmo/editors/PartList.h"
-#include "trelmo/editors/ShapeValueParts.h"
+#include "trelmo/records/ShapeValueParts.h"
 
 #include <QApplication>
 #include <QFocusEvent>
