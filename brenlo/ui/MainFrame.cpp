@@ -4,10 +4,10 @@
 #include "brenlo/BrenloTextIds.h"
 #include "brenlo/ui/BrenloView.h"
 #include "brenlo/ui/BrowserDlg.h"
-#include "brenlo/ui/StatistikEinstellungenDlg.h"
 #include "common/Translate.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "common/platform/ProfileFile.h"
+#include "common/ui/EinstellungenStatistikenDlg.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -152,7 +152,7 @@ void CMainFrame::OnFileOpen()
 
 void CMainFrame::OnSettings()
 {
-    CStatistikEinstellungenDlg dialog(this);
+    CEinstellungenStatistikenDlg dialog(this);
     dialog.Settings.Load(m_settingsFile);
     if (dialog.exec() != QDialog::Accepted)
         return;

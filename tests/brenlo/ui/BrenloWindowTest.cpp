@@ -5,7 +5,7 @@
 #include "brenlo/ui/BrowserDlg.h"
 #include "brenlo/ui/InstanceChannel.h"
 #include "brenlo/ui/MainFrame.h"
-#include "brenlo/ui/StatistikEinstellungenDlg.h"
+#include "common/ui/EinstellungenStatistikenDlg.h"
 #include "common/platform/FileIo.h"
 #include "common/platform/ProfileFile.h"
 #include "common/ui/ControlIds.h"
@@ -197,7 +197,7 @@ TEST(BrenloWindowTest, SettingsDialogSavesThePrintSettings)
     RecordingMessageBox box;
     CMainFrame frame(data.path, data.path / "qalo.ini");
     QTimer::singleShot(0, [] {
-        auto* dialog = qobject_cast<CStatistikEinstellungenDlg*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<CEinstellungenStatistikenDlg*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         const QList<QCheckBox*> boxes = dialog->findChildren<QCheckBox*>();
         ASSERT_EQ(boxes.size(), 13);

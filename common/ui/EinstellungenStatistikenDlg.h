@@ -7,15 +7,16 @@
 
 class QCheckBox;
 
-// The statistics program's own settings dialog (516): what the listing and the printout show.
-class CStatistikEinstellungenDlg : public CqlDialog
+// "Einstellungen für die Statistiken" (dialog 516): what the statistics listing and printout show;
+// the main program and the statistics program share it.
+class CEinstellungenStatistikenDlg : public CqlDialog
 {
     Q_OBJECT
 public:
     static constexpr int kTemplateId = 516;
 
-    explicit CStatistikEinstellungenDlg(QWidget* parent = nullptr);
-    ~CStatistikEinstellungenDlg() override;
+    explicit CEinstellungenStatistikenDlg(QWidget* parent = nullptr);
+    ~CEinstellungenStatistikenDlg() override;
 
     StatisticsPrintSettings Settings;
 

@@ -1,4 +1,4 @@
-#include "trelmo/ui/EinstellungenStatistikenDlg.h"
+#include "common/ui/EinstellungenStatistikenDlg.h"
 
 #include "common/ui/ControlIds.h"
 
