@@ -8,7 +8,9 @@
 // 9900 to 9999 are nearly used up. Further ids come from 20000 up, in blocks of one area each:
 // 20000 grano's core and hand-back, 20200 grano's windows, 20400 archives and transfer files,
 // 20500 statistics and mix files, 20600 and 20700 test-part editors, 20800 armourstone,
-// 20900 report pages, 21000 zelk, 21200 brenlo. Each area keeps its ids in its own header.
+// 20900 report pages, 21000 zelk (21050 its printed report, 21100 its tower choice and
+// line controls), 21200 brenlo, 21300 the shared print frame, 21400 small mends of texts and
+// messages. Each area keeps its ids in its own header.
 
 inline constexpr int kTextNoLock = 9960;           // "Der Daten-Ordner kann nicht gesperrt werden:"
 inline constexpr int kTextNoLockAdvice = 9961;     // what running without the lock means
