@@ -15,4 +15,11 @@ struct MixLineLayout
     std::string ToText() const;
     // Six numbers set everything, one hex number the colour only; else nothing changes.
     bool Parse(const std::string& text);
+
+    bool operator==(const MixLineLayout& other) const
+    {
+        return red == other.red && green == other.green && blue == other.blue && width == other.width
+            && style == other.style && sixth == other.sixth;
+    }
+    bool operator!=(const MixLineLayout& other) const { return !(*this == other); }
 };

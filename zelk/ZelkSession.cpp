@@ -3,6 +3,7 @@
 #include "common/NumberText.h"
 #include "common/Translate.h"
 #include "common/kurve/MaterialRecord.h"
+#include "common/kurve/RequirementToken.h"
 #include "zelk/RequirementList.h"
 #include "zelk/TargetCurves.h"
 #include "zelk/ZelkTextIds.h"
@@ -129,6 +130,22 @@ int CZelkSession::ShareSum() const
     for (int i = 0; i < m_shares.GetCount(); ++i)
         sum += m_shares.GetPermille(i);
     return sum;
+}
+
+bool CZelkSession::SetLineLayout(int slot, const MixLineLayout& layout)
+{
+    if (slot < 0 || slot >= CMixFile::kMaxMaterials || m_mix.layouts[slot] == layout)
+        return false;
+    m_mix.layouts[slot] = layout;
+    m_modified = true;
+    return true;
+}
+
+std::string CZelkSession::TowerDisplay() const
+{
+    std::string tower = SortNumberListAscending(m_mix.tower);
+    std::replace(tower.begin(), tower.end(), ';', ' ');
+    return tower;
 }
 
 void CZelkSession::Recompute()

@@ -41,6 +41,14 @@ public:
     // "%.2f" of the price shares, "" when no material has a price.
     std::string TotalPrice() const;
     int ShareSum() const;
+    // Colour, width or style of a slot's curve (every slot 0..19 has one, with or without a
+    // material); true when it changed, and the mix is then modified.
+    bool SetLineLayout(int slot, const MixLineLayout& layout);
+    // The target tower chosen for this mix (";"-joined). It is not a change of the file: it
+    // reaches the workstation's profile only with the next successful save.
+    void SetTower(const std::string& tower) { m_mix.tower = tower; }
+    // The tower as the settings page shows it: smallest first, blank-separated.
+    std::string TowerDisplay() const;
 
     // The mixture from the current shares and tower; the evaluation when a requirement is chosen.
     void Recompute();

@@ -91,6 +91,8 @@ bool CZelkView::Write()
 
 bool CZelkView::OnFileSave()
 {
+    for (CSchieberPage* page : m_shares)
+        page->Commit();
     if (m_session.NeedsNewFile()) {
         QString designation = QString::fromStdString(m_session.Mix().designation);
         if (AskDesignation(designation) != QDialog::Accepted)
@@ -103,6 +105,8 @@ bool CZelkView::OnFileSave()
 
 bool CZelkView::CanClose()
 {
+    for (CSchieberPage* page : m_shares)
+        page->Commit();
     switch (m_session.OnClose()) {
     case CZelkSession::CloseStep::Close:
         return true;

@@ -1,4 +1,5 @@
 // The mix program's window over a four-material mix designed into its band.
+#include "common/ui/ControlIds.h"
 #include "tests/support/TestFolder.h"
 #include "zelk/ui/KennwertePage.h"
 #include "zelk/ui/MainFrame.h"
@@ -8,6 +9,9 @@
 #include "zelk/ui/ZelkView.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -55,9 +59,9 @@ struct Window
     CZelkSession session;
     std::unique_ptr<CMainFrame> frame;
 
-    Window()
+    explicit Window(const std::string& content = MixFile())
     {
-        TestFolder::Put(data / "zelk" / "tmp.qlm", MixFile());
+        TestFolder::Put(data / "zelk" / "tmp.qlm", content);
         session.Open((data / "zelk" / "tmp.qlm").string(), kTower);
         session.ResolveTargetCurves(data.Path());
         frame = std::make_unique<CMainFrame>(new CZelkView(session, data.Path(), data.Path(), false));
@@ -162,4 +166,84 @@ TEST(ZelkWindow, NoRequirementClearsTheBand)
     EXPECT_TRUE(w.session.Mixture().Rows().empty());
     EXPECT_EQ(w.frame->windowTitle().toStdString(), "qalo Zelkmodul  -  unbenannt");
     EXPECT_TRUE(w.session.IsModified());
+}
+
+// Fourteen materials: the second page's rows are slots 11 to 20.
+TEST(ZelkWindow, SecondPageRowsAreTheLaterMaterials)
+{
+    std::string content = "BEZEICHNUNG=[vierzehn]\r\n";
+    for (int i = 1; i <= 14; ++i)
+        content += "MATERIAL=[1-" + std::to_string(i) + " M" + std::to_string(i) + "|8;4;2|100;50;10][71|1|0][|][0]\r\n";
+    Window w(content);
+    CSchieberPage* second = w.View()->SharePage(1);
+    QLineEdit* price = second->PriceEdit(3);
+    price->setText(" 12,5 ");
+    emit price->editingFinished();
+    QApplication::processEvents();
+    EXPECT_EQ(price->text().toStdString(), "12.50") << "shown as stored, even while the edit has the focus";
+    EXPECT_EQ(w.session.Mix().materials[13].price, "12.50");
+    EXPECT_EQ(w.session.Mix().materials[3].price, "");
+    EXPECT_TRUE(w.session.IsModified());
+    const std::string share = w.session.PriceShare(13);
+    EXPECT_FALSE(share.empty());
+    EXPECT_EQ(ControlIds::Find(second, 1111)->property("text").toString().toStdString(), share)
+        << "the total counts only rows with a price share";
+    EXPECT_FALSE(second->PriceEdit(4)->isEnabled()) << "slot 15 holds no material";
+
+    // 0 and a text without a number empty the price, its share and the total.
+    for (const char* typed : {"0", "abc"}) {
+        second->PriceEdit(3)->setText(typed);
+        emit second->PriceEdit(3)->editingFinished();
+        QApplication::processEvents();
+        EXPECT_EQ(second->PriceEdit(3)->text().toStdString(), "") << typed;
+        EXPECT_EQ(w.session.Mix().materials[13].price, "") << typed;
+        EXPECT_EQ(ControlIds::Find(second, 1111)->property("text").toString().toStdString(), "") << typed;
+    }
+
+    // The line controls of row 4 on the second page are slot 14's too.
+    second->WidthCombo(3)->setCurrentIndex(3);
+    second->StyleCombo(3)->setCurrentIndex(2);
+    EXPECT_EQ(w.session.Mix().layouts[13].width, 4);
+    EXPECT_EQ(w.session.Mix().layouts[13].style, 2);
+    EXPECT_EQ(w.session.Mix().layouts[3].width, 1);
+}
+
+// The colour button: Cancel changes nothing, OK stores the colour, shows it and marks the mix
+// modified; width and style go into the curve's line layout and back into the file.
+TEST(ZelkWindow, LineLayoutOfARow)
+{
+    Window w;
+    CSchieberPage* page = w.View()->SharePage(0);
+    EXPECT_EQ(page->WidthCombo(1)->currentText().toStdString(), "dünn");
+    EXPECT_EQ(page->StyleCombo(1)->currentData().toInt(), 0);
+    EXPECT_FALSE(page->ColourButton(4)->isVisible()) << "no material in slot 5";
+
+    const MixLineLayout before = w.session.Mix().layouts[1];
+    const QString swatch = page->Swatch(1)->styleSheet();
+    QColor offered;
+    page->ChooseColour = [&offered](const QColor& initial) {
+        offered = initial;
+        return QColor();
+    };
+    page->ColourButton(1)->click();
+    EXPECT_EQ(offered, QColor(0, 0, 0)) << "the dialog opens on the slot's colour";
+    EXPECT_EQ(w.session.Mix().layouts[1], before);
+    EXPECT_FALSE(w.session.IsModified());
+    EXPECT_EQ(page->Swatch(1)->styleSheet(), swatch);
+
+    page->ChooseColour = [](const QColor&) { return QColor(200, 30, 10); };
+    page->ColourButton(1)->click();
+    EXPECT_TRUE(w.session.IsModified());
+    EXPECT_NE(page->Swatch(1)->styleSheet().indexOf("rgb(200,30,10)"), -1);
+
+    page->WidthCombo(1)->setCurrentIndex(2);
+    page->StyleCombo(1)->setCurrentIndex(4);
+    const std::vector<std::string> lines = w.session.Mix().WriteLines("");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "MFARBE1=[200,30,10,3,4,0]"), lines.end());
+
+    const QByteArray target = qgetenv("QALO_SCREENSHOT_ZELK");
+    if (!target.isEmpty()) {
+        QApplication::processEvents();
+        w.frame->grab().toImage().save(QString::fromUtf8(target) + "-shares.png");
+    }
 }
