@@ -54,6 +54,13 @@ std::vector<std::pair<double, double>> StatChart::CurvePoints(const std::string&
     return points;
 }
 
+double StatChart::AxisStart(const CStatistik& statistik)
+{
+    // The railway flag also marks the railway grain mixtures (0/32 and finer), whose curves
+    // would nearly vanish left of 20 mm: only ballast ("G") starts there.
+    return statistik.HasTypFlag('G') ? 20.0 : 0.02;
+}
+
 void StatChart::Draw(DeviceContext& dc, const Rect& rect, const CStatistik& statistik,
                      const RequirementSet& requirements, const std::string& title)
 {
@@ -72,7 +79,7 @@ void StatChart::Draw(DeviceContext& dc, const Rect& rect, const CStatistik& stat
     layout.yCaptionDistance = 600;
     layout.titleHeight = 350;
     layout.titleDistance = 500;
-    layout.xMin = statistik.IsRailway() ? 20.0 : 0.02;
+    layout.xMin = AxisStart(statistik);
     layout.xMax = RoundUpGrainAxisMax(0);
     layout.yCaption = TranslatedText(7392, "Siebdurchgang in M.-%");
     layout.title = TranslatedText(7393, "Korndurchmesser [mm]");

@@ -34,7 +34,7 @@ bool ReadDate(const std::string& text, bool dashed, CivilDate& date)
 
 std::string FormatStatDate(const std::string& text)
 {
-    if (text.size() != 10)
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
         return text;
     return text.substr(8, 2) + "." + text.substr(5, 2) + "." + text.substr(0, 4);
 }

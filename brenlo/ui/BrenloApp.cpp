@@ -68,8 +68,8 @@ bool CBrenloApp::InitInstance()
         m_frame->show();
     if (!path.empty())
         m_frame->OpenFile(path);
-    else
-        QTimer::singleShot(0, m_frame.get(), [this] { m_frame->OnFileOpen(); });
+    // The browser comes up once at start, also after a file named on the command line.
+    QTimer::singleShot(0, m_frame.get(), [this] { m_frame->OnFileOpen(); });
     return true;
 }
 

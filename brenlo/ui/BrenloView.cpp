@@ -30,7 +30,7 @@ std::string& LastExportPath()
 
 } // namespace
 
-CBrenloView::CBrenloView(std::unique_ptr<CBrenloDoc> doc, const StatisticsPrintSettings& settings, QWidget* parent)
+CBrenloView::CBrenloView(std::shared_ptr<CBrenloDoc> doc, const StatisticsPrintSettings& settings, QWidget* parent)
     : QWidget(parent), m_doc(std::move(doc)), m_settings(settings)
 {
     CStatistik& statistik = m_doc->Statistik();

@@ -23,10 +23,12 @@ class CBrenloView : public QWidget
 {
     Q_OBJECT
 public:
-    CBrenloView(std::unique_ptr<CBrenloDoc> doc, const StatisticsPrintSettings& settings, QWidget* parent = nullptr);
+    CBrenloView(std::shared_ptr<CBrenloDoc> doc, const StatisticsPrintSettings& settings, QWidget* parent = nullptr);
     ~CBrenloView() override;
 
     const CBrenloDoc& Document() const { return *m_doc; }
+    // Further windows of the statistic share it.
+    const std::shared_ptr<CBrenloDoc>& DocumentPtr() const { return m_doc; }
     const std::vector<std::string>& Lines() const { return m_lines; }
     QTabWidget* Tabs() const { return m_tabs; }
 
@@ -41,7 +43,7 @@ public:
     void Preview();
 
 private:
-    std::unique_ptr<CBrenloDoc> m_doc;
+    std::shared_ptr<CBrenloDoc> m_doc;
     StatisticsPrintSettings m_settings;
     RequirementSet m_requirements;
     StatTabelle m_table;

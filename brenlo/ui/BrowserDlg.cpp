@@ -1,6 +1,7 @@
 #include "brenlo/ui/BrowserDlg.h"
 
 #include "brenlo/BrenloTextIds.h"
+#include "brenlo/ui/BrowserRowDelegate.h"
 #include "common/Translate.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "common/platform/ProfileFile.h"
@@ -41,6 +42,13 @@ CBrowserDlg::CBrowserDlg(const std::filesystem::path& dataFolder, const std::fil
     m_list->setRootIsDecorated(false);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setItemDelegate(new BrowserRowDelegate(m_list));
+    // The part of a selected row right of the last column in the colour of its cells.
+    QPalette palette = m_list->palette();
+    palette.setColor(QPalette::Highlight, BrowserRowDelegate::RowColor(true));
+    palette.setColor(QPalette::HighlightedText, Qt::black);
+    palette.setColor(QPalette::Base, BrowserRowDelegate::RowColor(false));
+    m_list->setPalette(palette);
     struct Column
     {
         int id;

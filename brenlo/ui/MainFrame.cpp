@@ -7,7 +7,9 @@
 #include "common/Translate.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "common/platform/ProfileFile.h"
+#include "common/ui/CommandIds.h"
 #include "common/ui/EinstellungenStatistikenDlg.h"
+#include "common/ui/TranslateUi.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -16,6 +18,9 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
+
+#include <algorithm>
+#include <map>
 
 CMainFrame::CMainFrame(const std::filesystem::path& dataFolder, const std::filesystem::path& settingsFile,
                        QWidget* parent)
@@ -27,8 +32,18 @@ CMainFrame::CMainFrame(const std::filesystem::path& dataFolder, const std::files
     setCentralWidget(m_mdi);
     statusBar();
     BuildMenus();
+    // A closed child leaves the area before its window is gone: menus and titles follow then.
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, [this] { UpdateLater(); });
     resize(1100, 750);
     RestorePlacement();
+}
+
+CMainFrame::~CMainFrame()
+{
+    // The children go after this part of the frame: their signals must no longer reach it.
+    m_mdi->disconnect(this);
+    for (QMdiSubWindow* sub : findChildren<QMdiSubWindow*>())
+        sub->disconnect(this);
 }
 
 namespace {
@@ -75,42 +90,147 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
+QAction* CMainFrame::AddCommand(QMenu* menu, const char* german, int id, const std::function<void()>& run)
+{
+    QAction* action = menu->addAction(QString::fromUtf8(german));
+    CommandIds::Set(action, id);
+    connect(action, &QAction::triggered, this, run);
+    return action;
+}
+
 void CMainFrame::BuildMenus()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&Datei"));
-    file->addAction(QStringLiteral("Ö&ffnen..."), QKeySequence::Open, this, &CMainFrame::OnFileOpen);
-    file->addAction(QStringLiteral("S&chließen"), this, [this] { m_mdi->closeActiveSubWindow(); });
+    const auto onView = [this](void (CBrenloView::*call)()) {
+        return [this, call] {
+            if (CBrenloView* view = ActiveView())
+                (view->*call)();
+        };
+    };
+    const auto open = [this] { OnFileOpen(); };
+    const auto exit = [this] { close(); };
+    const auto about = [this] { OnAbout(); };
+
+    // With a statistic open.
+    auto* file = new QMenu(QStringLiteral("&Datei"), this);
+    AddCommand(file, "Ö&ffnen...\tStrg+O", 57601, open)->setShortcut(QKeySequence::Open);
+    AddCommand(file, "&Schließen", 57602, [this] { m_mdi->closeActiveSubWindow(); });
     file->addSeparator();
-    file->addAction(QStringLiteral("&Drucken..."), QKeySequence::Print, this, [this] {
-        if (CBrenloView* view = ActiveView())
-            view->Print();
-    });
-    file->addAction(QStringLiteral("&Seitenansicht"), this, [this] {
-        if (CBrenloView* view = ActiveView())
-            view->Preview();
-    });
+    AddCommand(file, "&Drucken...\tStrg+P", 57607, onView(&CBrenloView::Print))->setShortcut(QKeySequence::Print);
+    AddCommand(file, "Sei&tenansicht", 57609, onView(&CBrenloView::Preview));
+    // The printer set-up comes with the shared print frame.
+    AddCommand(file, "Drucker&einrichtung...", 57606, [] {})->setEnabled(false);
     file->addSeparator();
-    file->addAction(QStringLiteral("&Beenden"), this, &QWidget::close);
+    AddCommand(file, "&Beenden", 57665, exit);
+    auto* edit = new QMenu(QStringLiteral("&Bearbeiten"), this);
+    AddCommand(edit, "Daten &Kopieren", 4002, onView(&CBrenloView::CopyToClipboard));
+    AddCommand(edit, "Daten &Exportieren", 4003, onView(&CBrenloView::Export));
+    auto* window = new QMenu(QStringLiteral("&Fenster"), this);
+    AddCommand(window, "Neues &Fenster", 57648, [this] { OnNewWindow(); });
+    AddCommand(window, "Über&lappend", 57650, [this] { m_mdi->cascadeSubWindows(); });
+    AddCommand(window, "&Nebeneinander", 57651, [this] { m_mdi->tileSubWindows(); });
+    AddCommand(window, "&Symbole anordnen", 57649, [this] { ArrangeIcons(); });
+    auto* help = new QMenu(QStringLiteral("&?"), this);
+    AddCommand(help, "Inf&o", 57664, about);
+    m_documentMenus = {file, edit, window, help};
+    for (QMenu* menu : m_documentMenus)
+        menuBar()->addMenu(menu);
+    TranslateMenu(menuBar(), kMenuDocument);
+    menuBar()->clear();
 
-    QMenu* data = menuBar()->addMenu(QStringLiteral("D&aten"));
-    data->addAction(QStringLiteral("Daten &Kopieren"), this, [this] {
-        if (CBrenloView* view = ActiveView())
-            view->CopyToClipboard();
-    });
-    data->addAction(QStringLiteral("Daten &Exportieren"), this, [this] {
-        if (CBrenloView* view = ActiveView())
-            view->Export();
-    });
+    // Without one.
+    auto* start = new QMenu(QStringLiteral("&Datei"), this);
+    AddCommand(start, "Ö&ffnen...\tStrg+O", 57601, open)->setShortcut(QKeySequence::Open);
+    AddCommand(start, "Drucker&einrichtung...", 57606, [] {})->setEnabled(false);
+    start->addSeparator();
+    AddCommand(start, "&Beenden", 57665, exit);
+    auto* settings =
+        new QMenu(QString::fromStdString(TranslatedText(kTextMenuSettings, "&Einstellungen")), this);
+    AddCommand(settings, "Einstellungen für S&tatistiken", 9007, [this] { OnSettings(); });
+    auto* info = new QMenu(QStringLiteral("&?"), this);
+    AddCommand(info, "Inf&o", 57664, about);
+    m_noDocumentMenus = {start, settings, info};
+    // The main program's menu of the same number has other menus after "Datei": only that one
+    // is looked up by its place, the others item by item.
+    menuBar()->addMenu(start);
+    TranslateMenu(menuBar(), kMenuNoDocument, -1, 1);
+    TranslateMenu(settings, kMenuNoDocument);
+    TranslateMenu(info, kMenuNoDocument);
+    menuBar()->clear();
+    UpdateMenus();
+}
 
-    QMenu* settings = menuBar()->addMenu(QStringLiteral("&Einstellungen"));
-    settings->addAction(QStringLiteral("Einstellungen für S&tatistiken"), this, &CMainFrame::OnSettings);
+void CMainFrame::UpdateMenus()
+{
+    const bool document = !m_mdi->subWindowList().isEmpty();
+    if (document == m_documentMenusShown && !menuBar()->actions().isEmpty())
+        return;
+    m_documentMenusShown = document;
+    menuBar()->clear();
+    for (QMenu* menu : document ? m_documentMenus : m_noDocumentMenus)
+        menuBar()->addMenu(menu);
+}
 
-    QMenu* window = menuBar()->addMenu(QStringLiteral("&Fenster"));
-    window->addAction(QStringLiteral("&Überlappend"), m_mdi, &QMdiArea::cascadeSubWindows);
-    window->addAction(QStringLiteral("&Nebeneinander"), m_mdi, &QMdiArea::tileSubWindows);
+void CMainFrame::UpdateLater()
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            UpdateMenus();
+            RetitleViews();
+        },
+        Qt::QueuedConnection);
+}
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&?"));
-    help->addAction(QStringLiteral("Inf&o"), this, [] { ShowMessage("qalo - Statistic Modul", "Info", MsgOk); });
+QAction* CMainFrame::Command(int id) const
+{
+    return CommandIds::Find(menuBar(), id);
+}
+
+void CMainFrame::OnAbout()
+{
+    ShowMessage(TranslatedText(kTextAboutText, "qalo - Statistic Modul"), TranslatedText(kTextAboutCaption, "Info"),
+                MsgOk);
+}
+
+void CMainFrame::ArrangeIcons()
+{
+    const int width = m_mdi->viewport()->width();
+    int x = 0;
+    int bottom = m_mdi->viewport()->height();
+    int rowHeight = 0;
+    for (QMdiSubWindow* sub : m_mdi->subWindowList(QMdiArea::CreationOrder)) {
+        if (!sub->isMinimized())
+            continue;
+        if (x > 0 && x + sub->width() > width) {
+            x = 0;
+            bottom -= rowHeight;
+            rowHeight = 0;
+        }
+        sub->move(x, bottom - sub->height());
+        x += sub->width();
+        rowHeight = std::max(rowHeight, sub->height());
+    }
+}
+
+void CMainFrame::RetitleViews()
+{
+    const QList<QMdiSubWindow*> subs = m_mdi->subWindowList(QMdiArea::CreationOrder);
+    std::map<const CBrenloDoc*, int> count;
+    for (QMdiSubWindow* sub : subs)
+        if (auto* view = qobject_cast<CBrenloView*>(sub->widget()))
+            ++count[&view->Document()];
+    std::map<const CBrenloDoc*, int> number;
+    for (QMdiSubWindow* sub : subs) {
+        auto* view = qobject_cast<CBrenloView*>(sub->widget());
+        if (!view)
+            continue;
+        const CBrenloDoc* doc = &view->Document();
+        std::string title = doc->GetTitle();
+        if (count[doc] > 1)
+            title += ":" + std::to_string(++number[doc]);
+        view->setWindowTitle(QString::fromStdString(title));
+        sub->setWindowTitle(view->windowTitle());
+    }
 }
 
 CBrenloView* CMainFrame::ActiveView() const
@@ -123,7 +243,21 @@ CBrenloView* CMainFrame::ActiveView() const
 
 bool CMainFrame::OpenFile(const std::filesystem::path& path)
 {
-    auto doc = std::make_unique<CBrenloDoc>();
+    // A statistic that is open already comes to the front instead of opening twice.
+    const auto canonical = [](const std::filesystem::path& p) {
+        std::error_code ec;
+        const std::filesystem::path c = std::filesystem::weakly_canonical(p, ec);
+        return ec ? p : c;
+    };
+    const std::filesystem::path wanted = canonical(path);
+    for (QMdiSubWindow* sub : m_mdi->subWindowList(QMdiArea::CreationOrder)) {
+        auto* view = qobject_cast<CBrenloView*>(sub->widget());
+        if (view && canonical(view->Document().GetPath()) == wanted) {
+            m_mdi->setActiveSubWindow(sub);
+            return true;
+        }
+    }
+    auto doc = std::make_shared<CBrenloDoc>();
     std::string message;
     std::string warning;
     if (!doc->Open(path, message, warning)) {
@@ -132,13 +266,27 @@ bool CMainFrame::OpenFile(const std::filesystem::path& path)
     }
     if (!warning.empty())
         ShowMessage(warning, "", MsgOk | MsgIconWarning);
+    AddView(doc);
+    return true;
+}
+
+void CMainFrame::AddView(const std::shared_ptr<CBrenloDoc>& doc)
+{
     StatisticsPrintSettings settings;
     settings.Load(m_settingsFile);
-    auto* view = new CBrenloView(std::move(doc), settings);
+    auto* view = new CBrenloView(doc, settings);
     QMdiSubWindow* sub = m_mdi->addSubWindow(view);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    connect(sub, &QObject::destroyed, this, [this] { UpdateLater(); });
     sub->showMaximized();
-    return true;
+    UpdateMenus();
+    RetitleViews();
+}
+
+void CMainFrame::OnNewWindow()
+{
+    if (CBrenloView* view = ActiveView())
+        AddView(view->DocumentPtr());
 }
 
 void CMainFrame::OnFileOpen()

@@ -99,6 +99,20 @@ TEST(StatPagesTest, ChartCurveStopsAtTheFirstFullPassing)
     EXPECT_EQ(StatChart::CurvePoints("2;8", "{;55.5}").size(), 1u);
 }
 
+// The grain axis starts at 20 mm only for railway ballast, not for the railway grain mixtures
+// that carry the railway flag too.
+TEST(StatPagesTest, ChartAxisStart)
+{
+    struct Case
+    {
+        const char* typ;
+        double start;
+    };
+    const Case cases[] = {{"MeKsonderGD", 20.0}, {"MsonderGD", 20.0}, {"MsonderKD", 0.02}, {"Msonder", 0.02}};
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(StatChart::AxisStart(WithTests(c.typ, 0)), c.start) << c.typ;
+}
+
 // The first page: header, heads, rows and footer; the logo box only when asked for.
 TEST(StatPagesTest, FirstPageWithAndWithoutLogo)
 {

@@ -79,6 +79,7 @@ TEST(StatistikTest, DatesAndWeeks)
     using stat_date::IsWeekRange;
     EXPECT_EQ(stat_date::FormatStatDate("2024-03-11"), "11.03.2024");
     EXPECT_EQ(stat_date::FormatStatDate("20240311"), "20240311");
+    EXPECT_EQ(stat_date::FormatStatDate("11.03.2024"), "11.03.2024");
     int week = 0;
     EXPECT_TRUE(IsWeekRange("2024-03-11", "2024-03-17", week));
     EXPECT_EQ(week, 11);

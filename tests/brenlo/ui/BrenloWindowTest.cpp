@@ -3,6 +3,7 @@
 #include "brenlo/ui/BrenloApp.h"
 #include "brenlo/ui/BrenloView.h"
 #include "brenlo/ui/BrowserDlg.h"
+#include "brenlo/ui/BrowserRowDelegate.h"
 #include "brenlo/ui/InstanceChannel.h"
 #include "brenlo/ui/MainFrame.h"
 #include "common/ui/EinstellungenStatistikenDlg.h"
@@ -11,6 +12,7 @@
 #include "common/ui/ControlIds.h"
 #include "common/platform/RecordingFileDialog.h"
 #include "common/platform/RecordingMessageBox.h"
+#include "tests/common/LanguageTestFolder.h"
 #include "tests/trelmo/records/StatisticsRecords.h"
 #include "trelmo/records/StatisticsFile.h"
 
@@ -21,6 +23,8 @@
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QHeaderView>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -29,6 +33,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <sstream>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -236,4 +241,156 @@ TEST(BrenloWindowTest, WindowPlacementKept)
     ProfileFile::WriteInt(ini, "LayoutStatistikverwaltung", "x2", x1 + 500);
     CMainFrame partial(data.path, ini);
     EXPECT_EQ(partial.geometry().width(), 1100);
+}
+
+namespace {
+
+std::vector<std::string> MenuTitles(const CMainFrame& frame)
+{
+    std::vector<std::string> titles;
+    for (const QAction* action : frame.menuBar()->actions())
+        titles.push_back(action->text().toStdString());
+    return titles;
+}
+
+} // namespace
+
+// Without a statistic the frame offers opening, the settings and the info; with one, closing,
+// printing, copying, exporting and the window commands. Further windows of one statistic are
+// numbered, and closing the last child brings the first menus back.
+TEST(BrenloWindowTest, MenusFollowTheOpenStatistics)
+{
+    Folder data;
+    RecordingMessageBox box;
+    const fs::path file = WriteMaterialFile(data.path);
+    CMainFrame frame(data.path, data.path / "qalo.ini");
+    frame.show();
+    using Titles = std::vector<std::string>;
+    EXPECT_EQ(MenuTitles(frame), (Titles{"&Datei", "&Einstellungen", "&?"}));
+    EXPECT_NE(frame.Command(9007), nullptr);
+    EXPECT_EQ(frame.Command(4003), nullptr);
+
+    ASSERT_TRUE(frame.OpenFile(file));
+    EXPECT_EQ(MenuTitles(frame), (Titles{"&Datei", "&Bearbeiten", "&Fenster", "&?"}));
+    ASSERT_TRUE(frame.OpenFile(data.path / "stat" / ".." / "stat" / file.filename()));
+    EXPECT_EQ(frame.MdiArea()->subWindowList().size(), 1); // open already: brought to the front
+    EXPECT_EQ(frame.Command(9007), nullptr);
+    ASSERT_NE(frame.Command(57648), nullptr);
+    frame.Command(57648)->trigger();
+    const QList<QMdiSubWindow*> subs = frame.MdiArea()->subWindowList(QMdiArea::CreationOrder);
+    ASSERT_EQ(subs.size(), 2);
+    EXPECT_EQ(subs[0]->windowTitle(), "M20250402-102030:1");
+    EXPECT_EQ(subs[1]->windowTitle(), "M20250402-102030:2");
+    auto* second = qobject_cast<CBrenloView*>(subs[1]->widget());
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(&second->Document(), &qobject_cast<CBrenloView*>(subs[0]->widget())->Document());
+    EXPECT_EQ(second->Lines().size(), qobject_cast<CBrenloView*>(subs[0]->widget())->Lines().size());
+
+    frame.MdiArea()->setActiveSubWindow(subs[1]);
+    frame.Command(57602)->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(frame.MdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(frame.MdiArea()->subWindowList()[0]->windowTitle(), "M20250402-102030");
+    frame.MdiArea()->closeAllSubWindows();
+    QApplication::processEvents();
+    EXPECT_EQ(MenuTitles(frame), (Titles{"&Datei", "&Einstellungen", "&?"}));
+
+    frame.Command(57664)->trigger();
+    ASSERT_EQ(box.Calls().size(), 1u);
+    EXPECT_EQ(box.Calls()[0].caption, "Info");
+    EXPECT_EQ(box.Calls()[0].text, "qalo - Statistic Modul");
+}
+
+// The shipped English file covers the statistics program's menus and windows: showing them in
+// English adds no entry to it, so no English user meets "#" + German.
+TEST(BrenloWindowTest, ShippedEnglishFileCoversTheWindows)
+{
+    Folder data;
+    RecordingMessageBox box;
+    LanguageTestFolder language;
+    fs::copy_file(fs::path(QALO_TEST_DATA).parent_path().parent_path() / "lang" / "QaloLang-en.txt",
+                  language.FileOf("en"));
+    const std::string before = language.Read("en");
+    const fs::path file = WriteMaterialFile(data.path);
+    {
+        CMainFrame frame(data.path, data.path / "qalo.ini");
+        frame.show();
+        using Titles = std::vector<std::string>;
+        EXPECT_EQ(MenuTitles(frame), (Titles{"&File", "&Settings", "&?"}));
+        EXPECT_EQ(frame.Command(9007)->text(), "Settings for s&tatistics");
+        ASSERT_TRUE(frame.OpenFile(file));
+        EXPECT_EQ(MenuTitles(frame), (Titles{"&File", "&Edit", "&Window", "&?"}));
+        EXPECT_EQ(frame.Command(4002)->text(), "&Copy data");
+        CBrenloView* view = frame.ActiveView();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->Tabs()->tabText(0).trimmed(), "Table");
+        frame.Command(57664)->trigger();
+        ASSERT_EQ(box.Calls().size(), 1u);
+        EXPECT_EQ(box.Calls()[0].text, "qalo - Statistics module");
+        CBrowserDlg browser(data.path, data.path / "archiv", false);
+        CBrowserDlg archive(data.path, data.path / "archiv", true);
+        for (QDialog* dialog : {static_cast<QDialog*>(&browser), static_cast<QDialog*>(&archive)}) {
+            dialog->show();
+            QApplication::processEvents();
+            EXPECT_FALSE(dialog->windowTitle().startsWith('#')) << dialog->windowTitle().toStdString();
+            dialog->hide();
+        }
+    }
+    const std::string after = language.Read("en");
+    std::string added;
+    std::istringstream lines(after);
+    for (std::string line; std::getline(lines, line);) {
+        if (before.find(line + "\n") == std::string::npos)
+            added += line + "\n";
+    }
+    EXPECT_EQ(after, before) << "entries the English file lacks:\n" << added;
+}
+
+// Browser rows: light yellow when selected, white otherwise, and an empty cell greyed in the
+// tone of its row.
+TEST(BrenloWindowTest, BrowserRowsShowSelectionAndEmptyCells)
+{
+    Folder data;
+    WriteMaterialFile(data.path);
+    ASSERT_TRUE(FileIo::WriteAll(data.path / "stat" / "T20250101-000000.sta",
+                                 "BROWSERINFO=T|20250101|20250101-20250131||2025-01-01 00:00||||\r\nDATA_START\r\n"
+                                 "TYP=T\r\nDATA_STOP\r\n"));
+    CBrowserDlg browser(data.path, data.path / "archiv", false);
+    browser.resize(2400, 500);
+    browser.show();
+    QTreeWidget* list = browser.List();
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    QTreeWidgetItem* period = list->topLevelItem(1); // the older one, below
+    ASSERT_EQ(period->text(1).toStdString(), "Tag/Zeitraum");
+    period->setSelected(true);
+    QApplication::processEvents();
+    const QImage image = list->viewport()->grab().toImage();
+    const auto colourAt = [&](QTreeWidgetItem* item, int column, int dx) {
+        const QRect row = list->visualItemRect(item);
+        EXPECT_LT(list->header()->sectionViewportPosition(column) + dx, image.width());
+        return image.pixelColor(list->header()->sectionViewportPosition(column) + dx, row.center().y());
+    };
+    QTreeWidgetItem* material = list->topLevelItem(0);
+    ASSERT_FALSE(material->text(1).isEmpty());
+    ASSERT_TRUE(material->text(9).isEmpty());
+    ASSERT_TRUE(period->text(5).isEmpty());
+    struct Case
+    {
+        const char* what;
+        QTreeWidgetItem* item;
+        int column;
+        int dx;
+        QColor expected;
+    };
+    const Case cases[] = {
+        {"selected row, text cell margin", period, 1, 1, BrowserRowDelegate::RowColor(true)},
+        {"selected row, empty cell", period, 5, 4, BrowserRowDelegate::EmptyCellColor(true)},
+        {"selected row, empty cell's first pixel", period, 5, 0, BrowserRowDelegate::RowColor(true)},
+        {"other row, text cell margin", material, 1, 1, BrowserRowDelegate::RowColor(false)},
+        {"other row, empty cell", material, 9, 4, BrowserRowDelegate::EmptyCellColor(false)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(colourAt(c.item, c.column, c.dx), c.expected) << c.what;
+    EXPECT_EQ(BrowserRowDelegate::RowColor(true), QColor(255, 255, 127));
+    EXPECT_EQ(BrowserRowDelegate::EmptyCellColor(false), QColor(243, 243, 243));
 }
