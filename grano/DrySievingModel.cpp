@@ -1,19 +1,9 @@
 #include "grano/DrySievingModel.h"
 
 #include "common/NumberText.h"
-#include "common/StringTool.h"
 #include "grano/GranoSession.h"
 #include "grano/SievingEvaluation.h"
 #include "trelmo/records/RecordFields.h"
-
-namespace {
-
-std::string Field(const std::string& list, int i)
-{
-    return CStringTool::GetField(list, ';', i);
-}
-
-} // namespace
 
 DrySievingModel::DrySievingModel(GranoSession& session, SievingEvaluation& values)
     : SievingPageModel(session, values, true)
@@ -35,12 +25,6 @@ void DrySievingModel::Start()
     ComputeSieving();
 }
 
-void DrySievingModel::SetPassingDecimals(int decimals)
-{
-    m_sieving.SetPassingDecimals(decimals);
-    ComputeSieving();
-}
-
 void DrySievingModel::ComputeSieving()
 {
     if (!m_session.IsDrySieving || RowCount == 0)
@@ -54,31 +38,16 @@ void DrySievingModel::ComputeSieving()
     const std::size_t sumRow = static_cast<std::size_t>(RowCount);
 
     if (m_sieving.HasEnoughRows()) {
-        std::string pcts, passingValues, sum, pctTotal, total, withLoss;
-        m_sieving.GetResultLists(masses, pcts, passingValues, sum, pctTotal, total, withLoss);
-        if (m_session.IsCumulativeEntry)
-            masses = ConvertCumulative(masses, true);
-        r.SetFieldPart(Fld::GradingResults, Grading::SieveLabels, SieveLabelText() + ";< " + SieveLabels.back());
-        r.SetFieldPart(Fld::GradingResults, Grading::SetUp, "0");
-        r.SetFieldPart(Fld::GradingResults, Grading::Masses, withLoss);
-        r.SetFieldPart(Fld::GradingResults, Grading::Percentages, pcts);
-        r.SetFieldPart(Fld::GradingResults, Grading::Passings, passingValues);
-        r.SetFieldPart(Fld::GradingResults, Grading::PassingTexts, BuildPassingDisplayList());
-        r.SetFieldPart(Fld::GradingResults, Grading::SampleMass, sum);
-        r.SetFieldPart(Fld::GradingResults, Grading::PercentSum, pctTotal);
-        r.SetFieldPart(Fld::GradingResults, Grading::MassSum, total.empty() ? sum : total);
-        ComputeGradingNumber(pcts);
-        for (int i = 0; i < RowCount; ++i) {
-            const std::size_t row = static_cast<std::size_t>(i);
-            Masses[row] = Field(masses, i);
-            PctColumn[row] = Field(pcts, i);
-            PassingColumn[row] = Field(m_sieving.PassingList, i);
-        }
-        PassingColumn[sumRow - 1] = "--";
-        Masses[sumRow] = total.empty() ? sum : total;
-        PctColumn[sumRow] = pctTotal;
-        PassingColumn[sumRow].clear();
-        MassAfterSieving = sum;
+        const ResultLists lists = WriteGradingResults();
+        const std::string massSum = lists.total.empty() ? lists.sum : lists.total;
+        // The pan's mass is stored with the sieve loss booked to it.
+        r.SetFieldPart(Fld::GradingResults, Grading::Masses, lists.withLoss);
+        r.SetFieldPart(Fld::GradingResults, Grading::MassSum, massSum);
+        for (int i = 0; i < RowCount; ++i)
+            Masses[static_cast<std::size_t>(i)] = Field(lists.masses, i);
+        Masses[sumRow] = massSum;
+        PctColumn[sumRow] = lists.pctTotal;
+        MassAfterSieving = lists.sum;
         LossGrams = "--";
         const double m = ParseDouble(SampleMass);
         const double s = ParseDouble(MassAfterSieving);
@@ -92,14 +61,7 @@ void DrySievingModel::ComputeSieving()
             r.SetFieldPart(Fld::GradingResults, Grading::Loss, "");
         }
     } else {
-        for (int i = 0; i < RowCount; ++i) {
-            PctColumn[static_cast<std::size_t>(i)] = "--";
-            PassingColumn[static_cast<std::size_t>(i)] = "--";
-        }
-        Masses[sumRow].clear();
-        PctColumn[sumRow].clear();
-        for (int p = 1; p <= 32; ++p)
-            r.SetFieldPart(Fld::GradingResults, p, "");
+        ClearGradingResults();
     }
     r.SetFieldPart(Fld::GradingResults, 15, m_sieving.SieveMassText);
     r.SetFieldPart(Fld::GradingResults, 16, m_sieving.PanMassText);

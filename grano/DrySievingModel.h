@@ -13,7 +13,6 @@ public:
     void ComputeSieving() override;
     void StoreIntoRecord() override;
     std::string BuildInputSnapshot() const override;
-    void SetPassingDecimals(int decimals) override;
 
     std::string SampleMass;
     std::string MassAfterSieving;

@@ -12,12 +12,12 @@ namespace {
 const double kStandardSieves[] = {63, 31.5, 16, 8, 4, 2, 1, 0.5, 0.25};
 const double kAlkaliBounds[] = {31.4999, 15.9999, 7.9999, 3.9999, 1.9999, 0.9999};
 
-std::string Field(const std::string& list, int i)
+} // namespace
+
+std::string SievingPageModel::Field(const std::string& list, int i)
 {
     return CStringTool::GetField(list, ';', i);
 }
-
-} // namespace
 
 SievingPageModel::SievingPageModel(GranoSession& session, SievingEvaluation& values, bool dryPage)
     : m_session(session), m_values(values), m_dryPage(dryPage)
@@ -35,6 +35,12 @@ CVersuch& SievingPageModel::Record()
 const CVersuch& SievingPageModel::Record() const
 {
     return m_session.Record();
+}
+
+void SievingPageModel::SetPassingDecimals(int decimals)
+{
+    m_sieving.SetPassingDecimals(decimals);
+    ComputeSieving();
 }
 
 bool SievingPageModel::IsModePage() const
@@ -230,8 +236,10 @@ std::string SievingPageModel::BuildPassingDisplayList() const
 {
     std::string list = m_sieving.PassingList;
     if (!m_session.IsBallast) {
-        while (CStringTool::FindReplace(list, "100.0;100.0", "-;100.0", false) > 0) { }
-        while (CStringTool::FindReplace(list, "100;100", "-;100", false) > 0) { }
+        while (CStringTool::FindReplace(list, "100.0;100.0", "-;100.0", false) > 0) {
+        }
+        while (CStringTool::FindReplace(list, "100;100", "-;100", false) > 0) {
+        }
     }
     const std::size_t last = list.rfind(';');
     list = last == std::string::npos ? std::string() : list.substr(0, last);
@@ -280,6 +288,45 @@ void SievingPageModel::WriteBallastSieves()
     Record().SetFieldPart(Fld::SievingResults, 2, on40);
 }
 
+SievingPageModel::ResultLists SievingPageModel::WriteGradingResults()
+{
+    ResultLists l;
+    m_sieving.GetResultLists(l.masses, l.pcts, l.passings, l.sum, l.pctTotal, l.total, l.withLoss);
+    if (m_session.IsCumulativeEntry)
+        l.masses = ConvertCumulative(l.masses, true);
+    CVersuch& r = Record();
+    r.SetFieldPart(Fld::GradingResults, Grading::SieveLabels, SieveLabelText() + ";< " + SieveLabels.back());
+    r.SetFieldPart(Fld::GradingResults, Grading::SetUp, "0");
+    r.SetFieldPart(Fld::GradingResults, Grading::Percentages, l.pcts);
+    r.SetFieldPart(Fld::GradingResults, Grading::Passings, l.passings);
+    r.SetFieldPart(Fld::GradingResults, Grading::PassingTexts, BuildPassingDisplayList());
+    r.SetFieldPart(Fld::GradingResults, Grading::SampleMass, l.sum);
+    r.SetFieldPart(Fld::GradingResults, Grading::PercentSum, l.pctTotal);
+    ComputeGradingNumber(l.pcts);
+    for (int i = 0; i < RowCount; ++i) {
+        const std::size_t row = static_cast<std::size_t>(i);
+        PctColumn[row] = Field(l.pcts, i);
+        PassingColumn[row] = Field(m_sieving.PassingList, i);
+    }
+    const std::size_t sumRow = static_cast<std::size_t>(RowCount);
+    PassingColumn[sumRow - 1] = "--";
+    PassingColumn[sumRow].clear();
+    return l;
+}
+
+void SievingPageModel::ClearGradingResults()
+{
+    for (int i = 0; i < RowCount; ++i) {
+        PctColumn[static_cast<std::size_t>(i)] = "--";
+        PassingColumn[static_cast<std::size_t>(i)] = "--";
+    }
+    const std::size_t sumRow = static_cast<std::size_t>(RowCount);
+    Masses[sumRow].clear();
+    PctColumn[sumRow].clear();
+    for (int p = 1; p <= 32; ++p)
+        Record().SetFieldPart(Fld::GradingResults, p, "");
+}
+
 void SievingPageModel::StoreCommon(const std::string& massAfter)
 {
     CVersuch& r = Record();
@@ -291,7 +338,8 @@ void SievingPageModel::StoreCommon(const std::string& massAfter)
     r.SetFieldPart(Fld::SievingResults, 0, AlkaliFractions);
     std::string finestFirst;
     for (int i = RowCount - 2; i >= 0; --i)
-        finestFirst += (finestFirst.empty() && i == RowCount - 2 ? "" : ";") + PassingColumn[static_cast<std::size_t>(i)];
+        finestFirst +=
+            (finestFirst.empty() && i == RowCount - 2 ? "" : ";") + PassingColumn[static_cast<std::size_t>(i)];
     r.SetFieldPart(Fld::StatValues, Stat::Grading0, finestFirst);
     std::string failing;
     for (const std::string& sieve : m_values.FailingSieves())

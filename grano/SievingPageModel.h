@@ -33,7 +33,7 @@ public:
     virtual void StoreIntoRecord() = 0;
     virtual std::string BuildInputSnapshot() const = 0;
     // The passing decimals of the options, then a new computation.
-    virtual void SetPassingDecimals(int decimals) = 0;
+    void SetPassingDecimals(int decimals);
 
     // This page's sieving is the record's (dry page: dry sieving).
     bool IsModePage() const;
@@ -71,6 +71,14 @@ public:
     static std::string ConvertCumulative(const std::string& list, bool toCumulative);
 
 protected:
+    // The sieving's result lists; the masses as entered (running totals where so entered).
+    struct ResultLists
+    {
+        std::string masses, pcts, passings, sum, pctTotal, total, withLoss;
+    };
+
+    // Field i of a ";" list.
+    static std::string Field(const std::string& list, int i);
     void SetUpRows(const std::string& sumLabel);
     void ReadStoredMasses();
     void ReadStoredStatus();
@@ -85,6 +93,12 @@ protected:
     // The curve handed to the values page, its status and the alkali check.
     void EvaluateCurve(double alkaliMass);
     void WriteBallastSieves();
+    // A sieving with enough rows: the sieve labels, percentages, passings, sums and k into the
+    // record's grading parts, the percentage and passing columns filled. The masses and their
+    // sum are the caller's, as the two sievings count them differently.
+    ResultLists WriteGradingResults();
+    // Too few rows: "--" in the columns, no sums, the grading parts emptied.
+    void ClearGradingResults();
     void StoreCommon(const std::string& massAfter);
 
     CVersuch& Record();

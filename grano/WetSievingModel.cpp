@@ -1,19 +1,9 @@
 #include "grano/WetSievingModel.h"
 
 #include "common/NumberText.h"
-#include "common/StringTool.h"
 #include "grano/GranoSession.h"
 #include "grano/SievingEvaluation.h"
 #include "trelmo/records/RecordFields.h"
-
-namespace {
-
-std::string Field(const std::string& list, int i)
-{
-    return CStringTool::GetField(list, ';', i);
-}
-
-} // namespace
 
 WetSievingModel::WetSievingModel(GranoSession& session, SievingEvaluation& values)
     : SievingPageModel(session, values, false)
@@ -41,12 +31,6 @@ void WetSievingModel::Start()
         OldMethod = KText.empty() && !DryMassBefore.empty();
     }
     InputSnapshot = BuildInputSnapshot();
-    ComputeSieving();
-}
-
-void WetSievingModel::SetPassingDecimals(int decimals)
-{
-    m_sieving.SetPassingDecimals(decimals);
     ComputeSieving();
 }
 
@@ -131,44 +115,22 @@ void WetSievingModel::ComputeOnce()
     const std::size_t sumRow = static_cast<std::size_t>(RowCount);
 
     if (m_sieving.HasEnoughRows()) {
-        std::string pcts, passingValues, sum, pctTotal, total, withLoss;
-        m_sieving.GetResultLists(masses, pcts, passingValues, sum, pctTotal, total, withLoss);
-        if (m_session.IsCumulativeEntry)
-            masses = ConvertCumulative(masses, true);
-        r.SetFieldPart(Fld::GradingResults, Grading::SieveLabels, SieveLabelText() + ";< " + SieveLabels.back());
-        r.SetFieldPart(Fld::GradingResults, Grading::SetUp, "0");
-        r.SetFieldPart(Fld::GradingResults, Grading::Masses, masses);
-        r.SetFieldPart(Fld::GradingResults, Grading::Percentages, pcts);
-        if (OldMethod)
-            FinesPct = Field(pcts, RowCount - 1);
-        r.SetFieldPart(Fld::GradingResults, Grading::PassingTexts, BuildPassingDisplayList());
-        r.SetFieldPart(Fld::GradingResults, Grading::Passings, passingValues);
-        r.SetFieldPart(Fld::GradingResults, Grading::SampleMass, sum);
-        r.SetFieldPart(Fld::GradingResults, Grading::PercentSum, pctTotal);
+        const ResultLists lists = WriteGradingResults();
+        r.SetFieldPart(Fld::GradingResults, Grading::Masses, lists.masses);
         r.SetFieldPart(Fld::GradingResults, Grading::MassSum, m_sieving.WetMassSum);
-        ComputeGradingNumber(pcts);
-        for (int i = 0; i < RowCount; ++i) {
-            const std::size_t row = static_cast<std::size_t>(i);
-            PctColumn[row] = Field(pcts, i);
-            Pct2Column[row] = Field(m_sieving.Pct2List, i);
-            PassingColumn[row] = Field(m_sieving.PassingList, i);
-        }
-        PassingColumn[sumRow - 1] = "--";
+        if (OldMethod)
+            FinesPct = Field(lists.pcts, RowCount - 1);
+        for (int i = 0; i < RowCount; ++i)
+            Pct2Column[static_cast<std::size_t>(i)] = Field(m_sieving.Pct2List, i);
         PctColumn[sumRow].clear();
-        Pct2Column[sumRow] = pctTotal;
-        PassingColumn[sumRow].clear();
+        Pct2Column[sumRow] = lists.pctTotal;
         Masses[sumRow] = m_sieving.WetMassSum;
         r.SetFieldPart(Fld::GradingResults, Grading::MassBefore, DryMassAfter);
         r.SetFieldPart(Fld::GradingResults, Grading::Loss, LossGramsWet);
     } else {
-        for (int i = 0; i < RowCount; ++i) {
-            PctColumn[static_cast<std::size_t>(i)] = "--";
-            PassingColumn[static_cast<std::size_t>(i)] = "--";
+        ClearGradingResults();
+        for (int i = 0; i < RowCount; ++i)
             Pct2Column[static_cast<std::size_t>(i)].clear();
-        }
-        Masses[sumRow].clear();
-        for (int p = 1; p <= 32; ++p)
-            r.SetFieldPart(Fld::GradingResults, p, "");
         KText.clear();
     }
     r.SetFieldPart(Fld::GradingResults, 16, m_sieving.PanMassText);
@@ -196,6 +158,6 @@ std::string WetSievingModel::BuildInputSnapshot() const
     s += m_values.PrintKeys();
     s += std::string(" ") + (OldMethod ? "1" : "0");
     s += " " + LossPct + " " + FinesPct + " " + KText + " " + m_values.StatusText() + " "
-         + Record().GetFieldPart(Fld::GradingResults, Grading::MassSum);
+        + Record().GetFieldPart(Fld::GradingResults, Grading::MassSum);
     return s;
 }

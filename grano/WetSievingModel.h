@@ -15,7 +15,6 @@ public:
     void ComputeSieving() override;
     void StoreIntoRecord() override;
     std::string BuildInputSnapshot() const override;
-    void SetPassingDecimals(int decimals) override;
     bool IsMassEditable(int row) const override;
     bool IsM2Editable() const { return IsEntryAllowed() && !OldMethod; }
 

@@ -5,64 +5,26 @@
 #include "grano/DrySievingModel.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-namespace {
-
-const std::array<int, CSievingPage::kRows> kPctIds = {1043, 1044, 1045, 1046, 1047, 1048, 1049, 1050, 1051, 1052,
-                                                      1053, 1055, 1061, 1620, 1621, 1067, 1068, 1069, 1070, 1071};
-const std::array<int, CSievingPage::kRows> kPassingIds = {1072, 1073, 1074, 1075, 1076, 1077, 1078,
-                                                          1079, 1080, 1081, 1082, 1084, 1085, 1086,
-                                                          1087, 1088, 1089, 1090, 1091, 1093};
-
-} // namespace
-
-CPropPage1::CPropPage1(DrySievingModel& model, QWidget* parent)
-    : CSievingPage(kTemplateId, model, parent), m_dry(model)
+CPropPage1::CPropPage1(DrySievingModel& model, QWidget* parent) : CSievingPage(kTemplateId, model, parent), m_dry(model)
 {
-    auto* layout = new QHBoxLayout(this);
-    auto* table = new QVBoxLayout;
-    table->addLayout(BuildTable({
-        {3002, "Rückstand\n[M.-%]", kPctIds},
-        {3003, "Durchgang\n[M.-%]", kPassingIds},
-    }));
-    table->addStretch();
-    layout->addLayout(table);
+    QVBoxLayout* side = BuildPage(
+        {
+            {3002, "Rückstand\n[M.-%]", kFirstColumnIds},
+            {3003, "Durchgang\n[M.-%]", kSecondColumnIds},
+        },
+        {
+            {3010, "Probemenge [g]", 1024, true},
+            {3011, "Probemenge nach Siebung [g]", 1020, false},
+            {3012, "Siebverlust [g]", 1025, false},
+        });
     auto* loss = new QLabel(this);
     ControlIds::Set(loss, 1054);
     m_grid->addWidget(loss, 0, 4);
-
-    auto* side = new QVBoxLayout;
-    auto* masses = new QGridLayout;
-    const struct
-    {
-        int labelId;
-        const char* label;
-        int id;
-        bool input;
-    } rows[] = {
-        {3010, "Probemenge [g]", 1024, true},
-        {3011, "Probemenge nach Siebung [g]", 1020, false},
-        {3012, "Siebverlust [g]", 1025, false},
-    };
-    int r = 0;
-    for (const auto& row : rows) {
-        auto* label = new QLabel(QString::fromUtf8(row.label), this);
-        ControlIds::Set(label, row.labelId);
-        masses->addWidget(label, r, 0);
-        masses->addWidget(row.input ? MakeInput(row.id) : MakeOutput(row.id), r, 1);
-        ++r;
-    }
-    side->addLayout(masses);
-    side->addSpacing(12);
-    side->addWidget(BuildNotes());
-    side->addStretch();
-    layout->addSpacing(16);
-    layout->addLayout(side);
-    layout->addStretch();
+    AddNotes(side);
 }
 
 void CPropPage1::PullFields()

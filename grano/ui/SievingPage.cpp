@@ -9,6 +9,7 @@
 #include "grano/SievingPageModel.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,6 +57,38 @@ QLineEdit* CSievingPage::MakeOutput(int id)
     pal.setColor(QPalette::Base, palette().color(QPalette::Window));
     edit->setPalette(pal);
     return edit;
+}
+
+QVBoxLayout* CSievingPage::BuildPage(const std::vector<ResultColumn>& columns, const std::vector<MassRow>& masses)
+{
+    auto* layout = new QHBoxLayout(this);
+    auto* table = new QVBoxLayout;
+    table->addLayout(BuildTable(columns));
+    table->addStretch();
+    layout->addLayout(table);
+
+    auto* side = new QVBoxLayout;
+    auto* massGrid = new QGridLayout;
+    int r = 0;
+    for (const MassRow& row : masses) {
+        auto* label = new QLabel(QString::fromUtf8(row.label), this);
+        ControlIds::Set(label, row.labelId);
+        massGrid->addWidget(label, r, 0);
+        massGrid->addWidget(row.input ? MakeInput(row.id) : MakeOutput(row.id), r, 1);
+        ++r;
+    }
+    side->addLayout(massGrid);
+    layout->addSpacing(16);
+    layout->addLayout(side);
+    layout->addStretch();
+    return side;
+}
+
+void CSievingPage::AddNotes(QVBoxLayout* side)
+{
+    side->addSpacing(12);
+    side->addWidget(BuildNotes());
+    side->addStretch();
 }
 
 QGridLayout* CSievingPage::BuildTable(const std::vector<ResultColumn>& columns)
@@ -197,8 +230,8 @@ bool CSievingPage::CheckNumber(QLineEdit* edit, const std::string& previous)
     const std::string text = FromQ(edit->text().trimmed());
     if (text.empty() || qnum::ScanDouble(text).used > 0)
         return true;
-    m_inputNote->setText(ToQ(TranslatedText(kTextGranoNotAMass, "Keine Zahl, der vorige Wert bleibt:") + " \"" + text
-                             + "\""));
+    m_inputNote->setText(
+        ToQ(TranslatedText(kTextGranoNotAMass, "Keine Zahl, der vorige Wert bleibt:") + " \"" + text + "\""));
     edit->setText(ToQ(previous));
     return false;
 }

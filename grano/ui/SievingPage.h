@@ -10,6 +10,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 class SievingPageModel;
 
 // What the dry and the washed sieving page share on screen: the table of sieves, masses,
@@ -52,17 +53,34 @@ protected:
         const char* head;
         std::array<int, kRows> ids;
     };
-    // The table: sieve, mass and the result columns, the sum row below.
-    QGridLayout* BuildTable(const std::vector<ResultColumn>& columns);
-    // The block beside the table: k, notes, counters.
-    QWidget* BuildNotes();
-    QLineEdit* MakeInput(int id);
-    QLineEdit* MakeOutput(int id);
+    // A labelled mass field beside the table.
+    struct MassRow
+    {
+        int labelId;
+        const char* label;
+        int id;
+        bool input;
+    };
+    // The ids of the first two result columns, the same on both pages.
+    static constexpr std::array<int, kRows> kFirstColumnIds = {1043, 1044, 1045, 1046, 1047, 1048, 1049,
+                                                               1050, 1051, 1052, 1053, 1055, 1061, 1620,
+                                                               1621, 1067, 1068, 1069, 1070, 1071};
+    static constexpr std::array<int, kRows> kSecondColumnIds = {1072, 1073, 1074, 1075, 1076, 1077, 1078,
+                                                                1079, 1080, 1081, 1082, 1084, 1085, 1086,
+                                                                1087, 1088, 1089, 1090, 1091, 1093};
+
+    // The table on the left, the mass fields beside it; returns the column beside the table,
+    // for what the page shows under the masses before AddNotes.
+    QVBoxLayout* BuildPage(const std::vector<ResultColumn>& columns, const std::vector<MassRow>& masses);
+    // k, the notes and the counters at the foot of the column beside the table.
+    void AddNotes(QVBoxLayout* side);
     virtual void PullFields();
     virtual void ShowResults() = 0;
     void SetText(int id, const std::string& text);
     // False (and the field restored, the note shown) when the text is no number.
     bool CheckNumber(QLineEdit* edit, const std::string& previous);
+    QLineEdit* MakeInput(int id);
+    QLineEdit* MakeOutput(int id);
 
     SievingPageModel& m_model;
     QGridLayout* m_grid = nullptr;
@@ -75,4 +93,9 @@ protected:
     QLabel* m_inputNote = nullptr;
     CLabel* m_alkaliNote = nullptr;
     QPushButton* m_fourColumns = nullptr;
+
+private:
+    // The table: sieve, mass and the result columns, the sum row below.
+    QGridLayout* BuildTable(const std::vector<ResultColumn>& columns);
+    QWidget* BuildNotes();
 };

@@ -228,6 +228,41 @@ TEST(WetSievingModel, LossFinesAndTheOldMethod)
     EXPECT_EQ(f.Part(Fld::SievingOptions, Sieving::WashedAfter), "930.0");
 }
 
+TEST(WetSievingModel, StoresTheMassesAsEnteredAndClearsWhatALaterEmptySievingLeaves)
+{
+    Fixture f("16;8;4;2", false);
+    WetSievingModel page(f.session, f.values);
+    page.Start();
+    page.DryMassBefore = "1000.0";
+    page.DryMassAfter = "950.0";
+    Enter(page, {"0", "300", "340", "300", "5"});
+    // Unlike the dry sieving, the pan keeps its own mass (no loss booked to it) and the sum
+    // is the sum of the masses entered.
+    EXPECT_EQ(f.Part(Fld::GradingResults, Grading::SieveLabels), "16;8;4;2;< 2");
+    EXPECT_EQ(f.Part(Fld::GradingResults, Grading::Masses), "0.0;300.0;340.0;300.0;5.0");
+    EXPECT_EQ(f.Part(Fld::GradingResults, Grading::MassSum), "945.0");
+    EXPECT_EQ(page.Masses[5], "945.0");
+    // The percentage sum stands in the second column, the first sum cell stays empty.
+    EXPECT_EQ(page.PctColumn[5], "");
+    EXPECT_EQ(page.Pct2Column[5], f.Part(Fld::GradingResults, Grading::PercentSum));
+    EXPECT_FALSE(page.Pct2Column[5].empty());
+    EXPECT_EQ(page.PassingColumn[4], "--");
+    EXPECT_EQ(page.PassingColumn[0], "100");
+
+    page.DryMassBefore.clear();
+    page.DryMassAfter.clear();
+    Enter(page, {"", "0", "0", "", "0"});
+    for (std::size_t row = 0; row < 5; ++row) {
+        EXPECT_EQ(page.PctColumn[row], "--") << row;
+        EXPECT_EQ(page.PassingColumn[row], "--") << row;
+        EXPECT_EQ(page.Pct2Column[row], "") << row;
+    }
+    EXPECT_EQ(page.Masses[5], "");
+    EXPECT_EQ(page.KText, "");
+    EXPECT_EQ(f.Part(Fld::GradingResults, Grading::Masses), "");
+    EXPECT_EQ(f.Part(Fld::GradingResults, Grading::MassSum), "");
+}
+
 TEST(WetSievingModel, OlderRecordsTakeM1AndM2FromTheirOldPlaces)
 {
     Fixture f("8;4;2", false);
