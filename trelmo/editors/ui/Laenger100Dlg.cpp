@@ -4,37 +4,22 @@
 #include "trelmo/editors/ui/VerdictFaces.h"
 
 #include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
 CLaenger100Dlg::CLaenger100Dlg(Laenger100Model& model, QWidget* parent)
-    : CEditorDlg(model.Key() == "VA_GS_LAENGER100" ? kBallastTemplateId : kTemplateId, model, parent),
+    : CFieldColumnsDlg(model.Key() == "VA_GS_LAENGER100" ? kBallastTemplateId : kTemplateId, model, parent),
       m_faces(new CVerdictFaces(IdFaceNotMet, IdFaceMet, this))
 {
     setWindowTitle(QString::fromUtf8("Bestimmung der Körner mit einer Länge > 100 mm"));
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(10);
-    const struct
-    {
-        int labelId;
-        const char* label;
-        QWidget* field;
-    } columns[] = {
-        {3000, "Körner länger\nals 100 mm\n[g]", MakeEdit(IdMass, &model.Mass, EditKind::Input)},
-        {3001, "Anteil der Körner \nlänger als 100 mm\n[%]", MakeEdit(IdShare, &model.Share, EditKind::Result)},
-        {3002, "Anteil der Körner\nlänger als 100 mm\nSoll\n[%]", MakeRequirementEdit()},
-    };
-    int column = 0;
-    for (const auto& c : columns) {
-        QLabel* label = MakeLabel(c.labelId, QString::fromUtf8(c.label));
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        grid->addWidget(label, 0, column);
-        c.field->setMinimumWidth(110);
-        grid->addWidget(c.field, 1, column);
-        ++column;
-    }
-    grid->addWidget(m_faces, 1, column, Qt::AlignCenter);
+    QGridLayout* grid = MakeColumnsGrid(
+        {
+            {3000, "Körner länger\nals 100 mm\n[g]", MakeEdit(IdMass, &model.Mass, EditKind::Input)},
+            {3001, "Anteil der Körner \nlänger als 100 mm\n[%]", MakeEdit(IdShare, &model.Share, EditKind::Result)},
+            {3002, "Anteil der Körner\nlänger als 100 mm\nSoll\n[%]", MakeRequirementEdit()},
+        },
+        110);
+    grid->addWidget(m_faces, 1, grid->columnCount(), Qt::AlignCenter);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "trelmo/editors/ui/EditorDlg.h"
+#include "trelmo/editors/ui/FieldColumnsDlg.h"
 
 class CVerdictFaces;
 class Laenger100Model;
 
 // Editor of the grains longer than 100 mm: dialog 501 for VA_100MM, 535 for railway ballast
 // (VA_GS_LAENGER100); the two differ only in the template and in the model's key.
-class CLaenger100Dlg : public CEditorDlg
+class CLaenger100Dlg : public CFieldColumnsDlg
 {
     Q_OBJECT
 public:

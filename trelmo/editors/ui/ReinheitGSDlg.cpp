@@ -13,45 +13,20 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include <tuple>
-
 CReinheitGSDlg::CReinheitGSDlg(ReinheitGSModel& model, QWidget* parent)
-    : CEditorDlg(kTemplateId, model, parent), m_purity(model),
+    : CConstituentTableDlg(kTemplateId, model, parent), m_purity(model),
       m_faces(new CVerdictFaces(IdFaceNotMet, IdFaceMet, this)), m_requirementShown(model.RequirementDisplay())
 {
     setWindowTitle(QStringLiteral("Reinheit/Gesteinsbeschaffenheit"));
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(2);
-    const struct
-    {
-        int id;
-        const char* text;
-    } headings[] = {{3000, "Bestandteile"}, {3001, "Anteil [g]"}, {3002, "Anteil [%]"}};
-    for (int c = 0; c < 3; ++c) {
-        QLabel* label = MakeLabel(headings[c].id, QString::fromUtf8(headings[c].text));
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        grid->addWidget(label, 0, c);
-    }
+    QGridLayout* grid = MakeTableGrid({{3000, "Bestandteile"}, {3001, "Anteil [g]"}, {3002, "Anteil [%]"}});
     for (int r = 1; r <= ReinheitGSModel::kRows; ++r) {
-        QLineEdit* name = MakeEdit(NameId(r), &model.Names[r - 1], EditKind::Text, Qt::AlignLeft);
-        name->setMinimumWidth(280);
-        grid->addWidget(name, r, 0);
-        QLineEdit* mass = MakeEdit(MassId(r), &model.Masses[r - 1], EditKind::Input);
-        mass->setFixedWidth(90);
-        grid->addWidget(mass, r, 1);
-        QLineEdit* share = MakeEdit(ShareId(r), &model.Shares[r - 1], EditKind::Result);
-        share->setFixedWidth(90);
-        grid->addWidget(share, r, 2);
+        const int k = r - 1;
+        AddConstituentRow(
+            grid, r,
+            {NameId(r), &model.Names[k], EditKind::Text, MassId(r), &model.Masses[k], ShareId(r), &model.Shares[k]})
+            ->setMinimumWidth(280);
     }
-    const int sumLine = ReinheitGSModel::kRows + 1;
-    grid->addWidget(MakeLabel(3003, QStringLiteral("Summe:")), sumLine, 0, Qt::AlignRight);
-    for (const auto& [id, member, column] :
-         {std::tuple{IdTotalMass, &model.TotalMass, 1}, {IdTotalShare, &model.TotalShare, 2}}) {
-        QLineEdit* total = MakeEdit(id, member, EditKind::Result);
-        total->setFixedWidth(90);
-        grid->addWidget(total, sumLine, column);
-    }
+    AddSumRow(grid, ReinheitGSModel::kRows + 1, IdTotalMass, &model.TotalMass, IdTotalShare, &model.TotalShare);
 
     auto* requirement = new QHBoxLayout;
     requirement->addStretch();
@@ -84,5 +59,5 @@ void CReinheitGSDlg::OnOK()
                                    "Hinweis:\nZu jedem Bestandteil muss ein Anteilswert "
                                    "eingegeben werden!\nSonst erfolgt keine Bewertung!"),
                     TranslatedText(kTextPurityNoteCaption, "Reinheit/Gesteinsbeschaffenheit"), MsgOk | MsgIconWarning);
-    CEditorDlg::OnOK();
+    CConstituentTableDlg::OnOK();
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "trelmo/editors/ui/EditorDlg.h"
+#include "trelmo/editors/ui/ConstituentTableDlg.h"
 
 class CVerdictFaces;
 class ReinheitGSModel;
 
 // Ballast-purity editor (dialog 598): 14 constituents with masses, their shares of the sample
 // mass, the total share against the material's limit; OK notes a named row without a mass.
-class CReinheitGSDlg : public CEditorDlg
+class CReinheitGSDlg : public CConstituentTableDlg
 {
     Q_OBJECT
 public:

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "trelmo/editors/ui/EditorDlg.h"
+#include "trelmo/editors/ui/FieldColumnsDlg.h"
 
 class WassergehaltModel;
 
 // Water-content editor (dialog 556): moist and dry mass in, water content and its verdict out.
-class CWassergehaltDlg : public CEditorDlg
+class CWassergehaltDlg : public CFieldColumnsDlg
 {
     Q_OBJECT
 public:

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "trelmo/editors/ui/EditorDlg.h"
+#include "trelmo/editors/ui/ConstituentTableDlg.h"
 
 class ZusammRecycDBKGModel;
 
 // Recycled composition of railway grain classes (dialog 609): ten freely named constituents
 // with masses and shares.
-class CZusammRecycDBKGDlg : public CEditorDlg
+class CZusammRecycDBKGDlg : public CConstituentTableDlg
 {
     Q_OBJECT
 public:

@@ -12,8 +12,6 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include <tuple>
-
 int CZusammRecycDlg::MassId(int r)
 {
     if (r == 1)
@@ -40,35 +38,17 @@ int CZusammRecycDlg::LightId(int r)
 }
 
 CZusammRecycDlg::CZusammRecycDlg(ZusammRecycModel& model, QWidget* parent)
-    : CEditorDlg(kTemplateId, model, parent), m_mix(model)
+    : CConstituentTableDlg(kTemplateId, model, parent), m_mix(model)
 {
     setWindowTitle(QStringLiteral("stoffliche Zusammensetzung"));
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(2);
-    const struct
-    {
-        int id;
-        const char* text;
-        int column;
-    } headings[] = {
-        {3000, "Material", 0}, {3002, "Masse\n[g]", 1}, {3001, "Anteil in\n[M.-%]", 2}, {3004, "Sollwert\n[M.-%]", 3}};
-    for (const auto& h : headings) {
-        QLabel* label = MakeLabel(h.id, QString::fromUtf8(h.text));
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        grid->addWidget(label, 0, h.column);
-    }
+    QGridLayout* grid = MakeTableGrid(
+        {{3000, "Material"}, {3002, "Masse\n[g]"}, {3001, "Anteil in\n[M.-%]"}, {3004, "Sollwert\n[M.-%]"}});
     for (int r = 1; r <= ZusammRecycModel::kRows; ++r) {
         const int k = r - 1;
-        QLineEdit* name = MakeEdit(NameId(r), &model.Names[k], EditKind::Result, Qt::AlignLeft);
-        name->setMinimumWidth(220);
-        grid->addWidget(name, r, 0);
-        QLineEdit* mass = MakeEdit(MassId(r), &model.Masses[k], EditKind::Input);
-        mass->setFixedWidth(90);
-        grid->addWidget(mass, r, 1);
-        QLineEdit* share = MakeEdit(ShareId(r), &model.Shares[k], EditKind::Result);
-        share->setFixedWidth(90);
-        grid->addWidget(share, r, 2);
+        AddConstituentRow(
+            grid, r,
+            {NameId(r), &model.Names[k], EditKind::Result, MassId(r), &model.Masses[k], ShareId(r), &model.Shares[k]})
+            ->setMinimumWidth(220);
         // The token comes from the material; the edit shows it as a requirement.
         m_requirements[k] = new CSollEdit(this);
         ControlIds::Set(m_requirements[k], RequirementId(r));
@@ -83,14 +63,7 @@ CZusammRecycDlg::CZusammRecycDlg(ZusammRecycModel& model, QWidget* parent)
         grid->addWidget(m_lights[k], r, 4);
     }
     grid->addWidget(new QLabel(QString::fromUtf8("[cm³]"), this), ZusammRecycModel::kRows, 5);
-    const int sumLine = ZusammRecycModel::kRows + 1;
-    grid->addWidget(MakeLabel(3003, QStringLiteral("Summe:")), sumLine, 0, Qt::AlignRight);
-    for (const auto& [id, member, column] :
-         {std::tuple{IdTotalMass, &model.TotalMass, 1}, {IdTotalShare, &model.TotalShare, 2}}) {
-        QLineEdit* total = MakeEdit(id, member, EditKind::Result);
-        total->setFixedWidth(90);
-        grid->addWidget(total, sumLine, column);
-    }
+    AddSumRow(grid, ZusammRecycModel::kRows + 1, IdTotalMass, &model.TotalMass, IdTotalShare, &model.TotalShare);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
@@ -100,7 +73,7 @@ CZusammRecycDlg::CZusammRecycDlg(ZusammRecycModel& model, QWidget* parent)
 
 void CZusammRecycDlg::ToControls()
 {
-    CEditorDlg::ToControls();
+    CConstituentTableDlg::ToControls();
     for (int k = 0; k < ZusammRecycModel::kRows; ++k)
         m_requirements[static_cast<size_t>(k)]->setText(ToQ(m_mix.Tokens[k]));
 }

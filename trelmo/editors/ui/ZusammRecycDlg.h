@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trelmo/editors/ui/EditorDlg.h"
+#include "trelmo/editors/ui/ConstituentTableDlg.h"
 
 #include <array>
 
@@ -10,7 +10,7 @@ class ZusammRecycModel;
 
 // Recycled-composition editor (dialog 561): the material's constituents weighed, their mass
 // shares, the floating material per kilogram, and a light per row for its requirement.
-class CZusammRecycDlg : public CEditorDlg
+class CZusammRecycDlg : public CConstituentTableDlg
 {
     Q_OBJECT
 public:

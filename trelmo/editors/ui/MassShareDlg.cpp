@@ -1,0 +1,46 @@
+#include "trelmo/editors/ui/MassShareDlg.h"
+
+#include "trelmo/editors/EditorModel.h"
+#include "trelmo/editors/ui/VerdictFaces.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+CMassShareDlg::CMassShareDlg(int templateId, EditorModel& model, QWidget* parent)
+    : CEditorDlg(templateId, model, parent)
+{
+}
+
+void CMassShareDlg::AddMassShareRows(QGridLayout* grid, std::initializer_list<MassShareRow> rows)
+{
+    int line = 1;
+    for (const MassShareRow& row : rows) {
+        grid->addWidget(new QLabel(QString::fromUtf8(row.label), this), line, 0);
+        QLineEdit* mass = MakeEdit(row.mass, row.massText, row.kind);
+        mass->setFixedWidth(100);
+        grid->addWidget(mass, line, 1);
+        if (row.shareText) {
+            QLineEdit* share = MakeEdit(row.share, row.shareText, EditKind::Result);
+            share->setFixedWidth(80);
+            grid->addWidget(share, line, 2);
+        }
+        ++line;
+    }
+}
+
+void CMassShareDlg::FinishLayout(QGridLayout* grid)
+{
+    m_faces = new CVerdictFaces(1359, 1360, this);
+    grid->addWidget(m_faces, 1, 4);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addSpacing(8);
+    layout->addLayout(MakeOkCancelRow());
+}
+
+void CMassShareDlg::ShowEvaluation()
+{
+    m_faces->Show(Model().Evaluation);
+}
