@@ -30,7 +30,7 @@ QButtonGroup* Group(QWidget* parent, QHBoxLayout* row, const char* caption, cons
 } // namespace
 
 CNebenAlkaliDlg::CNebenAlkaliDlg(const std::string& key, const std::string& item, QWidget* parent)
-    : CqlDialog(kTemplateId, parent), m_key(key), m_item(item)
+    : CNebenpruefungDlg(kTemplateId, key, item, parent)
 {
     setWindowTitle(QStringLiteral("Nebenprüfung alkaliempf. Bestandteile"));
     auto* layout = new QVBoxLayout(this);
@@ -48,7 +48,7 @@ CNebenAlkaliDlg::CNebenAlkaliDlg(const std::string& key, const std::string& item
 
 bool CNebenAlkaliDlg::OnInitDialog()
 {
-    CqlDialog::OnInitDialog();
+    CNebenpruefungDlg::OnInitDialog();
     const AlkaliItem a = AlkaliItem::Parse(m_item);
     m_opal->button(a.opal)->setChecked(true);
     m_flint->button(a.opalFlint)->setChecked(true);
@@ -59,5 +59,5 @@ void CNebenAlkaliDlg::OnOK()
 {
     AlkaliItem a{std::max(0, m_opal->checkedId()), std::max(0, m_flint->checkedId())};
     m_item = a.Format(m_key);
-    CqlDialog::OnOK();
+    CNebenpruefungDlg::OnOK();
 }

@@ -29,7 +29,7 @@ const RowIds kRows[5] = {{"Anteil gebr. Oberfl. > 50%", 1087, 1086, 1088},
 } // namespace
 
 CNebenBruchDlg::CNebenBruchDlg(const std::string& item, QWidget* parent)
-    : CqlDialog(kTemplateId, parent), m_item(item), m_fractions(new QPlainTextEdit(this))
+    : CNebenpruefungDlg(kTemplateId, "VA_BRUCH", item, parent), m_fractions(new QPlainTextEdit(this))
 {
     setWindowTitle(QStringLiteral("Bruchflächigkeit"));
     auto* layout = new QGridLayout(this);
@@ -76,7 +76,7 @@ CNebenBruchDlg::CNebenBruchDlg(const std::string& item, QWidget* parent)
 
 bool CNebenBruchDlg::OnInitDialog()
 {
-    CqlDialog::OnInitDialog();
+    CNebenpruefungDlg::OnInitDialog();
     m_bruch = BruchItem::Parse(m_item);
     for (std::size_t r = 0; r < 5; ++r) {
         m_relation[r]->setFont(MakeFixedFont(font()));
@@ -112,5 +112,5 @@ void CNebenBruchDlg::OnOK()
         m_bruch.rows[r].value = FromQ(m_value[r]->text());
     }
     m_item = m_bruch.Format();
-    CqlDialog::OnOK();
+    CNebenpruefungDlg::OnOK();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ui/QlDialog.h"
+#include "pordex/ui/NebenpruefungDlg.h"
 #include "pordex/BruchItem.h"
 
 #include <array>
@@ -11,13 +11,12 @@ class QLineEdit;
 class QPlainTextEdit;
 
 // The crushed-faces requirement: five limits and the list of fractions.
-class CNebenBruchDlg : public CqlDialog
+class CNebenBruchDlg : public CNebenpruefungDlg
 {
     Q_OBJECT
 public:
     static constexpr int kTemplateId = 540;
     CNebenBruchDlg(const std::string& item, QWidget* parent = nullptr);
-    const std::string& Item() const { return m_item; }
 
 protected:
     bool OnInitDialog() override;
@@ -27,7 +26,6 @@ private:
     void UpdateLowerEdits();
     void RoundAll();
 
-    std::string m_item;
     BruchItem m_bruch;
     QPlainTextEdit* m_fractions;
     std::array<QLineEdit*, 5> m_lower{};

@@ -10,7 +10,7 @@
 #include <QRadioButton>
 
 CNebenKornformDlg::CNebenKornformDlg(const std::string& item, QWidget* parent)
-    : CqlDialog(kTemplateId, parent), m_item(item),
+    : CNebenpruefungDlg(kTemplateId, "VA_KORNF", item, parent),
       m_single(new QRadioButton(QStringLiteral("Angabe nur eines Ist-Wertes"), this)),
       m_perFraction(new QRadioButton(QStringLiteral("Angabe von Ist-Werten für die folgende Kornfraktion:"), this)),
       m_list(new QListWidget(this)), m_lower(new QLineEdit(this)), m_upper(new QLineEdit(this)),
@@ -56,7 +56,7 @@ CNebenKornformDlg::CNebenKornformDlg(const std::string& item, QWidget* parent)
 
 bool CNebenKornformDlg::OnInitDialog()
 {
-    CqlDialog::OnInitDialog();
+    CNebenpruefungDlg::OnInitDialog();
     m_kornform = KornformItem::Parse(m_item);
     m_requirement->setText(ToQ(m_kornform.requirement));
     (m_kornform.mode == 1 ? m_perFraction : m_single)->setChecked(true);
@@ -91,5 +91,5 @@ void CNebenKornformDlg::OnOK()
     m_kornform.requirement = KornformItem::CleanText(FromQ(m_requirement->text()));
     m_kornform.mode = m_perFraction->isChecked() ? 1 : 0;
     m_item = m_kornform.Format();
-    CqlDialog::OnOK();
+    CNebenpruefungDlg::OnOK();
 }

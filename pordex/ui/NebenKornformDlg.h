@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ui/QlDialog.h"
+#include "pordex/ui/NebenpruefungDlg.h"
 #include "pordex/KornformItem.h"
 
 #include <string>
@@ -10,13 +10,12 @@ class QListWidget;
 class QRadioButton;
 
 // The particle-shape requirement: one measured value, or values per fraction.
-class CNebenKornformDlg : public CqlDialog
+class CNebenKornformDlg : public CNebenpruefungDlg
 {
     Q_OBJECT
 public:
     static constexpr int kTemplateId = 541;
     CNebenKornformDlg(const std::string& item, QWidget* parent = nullptr);
-    const std::string& Item() const { return m_item; }
 
 protected:
     bool OnInitDialog() override;
@@ -26,7 +25,6 @@ private:
     void ApplyMode();
     void Fill(int select);
 
-    std::string m_item;
     KornformItem m_kornform;
     QRadioButton* m_single;
     QRadioButton* m_perFraction;

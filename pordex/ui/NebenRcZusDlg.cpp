@@ -7,7 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-CNebenRcZusDlg::CNebenRcZusDlg(const std::string& item, QWidget* parent) : CqlDialog(kTemplateId, parent), m_item(item)
+CNebenRcZusDlg::CNebenRcZusDlg(const std::string& item, QWidget* parent)
+    : CNebenpruefungDlg(kTemplateId, "VA_RCZUS", item, parent)
 {
     setWindowTitle(QStringLiteral("Stoffliche Zusammensetzung"));
     auto* layout = new QGridLayout(this);
@@ -32,7 +33,7 @@ CNebenRcZusDlg::CNebenRcZusDlg(const std::string& item, QWidget* parent) : CqlDi
 
 bool CNebenRcZusDlg::OnInitDialog()
 {
-    CqlDialog::OnInitDialog();
+    CNebenpruefungDlg::OnInitDialog();
     const RcZusItem r = RcZusItem::Parse(m_item);
     for (std::size_t i = 0; i < RcZusItem::Rows; ++i) {
         m_names[i]->setText(ToQ(r.names[i]));
@@ -49,5 +50,5 @@ void CNebenRcZusDlg::OnOK()
         r.values[i] = FromQ(m_values[i]->text());
     }
     m_item = r.Format();
-    CqlDialog::OnOK();
+    CNebenpruefungDlg::OnOK();
 }

@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 CNebenSandeqDlg::CNebenSandeqDlg(const std::string& key, const std::string& item, QWidget* parent)
-    : CqlDialog(kTemplateId, parent), m_key(key), m_item(item), m_relation(new QComboBox(this)),
-      m_mean(new QLineEdit(this)), m_last(new QLineEdit(this)), m_date(new QDateEdit(this))
+    : CNebenpruefungDlg(kTemplateId, key, item, parent), m_relation(new QComboBox(this)), m_mean(new QLineEdit(this)),
+      m_last(new QLineEdit(this)), m_date(new QDateEdit(this))
 {
     setWindowTitle(QStringLiteral("Sandäquivalent"));
     ControlIds::Set(m_relation, 1025);
@@ -35,7 +35,7 @@ CNebenSandeqDlg::CNebenSandeqDlg(const std::string& key, const std::string& item
 
 bool CNebenSandeqDlg::OnInitDialog()
 {
-    CqlDialog::OnInitDialog();
+    CNebenpruefungDlg::OnInitDialog();
     const QDate today = QDate::currentDate();
     const SandeqItem s = SandeqItem::Parse(m_item, {today.year(), today.month(), today.day()});
     m_relation->setCurrentIndex(std::max(0, m_relation->findText(ToQ(s.relation))));
@@ -54,5 +54,5 @@ void CNebenSandeqDlg::OnOK()
     const QDate d = m_date->date();
     s.date = {d.year(), d.month(), d.day()};
     m_item = s.Format(m_key, m_item);
-    CqlDialog::OnOK();
+    CNebenpruefungDlg::OnOK();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ui/QlDialog.h"
+#include "pordex/ui/NebenpruefungDlg.h"
 
 #include <string>
 
@@ -9,21 +9,18 @@ class QDateEdit;
 class QLineEdit;
 
 // The sand equivalent: relation, mean value, last suitability test and its date.
-class CNebenSandeqDlg : public CqlDialog
+class CNebenSandeqDlg : public CNebenpruefungDlg
 {
     Q_OBJECT
 public:
     static constexpr int kTemplateId = 617;
     CNebenSandeqDlg(const std::string& key, const std::string& item, QWidget* parent = nullptr);
-    const std::string& Item() const { return m_item; }
 
 protected:
     bool OnInitDialog() override;
     void OnOK() override;
 
 private:
-    std::string m_key;
-    std::string m_item;
     QComboBox* m_relation;
     QLineEdit* m_mean;
     QLineEdit* m_last;

@@ -39,8 +39,8 @@ bool CNebenWertDlg::Handles(const std::string& key)
 }
 
 CNebenWertDlg::CNebenWertDlg(const std::string& key, const std::string& item, QWidget* parent)
-    : CqlDialog(KindOf(key) ? KindOf(key)->templateId : 602, parent), m_key(key), m_item(item),
-      m_value(new QLineEdit(this)), m_relation(new QComboBox(this))
+    : CNebenpruefungDlg(KindOf(key) ? KindOf(key)->templateId : 602, key, item, parent), m_value(new QLineEdit(this)),
+      m_relation(new QComboBox(this))
 {
     setWindowTitle(QString::fromUtf8(KindOf(key) ? KindOf(key)->caption : ""));
     ControlIds::Set(m_value, 8001);
@@ -59,7 +59,7 @@ CNebenWertDlg::CNebenWertDlg(const std::string& key, const std::string& item, QW
 
 bool CNebenWertDlg::OnInitDialog()
 {
-    CqlDialog::OnInitDialog();
+    CNebenpruefungDlg::OnInitDialog();
     const ValueRelationItem v = ValueRelationItem::Parse(m_item);
     m_value->setText(ToQ(v.value));
     m_relation->setCurrentIndex(m_relation->findText(ToQ(v.relation)));
@@ -73,5 +73,5 @@ void CNebenWertDlg::OnOK()
     // Without a value or a relation the dialog stays open.
     if (!v.Format(m_key, m_item))
         return;
-    CqlDialog::OnOK();
+    CNebenpruefungDlg::OnOK();
 }

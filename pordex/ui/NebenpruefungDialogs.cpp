@@ -10,8 +10,7 @@
 
 namespace {
 
-template <class Dialog>
-bool Run(Dialog& dlg, std::string& item)
+bool Run(CNebenpruefungDlg& dlg, std::string& item)
 {
     if (dlg.DoModal() != IDOK)
         return false;
