@@ -210,7 +210,8 @@ bool ExchangeDocument::Parse(std::string_view bytes, Kind kind, std::vector<Entr
     return true;
 }
 
-bool ExchangeDocument::ReadFile(const fs::path& file, Kind kind, std::vector<Entry>& entries, std::string* error)
+bool ExchangeDocument::ReadFile(const fs::path& file, Kind kind, std::vector<Entry>& entries, std::string* error,
+                                std::string* bytesRead)
 {
     entries.clear();
     std::error_code ec;
@@ -221,7 +222,11 @@ bool ExchangeDocument::ReadFile(const fs::path& file, Kind kind, std::vector<Ent
     std::string why;
     if (!FileIo::ReadAll(file, bytes, &why))
         return Fail(error, why);
-    return Parse(bytes, kind, entries, error);
+    if (!Parse(bytes, kind, entries, error))
+        return false;
+    if (bytesRead)
+        *bytesRead = std::move(bytes);
+    return true;
 }
 
 bool ExchangeDocument::WriteFile(const fs::path& file, const std::string& bytes, bool noReplace, FileOps& ops,

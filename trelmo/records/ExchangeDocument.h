@@ -45,8 +45,9 @@ public:
     // The records of a document, in document order. False with the reason (for the user)
     // and no entries when the bytes are not a whole document of this kind.
     static bool Parse(std::string_view bytes, Kind kind, std::vector<Entry>& entries, std::string* error = nullptr);
+    // bytes, when given, receives the file as read.
     static bool ReadFile(const std::filesystem::path& file, Kind kind, std::vector<Entry>& entries,
-                         std::string* error = nullptr);
+                         std::string* error = nullptr, std::string* bytes = nullptr);
 
     // Writes the bytes atomically; with noReplace an existing file is an error and stays.
     // The file is read back and compared before this returns true.

@@ -28,9 +28,10 @@ struct DearchiveLogEntry
 
 // Moves records between the record list and archive or transfer files. Records leave the
 // store only after their file is written and read back whole, and the store is saved at
-// once, so that no record lies in both places for longer than the save takes; a failed save
-// puts the records back and takes the new files away. Dearchived files are deleted only after
-// the store holding their records was saved.
+// once; a failed save puts the records back and takes the new files away. Dearchived files are
+// deleted only after the store holding their records was saved. While a move runs, a journal
+// beside the store names its files, so that the start after a crash finishes the move instead
+// of leaving records in both places.
 class CRecordArchive
 {
 public:
@@ -52,6 +53,12 @@ public:
     // be read is reported and stays; it gets no log line.
     std::vector<DearchiveLogEntry> Dearchive(const std::filesystem::path& folder,
                                              const std::vector<std::string>& months, const SaveFunction& save);
+
+    // Finishes an archiving or dearchiving that a crash interrupted, after the store was
+    // loaded: archived records still in the list leave it and the list is saved; a dearchived
+    // file whose records all are in the list as they are is deleted. False when the save
+    // failed; the journal then stays for the next start.
+    bool FinishInterrupted(const SaveFunction& save);
 
     // Writes the records of the rows (in list order) to a transfer file.
     bool Export(std::vector<int> rows, const std::filesystem::path& file, std::string* error = nullptr);

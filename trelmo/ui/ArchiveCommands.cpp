@@ -162,6 +162,12 @@ void CArchiveCommands::OnDearchive()
     protocol.DoModal();
 }
 
+void CArchiveCommands::FinishInterrupted()
+{
+    CRecordArchive archive(m_view->Records(), MainState());
+    archive.FinishInterrupted([this] { return m_view->SaveAllRecords(); });
+}
+
 void CArchiveCommands::OnExportMarked()
 {
     if (WarnIfGranoRunning())

@@ -24,6 +24,8 @@ public:
     void OnImport();
     void OnExportMarked();
     void OnExtractMaterialDefinition();
+    // Finishes an archiving or dearchiving that a crash interrupted; run once the list is filled.
+    void FinishInterrupted();
 
     // The archive folder, or empty after telling the user why it cannot be reached.
     static std::filesystem::path ReachableFolder();

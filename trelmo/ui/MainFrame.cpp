@@ -166,7 +166,8 @@ bool CMainFrame::Create()
     (new CTestPartDispatch(m_view))->InstallCommands(*m_commands);
     (new CViewCommands(m_view))->InstallCommands(*m_commands);
     (new CStatisticsCommands(m_view))->InstallCommands(*m_commands);
-    (new CArchiveCommands(m_view))->InstallCommands(*m_commands);
+    auto* archive = new CArchiveCommands(m_view);
+    archive->InstallCommands(*m_commands);
 
     if (app) {
         std::vector<std::uint8_t> state;
@@ -191,6 +192,7 @@ bool CMainFrame::Create()
     UpdateTitle();
 
     m_view->InitialUpdate();
+    archive->FinishInterrupted();
 
     // The framework's idle-time update of the commands, and the watch on the sieve-analysis
     // program, which may end without reporting back.

@@ -2,6 +2,8 @@
 #include "common/platform/RecordingMessageBox.h"
 #include "tests/support/FaultyFileOps.h"
 #include "trelmo/records/ArchiveFolder.h"
+#include "trelmo/records/ArchiveJournal.h"
+#include "trelmo/records/ExchangeDocument.h"
 #include "trelmo/records/RecordStore.h"
 #include "trelmo/shell/ArchiveOffer.h"
 #include "trelmo/shell/ArchiveProtocol.h"
@@ -377,4 +379,201 @@ TEST(RecordArchive, AnArchiveFileThatCannotBeDeletedIsNamedAndKeptInTheProtocol)
     std::vector<CVersuch> stored;
     ASSERT_TRUE(LoadTestDatabase(stored, folder / "data"));
     EXPECT_EQ(static_cast<int>(stored.size()), sample.list.Count());
+}
+
+namespace {
+
+// Copies the data folder before every step that changes what a later start finds (a rename or
+// a removal): each copy is the disk as a crash at that moment leaves it.
+class CrashPoints : public FileOps
+{
+public:
+    explicit CrashPoints(fs::path data) : m_data(std::move(data)) { }
+
+    int Rename(const std::string& from, const std::string& to) override
+    {
+        Take();
+        return FileOps::Rename(from, to);
+    }
+    int RenameNoReplace(const std::string& from, const std::string& to) override
+    {
+        Take();
+        return FileOps::RenameNoReplace(from, to);
+    }
+    int Remove(const std::string& path) override
+    {
+        Take();
+        return FileOps::Remove(path);
+    }
+
+    // Puts the data folder back as it was at crash point i.
+    void Restore(std::size_t i) const
+    {
+        fs::remove_all(m_data);
+        fs::copy(Copy(i), m_data, fs::copy_options::recursive);
+    }
+    std::size_t Count() const { return m_count; }
+
+private:
+    fs::path Copy(std::size_t i) const { return m_data.string() + "-crash" + std::to_string(i); }
+    void Take() { fs::copy(m_data, Copy(m_count++), fs::copy_options::recursive); }
+
+    fs::path m_data;
+    std::size_t m_count = 0;
+};
+
+// The program started again on the data folder: the store loaded and an interrupted move
+// finished. Returns every record ID with the places that hold it ("store" or the month file);
+// shown receives the texts of the messages.
+std::map<std::string, std::vector<std::string>> RestartAndPlace(const fs::path& data,
+                                                                std::map<std::string, CVersuch>* copies = nullptr,
+                                                                std::string* shown = nullptr)
+{
+    {
+        std::vector<CVersuch> records;
+        EXPECT_TRUE(LoadTestDatabase(records, data));
+        MainProgramState state;
+        CustomerMapType customers;
+        CRecordList list(state, customers);
+        list.Fill(std::move(records), CRecordListSort());
+        list.SetDataFolder(data);
+        CRecordArchive archive(list, state);
+        RecordingMessageBox box;
+        EXPECT_TRUE(archive.FinishInterrupted([&list] { return list.SaveAll(); }));
+        EXPECT_FALSE(fs::exists(ArchiveJournal::PathIn(data)));
+        for (const auto& call : box.Calls()) {
+            if (shown)
+                *shown += call.text;
+        }
+    }
+    std::map<std::string, std::vector<std::string>> places;
+    std::vector<CVersuch> stored;
+    EXPECT_TRUE(LoadTestDatabase(stored, data));
+    for (const CVersuch& record : stored) {
+        const std::string id = record.GetFieldPart(Fld::Id, IdField::Id);
+        places[id].push_back("store");
+        if (copies)
+            copies->emplace(id, record);
+    }
+    for (const std::string& month : ArchiveFolder::Months(data / "archiv")) {
+        std::vector<ExchangeDocument::Entry> entries;
+        EXPECT_TRUE(ExchangeDocument::ReadFile(data / "archiv" / ArchiveFolder::MonthFileName(month),
+                                               ExchangeDocument::Kind::Archive, entries));
+        for (ExchangeDocument::Entry& entry : entries) {
+            places[entry.id].push_back(month);
+            if (copies)
+                copies->emplace(entry.id, std::move(entry.record));
+        }
+    }
+    return places;
+}
+
+} // namespace
+
+TEST(RecordArchive, ACrashAtAnyStepOfArchivingLeavesEveryRecordInOnePlaceAfterTheRestart)
+{
+    ShellTestFolder folder;
+    const fs::path data = folder / "data";
+    SampleList sample(data);
+    const std::vector<std::string> ids = sample.Ids();
+    // An edit of a March record that was not saved yet travels with the archive file.
+    int edited = -1;
+    for (int row = 0; row < sample.list.Count() && edited < 0; ++row) {
+        if (Month(sample.list.Record(row)) == "202503")
+            edited = row;
+    }
+    ASSERT_GE(edited, 0);
+    const std::string editedId = sample.list.Record(edited)->GetFieldPart(Fld::Id, IdField::Id);
+    sample.list.Record(edited)->SetFieldPart(Fld::Basic, Basic::Remark, "ungespeichert");
+
+    CrashPoints crash(data);
+    CRecordArchive archive(sample.list, sample.state, crash);
+    ASSERT_EQ(archive.Archive(sample.archive, {"202503", "202505"}, sample.Save(crash))[1].result, 1);
+    ASSERT_GE(crash.Count(), 5u); // journal, two files, the store, the journal's removal
+
+    bool archivedBeforeTheSave = false;
+    for (std::size_t i = 0; i < crash.Count(); ++i) {
+        SCOPED_TRACE("crash point " + std::to_string(i));
+        crash.Restore(i);
+        std::vector<CVersuch> before;
+        ASSERT_TRUE(LoadTestDatabase(before, data));
+        const bool inBoth = fs::exists(sample.archive / "arch_202503.xml") && before.size() == ids.size();
+        archivedBeforeTheSave = archivedBeforeTheSave || inBoth;
+        std::map<std::string, CVersuch> copies;
+        std::string shown;
+        const auto places = RestartAndPlace(data, &copies, &shown);
+        // The user learns that the archiving was finished, and where the records went.
+        EXPECT_EQ(shown.find((sample.archive / "arch_202503.xml").string()) != std::string::npos, inBoth) << shown;
+        EXPECT_EQ(places.size(), ids.size());
+        for (const std::string& id : ids) {
+            const auto found = places.find(id);
+            ASSERT_NE(found, places.end()) << id << " lost";
+            EXPECT_EQ(found->second.size(), 1u) << id;
+        }
+        const std::string remark = copies.at(editedId).GetFieldPart(Fld::Basic, Basic::Remark);
+        EXPECT_EQ(remark == "ungespeichert", places.at(editedId).front() == "202503") << remark;
+    }
+    // The crash points include the one that used to leave records in both places.
+    EXPECT_TRUE(archivedBeforeTheSave);
+}
+
+TEST(RecordArchive, ACrashAtAnyStepOfDearchivingLeavesEveryRecordInOnePlaceAfterTheRestart)
+{
+    ShellTestFolder folder;
+    const fs::path data = folder / "data";
+    SampleList sample(data);
+    const std::vector<std::string> ids = sample.Ids();
+    CRecordArchive archive(sample.list, sample.state);
+    ASSERT_EQ(archive.Archive(sample.archive, {"202503", "202601"}, sample.Save())[1].result, 1);
+
+    CrashPoints crash(data);
+    CRecordArchive back(sample.list, sample.state, crash);
+    ASSERT_EQ(back.Dearchive(sample.archive, {"202503", "202601"}, sample.Save(crash)).size(), 2u);
+    ASSERT_GE(crash.Count(), 5u);
+    for (std::size_t i = 0; i < crash.Count(); ++i) {
+        SCOPED_TRACE("crash point " + std::to_string(i));
+        crash.Restore(i);
+        const auto places = RestartAndPlace(data);
+        EXPECT_EQ(places.size(), ids.size());
+        for (const std::string& id : ids) {
+            const auto found = places.find(id);
+            ASSERT_NE(found, places.end()) << id << " lost";
+            EXPECT_EQ(found->second.size(), 1u) << id;
+        }
+    }
+}
+
+TEST(RecordArchive, AJournalTakesOnlyTheVeryFileItsRunWrote)
+{
+    ShellTestFolder folder;
+    const fs::path data = folder / "data";
+    SampleList sample(data);
+    const CVersuch* first = nullptr;
+    for (const CVersuch* record : sample.list.Refs()) {
+        if (!first && Month(record) == "202503")
+            first = record;
+    }
+    ASSERT_NE(first, nullptr);
+    CVersuch march = *first;
+    const std::string id = march.GetFieldPart(Fld::Id, IdField::Id);
+    CRecordArchive archive(sample.list, sample.state);
+    ASSERT_EQ(archive.Archive(sample.archive, {"202503"}, sample.Save())[0].result, 1);
+    // The record is in the list again, changed, beside its file (as a dearchiving that kept
+    // the file leaves it): only the list holds the change.
+    march.SetFieldPart(Fld::Basic, Basic::Remark, "geändert");
+    sample.list.Insert(0, march);
+    ASSERT_TRUE(sample.list.SaveAll());
+    const fs::path file = sample.archive / "arch_202503.xml";
+    const std::vector<std::string> both = {"store", "202503"};
+
+    // A journal of another run that wrote other bytes under the same name.
+    ASSERT_TRUE(ArchiveJournal::Write(data, ArchiveJournal::Kind::Archiving,
+                                      {ArchiveJournal::File::Of(file, Bytes(file) + "\r\n")}, FileOps::System()));
+    EXPECT_EQ(RestartAndPlace(data).at(id), both);
+
+    // A journal cut short is no journal, though it names the file rightly.
+    const std::string journal =
+        ArchiveJournal::Format(ArchiveJournal::Kind::Archiving, {ArchiveJournal::File::Of(file, Bytes(file))});
+    TestFolder::Put(ArchiveJournal::PathIn(data), journal.substr(0, journal.size() - 5));
+    EXPECT_EQ(RestartAndPlace(data).at(id), both);
 }
