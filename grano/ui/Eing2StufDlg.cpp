@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 CEing2StufDlg::CEing2StufDlg(const std::string& raw, const std::string& tower, bool dry, QWidget* parent)
@@ -65,15 +64,8 @@ CEing2StufDlg::CEing2StufDlg(const std::string& raw, const std::string& tower, b
     }
     layout->addLayout(masses);
 
-    auto* buttons = MakeOkCancelRow(QStringLiteral("Übernehmen"));
-    QPushButton* clear = MakeButton(1313, QStringLiteral("Alles Löschen"));
-    buttons->insertWidget(0, clear);
-    layout->addLayout(buttons);
+    layout->addLayout(MakeButtonRowWithClear([this] { m_entry.ClearAll(); }));
 
-    connect(clear, &QPushButton::clicked, this, [this] {
-        m_entry.ClearAll();
-        Refresh();
-    });
     connect(m_split, &QComboBox::activated, this, [this](int index) { SelectSplitRow(index); });
     Refresh();
     EnableRows();

@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -55,14 +54,7 @@ CEing3SiebDlg::CEing3SiebDlg(const std::string& raw, const std::string& tower, b
     layout->addWidget(handOver);
     connect(means, &QRadioButton::toggled, this, [this](bool on) { m_entry.SetUseMeans(on); });
 
-    auto* buttons = MakeOkCancelRow(QStringLiteral("Übernehmen"));
-    QPushButton* clear = MakeButton(1313, QStringLiteral("Alles Löschen"));
-    buttons->insertWidget(0, clear);
-    layout->addLayout(buttons);
-    connect(clear, &QPushButton::clicked, this, [this] {
-        m_entry.ClearAll();
-        Refresh();
-    });
+    layout->addLayout(MakeButtonRowWithClear([this] { m_entry.ClearAll(); }));
     Refresh();
 }
 

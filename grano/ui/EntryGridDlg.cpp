@@ -3,9 +3,11 @@
 #include "common/ui/ControlIds.h"
 #include "grano/EntryTable.h"
 
+#include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 CEntryGridDlg::CEntryGridDlg(int templateId, EntryTable& table, QWidget* parent)
     : CqlDialog(templateId, parent), m_table(table)
@@ -70,4 +72,16 @@ void CEntryGridDlg::OnFieldDone(QLineEdit* edit)
     m_table.RoundValue(id);
     Recompute();
     Refresh();
+}
+
+QBoxLayout* CEntryGridDlg::MakeButtonRowWithClear(std::function<void()> clearAll)
+{
+    QBoxLayout* buttons = MakeOkCancelRow(QStringLiteral("Übernehmen"));
+    QPushButton* clear = MakeButton(1313, QStringLiteral("Alles Löschen"));
+    buttons->insertWidget(0, clear);
+    connect(clear, &QPushButton::clicked, this, [this, clearAll = std::move(clearAll)] {
+        clearAll();
+        Refresh();
+    });
+    return buttons;
 }

@@ -2,9 +2,11 @@
 
 #include "common/ui/QlDialog.h"
 
+#include <functional>
 #include <vector>
 
 class EntryTable;
+class QBoxLayout;
 class QGridLayout;
 class QLineEdit;
 
@@ -31,6 +33,9 @@ protected:
     // A single value field outside the grid.
     QLineEdit* MakeField(int id, bool computed);
 
+    // "Übernehmen" and "Abbrechen", before them "Alles Löschen": clearAll empties the entry,
+    // then the fields show it.
+    QBoxLayout* MakeButtonRowWithClear(std::function<void()> clearAll);
     // Shows every field's value; rows beyond the table stay empty and disabled.
     void Refresh();
     virtual void Recompute() = 0;

@@ -33,6 +33,24 @@ namespace {
 
 enum EntryKind { FourColumns, TwoStages, ThreeSievings };
 
+// Takes what a two-stage or a three-sievings entry hands over: its raw entries (field 27,
+// the given part) and its method into the record, its masses and the sample masses into the
+// page.
+template <class Entry>
+void TakeEntry(const Entry& e, int part, CVersuch& r, SievingPageModel& page, DrySievingModel* dry,
+               WetSievingModel* wet)
+{
+    r.SetFieldPart(Fld::SievingResults, part, e.RawEntries());
+    r.SetFieldPart(Fld::SievingResults, SieveRes::Method, e.Method());
+    page.SetMassesFromList(e.Result());
+    if (dry) {
+        dry->SampleMass = e.SampleMass();
+    } else {
+        wet->DryMassBefore = e.WashedM1();
+        wet->DryMassAfter = e.WashedM2();
+    }
+}
+
 QString Padded(int id, const char* german, int before, int after)
 {
     return ToQ(std::string(static_cast<std::size_t>(before), ' ') + TranslatedText(id, german)
@@ -232,30 +250,12 @@ void CGranoView::RunEntry(int kind)
         CEing2StufDlg dialog(r.GetFieldPart(Fld::SievingResults, 6), tower, dry, this);
         if (dialog.DoModal() != IDOK)
             return;
-        const TwoStageEntry& e = dialog.Entry();
-        r.SetFieldPart(Fld::SievingResults, 6, e.RawEntries());
-        r.SetFieldPart(Fld::SievingResults, SieveRes::Method, e.Method());
-        page.SetMassesFromList(e.Result());
-        if (dryModel)
-            dryModel->SampleMass = e.SampleMass();
-        else {
-            wetModel->DryMassBefore = e.WashedM1();
-            wetModel->DryMassAfter = e.WashedM2();
-        }
+        TakeEntry(dialog.Entry(), 6, r, page, dryModel, wetModel);
     } else {
         CEing3SiebDlg dialog(r.GetFieldPart(Fld::SievingResults, 5), tower, dry, this);
         if (dialog.DoModal() != IDOK)
             return;
-        const ThreeSievingsEntry& e = dialog.Entry();
-        r.SetFieldPart(Fld::SievingResults, 5, e.RawEntries());
-        r.SetFieldPart(Fld::SievingResults, SieveRes::Method, e.Method());
-        page.SetMassesFromList(e.Result());
-        if (dryModel)
-            dryModel->SampleMass = e.SampleMass();
-        else {
-            wetModel->DryMassBefore = e.WashedM1();
-            wetModel->DryMassAfter = e.WashedM2();
-        }
+        TakeEntry(dialog.Entry(), 5, r, page, dryModel, wetModel);
     }
     page.ComputeSieving();
     RefreshAll();

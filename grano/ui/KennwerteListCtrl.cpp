@@ -2,20 +2,8 @@
 
 #include "common/StringTool.h"
 #include "common/Translate.h"
-#include "grano/ui/ListCellDelegate.h"
 
-#include <QHeaderView>
-
-CKennwerteListCtrl::CKennwerteListCtrl(QWidget* parent) : QTableWidget(parent)
-{
-    setItemDelegate(new ListCellDelegate(false, this));
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setShowGrid(false);
-    verticalHeader()->hide();
-    horizontalHeader()->setSectionsClickable(false);
-}
+CKennwerteListCtrl::CKennwerteListCtrl(QWidget* parent) : CValuesListCtrl(false, parent) { }
 
 void CKennwerteListCtrl::Fill(const std::vector<std::string>& rows)
 {

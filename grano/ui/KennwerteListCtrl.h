@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QTableWidget>
+#include "grano/ui/ValuesListCtrl.h"
 
 #include <string>
 #include <vector>
 
 // The characteristic values of the values page: label, value and whether it is printed.
-class CKennwerteListCtrl : public QTableWidget
+class CKennwerteListCtrl : public CValuesListCtrl
 {
     Q_OBJECT
 public:

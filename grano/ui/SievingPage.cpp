@@ -230,8 +230,8 @@ bool CSievingPage::CheckNumber(QLineEdit* edit, const std::string& previous)
     const std::string text = FromQ(edit->text().trimmed());
     if (text.empty() || qnum::ScanDouble(text).used > 0)
         return true;
-    m_inputNote->setText(
-        ToQ(TranslatedText(kTextGranoNotAMass, "Keine Zahl, der vorige Wert bleibt:") + " \"" + text + "\""));
+    m_inputNote->setText(ToQ(TranslatedText(kTextGranoNotAMass, "Keine Zahl, der vorige Wert bleibt:") + " \"" + text
+                             + "\""));
     edit->setText(ToQ(previous));
     return false;
 }

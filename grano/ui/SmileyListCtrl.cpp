@@ -1,18 +1,7 @@
 #include "grano/ui/SmileyListCtrl.h"
 
-#include "grano/ui/ListCellDelegate.h"
-
-#include <QHeaderView>
-
-CSmileyListCtrl::CSmileyListCtrl(QWidget* parent) : QTableWidget(parent)
+CSmileyListCtrl::CSmileyListCtrl(QWidget* parent) : CValuesListCtrl(true, parent)
 {
-    setItemDelegate(new ListCellDelegate(true, this));
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setShowGrid(false);
-    verticalHeader()->hide();
-    horizontalHeader()->setSectionsClickable(false);
     setSortingEnabled(false);
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QTableWidget>
+#include "grano/ui/ValuesListCtrl.h"
 
 // The evaluated requirements of the values page, drawn by the program itself: one row per
 // requirement with name, sieves, measured value, limit, marker, state (drawn as the met or
 // not-met mark) and the category text with raised and lowered parts. Rows that fail are
 // written in dark red.
-class CSmileyListCtrl : public QTableWidget
+class CSmileyListCtrl : public CValuesListCtrl
 {
     Q_OBJECT
 public:

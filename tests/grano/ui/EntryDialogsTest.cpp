@@ -1,0 +1,59 @@
+#include "common/ui/ControlIds.h"
+#include "grano/ThreeSievingsEntry.h"
+#include "grano/TwoStageEntry.h"
+#include "grano/ui/Eing2StufDlg.h"
+#include "grano/ui/Eing3SiebDlg.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+void TypeAndLeave(CEntryGridDlg& dialog, int id, const char* text)
+{
+    QLineEdit* edit = dialog.Field(id);
+    ASSERT_NE(edit, nullptr) << id;
+    edit->setText(QString::fromUtf8(text));
+    emit edit->editingFinished();
+}
+
+} // namespace
+
+// "Alles Löschen" empties the entry and the fields at once, the computed ones too.
+TEST(EntryDialogs, ClearAllEmptiesEveryField)
+{
+    const std::string tower = "16;8;4;2";
+    const struct
+    {
+        const char* name;
+        std::function<CEntryGridDlg*()> make;
+        int input;
+        int computed;
+    } cases[] = {
+        {"two stages", [&] { return new CEing2StufDlg("", tower, true); }, TwoStageEntry::kUpperId,
+         TwoStageEntry::kTowerId},
+        {"three sievings", [&] { return new CEing3SiebDlg("", tower, true); }, 1100, ThreeSievingsEntry::kSumId},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<CEntryGridDlg> dialog(c.make());
+        TypeAndLeave(*dialog, c.input, "120");
+        EXPECT_EQ(dialog->Field(c.input)->text(), QStringLiteral("120.0")) << c.name;
+        EXPECT_FALSE(dialog->Field(c.computed)->text().isEmpty()) << c.name;
+        if (const QByteArray target = qgetenv("QALO_SCREENSHOT_GRANO"); !target.isEmpty()) {
+            dialog->adjustSize();
+            dialog->grab().save(QString::fromUtf8(target) + "-" + QString::fromUtf8(c.name).replace(' ', '-') + ".png");
+        }
+
+        auto* clear = qobject_cast<QPushButton*>(ControlIds::Find(dialog.get(), 1313));
+        ASSERT_NE(clear, nullptr) << c.name;
+        EXPECT_EQ(clear->text(), QString::fromUtf8("Alles Löschen")) << c.name;
+        clear->click();
+        EXPECT_TRUE(dialog->Field(c.input)->text().isEmpty()) << c.name;
+        EXPECT_TRUE(dialog->Field(c.computed)->text().isEmpty()) << c.name;
+    }
+}
