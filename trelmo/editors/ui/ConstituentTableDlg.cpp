@@ -14,12 +14,7 @@ QGridLayout* CConstituentTableDlg::MakeTableGrid(std::initializer_list<Heading> 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(2);
-    int column = 0;
-    for (const Heading& h : headings) {
-        QLabel* label = MakeLabel(h.id, QString::fromUtf8(h.text));
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        grid->addWidget(label, 0, column++);
-    }
+    AddHeadings(grid, headings);
     return grid;
 }
 

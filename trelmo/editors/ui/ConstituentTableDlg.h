@@ -12,11 +12,6 @@ class CConstituentTableDlg : public CEditorDlg
 {
     Q_OBJECT
 protected:
-    struct Heading
-    {
-        int id;
-        const char* text;
-    };
     struct ConstituentRow
     {
         int nameId;
@@ -30,7 +25,7 @@ protected:
 
     CConstituentTableDlg(int templateId, EditorModel& model, QWidget* parent);
 
-    // The grid with the headings in row 0, one column each from the left.
+    // The grid with the headings in row 0.
     QGridLayout* MakeTableGrid(std::initializer_list<Heading> headings);
     // Row r: name, mass and share; the name edit is returned for its width and font.
     QLineEdit* AddConstituentRow(QGridLayout* grid, int r, const ConstituentRow& row);

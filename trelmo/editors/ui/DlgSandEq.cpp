@@ -34,16 +34,7 @@ CDlgSandEq::CDlgSandEq(SandEqModel& model, QWidget* parent) : CEditorDlg(kTempla
     setWindowTitle(QString::fromUtf8("Sandäquivalent"));
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
-    const struct
-    {
-        int id;
-        const char* text;
-    } heads[] = {{3001, "h1 [cm]"}, {3002, "h2 [cm]"}, {3003, "h2 / h1 [%]"}};
-    for (int c = 0; c < 3; ++c) {
-        QLabel* head = MakeLabel(heads[c].id, QString::fromUtf8(heads[c].text));
-        head->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        grid->addWidget(head, 0, c + 1);
-    }
+    AddHeadings(grid, {{3001, "h1 [cm]", 1}, {3002, "h2 [cm]", 2}, {3003, "h2 / h1 [%]", 3}});
     const struct
     {
         int labelId;

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -39,6 +40,15 @@ QLabel* CEditorDlg::MakeLabel(int id, const QString& text)
     auto* label = new QLabel(text, this);
     ControlIds::Set(label, id);
     return label;
+}
+
+void CEditorDlg::AddHeadings(QGridLayout* grid, std::initializer_list<Heading> headings, int row)
+{
+    for (const Heading& h : headings) {
+        QLabel* label = MakeLabel(h.id, QString::fromUtf8(h.text));
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        grid->addWidget(label, row, h.column, 1, h.span);
+    }
 }
 
 QLineEdit* CEditorDlg::MakeRequirementEdit()

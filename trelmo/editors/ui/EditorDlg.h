@@ -2,11 +2,13 @@
 
 #include "common/ui/QlDialog.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 class CLabel;
 class EditorModel;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 
@@ -42,6 +44,16 @@ protected:
     QLineEdit* MakeEdit(int id, std::string* member, EditKind kind, Qt::Alignment align = Qt::AlignCenter);
     // A label with a control id (translated by id).
     QLabel* MakeLabel(int id, const QString& text);
+    // Column headings of a grid: labels with control ids, centred over their columns and set
+    // at the bottom of their cells.
+    struct Heading
+    {
+        int id;
+        const char* text;
+        int column;
+        int span = 1;
+    };
+    void AddHeadings(QGridLayout* grid, std::initializer_list<Heading> headings, int row = 0);
     QLineEdit* MakeRequirementEdit();
     CLabel* MakeStatusLabel();
 

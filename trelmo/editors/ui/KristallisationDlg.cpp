@@ -24,20 +24,13 @@ CKristallisationDlg::CKristallisationDlg(KristallisationModel& model, const CVer
     setWindowTitle(QStringLiteral("Kristallisation"));
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
-    const struct
-    {
-        int id;
-        const char* text;
-    } headings[] = {{3000, "Einwaage\n[g]"},
-                    {3001, "Rückwaage\n[g]"},
-                    {3002, "Anteil < 22,4 mm\n[g]"},
-                    {3003, "Anteil < 22,4 mm\n[%]"}};
-    int column = 1;
-    for (const auto& h : headings) {
-        QLabel* label = MakeLabel(h.id, QString::fromUtf8(h.text));
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        grid->addWidget(label, 0, column++);
-    }
+    AddHeadings(grid,
+                {
+                    {3000, "Einwaage\n[g]", 1},
+                    {3001, "Rückwaage\n[g]", 2},
+                    {3002, "Anteil < 22,4 mm\n[g]", 3},
+                    {3003, "Anteil < 22,4 mm\n[%]", 4},
+                });
     const struct
     {
         int labelId;

@@ -52,24 +52,14 @@ CPetrographieDlg::CPetrographieDlg(PetrographieModel& model, QWidget* parent)
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(3);
-    const struct
-    {
-        int id;
-        const char* text;
-        int column;
-        int span;
-    } headings[] = {
-        {3008, "Bestandteile\n(Zusammensetzung)", 0, 1},
-        {3019, "Eigenschaften\n(bes. Merkmale\nFarbe u.a.)", 1, 2},
-        {3009, "Einwaage\n[g]", 3, 1},
-        {3010, "Ist\n[M.-%]", 4, 1},
-        {3011, "Anforderungen an den Betonzuschlag für", 5, 6},
-    };
-    for (const auto& h : headings) {
-        QLabel* label = MakeLabel(h.id, QString::fromUtf8(h.text));
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        grid->addWidget(label, 0, h.column, 1, h.span);
-    }
+    AddHeadings(grid,
+                {
+                    {3008, "Bestandteile\n(Zusammensetzung)", 0},
+                    {3019, "Eigenschaften\n(bes. Merkmale\nFarbe u.a.)", 1, 2},
+                    {3009, "Einwaage\n[g]", 3},
+                    {3010, "Ist\n[M.-%]", 4},
+                    {3011, "Anforderungen an den Betonzuschlag für", 5, 6},
+                });
     const char* uses[3] = {"Deckschichten\n[M.-%]", "Kappen\n[M.-%]", "Sichtflächen\n[M.-%]"};
     for (int u = 0; u < 3; ++u) {
         QLabel* label = MakeLabel(3012 + u, QString::fromUtf8(uses[u]));

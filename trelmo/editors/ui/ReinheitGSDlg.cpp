@@ -18,7 +18,7 @@ CReinheitGSDlg::CReinheitGSDlg(ReinheitGSModel& model, QWidget* parent)
       m_faces(new CVerdictFaces(IdFaceNotMet, IdFaceMet, this)), m_requirementShown(model.RequirementDisplay())
 {
     setWindowTitle(QStringLiteral("Reinheit/Gesteinsbeschaffenheit"));
-    QGridLayout* grid = MakeTableGrid({{3000, "Bestandteile"}, {3001, "Anteil [g]"}, {3002, "Anteil [%]"}});
+    QGridLayout* grid = MakeTableGrid({{3000, "Bestandteile", 0}, {3001, "Anteil [g]", 1}, {3002, "Anteil [%]", 2}});
     for (int r = 1; r <= ReinheitGSModel::kRows; ++r) {
         const int k = r - 1;
         AddConstituentRow(

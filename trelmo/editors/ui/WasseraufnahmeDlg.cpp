@@ -31,21 +31,14 @@ CWasseraufnahmeDlg::CWasseraufnahmeDlg(WasseraufnahmeModel& model, QWidget* pare
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(2);
-    const struct
-    {
-        int id;
-        const char* text;
-        int column;
-        int span;
-    } headings[] = {
-        {3004, "Stein-\nNr.", 0, 1},    {3000, "trocken\n[g]", 1, 1}, {3001, "feucht\n[g]", 2, 1},
-        {3002, "Wasseraufnahme", 3, 2}, {3005, "Bemerkung", 6, 1},
-    };
-    for (const auto& h : headings) {
-        QLabel* label = MakeLabel(h.id, QString::fromUtf8(h.text));
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        grid->addWidget(label, 0, h.column, 1, h.span);
-    }
+    AddHeadings(grid,
+                {
+                    {3004, "Stein-\nNr.", 0},
+                    {3000, "trocken\n[g]", 1},
+                    {3001, "feucht\n[g]", 2},
+                    {3002, "Wasseraufnahme", 3, 2},
+                    {3005, "Bemerkung", 6},
+                });
     grid->addWidget(new QLabel(QStringLiteral("[g]"), this), 1, 3, Qt::AlignHCenter);
     grid->addWidget(new QLabel(QStringLiteral("[%]"), this), 1, 4, Qt::AlignHCenter);
 

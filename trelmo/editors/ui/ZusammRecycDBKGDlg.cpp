@@ -11,7 +11,7 @@ CZusammRecycDBKGDlg::CZusammRecycDBKGDlg(ZusammRecycDBKGModel& model, QWidget* p
     : CConstituentTableDlg(kTemplateId, model, parent)
 {
     setWindowTitle(QStringLiteral("Zusammensetzung von Recyclingmaterial"));
-    QGridLayout* grid = MakeTableGrid({{3000, "Material"}, {3002, "Masse\n[g]"}, {3001, "Anteil in\n[M.-%]"}});
+    QGridLayout* grid = MakeTableGrid({{3000, "Material", 0}, {3002, "Masse\n[g]", 1}, {3001, "Anteil in\n[M.-%]", 2}});
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     for (int r = 1; r <= ZusammRecycDBKGModel::kRows; ++r) {
         const int k = r - 1;

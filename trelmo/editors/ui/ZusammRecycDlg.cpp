@@ -41,8 +41,10 @@ CZusammRecycDlg::CZusammRecycDlg(ZusammRecycModel& model, QWidget* parent)
     : CConstituentTableDlg(kTemplateId, model, parent), m_mix(model)
 {
     setWindowTitle(QStringLiteral("stoffliche Zusammensetzung"));
-    QGridLayout* grid = MakeTableGrid(
-        {{3000, "Material"}, {3002, "Masse\n[g]"}, {3001, "Anteil in\n[M.-%]"}, {3004, "Sollwert\n[M.-%]"}});
+    QGridLayout* grid = MakeTableGrid({{3000, "Material", 0},
+                                       {3002, "Masse\n[g]", 1},
+                                       {3001, "Anteil in\n[M.-%]", 2},
+                                       {3004, "Sollwert\n[M.-%]", 3}});
     for (int r = 1; r <= ZusammRecycModel::kRows; ++r) {
         const int k = r - 1;
         AddConstituentRow(
