@@ -7,6 +7,8 @@
 // {..., id, "German", ...} in that file and its header; a function that passes its caller's id
 // on is followed to its calls. Window and menu texts are checked by the main window's test in
 // English.
+#include "tests/support/SampleData.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,11 +25,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path SourceRoot()
-{
-    return fs::path(QALO_TEST_DATA).parent_path().parent_path();
-}
 
 std::string ReadFile(const fs::path& path)
 {

@@ -6,6 +6,7 @@
 #include "grano/ValuesPageModel.h"
 #include "grano/WetSievingModel.h"
 #include "common/kurve/PunktArray.h"
+#include "tests/support/SampleData.h"
 #include "trelmo/records/RecordFields.h"
 
 #include <gtest/gtest.h>
@@ -326,7 +327,7 @@ TEST(ValuesPageModel, OnlyATrueCrossingOfALimitCurveIsReported)
 TEST(ValuesPageModel, PrintedValuesAreChosenByKeyInAnyLanguage)
 {
     LanguageTestFolder language;
-    fs::copy_file(fs::path(QALO_TEST_DATA).parent_path().parent_path() / "lang" / "QaloLang-en.txt",
+    fs::copy_file(SourceRoot() / "lang" / "QaloLang-en.txt",
                   language.FileOf("en"));
     GranoSession session;
     session.IsDrySieving = true;

@@ -22,6 +22,7 @@
 #include "grano/ui/PropPageNass.h"
 #include "grano/ui/VseDlg.h"
 #include "grano/ui/SmileyListCtrl.h"
+#include "tests/support/SampleData.h"
 #include "tests/support/TestFolder.h"
 #include "trelmo/records/RecordFields.h"
 #include "trelmo/records/RecordStore.h"
@@ -50,7 +51,7 @@ const std::vector<CVersuch>& SampleRecords()
     static std::vector<CVersuch> records;
     if (records.empty()) {
         std::string error;
-        LoadTestDatabase(records, fs::path(QALO_TEST_DATA).parent_path().parent_path() / "data", &error);
+        LoadTestDatabase(records, SampleDataFolder(), &error);
     }
     return records;
 }
@@ -336,7 +337,7 @@ TEST(GranoWindow, ShippedEnglishFileCoversTheWindows)
 {
     RecordingMessageBox messages;
     LanguageTestFolder language;
-    fs::copy_file(fs::path(QALO_TEST_DATA).parent_path().parent_path() / "lang" / "QaloLang-en.txt",
+    fs::copy_file(SourceRoot() / "lang" / "QaloLang-en.txt",
                   language.FileOf("en"));
     const std::string before = language.Read("en");
     HandedOver h("Frostschutzgemisch 0/32");

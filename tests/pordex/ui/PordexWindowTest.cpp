@@ -17,6 +17,7 @@
 #include "pordex/ui/SiebanforderungDlg.h"
 #include "pordex/ui/SiebturmEditorDlg.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/SampleData.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -42,8 +43,7 @@ struct SampleFolder
     fs::path catalogue;
     SampleFolder()
     {
-        fs::copy(fs::path(QALO_TEST_DATA).parent_path().parent_path() / "data", dir.Path(),
-                 fs::copy_options::recursive);
+        CopySampleData(dir.Path());
         catalogue = dir / "pordex/material_def.dat";
     }
 };

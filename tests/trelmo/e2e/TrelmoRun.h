@@ -4,6 +4,8 @@
 // a copy of the sample data folder beside it), its own per-user folders, offscreen, and every
 // wait bounded so that no test can hang.
 
+#include "tests/support/SampleData.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -37,17 +39,12 @@ public:
         fs::create_hard_link(program, Program(), ec);
         if (ec)
             fs::copy_file(program, Program(), fs::copy_options::overwrite_existing);
-        fs::copy(SampleData(), Data(), fs::copy_options::recursive);
+        CopySampleData(Data());
     }
 
     std::filesystem::path Program() const { return m_root / "bin" / "trelmo"; }
     std::filesystem::path Data() const { return m_root / "bin" / "data"; }
     std::filesystem::path Lock() const { return Data() / "lock.lck"; }
-
-    static std::filesystem::path SampleData()
-    {
-        return std::filesystem::path(QALO_TEST_DATA).parent_path().parent_path() / "data";
-    }
 
 private:
     std::filesystem::path m_root;

@@ -6,6 +6,7 @@
 #include "common/AppSettings.h"
 #include "common/QaloApp.h"
 #include "common/platform/RecordingDeviceContext.h"
+#include "tests/support/SampleData.h"
 #include "trelmo/records/RecordStore.h"
 #include "trelmo/records/Versuch.h"
 #include "trelmo/report/DruckSeite.h"
@@ -20,16 +21,11 @@
 
 namespace reporttest {
 
-inline std::filesystem::path SampleFolder()
-{
-    return std::filesystem::path(QALO_TEST_DATA).parent_path().parent_path() / "data";
-}
-
 inline const std::vector<CVersuch>& SampleRecords()
 {
     static const std::vector<CVersuch> records = [] {
         std::vector<CVersuch> loaded;
-        LoadTestDatabase(loaded, SampleFolder());
+        LoadTestDatabase(loaded, SampleDataFolder());
         return loaded;
     }();
     return records;

@@ -1,5 +1,6 @@
 #include "common/OwnTextIds.h"
 #include "common/kurve/MaterialCatalog.h"
+#include "tests/support/SampleData.h"
 #include "trelmo/records/RecordFields.h"
 #include "trelmo/records/Versuch.h"
 #include "trelmo/shell/MainProgramState.h"
@@ -12,11 +13,6 @@
 #include <regex>
 
 namespace {
-
-std::filesystem::path SampleData()
-{
-    return std::filesystem::path(QALO_TEST_DATA).parent_path().parent_path() / "data";
-}
 
 std::time_t At(int year, int month, int day, int hour, int minute, int second)
 {
@@ -95,7 +91,7 @@ TEST(NeuDlgModel, ListsTheCatalogueInTwoListsAndReportsAMissingOne)
     const MainProgramState state = Plant();
     CVersuch record;
     NeuDlgModel model(record, state);
-    ASSERT_TRUE(model.FillMaterialLists(SampleData()));
+    ASSERT_TRUE(model.FillMaterialLists(SampleDataFolder()));
     EXPECT_EQ(model.DefinedMaterials().size(), 8u);
     ASSERT_FALSE(model.RailwayMaterials().empty());
     EXPECT_TRUE(model.RailwayMaterials().front().IsCaption);
@@ -105,7 +101,7 @@ TEST(NeuDlgModel, ListsTheCatalogueInTwoListsAndReportsAMissingOne)
         }
     }
 
-    EXPECT_FALSE(model.FillMaterialLists(SampleData() / "missing"));
+    EXPECT_FALSE(model.FillMaterialLists(SampleDataFolder() / "missing"));
     EXPECT_TRUE(model.DefinedMaterials().empty());
     EXPECT_TRUE(model.RailwayMaterials().empty());
     EXPECT_FALSE(model.ErrorText.empty());
@@ -119,7 +115,7 @@ TEST(NeuDlgModel, BuildsANewRecordForTheSampleMaterials)
         "|-1|-1|-1|1|20260305|20260305" + std::string(9, '|') + "3|10|Kieswerk Rheinau|Rheinkies GmbH";
     std::vector<std::string> lines;
     std::string error;
-    ASSERT_TRUE(LoadMaterialDefinitions(SampleData(), lines, error, true)) << error;
+    ASSERT_TRUE(LoadMaterialDefinitions(SampleDataFolder(), lines, error, true)) << error;
 
     struct Case
     {

@@ -1,6 +1,7 @@
 #include "common/platform/FileIo.h"
 #include "common/platform/RecordingMessageBox.h"
 #include "tests/support/FaultyFileOps.h"
+#include "tests/support/SampleData.h"
 #include "trelmo/records/ArchiveFolder.h"
 #include "trelmo/records/ArchiveJournal.h"
 #include "trelmo/records/ExchangeDocument.h"
@@ -24,11 +25,6 @@ using Step = FaultyFileOps::Step;
 
 namespace {
 
-fs::path SampleData()
-{
-    return fs::path(QALO_TEST_DATA).parent_path().parent_path() / "data";
-}
-
 std::string Bytes(const fs::path& file)
 {
     std::string bytes;
@@ -48,7 +44,7 @@ struct SampleList
     {
         fs::create_directories(dataFolder);
         std::vector<CVersuch> records;
-        EXPECT_TRUE(LoadTestDatabase(records, SampleData()));
+        EXPECT_TRUE(LoadTestDatabase(records, SampleDataFolder()));
         list.Fill(std::move(records), CRecordListSort());
         list.SetDataFolder(dataFolder);
         EXPECT_TRUE(list.SaveAll());

@@ -5,20 +5,12 @@
 #include "common/platform/RecordingMessageBox.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
-#include "tests/common/ui/UiTestApp.h"
-#include "trelmo/records/CustomerMap.h"
-#include "trelmo/shell/MainProgramState.h"
-#include "trelmo/shell/QaloDoc.h"
+#include "tests/trelmo/ui/SampleDataWindow.h"
 #include "trelmo/ui/CommandRegistry.h"
-#include "trelmo/ui/ExListCtrl.h"
-#include "trelmo/ui/Form1View.h"
 #include "trelmo/ui/ImportStatistikDlg.h"
-#include "trelmo/ui/MainFrame.h"
-#include "trelmo/ui/RecordTableModel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QItemSelectionModel>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -28,62 +20,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void Settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-}
-
-class ArchiveCommandsUiTest : public ::testing::Test
+class ArchiveCommandsUiTest : public SampleDataWindowTest
 {
 protected:
     void SetUp() override
     {
-        MainState() = MainProgramState();
-        CustomerMap().clear();
-        m_data = m_app.Folder() / "data";
-        fs::copy(fs::path(QALO_TEST_DATA).parent_path().parent_path() / "data", m_data,
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        setenv("XDG_RUNTIME_DIR", (m_app.Folder() / "run").c_str(), 1);
-        fs::create_directories(m_app.Folder() / "run");
-        fs::permissions(m_app.Folder() / "run", fs::perms::owner_all);
+        SampleDataWindowTest::SetUp();
         // The view-only program: exchanging records is allowed there too.
         m_app.SetPermission(false, true);
-        m_doc = std::make_unique<CQaloDoc>();
-        EXPECT_TRUE(m_doc->OnNewDocument(m_data, MainState()));
-        m_frame = std::make_unique<CMainFrame>(*m_doc, m_data);
-        EXPECT_TRUE(m_frame->Create());
-        m_frame->show();
-        Settle();
-    }
-    void TearDown() override
-    {
-        m_frame.reset();
-        m_doc.reset();
+        OpenWindow();
     }
 
-    CForm1View& View() { return *m_frame->View(); }
-    void Select(const std::vector<int>& rows)
-    {
-        QItemSelectionModel* selection = View().List()->selectionModel();
-        selection->clearSelection();
-        for (int row : rows)
-            selection->select(View().Model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        View().OnSelectionTimer();
-        Settle();
-    }
     bool Run(int id)
     {
         m_frame->Commands().UpdateAll();
         return m_frame->Commands().Run(id);
     }
 
-    UiTestApp m_app;
     RecordingMessageBox m_messages;
     RecordingFileDialog m_files;
-    fs::path m_data;
-    std::unique_ptr<CQaloDoc> m_doc;
-    std::unique_ptr<CMainFrame> m_frame;
 };
 
 } // namespace

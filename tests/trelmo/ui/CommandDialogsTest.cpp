@@ -8,6 +8,7 @@
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
 #include "tests/common/ui/UiTestApp.h"
+#include "tests/support/SampleData.h"
 #include "trelmo/records/RecordFields.h"
 #include "trelmo/records/Versuch.h"
 #include "trelmo/shell/MainProgramState.h"
@@ -31,11 +32,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path SourceRoot()
-{
-    return fs::path(QALO_TEST_DATA).parent_path().parent_path();
-}
 
 void Shoot(QWidget* window, const char* name)
 {

@@ -6,7 +6,7 @@
 #include "common/ui/ControlIds.h"
 #include "common/ui/CopyDataSender.h"
 #include "tests/common/LanguageTestFolder.h"
-#include "tests/common/ui/UiTestApp.h"
+#include "tests/trelmo/ui/SampleDataWindow.h"
 #include "trelmo/records/CustomerMap.h"
 #include "trelmo/records/RecordStore.h"
 #include "trelmo/records/Versuch.h"
@@ -61,53 +61,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path SampleData()
-{
-    return fs::path(QALO_TEST_DATA).parent_path().parent_path() / "data";
-}
-
-void Settle()
-{
-    for (int i = 0; i < 5; ++i) {
-        QApplication::processEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(3));
-    }
-}
-
 // The main window of the program on a fresh copy of the sample data folder.
-class MainWindowTest : public ::testing::Test
+class MainWindowTest : public SampleDataWindowTest
 {
 protected:
     void SetUp() override
     {
-        MainState() = MainProgramState();
-        CustomerMap().clear();
-        m_data = m_app.Folder() / "data";
-        fs::copy(SampleData(), m_data, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        setenv("XDG_RUNTIME_DIR", (m_app.Folder() / "run").c_str(), 1);
-        fs::create_directories(m_app.Folder() / "run");
-        fs::permissions(m_app.Folder() / "run", fs::perms::owner_all);
+        SampleDataWindowTest::SetUp();
         m_app.SetPermission(false, true);
-    }
-
-    void TearDown() override
-    {
-        m_frame.reset();
-        m_doc.reset();
     }
 
     CMainFrame& Open()
     {
-        m_frame.reset();
-        m_doc = std::make_unique<CQaloDoc>();
-        EXPECT_TRUE(m_doc->OnNewDocument(m_data, MainState()));
-        m_frame = std::make_unique<CMainFrame>(*m_doc, m_data);
-        EXPECT_TRUE(m_frame->Create());
+        CreateDocumentAndWindow();
         m_frame->ActivateFrame();
-        m_frame->resize(1400, 860);
-        m_frame->show();
-        Settle();
-        return *m_frame;
+        return ShowWindow();
     }
 
     // Closes as the user does; true when the window accepted.
@@ -118,9 +86,6 @@ protected:
         return closed;
     }
 
-    CForm1View& View() { return *m_frame->View(); }
-    CRecordTableModel& Model() { return *View().Model(); }
-
     std::vector<std::string> ColumnTexts(int column)
     {
         std::vector<std::string> texts;
@@ -129,15 +94,7 @@ protected:
         return texts;
     }
 
-    int RowOfNumber(const std::string& number)
-    {
-        for (int row = 0; row < Model().rowCount(); ++row) {
-            if (Model().Record(row)->GetFieldPart(Fld::Basic, Basic::TestNumber) == number)
-                return row;
-        }
-        return -1;
-    }
-
+    // Leaves taking the selection to the view's own timer; the focus on the last row.
     void Select(const std::vector<int>& rows)
     {
         QItemSelectionModel* selection = View().List()->selectionModel();
@@ -148,18 +105,6 @@ protected:
             selection->setCurrentIndex(Model().index(rows.back(), 0), QItemSelectionModel::NoUpdate);
         Settle();
     }
-
-    std::vector<CVersuch> StoredRecords()
-    {
-        std::vector<CVersuch> records;
-        EXPECT_TRUE(LoadTestDatabase(records, m_data));
-        return records;
-    }
-
-    UiTestApp m_app;
-    fs::path m_data;
-    std::unique_ptr<CQaloDoc> m_doc;
-    std::unique_ptr<CMainFrame> m_frame;
 };
 
 } // namespace
@@ -708,7 +653,7 @@ TEST_F(MainWindowTest, AltActsOnPressAndReleaseWhereverTheFocusIs)
 TEST_F(MainWindowTest, ShippedEnglishFileCoversWindowsAndMenus)
 {
     LanguageTestFolder language;
-    const fs::path shipped = fs::path(QALO_TEST_DATA).parent_path().parent_path() / "lang" / "QaloLang-en.txt";
+    const fs::path shipped = SourceRoot() / "lang" / "QaloLang-en.txt";
     fs::copy_file(shipped, language.FileOf("en"));
     const std::string before = language.Read("en");
     ASSERT_FALSE(before.empty());
@@ -768,9 +713,7 @@ TEST_F(MainWindowTest, Picture)
     LanguageTestFolder language;
     Language().LanguageCode = "de";
     if (const char* code = std::getenv("QALO_SCREENSHOT_LANGUAGE"); code && *code) {
-        fs::copy_file(fs::path(QALO_TEST_DATA).parent_path().parent_path() / "lang"
-                          / ("QaloLang-" + std::string(code) + ".txt"),
-                      language.FileOf(code));
+        fs::copy_file(SourceRoot() / "lang" / ("QaloLang-" + std::string(code) + ".txt"), language.FileOf(code));
         Language().LanguageCode = code;
     }
     CMainFrame& frame = Open();

@@ -3,6 +3,7 @@
 // Reports printed through Qt's printer into a PDF file, read back with the poppler tools.
 #include "common/AppSettings.h"
 #include "tests/support/PdfText.h"
+#include "tests/support/SampleData.h"
 #include "tests/support/TestFolder.h"
 #include "trelmo/records/RecordStore.h"
 #include "trelmo/records/Versuch.h"
@@ -24,7 +25,7 @@ using pdf_text::Shell;
 inline std::vector<CVersuch> SampleRecords()
 {
     std::vector<CVersuch> records;
-    LoadTestDatabase(records, std::filesystem::path(QALO_TEST_DATA).parent_path().parent_path() / "data");
+    LoadTestDatabase(records, SampleDataFolder());
     return records;
 }
 

@@ -1,5 +1,6 @@
 // The print preview of the selected records' reports.
 #include "common/AppSettings.h"
+#include "tests/support/SampleData.h"
 #include "trelmo/records/RecordStore.h"
 #include "trelmo/records/Versuch.h"
 #include "trelmo/ui/ReportPrinter.h"
@@ -18,7 +19,7 @@
 TEST(ReportPreview, DrawsThePagesAgainOnEveryRepaint)
 {
     std::vector<CVersuch> records;
-    LoadTestDatabase(records, std::filesystem::path(QALO_TEST_DATA).parent_path().parent_path() / "data");
+    LoadTestDatabase(records, SampleDataFolder());
     std::vector<CVersuch*> selected;
     for (CVersuch& r : records)
         if (r.GetFieldPart(1, 0) == "12-3-25004" || r.GetFieldPart(1, 0) == "12-3-25011")

@@ -3,16 +3,10 @@
 // mix module writes the mix file, and the missing companions say so.
 #include "common/platform/RecordingMessageBox.h"
 #include "common/ui/ControlIds.h"
-#include "tests/common/ui/UiTestApp.h"
-#include "trelmo/records/CustomerMap.h"
+#include "tests/support/TestFolder.h"
+#include "tests/trelmo/ui/SampleDataWindow.h"
 #include "trelmo/records/Versuch.h"
-#include "trelmo/shell/MainProgramState.h"
-#include "trelmo/shell/QaloDoc.h"
 #include "trelmo/ui/CommandRegistry.h"
-#include "trelmo/ui/ExListCtrl.h"
-#include "trelmo/ui/Form1View.h"
-#include "trelmo/ui/MainFrame.h"
-#include "trelmo/ui/RecordTableModel.h"
 #include "trelmo/ui/StatistikDlg.h"
 #include "trelmo/ui/ZelkungsverwaltungDlg.h"
 
@@ -23,27 +17,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <fstream>
-#include <thread>
-
 namespace fs = std::filesystem;
 
 namespace {
-
-void Settle()
-{
-    for (int i = 0; i < 5; ++i) {
-        QApplication::processEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(3));
-    }
-}
-
-std::string Read(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::vector<fs::path> Files(const fs::path& folder)
 {
@@ -54,61 +30,18 @@ std::vector<fs::path> Files(const fs::path& folder)
     return files;
 }
 
-class StatisticsCommandsUiTest : public ::testing::Test
+class StatisticsCommandsUiTest : public SampleDataWindowTest
 {
 protected:
     void SetUp() override
     {
-        MainState() = MainProgramState();
-        CustomerMap().clear();
-        m_data = m_app.Folder() / "data";
-        fs::copy(fs::path(QALO_TEST_DATA).parent_path().parent_path() / "data", m_data,
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        SampleDataWindowTest::SetUp();
         fs::create_directories(m_data / "zelk");
-        setenv("XDG_RUNTIME_DIR", (m_app.Folder() / "run").c_str(), 1);
-        fs::create_directories(m_app.Folder() / "run");
-        fs::permissions(m_app.Folder() / "run", fs::perms::owner_all);
         m_app.SetPermission(false, true);
-        m_doc = std::make_unique<CQaloDoc>();
-        EXPECT_TRUE(m_doc->OnNewDocument(m_data, MainState()));
-        m_frame = std::make_unique<CMainFrame>(*m_doc, m_data);
-        EXPECT_TRUE(m_frame->Create());
-        m_frame->resize(1400, 860);
-        m_frame->show();
-        Settle();
-    }
-    void TearDown() override
-    {
-        m_frame.reset();
-        m_doc.reset();
+        OpenWindow();
     }
 
-    CForm1View& View() { return *m_frame->View(); }
-    CRecordTableModel& Model() { return *View().Model(); }
-    int RowOfNumber(const std::string& number)
-    {
-        for (int row = 0; row < Model().rowCount(); ++row) {
-            if (Model().Record(row)->GetFieldPart(Fld::Basic, Basic::TestNumber) == number)
-                return row;
-        }
-        return -1;
-    }
-    void Select(const std::vector<int>& rows)
-    {
-        QItemSelectionModel* selection = View().List()->selectionModel();
-        selection->clearSelection();
-        for (int row : rows)
-            selection->select(Model().index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        selection->setCurrentIndex(Model().index(rows.front(), 0), QItemSelectionModel::NoUpdate);
-        View().OnSelectionTimer();
-        Settle();
-    }
-
-    UiTestApp m_app;
     RecordingMessageBox m_messages;
-    fs::path m_data;
-    std::unique_ptr<CQaloDoc> m_doc;
-    std::unique_ptr<CMainFrame> m_frame;
 };
 
 } // namespace
@@ -118,7 +51,7 @@ protected:
 // tells that the statistics program is not installed.
 TEST_F(StatisticsCommandsUiTest, PeriodStatisticsFromThePanel)
 {
-    Select({0});
+    Select({0}, 0);
     std::string title;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<CStatistikDlg*>(QApplication::activeModalWidget());
@@ -135,7 +68,7 @@ TEST_F(StatisticsCommandsUiTest, PeriodStatisticsFromThePanel)
     const std::vector<fs::path> files = Files(m_data / "stat");
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(files[0].filename().string().substr(0, 1), "T");
-    const std::string text = Read(files[0]);
+    const std::string text = TestFolder::Get(files[0]);
     EXPECT_NE(text.find("\r\nVERSUCH={"), std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 11), "DATA_STOP\r\n");
     ASSERT_EQ(m_messages.Calls().size(), 2u);
@@ -151,10 +84,10 @@ TEST_F(StatisticsCommandsUiTest, MixModuleWritesTheMixFile)
             rows.push_back(row);
     }
     ASSERT_EQ(rows.size(), 3u);
-    Select(rows);
+    Select(rows, rows.front());
     View().PanelButton(CForm1View::IdMixModule)->click();
     Settle();
-    const std::string text = Read(m_data / "zelk" / "tmp.qlm");
+    const std::string text = TestFolder::Get(m_data / "zelk" / "tmp.qlm");
     EXPECT_EQ(text.rfind("BEZEICHNUNG=[unbenannt]\r\n", 0), 0u);
     std::size_t materials = 0;
     for (std::size_t at = text.find("\r\nMATERIAL=["); at != std::string::npos; at = text.find("\r\nMATERIAL=[", at + 1))

@@ -5,18 +5,10 @@
 #include "common/platform/RecordingMessageBox.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/QlDialog.h"
-#include "tests/common/ui/UiTestApp.h"
-#include "trelmo/records/CustomerMap.h"
-#include "trelmo/records/RecordStore.h"
+#include "tests/trelmo/ui/SampleDataWindow.h"
 #include "trelmo/records/Versuch.h"
-#include "trelmo/shell/MainProgramState.h"
-#include "trelmo/shell/QaloDoc.h"
 #include "trelmo/ui/ButtonListbox.h"
 #include "trelmo/ui/CommandRegistry.h"
-#include "trelmo/ui/ExListCtrl.h"
-#include "trelmo/ui/Form1View.h"
-#include "trelmo/ui/MainFrame.h"
-#include "trelmo/ui/RecordTableModel.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -28,41 +20,23 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
-#include <thread>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-void Settle()
-{
-    for (int i = 0; i < 5; ++i) {
-        QApplication::processEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(3));
-    }
-}
-
-class TestPartDispatchTest : public ::testing::Test
+class TestPartDispatchTest : public SampleDataWindowTest
 {
 protected:
     void SetUp() override
     {
-        MainState() = MainProgramState();
-        CustomerMap().clear();
-        m_data = m_app.Folder() / "data";
-        fs::copy(fs::path(QALO_TEST_DATA).parent_path().parent_path() / "data", m_data,
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        setenv("XDG_RUNTIME_DIR", (m_app.Folder() / "run").c_str(), 1);
-        fs::create_directories(m_app.Folder() / "run");
-        fs::permissions(m_app.Folder() / "run", fs::perms::owner_all);
+        SampleDataWindowTest::SetUp();
         IMessageBoxHandler::Install(&m_messages);
     }
     void TearDown() override
     {
-        m_frame.reset();
-        m_doc.reset();
+        SampleDataWindowTest::TearDown();
         IMessageBoxHandler::Install(nullptr);
         MainState() = MainProgramState();
     }
@@ -70,38 +44,24 @@ protected:
     void Open(bool editGranted)
     {
         m_app.SetPermission(editGranted, true);
-        m_doc = std::make_unique<CQaloDoc>();
-        ASSERT_TRUE(m_doc->OnNewDocument(m_data, MainState()));
-        m_frame = std::make_unique<CMainFrame>(*m_doc, m_data);
-        ASSERT_TRUE(m_frame->Create());
-        m_frame->resize(1400, 860);
-        m_frame->show();
-        Settle();
+        OpenWindow();
     }
-
-    CForm1View& View() { return *m_frame->View(); }
 
     void SelectNumber(const std::string& number)
     {
-        CRecordTableModel& model = *View().Model();
-        for (int row = 0; row < model.rowCount(); ++row) {
-            if (model.Record(row)->GetFieldPart(Fld::Basic, Basic::TestNumber) == number) {
-                View().List()->selectionModel()->setCurrentIndex(
-                    model.index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-                View().OnSelectionTimer();
-                return;
-            }
-        }
-        ADD_FAILURE() << number;
+        const int row = RowOfNumber(number);
+        ASSERT_GE(row, 0) << number;
+        View().List()->selectionModel()->setCurrentIndex(Model().index(row, 0),
+                                                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        View().OnSelectionTimer();
     }
 
     // Selects the first record that has the test part; its test number, "" when none has.
     std::string SelectRecordWith(const std::string& key)
     {
-        CRecordTableModel& model = *View().Model();
-        for (int row = 0; row < model.rowCount(); ++row) {
-            if (model.Record(row)->GetTestList().find("[" + key + ":") != std::string::npos) {
-                const std::string number = model.Record(row)->GetFieldPart(Fld::Basic, Basic::TestNumber);
+        for (int row = 0; row < Model().rowCount(); ++row) {
+            if (Model().Record(row)->GetTestList().find("[" + key + ":") != std::string::npos) {
+                const std::string number = NumberAt(row);
                 SelectNumber(number);
                 return number;
             }
@@ -155,17 +115,6 @@ protected:
         return bytes;
     }
 
-    CVersuch StoredRecord(const std::string& number)
-    {
-        std::vector<CVersuch> records;
-        EXPECT_TRUE(LoadTestDatabase(records, m_data));
-        for (const CVersuch& record : records) {
-            if (record.GetFieldPart(Fld::Basic, Basic::TestNumber) == number)
-                return record;
-        }
-        return CVersuch();
-    }
-
     static void Type(QDialog& dialog, int id, const char* text)
     {
         auto* edit = qobject_cast<QLineEdit*>(ControlIds::Find(&dialog, id));
@@ -176,11 +125,7 @@ protected:
     }
     static void Press(QDialog& dialog, int id) { qobject_cast<QPushButton*>(ControlIds::Find(&dialog, id))->click(); }
 
-    UiTestApp m_app;
     RecordingMessageBox m_messages;
-    fs::path m_data;
-    std::unique_ptr<CQaloDoc> m_doc;
-    std::unique_ptr<CMainFrame> m_frame;
 };
 
 } // namespace
@@ -408,3 +353,4 @@ TEST_F(TestPartDispatchTest, ParticleShapeFormFollowsTheMaterialOrTheAnswer)
     EXPECT_EQ(m_messages.Calls()[0].text, "Einfachen Kornform Dialog testen (sonst Standard Dialog) ?\n");
     EXPECT_EQ(m_messages.Calls()[0].flags & MsgIconMask, static_cast<unsigned>(MsgIconQuestion));
 }
+

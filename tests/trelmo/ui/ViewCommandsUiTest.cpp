@@ -3,19 +3,13 @@
 // column reset.
 #include "common/platform/RecordingMessageBox.h"
 #include "common/ui/ControlIds.h"
-#include "tests/common/ui/UiTestApp.h"
-#include "trelmo/records/CustomerMap.h"
+#include "tests/support/TestFolder.h"
+#include "tests/trelmo/ui/SampleDataWindow.h"
 #include "trelmo/records/RecordStore.h"
 #include "trelmo/records/Versuch.h"
-#include "trelmo/shell/MainProgramState.h"
-#include "trelmo/shell/QaloDoc.h"
 #include "trelmo/ui/CommandRegistry.h"
 #include "trelmo/ui/DublizierenDlg.h"
-#include "trelmo/ui/ExListCtrl.h"
-#include "trelmo/ui/Form1View.h"
-#include "trelmo/ui/MainFrame.h"
 #include "trelmo/ui/NeuDlg.h"
-#include "trelmo/ui/RecordTableModel.h"
 #include "common/kurve/MaterialRecord.h"
 #include "common/kurve/ui/MaterialListCtrl.h"
 
@@ -27,26 +21,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 namespace fs = std::filesystem;
 
 namespace {
-
-void Settle()
-{
-    for (int i = 0; i < 5; ++i) {
-        QApplication::processEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(3));
-    }
-}
-
-std::string Read(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // Fills the modal dialog that opens next and presses OK.
 template <typename Dialog>
@@ -66,66 +43,25 @@ void AnswerNextDialog(int editId, const QString& text, const std::string& materi
     });
 }
 
-class ViewCommandsUiTest : public ::testing::Test
+class ViewCommandsUiTest : public SampleDataWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        MainState() = MainProgramState();
-        CustomerMap().clear();
-        m_data = m_app.Folder() / "data";
-        fs::copy(fs::path(QALO_TEST_DATA).parent_path().parent_path() / "data", m_data,
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        setenv("XDG_RUNTIME_DIR", (m_app.Folder() / "run").c_str(), 1);
-        fs::create_directories(m_app.Folder() / "run");
-        fs::permissions(m_app.Folder() / "run", fs::perms::owner_all);
-    }
-    void TearDown() override
-    {
-        m_frame.reset();
-        m_doc.reset();
-    }
-
     // The plant edition unless viewOnly.
     CMainFrame& Open(bool viewOnly = false)
     {
         m_app.SetPermission(!viewOnly, true);
         if (!viewOnly)
             MainState().Plant = PlantIdentity{"12", "Rheinkies Baustoffe GmbH", "3", "Kieswerk Rheinau"};
-        m_doc = std::make_unique<CQaloDoc>();
-        EXPECT_TRUE(m_doc->OnNewDocument(m_data, MainState()));
-        m_frame = std::make_unique<CMainFrame>(*m_doc, m_data);
-        EXPECT_TRUE(m_frame->Create());
-        m_frame->resize(1400, 860);
-        m_frame->show();
-        Settle();
-        return *m_frame;
+        return OpenWindow();
     }
 
-    CForm1View& View() { return *m_frame->View(); }
-    CRecordTableModel& Model() { return *View().Model(); }
-    std::string NumberAt(int row) { return Model().Record(row)->GetFieldPart(Fld::Basic, Basic::TestNumber); }
-    void Select(const std::vector<int>& rows, int focus)
-    {
-        QItemSelectionModel* selection = View().List()->selectionModel();
-        selection->clearSelection();
-        for (int row : rows)
-            selection->select(Model().index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        selection->setCurrentIndex(Model().index(focus, 0), QItemSelectionModel::NoUpdate);
-        View().OnSelectionTimer();
-        Settle();
-    }
     void Click(int id)
     {
         View().PanelButton(id)->click();
         Settle();
     }
 
-    UiTestApp m_app;
     RecordingMessageBox m_messages;
-    fs::path m_data;
-    std::unique_ptr<CQaloDoc> m_doc;
-    std::unique_ptr<CMainFrame> m_frame;
 };
 
 } // namespace
@@ -133,7 +69,7 @@ protected:
 TEST_F(ViewCommandsUiTest, DeleteAsksWithTheCountAndOnlyYesDeletesAndSaves)
 {
     Open();
-    const std::string stored = Read(m_data / "data.db");
+    const std::string stored = TestFolder::Get(m_data / "data.db");
     View().OnSelectionTimer();
     EXPECT_FALSE(View().PanelButton(CForm1View::IdDelete)->isEnabled());
 
@@ -148,7 +84,7 @@ TEST_F(ViewCommandsUiTest, DeleteAsksWithTheCountAndOnlyYesDeletesAndSaves)
         EXPECT_EQ(question.substr(question.size() - 5), "  (3)");
         EXPECT_EQ(m_messages.Calls()[0].flags & MsgDefaultMask, static_cast<unsigned>(MsgDefault3));
         EXPECT_EQ(Model().rowCount(), 40);
-        EXPECT_EQ(Read(m_data / "data.db"), stored);
+        EXPECT_EQ(TestFolder::Get(m_data / "data.db"), stored);
     }
     m_messages.Script({MsgResult::Yes});
     Click(CForm1View::IdDelete);
@@ -198,7 +134,7 @@ TEST_F(ViewCommandsUiTest, NewTestWithoutPlantNumbersSaysWhichFileIsMissing)
 TEST_F(ViewCommandsUiTest, DuplicateStandsAboveItsSourceSelectedAndUnsaved)
 {
     CMainFrame& frame = Open();
-    const std::string stored = Read(m_data / "data.db");
+    const std::string stored = TestFolder::Get(m_data / "data.db");
     Select({7}, 7);
     const std::string source = NumberAt(7);
     AnswerNextDialog<CDublizierenDlg>(CDublizierenDlg::kNumberId, QStringLiteral("0900"));
@@ -208,7 +144,7 @@ TEST_F(ViewCommandsUiTest, DuplicateStandsAboveItsSourceSelectedAndUnsaved)
     EXPECT_EQ(NumberAt(7), "12-3-0900");
     EXPECT_EQ(NumberAt(8), source);
     EXPECT_EQ(View().SelectedRows(), std::vector<int>{7});
-    EXPECT_EQ(Read(m_data / "data.db"), stored);
+    EXPECT_EQ(TestFolder::Get(m_data / "data.db"), stored);
 }
 
 TEST_F(ViewCommandsUiTest, ViewOnlyProgramKeepsRecordCommandsDisabled)
