@@ -1,6 +1,7 @@
 // The plant edition of the main program hands a record to the real sieve-analysis program:
 // a grading saved there comes back into the store; a sieve analysis killed midway leaves the
 // record as it was and the main program at work.
+#include "tests/support/StoredRecords.h"
 #include "trelmo/records/RecordFields.h"
 #include "trelmo/records/RecordStore.h"
 #include "trelmo/records/SiebTransferFile.h"
@@ -13,6 +14,7 @@
 #include <csignal>
 
 namespace fs = std::filesystem;
+using stored_records::Find;
 
 namespace {
 
@@ -25,9 +27,8 @@ protected:
         fs::remove_all(m_root);
         fs::create_directories(m_root);
         m_inst = std::make_unique<TrelmoInstallation>(m_root / "plant", QALO_TRELMO_PLANT);
+        m_inst->WritePlantIdentity();
         const fs::path bin = m_inst->Program().parent_path();
-        std::ofstream(bin / "werk.dat", std::ios::binary)
-            << "12\r\nRheinkies Baustoffe GmbH\r\n3\r\nKieswerk Rheinau\r\n";
         std::error_code ec;
         fs::create_hard_link(QALO_GRANO, bin / "grano", ec);
         if (ec)
@@ -39,18 +40,12 @@ protected:
         fs::remove_all(m_root, ec);
     }
 
+    // Polled while the main program runs: a read that fails is no failure of the test here.
     std::vector<CVersuch> Store() const
     {
         std::vector<CVersuch> records;
         LoadTestDatabase(records, m_inst->Data());
         return records;
-    }
-    static const CVersuch* Find(const std::vector<CVersuch>& records, const std::string& number)
-    {
-        for (const CVersuch& record : records)
-            if (record.GetFieldPart(Fld::Basic, Basic::TestNumber) == number)
-                return &record;
-        return nullptr;
     }
     // Waits (bounded) until the condition holds on the store.
     bool WaitForStore(const std::function<bool(const std::vector<CVersuch>&)>& condition,

@@ -40,18 +40,15 @@ TEST(TrelmoArchive, AMonthArchivedThroughTheCommandComesBackAfterARestart)
     const TestFolder folder("e2e-archive");
     const fs::path& root = folder.Path();
     TrelmoInstallation inst(root / "plant", QALO_TRELMO_PLANT);
-    std::ofstream(inst.Program().parent_path() / "werk.dat", std::ios::binary)
-        << "12\r\nRheinkies Baustoffe GmbH\r\n3\r\nKieswerk Rheinau\r\n";
+    inst.WritePlantIdentity();
     std::vector<CVersuch> before;
     ASSERT_TRUE(LoadTestDatabase(before, inst.Data()));
     const std::set<std::string> march = MarchIds(before);
     ASSERT_FALSE(march.empty());
     const auto run = [&](const std::string& script) {
-        TrelmoProcess process(inst.Program(), root / "session", root / "run.err", {{"QALO_SCRIPT", script}});
-        EXPECT_TRUE(process.Started());
-        EXPECT_EQ(process.WaitForExit(), 0) << process.ErrorOutput();
-        const std::string errors = process.ErrorOutput();
-        EXPECT_EQ(errors.find("failed"), std::string::npos) << errors;
+        const ScriptRun process = RunScript(inst, root, script);
+        EXPECT_EQ(process.exit, 0) << process.errors;
+        EXPECT_EQ(process.errors.find("failed"), std::string::npos) << process.errors;
     };
 
     run("command 9101; check 202503; ok; ok; close");

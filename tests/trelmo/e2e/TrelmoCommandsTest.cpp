@@ -1,5 +1,6 @@
 // The record commands through the real plant-edition program: a new test from the sample
 // catalogue, its duplicate, the original deleted; the store on disk and a second start.
+#include "tests/support/StoredRecords.h"
 #include "tests/support/TestFolder.h"
 #include "trelmo/records/RecordFields.h"
 #include "trelmo/records/RecordStore.h"
@@ -13,6 +14,7 @@
 #include <regex>
 
 namespace fs = std::filesystem;
+using stored_records::TestNumbers;
 
 namespace {
 
@@ -21,19 +23,9 @@ class TrelmoCommandsTest : public ::testing::Test
 protected:
     int Run(const TrelmoInstallation& inst, const std::string& script, std::string& errors)
     {
-        TrelmoProcess run(inst.Program(), m_root / "session", m_root / "run.err", {{"QALO_SCRIPT", script}});
-        EXPECT_TRUE(run.Started());
-        const int code = run.WaitForExit();
-        errors = run.ErrorOutput();
-        return code;
-    }
-
-    static std::vector<std::string> Numbers(const std::vector<CVersuch>& records)
-    {
-        std::vector<std::string> numbers;
-        for (const CVersuch& record : records)
-            numbers.push_back(record.GetFieldPart(Fld::Basic, Basic::TestNumber));
-        return numbers;
+        const ScriptRun run = RunScript(inst, m_root, script);
+        errors = run.errors;
+        return run.exit;
     }
 
     TestFolder m_folder{"e2e-cmd"};
@@ -45,8 +37,7 @@ protected:
 TEST_F(TrelmoCommandsTest, NewTestDuplicatedThenDeletedLeavesTheCopyInTheStore)
 {
     TrelmoInstallation inst(m_root / "plant", QALO_TRELMO_PLANT);
-    std::ofstream(inst.Program().parent_path() / "werk.dat", std::ios::binary)
-        << "12\r\nRheinkies Baustoffe GmbH\r\n3\r\nKieswerk Rheinau\r\n";
+    inst.WritePlantIdentity();
     std::vector<CVersuch> before;
     ASSERT_TRUE(LoadTestDatabase(before, inst.Data()));
 
@@ -61,9 +52,9 @@ TEST_F(TrelmoCommandsTest, NewTestDuplicatedThenDeletedLeavesTheCopyInTheStore)
     ASSERT_TRUE(LoadTestDatabase(after, inst.Data()));
     // Exactly the records before and the copy; the store keeps the list's order, in which the
     // new test went in at the focused row and its copy above it.
-    std::vector<std::string> expected = Numbers(before);
+    std::vector<std::string> expected = TestNumbers(before);
     expected.push_back("12-3-0816");
-    std::vector<std::string> stored = Numbers(after);
+    std::vector<std::string> stored = TestNumbers(after);
     const auto copyAt = std::find(stored.begin(), stored.end(), "12-3-0816");
     ASSERT_NE(copyAt, stored.end());
     ASSERT_NE(copyAt + 1, stored.end());
@@ -89,7 +80,7 @@ TEST_F(TrelmoCommandsTest, NewTestDuplicatedThenDeletedLeavesTheCopyInTheStore)
     EXPECT_EQ(errors.find("failed"), std::string::npos) << errors;
     std::vector<CVersuch> again;
     ASSERT_TRUE(LoadTestDatabase(again, inst.Data()));
-    std::vector<std::string> shown = Numbers(again);
+    std::vector<std::string> shown = TestNumbers(again);
     std::sort(shown.begin(), shown.end());
     EXPECT_EQ(shown, expected);
 }

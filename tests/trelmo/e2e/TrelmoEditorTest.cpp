@@ -1,6 +1,7 @@
 // A laboratory's main road through the real program: open a record's water content from the
 // test-part list, type the masses, press OK, close; the store on disk holds the test. The
 // view-only program takes the same steps and writes nothing.
+#include "tests/support/StoredRecords.h"
 #include "tests/support/TestFolder.h"
 #include "trelmo/records/RecordStore.h"
 #include "trelmo/records/Versuch.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
+using stored_records::Record;
 
 namespace {
 
@@ -19,25 +21,11 @@ const char* const kScript = "select 12-3-25016; testpart VA_WASSERG; type 1261 1
 class TrelmoEditorTest : public ::testing::Test
 {
 protected:
-    static CVersuch Record(const fs::path& data, const std::string& number)
-    {
-        std::vector<CVersuch> records;
-        EXPECT_TRUE(LoadTestDatabase(records, data));
-        for (const CVersuch& record : records) {
-            if (record.GetFieldPart(Fld::Basic, Basic::TestNumber) == number)
-                return record;
-        }
-        ADD_FAILURE() << number << " not in the store";
-        return CVersuch();
-    }
-
     int RunScript(const TrelmoInstallation& inst, std::string& errors)
     {
-        TrelmoProcess run(inst.Program(), m_root / "session", m_root / "run.err", {{"QALO_SCRIPT", kScript}});
-        EXPECT_TRUE(run.Started());
-        const int code = run.WaitForExit();
-        errors = run.ErrorOutput();
-        return code;
+        const ScriptRun run = ::RunScript(inst, m_root, kScript);
+        errors = run.errors;
+        return run.exit;
     }
 
     TestFolder m_folder{"e2e-ed"};
@@ -49,8 +37,7 @@ protected:
 TEST_F(TrelmoEditorTest, PlantEditionStoresTheWaterContentTypedIntoItsEditor)
 {
     TrelmoInstallation inst(m_root / "plant", QALO_TRELMO_PLANT);
-    std::ofstream(inst.Program().parent_path() / "werk.dat", std::ios::binary)
-        << "12\r\nRheinkies Baustoffe GmbH\r\n3\r\nKieswerk Rheinau\r\n";
+    inst.WritePlantIdentity();
     std::string errors;
     EXPECT_EQ(RunScript(inst, errors), 0) << errors;
     EXPECT_EQ(errors.find("failed"), std::string::npos) << errors;

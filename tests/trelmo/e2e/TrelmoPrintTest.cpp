@@ -24,11 +24,9 @@ TEST(TrelmoPrint, SelectedRecordsGoThroughThePrintCommandIntoAPdf)
     // Three records of page A, one railway-ballast record of pages X and Y.
     const std::string script = "select 12-3-25004; also 12-3-25009; also 12-3-25018; also 12-3-25011; printer "
         + pdf.string() + "; command 57607; accept; close";
-    TrelmoProcess run(inst.Program(), root.Path() / "session", root.Path() / "run.err", {{"QALO_SCRIPT", script}});
-    ASSERT_TRUE(run.Started());
-    const int code = run.WaitForExit();
-    const std::string errors = run.ErrorOutput();
-    EXPECT_EQ(code, 0) << errors;
+    const ScriptRun run = RunScript(inst, root.Path(), script);
+    const std::string& errors = run.errors;
+    EXPECT_EQ(run.exit, 0) << errors;
     EXPECT_EQ(errors.find("failed"), std::string::npos) << errors;
     ASSERT_TRUE(fs::exists(pdf)) << errors;
 
@@ -56,10 +54,9 @@ TEST(TrelmoPrint, EveryRecordsReportPrintsWithAllItsPages)
     }
     const fs::path pdf = root.Path() / "alle.pdf";
     script += "; printer " + pdf.string() + "; command 57607; accept; close";
-    TrelmoProcess run(inst.Program(), root.Path() / "session", root.Path() / "run.err", {{"QALO_SCRIPT", script}});
-    ASSERT_TRUE(run.Started());
-    EXPECT_EQ(run.WaitForExit(), 0) << run.ErrorOutput();
-    ASSERT_TRUE(fs::exists(pdf)) << run.ErrorOutput();
+    const ScriptRun run = RunScript(inst, root.Path(), script);
+    EXPECT_EQ(run.exit, 0) << run.errors;
+    ASSERT_TRUE(fs::exists(pdf)) << run.errors;
 
     // Every page letter of the sample data is among them, each page with its section.
     const std::string info = Shell("pdfinfo '" + pdf.string() + "' 2>/dev/null");

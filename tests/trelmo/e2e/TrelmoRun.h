@@ -6,6 +6,8 @@
 
 #include "tests/support/SampleData.h"
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -45,6 +47,13 @@ public:
     std::filesystem::path Program() const { return m_root / "bin" / "trelmo"; }
     std::filesystem::path Data() const { return m_root / "bin" / "data"; }
     std::filesystem::path Lock() const { return Data() / "lock.lck"; }
+
+    // The plant's identity beside the program, which the plant edition reads at its start.
+    void WritePlantIdentity() const
+    {
+        std::ofstream(Program().parent_path() / "werk.dat", std::ios::binary)
+            << "12\r\nRheinkies Baustoffe GmbH\r\n3\r\nKieswerk Rheinau\r\n";
+    }
 
 private:
     std::filesystem::path m_root;
@@ -118,6 +127,9 @@ public:
     // The exit code, or -1 when the program did not end in time (it is killed then).
     int WaitForExit(std::chrono::seconds limit = std::chrono::seconds(60))
     {
+        // Without a child, waitpid and kill of pid -1 would reach every process of the user.
+        if (m_pid <= 0)
+            return -1;
         const auto end = std::chrono::steady_clock::now() + limit;
         while (!m_done && std::chrono::steady_clock::now() < end) {
             int status = 0;
@@ -140,7 +152,7 @@ public:
 
     bool Running()
     {
-        if (m_done)
+        if (m_pid <= 0 || m_done)
             return false;
         int status = 0;
         if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
@@ -151,7 +163,11 @@ public:
     }
 
     // Asks the program to close as a user would.
-    void Terminate() { ::kill(m_pid, SIGTERM); }
+    void Terminate()
+    {
+        if (m_pid > 0 && !m_done)
+            ::kill(m_pid, SIGTERM);
+    }
 
     std::string ErrorOutput() const
     {
@@ -165,6 +181,25 @@ private:
     int m_exit = -1;
     std::filesystem::path m_errorFile;
 };
+
+// What a scripted run of the program left behind.
+struct ScriptRun
+{
+    int exit = -1; // -1 when the program did not start or did not end in time
+    std::string errors;
+};
+
+// Runs the installation's program with the script (QALO_SCRIPT) until it ends; its session
+// folders and error output under root.
+inline ScriptRun RunScript(const TrelmoInstallation& inst, const std::filesystem::path& root, const std::string& script)
+{
+    TrelmoProcess process(inst.Program(), root / "session", root / "run.err", {{"QALO_SCRIPT", script}});
+    ScriptRun run;
+    EXPECT_TRUE(process.Started()) << inst.Program();
+    run.exit = process.WaitForExit();
+    run.errors = process.ErrorOutput();
+    return run;
+}
 
 // Waits until the condition holds; false when it did not within the limit.
 template <class Condition>

@@ -1,5 +1,6 @@
 // The flakiness and particle-shape editors through the plant's edition of the real program:
 // one opened from the test-part list, one by its command; the store on disk holds the tests.
+#include "tests/support/StoredRecords.h"
 #include "tests/support/TestFolder.h"
 #include "trelmo/records/RecordStore.h"
 #include "trelmo/records/Versuch.h"
@@ -9,34 +10,21 @@
 #include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
+using stored_records::Record;
 
 namespace {
 
 class TrelmoShapeEditorTest : public ::testing::Test
 {
 protected:
-    static CVersuch Record(const fs::path& data, const std::string& number)
-    {
-        std::vector<CVersuch> records;
-        EXPECT_TRUE(LoadTestDatabase(records, data));
-        for (const CVersuch& record : records) {
-            if (record.GetFieldPart(Fld::Basic, Basic::TestNumber) == number)
-                return record;
-        }
-        ADD_FAILURE() << number << " not in the store";
-        return CVersuch();
-    }
-
     // Runs the plant edition on a fresh copy of the sample data with the script.
     fs::path RunPlant(const std::string& script)
     {
         TrelmoInstallation inst(m_root / "plant", QALO_TRELMO_PLANT);
-        std::ofstream(inst.Program().parent_path() / "werk.dat", std::ios::binary)
-            << "12\r\nRheinkies Baustoffe GmbH\r\n3\r\nKieswerk Rheinau\r\n";
-        TrelmoProcess run(inst.Program(), m_root / "session", m_root / "run.err", {{"QALO_SCRIPT", script}});
-        EXPECT_TRUE(run.Started());
-        EXPECT_EQ(run.WaitForExit(), 0) << run.ErrorOutput();
-        EXPECT_EQ(run.ErrorOutput().find("failed"), std::string::npos) << run.ErrorOutput();
+        inst.WritePlantIdentity();
+        const ScriptRun run = RunScript(inst, m_root, script);
+        EXPECT_EQ(run.exit, 0) << run.errors;
+        EXPECT_EQ(run.errors.find("failed"), std::string::npos) << run.errors;
         return inst.Data();
     }
 
@@ -77,18 +65,16 @@ TEST_F(TrelmoShapeEditorTest, EditorsOpenByTheirCommandsAndFromTheTestPartList)
 {
     // Each step that answers a dialog fails when no dialog opened; Cancel stores nothing.
     TrelmoInstallation inst(m_root / "plant", QALO_TRELMO_PLANT);
-    std::ofstream(inst.Program().parent_path() / "werk.dat", std::ios::binary)
-        << "12\r\nRheinkies Baustoffe GmbH\r\n3\r\nKieswerk Rheinau\r\n";
+    inst.WritePlantIdentity();
     const CVersuch before = Record(inst.Data(), "12-3-25011");
     const char* script =
         "select 12-3-25009; command 9204; cancel; "
         "select 12-3-25004; command 9206; cancel; testpart VA_ALKALI; cancel; "
         "select 12-3-25021; command 9215; cancel; testpart VA_KORNF; cancel; "
         "select 12-3-25011; testpart VA_GS_KORNFORM; cancel; testpart VA_GS_PLATTIGKEIT; cancel; close";
-    TrelmoProcess run(inst.Program(), m_root / "session", m_root / "run.err", {{"QALO_SCRIPT", script}});
-    ASSERT_TRUE(run.Started());
-    EXPECT_EQ(run.WaitForExit(), 0) << run.ErrorOutput();
-    EXPECT_EQ(run.ErrorOutput().find("failed"), std::string::npos) << run.ErrorOutput();
+    const ScriptRun run = RunScript(inst, m_root, script);
+    EXPECT_EQ(run.exit, 0) << run.errors;
+    EXPECT_EQ(run.errors.find("failed"), std::string::npos) << run.errors;
     const CVersuch after = Record(inst.Data(), "12-3-25011");
     EXPECT_EQ(after.GetField(Fld::ParticleShape), before.GetField(Fld::ParticleShape));
     EXPECT_EQ(after.GetTestList(), before.GetTestList());

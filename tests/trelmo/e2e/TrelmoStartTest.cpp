@@ -1,5 +1,6 @@
 // The main program as a user starts it: start-up, the list, closing, the lock, a second
 // start, an unreadable store, the daily backup and the saved layout.
+#include "tests/support/StoredRecords.h"
 #include "tests/support/TestFolder.h"
 #include "common/platform/Cp1252.h"
 #include "common/platform/ProfileFile.h"
@@ -23,12 +24,7 @@ class TrelmoStartTest : public ::testing::Test
 protected:
     static std::vector<std::string> TestNumbers(const fs::path& data)
     {
-        std::vector<CVersuch> records;
-        EXPECT_TRUE(LoadTestDatabase(records, data));
-        std::vector<std::string> numbers;
-        for (const CVersuch& record : records)
-            numbers.push_back(record.GetFieldPart(Fld::Basic, Basic::TestNumber));
-        return numbers;
+        return stored_records::TestNumbers(stored_records::Load(data));
     }
 
     // Runs the program until it closes itself after a short while; its exit code.
