@@ -20,6 +20,7 @@
 #include "trelmo/records/CustomerFile.h"
 #include "trelmo/records/RecordStore.h"
 #include "trelmo/records/Versuch.h"
+#include "tools/SampleBallastTests.h"
 
 #include <algorithm>
 #include <cmath>
@@ -572,8 +573,7 @@ void FillSecondaryTests(CVersuch& r)
 {
     const std::string number = r.GetFieldPart(Fld::Basic, Basic::TestNumber);
     auto set = [&r](int field, std::initializer_list<std::pair<int, std::string>> parts) {
-        for (const auto& [part, value] : parts)
-            r.SetFieldPart(field, part, value);
+        sample_ballast::SetParts(r, field, parts);
     };
     if (number == "12-3-25031") {
         set(Fld::Petro,
@@ -661,67 +661,7 @@ void FillSecondaryTests(CVersuch& r)
              {6, "1@@1@@1@1@1@1@1@1@1@1"}});
         r.SetTestStatus("VA_RCZUS", "8");
     } else if (number == "12-3-25052") {
-        set(Fld::ParticleShape,
-            {{0, "2"},
-             {1, "4.6"},
-             {2, "20_LE"},
-             {3, "<= 20.0"},
-             {4, "1"},
-             {11, "12040.0"},
-             {12, "9810.0"},
-             {13, "590.0"},
-             {14, "420.0"},
-             {16, "21850.0"},
-             {17, "1010.0"}});
-        set(Fld::Flakiness,
-            {{0, "2"},
-             {1, "23.1"},
-             {2, "20_LE"},
-             {3, "<= 20.0"},
-             {4, "2"},
-             {11, "11990.0"},
-             {12, "9740.0"},
-             {13, "2870.0"},
-             {14, "2150.0"},
-             {16, "21730.0"},
-             {17, "5020.0"}});
-        set(Fld::Over100mm, {{0, "0.8"}, {2, "<= 4.0"}, {3, "1"}, {10, "352.0"}});
-        set(Fld::BallastPurity,
-            {{0, "1"},
-             {1, "40.2"},
-             {2, "0.10"},
-             {10, "Holz"},
-             {11, "12.4"},
-             {12, "0.03"},
-             {13, "Kunststoff"},
-             {14, "3.1"},
-             {15, "0.01"},
-             {16, "Lehmklumpen"},
-             {17, "24.7"},
-             {18, "0.06"}});
-        set(Fld::FlowOrCrystal,
-            {{2, "Magnesiumsulfat"},
-             {3, "2003.1"},
-             {4, "1984.0"},
-             {5, "19.1"},
-             {6, "0.95"},
-             {7, "1"},
-             {8, "2010.4"},
-             {9, "1987.2"},
-             {10, "23.2"},
-             {11, "1.15"},
-             {12, "1"},
-             {13, "4013.5"},
-             {14, "3971.2"},
-             {15, "42.3"},
-             {16, "1.05"},
-             {17, "1"}});
-        set(Fld::Water, {{1, "0,5_LE"}, {2, "<= 0.5"}, {4, "0.34"}, {5, "1"}});
-        for (int i = 0; i < 12; ++i)
-            r.SetFieldPart(Fld::Water, 10 + i,
-                           std::to_string(i + 1) + "@" + std::to_string(812 + 37 * i) + ".40@"
-                               + std::to_string(815 + 37 * i) + ".20@2.80@0." + std::to_string(30 + i % 7) + "@1@"
-                               + (i == 4 ? "Haarriss" : ""));
+        sample_ballast::FillBallastTests(r);
         r.SetTestStatus("VA_GS_KORNFORM", "8");
         r.SetTestStatus("VA_GS_PLATTIGKEIT", "9");
         r.SetTestStatus("VA_GS_LAENGER100", "8");

@@ -92,8 +92,8 @@ TEST(BallastPageY, WaterAbsorptionTableAlwaysHasFifteenRows)
             yesRows.push_back(r->points[0].y);
     ASSERT_FALSE(yesRows.empty());
     EXPECT_EQ(yesRows.front(), yh - 100 - 320);
-    EXPECT_EQ(dc.FindText("Riss")->points[0], (Point{x + 8600, yh - 100 - 4 * 320}));
-    EXPECT_EQ(dc.FindText("<= 0,5 %")->points[0].y, yh + 700);
+    EXPECT_EQ(dc.FindText("Haarriss")->points[0], (Point{x + 8600, yh - 100 - 4 * 320}));
+    EXPECT_EQ(dc.FindText("<= 0.5 %")->points[0].y, yh + 700);
     EXPECT_EQ(dc.FindText("0.31")->points[0].x, x + 4400 + 2600);
 
     // An empty field still draws the table, and nothing prints "nan" or a stray "@".
