@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 #include "common/Translate.h"
+#include "trelmo/records/AlkaliValues.h"
 #include "trelmo/records/RecordFields.h"
 #include "trelmo/records/Versuch.h"
 
@@ -45,17 +46,6 @@ std::string CleanItem(std::string text)
             c = ')';
     }
     return text;
-}
-
-// The text after marker up to the next "|" (or the end); "" when the marker is absent.
-std::string ValueAfter(const std::string& text, const std::string& marker)
-{
-    const std::size_t at = text.find(marker);
-    if (at == std::string::npos)
-        return std::string();
-    const std::size_t from = at + marker.size();
-    const std::size_t end = text.find('|', from);
-    return text.substr(from, end == std::string::npos ? std::string::npos : end - from);
 }
 
 // "0" when a test part other than the particle shape has failed (status 9), else "1".
@@ -270,13 +260,17 @@ std::string CStatisticsValues::FormatStatisticsTestValues(const CVersuch& record
     default:
         break;
     }
-    const std::string alkali = record.GetAlkaliData();
+    const AlkaliValueMap alkali = ReadAlkaliValues(record.GetAlkaliData(), AlkaliReading::Whole);
+    const auto alkaliClass = [&alkali](const char* key) {
+        const auto found = alkali.find(key);
+        return found == alkali.end() ? std::string() : CleanItem(found->second);
+    };
     std::string value = "{" + CleanItem(record.GetFieldPart(Fld::Basic, Basic::TestNumber)) + ";"
         + FormatDotDate(record.GetFieldPart(Fld::Basic, Basic::SamplingDate)) + ";" + sieving + ";"
         + CleanItem(record.GetFieldPart(Fld::MaterialTexts, Marks::Standard)) + ";"
         + CleanItem(record.GetFieldPart(Fld::MaterialTexts, Marks::Designation)) + ";"
-        + ConformityFlag(std::string(record.GetField(Fld::TestParts))) + ";" + CleanItem(ValueAfter(alkali, "E_O:"))
-        + " " + CleanItem(ValueAfter(alkali, "E_OF:")) + "}";
+        + ConformityFlag(std::string(record.GetField(Fld::TestParts))) + ";" + alkaliClass("E_O")
+        + " " + alkaliClass("E_OF") + "}";
 
     // Group 1: the grading over the merged tower.
     std::string marked = record.GetFieldPart(Fld::StatValues, Stat::Grading1);

@@ -43,6 +43,30 @@ TEST(StatisticsValuesTest, MarkedSizesFromTheGradingRequirements)
     EXPECT_EQ(CStatisticsValues::CollectMarkedSieveSizes(r), "");
 }
 
+// Group 0 ends with the two alkali classes, read by their keys: a key that only ends in
+// "E_O" or a value that names one is not the class.
+TEST(StatisticsValuesTest, AlkaliClassesByTheirKeys)
+{
+    struct Case
+    {
+        const char* alkali;
+        const char* classes;
+    };
+    const Case cases[] = {
+        {"A0:2843.5|E_O:EI-O|E_OF:EI-OF|KG1:0|", "EI-O EI-OF"},
+        {"E_OF:EII-OF|", " EII-OF"},
+        {"XE_O:wrong|M013:E_O:x|E_O:EIII-O;a|", "EIII-O,a "},
+        {"", " "},
+    };
+    for (const Case& c : cases) {
+        CVersuch r = stats_records::MakeRecord("12-3-1", "20250303", stats_records::Kies(), "8;2", "90;40", "");
+        r.SetFieldRaw(Fld::Alkali, c.alkali);
+        const std::string value = CStatisticsValues::FormatStatisticsTestValues(r, "2;8");
+        const std::string group0 = value.substr(0, value.find('}'));
+        EXPECT_EQ(group0.substr(group0.rfind(';') + 1), c.classes) << c.alkali;
+    }
+}
+
 TEST(StatisticsValuesTest, FormatDotDate)
 {
     EXPECT_EQ(CStatisticsValues::FormatDotDate("20250303083000"), "03.03.2025");
