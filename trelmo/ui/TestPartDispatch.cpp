@@ -3,6 +3,7 @@
 #include "common/OwnTextIds.h"
 #include "common/QaloApp.h"
 #include "common/Translate.h"
+#include "common/kurve/TestPartTable.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "common/platform/SystemInfo.h"
 #include "common/ui/ControlIds.h"
@@ -68,6 +69,7 @@
 #include "trelmo/ui/CommandRegistry.h"
 #include "trelmo/ui/Form1View.h"
 
+#include <array>
 #include <functional>
 
 CTestPartDispatch::CTestPartDispatch(CForm1View* view) : QObject(view), m_view(view)
@@ -93,37 +95,38 @@ void CTestPartDispatch::OnTestPartSelected(int row)
 
 bool CTestPartDispatch::Open(const std::string& key)
 {
-    static const std::pair<const char*, void (CTestPartDispatch::*)()> kOpeners[] = {
-        {"VA_GRUND", &CTestPartDispatch::OpenGrunddaten},
-        {"VA_SIEBL", &CTestPartDispatch::OpenSieveAnalysis},
-        {"VA_KORNF", &CTestPartDispatch::OpenKornform},
-        {"VA_PLATT", &CTestPartDispatch::OpenPlattigkeit},
-        {"VA_PETRO", &CTestPartDispatch::OpenPetrographie},
-        {"VA_GS_KORNFORM", &CTestPartDispatch::OpenKornformGS},
-        {"VA_GS_PLATTIGKEIT", &CTestPartDispatch::OpenPlattigkeitGS},
-        {"VA_ORGAN", &CTestPartDispatch::OpenOrganic},
-        {"VA_ROHDI", &CTestPartDispatch::OpenRohdichte},
-        {"VA_WBS", &CTestPartDispatch::OpenWBS},
-        {"VA_WASSERG", &CTestPartDispatch::OpenWassergehalt},
-        {"VA_SANDEQ", &CTestPartDispatch::OpenSandEquivalent},
-        {"VA_GS_WASSER", &CTestPartDispatch::OpenWasseraufnahme},
-        {"VA_ALKALI", &CTestPartDispatch::OpenAlkali},
-        {"VA_BRUCH", &CTestPartDispatch::OpenCrushed},
-        {"VA_100MM", &CTestPartDispatch::OpenLaenger100},
-        {"VA_RCZUS", &CTestPartDispatch::OpenRecycledComposition},
-        {"VA_FLIESSK", &CTestPartDispatch::OpenFliesskoeffizient},
-        {"VA_GS_UMWELT", &CTestPartDispatch::OpenUmwelt},
-        {"VA_GS_KRISTALL", &CTestPartDispatch::OpenKristallisation},
-        {"VA_GS_LAENGER100", &CTestPartDispatch::OpenLaenger100GS},
-        {"VA_GS_REINHEIT", &CTestPartDispatch::OpenReinheitGS},
+    using Opener = void (CTestPartDispatch::*)();
+    // The editor of each test part, in the order of the test-part table.
+    static const std::array<Opener, kTestPartCount> kOpeners = {
+        &CTestPartDispatch::OpenGrunddaten,         // VA_GRUND
+        &CTestPartDispatch::OpenSieveAnalysis,      // VA_SIEBL
+        &CTestPartDispatch::OpenKornform,           // VA_KORNF
+        &CTestPartDispatch::OpenPlattigkeit,        // VA_PLATT
+        &CTestPartDispatch::OpenOrganic,            // VA_ORGAN
+        &CTestPartDispatch::OpenCrushed,            // VA_BRUCH
+        &CTestPartDispatch::OpenPetrographie,       // VA_PETRO
+        &CTestPartDispatch::OpenRecycledComposition, // VA_RCZUS
+        &CTestPartDispatch::OpenWassergehalt,       // VA_WASSERG
+        &CTestPartDispatch::OpenSandEquivalent,     // VA_SANDEQ
+        &CTestPartDispatch::OpenFliesskoeffizient,  // VA_FLIESSK
+        &CTestPartDispatch::OpenAlkali,             // VA_ALKALI
+        &CTestPartDispatch::OpenRohdichte,          // VA_ROHDI
+        &CTestPartDispatch::OpenWBS,                // VA_WBS
+        &CTestPartDispatch::OpenLaenger100,         // VA_100MM
+        &CTestPartDispatch::OpenKornformGS,         // VA_GS_KORNFORM
+        &CTestPartDispatch::OpenUmwelt,             // VA_GS_UMWELT
+        &CTestPartDispatch::OpenWasseraufnahme,     // VA_GS_WASSER
+        &CTestPartDispatch::OpenKristallisation,    // VA_GS_KRISTALL
+        &CTestPartDispatch::OpenPlattigkeitGS,      // VA_GS_PLATTIGKEIT
+        &CTestPartDispatch::OpenLaenger100GS,       // VA_GS_LAENGER100
+        &CTestPartDispatch::OpenReinheitGS,         // VA_GS_REINHEIT
     };
-    for (const auto& [name, opener] : kOpeners) {
-        if (key == name) {
-            (this->*opener)();
-            return true;
-        }
-    }
-    return false;
+    // Older keys are not in the table: they open nothing.
+    const TestPartInfo* part = FindTestPart(key);
+    if (!part)
+        return false;
+    (this->*kOpeners[static_cast<std::size_t>(part - TestParts().data())])();
+    return true;
 }
 
 void CTestPartDispatch::InstallCommands(CCommandRegistry& commands)

@@ -1,6 +1,7 @@
 // Opening test parts from the test-part list of the main window on a copy of the sample data:
 // OK stores and saves, Cancel and the view-only program store nothing, a test part the record
 // does not have opens only with Alt, and nothing opens while the sieve analysis runs.
+#include "common/kurve/TestPartTable.h"
 #include "common/platform/FileIo.h"
 #include "common/platform/RecordingMessageBox.h"
 #include "common/ui/ControlIds.h"
@@ -9,6 +10,7 @@
 #include "trelmo/records/Versuch.h"
 #include "trelmo/ui/ButtonListbox.h"
 #include "trelmo/ui/CommandRegistry.h"
+#include "trelmo/ui/TestPartDispatch.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -354,3 +356,62 @@ TEST_F(TestPartDispatchTest, ParticleShapeFormFollowsTheMaterialOrTheAnswer)
     EXPECT_EQ(m_messages.Calls()[0].flags & MsgIconMask, static_cast<unsigned>(MsgIconQuestion));
 }
 
+// Each test part of the table opens its own editor (Cancel stores nothing); the older keys
+// and unknown ones open nothing.
+TEST_F(TestPartDispatchTest, EveryTestPartOfTheTableOpensItsEditor)
+{
+    Open(true);
+    CTestPartDispatch* dispatch = View().findChild<CTestPartDispatch*>();
+    ASSERT_NE(dispatch, nullptr);
+    struct Case
+    {
+        const char* key;
+        const char* recordWith; // selects the first record with this test part
+        const char* dialog;     // the class of the dialog that opens, "" for none
+    };
+    const Case cases[] = {
+        {"VA_GRUND", "VA_GRUND", "CGrunddatenDlg"},
+        {"VA_SIEBL", "VA_SIEBL", ""}, // starts the sieve-analysis program, not installed here
+        {"VA_KORNF", "VA_KORNF", "CKornformSDMEinfachDlg"}, // the material asks for the simple form
+        {"VA_PLATT", "VA_PLATT", "CPlattigkeitDlg"},
+        {"VA_ORGAN", "VA_ORGAN", "COrganUrsprungSDMDlg"},
+        {"VA_BRUCH", "VA_BRUCH", "CGeo_b_BruchflaechigkeitDlg"},
+        {"VA_PETRO", "VA_PETRO", "CPetrographieDlg"},
+        {"VA_RCZUS", "VA_RCZUS", "CZusammRecycDlg"},
+        {"VA_WASSERG", "VA_WASSERG", "CWassergehaltDlg"},
+        {"VA_SANDEQ", "VA_SANDEQ", "CDlgSandEq"},
+        {"VA_FLIESSK", "VA_WASSERG", "CFliesskoefizientDlg"},
+        {"VA_ALKALI", "VA_ALKALI", "CAlkaliDlg"},
+        {"VA_ROHDI", "VA_ROHDI", "CRohdichte"},
+        {"VA_WBS", "VA_WBS", "CWBSVerzweigungDlg"}, // no kind of armourstone test yet
+        {"VA_100MM", "VA_WASSERG", "CLaenger100Dlg"},
+        {"VA_GS_KORNFORM", "VA_GS_KORNFORM", "CKornformGleisschotterDlg"},
+        {"VA_GS_UMWELT", "VA_GS_KRISTALL", "CUmweltvertraeglichkeitDlg"},
+        {"VA_GS_WASSER", "VA_GS_WASSER", "CWasseraufnahmeDlg"},
+        {"VA_GS_KRISTALL", "VA_GS_KRISTALL", "CKristallisationDlg"},
+        {"VA_GS_PLATTIGKEIT", "VA_GS_PLATTIGKEIT", "CPlattigkeitGleisschotterDlg"},
+        {"VA_GS_LAENGER100", "VA_GS_LAENGER100", "CLaenger100Dlg"},
+        {"VA_GS_REINHEIT", "VA_GS_REINHEIT", "CReinheitGSDlg"},
+    };
+    ASSERT_EQ(std::size(cases), TestParts().size());
+    const std::string before = StoreBytes();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        ASSERT_NE(FindTestPart(c.key), nullptr);
+        ASSERT_FALSE(SelectRecordWith(c.recordWith).empty());
+        std::string opened;
+        QObject guard;
+        QTimer::singleShot(50, &guard, [&] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                opened = dialog->metaObject()->className();
+                dialog->close();
+            }
+        });
+        EXPECT_TRUE(dispatch->Open(c.key));
+        Settle();
+        EXPECT_EQ(opened, c.dialog);
+    }
+    EXPECT_EQ(StoreBytes(), before);
+    for (const char* key : {"VA_KRIST", "VA_REINH", "VA_UMWEL", "VA_NEU", ""})
+        EXPECT_FALSE(dispatch->Open(key)) << key;
+}
