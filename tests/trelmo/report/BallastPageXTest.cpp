@@ -9,17 +9,6 @@ using namespace sectionrecords;
 
 namespace {
 
-const Rect kPage{1200, -300, 19400, -27700};
-
-std::unique_ptr<CDruckSeite> LaidOut(const CVersuch& record)
-{
-    auto page = MakePage(record);
-    RecordingDeviceContext scratch(TypicalPrinter());
-    page->PrintPage(scratch, kPage);
-    page->LayoutPage();
-    return page;
-}
-
 // The text drawn right of a label on the same line, "" when none.
 std::string ValueBeside(const RecordingDeviceContext& dc, const std::string& label)
 {

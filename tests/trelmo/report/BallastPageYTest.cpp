@@ -1,4 +1,4 @@
-// Page Y of a railway-ballast record on the recording device context.
+// Page Y (the second page) of a railway-ballast record on the recording device context.
 #include "ReportTestSupport.h"
 #include "SectionRecords.h"
 
@@ -8,17 +8,6 @@ using namespace reporttest;
 using namespace sectionrecords;
 
 namespace {
-
-const Rect kPage{1200, -300, 19400, -27700};
-
-std::unique_ptr<CDruckSeite> LaidOut(const CVersuch& record)
-{
-    auto page = MakePage(record, 2);
-    RecordingDeviceContext scratch(TypicalPrinter());
-    page->PrintPage(scratch, kPage);
-    page->LayoutPage();
-    return page;
-}
 
 // The verdict sentence drawn after the bullet triangle: its pieces joined; "" when none.
 std::string Verdict(const RecordingDeviceContext& dc)
@@ -67,7 +56,7 @@ TEST(BallastPageY, WaterAbsorptionVerdictFollowsTheStatus)
         record.SetFieldRaw(Fld::TestParts,
                            c.status ? std::string("[VA_SIEBL:8][VA_GS_WASSER:") + c.status + "]" : "[VA_SIEBL:8]");
         record.SetFieldPart(Fld::Water, 3, c.part3);
-        auto page = LaidOut(record);
+        auto page = LaidOut(record, 2);
         RecordingDeviceContext dc(TypicalPrinter());
         page->PrintWaterAbsorption(dc);
         EXPECT_EQ(Verdict(dc), c.verdict) << c.name;
@@ -79,7 +68,7 @@ TEST(BallastPageY, WaterAbsorptionTableAlwaysHasFifteenRows)
 {
     CVersuch record = BallastRecord();
     record.SetFieldPart(Fld::Water, 10, "1@812.40@814.90@2.50@0.31@0@");
-    auto page = LaidOut(record);
+    auto page = LaidOut(record, 2);
     const int x = page->Layout().PageYAnchor4.x;
     const int yh = page->Layout().PageYAnchor4.y - 1100;
     RecordingDeviceContext dc(TypicalPrinter());
@@ -127,7 +116,7 @@ TEST(BallastPageY, EnvironmentalSentencesBoldInserts)
     for (const Case& c : cases) {
         CVersuch record = BallastRecord(true);
         SetParts(record, Fld::Environment, {{0, c.p0}, {1, c.p1}, {2, c.p2}, {3, c.p3}});
-        auto page = LaidOut(record);
+        auto page = LaidOut(record, 2);
         RecordingDeviceContext dc(TypicalPrinter());
         page->PrintEnvironmentalCompatibility(dc);
         std::vector<std::string> bold;
@@ -150,7 +139,7 @@ TEST(BallastPageY, EnvironmentalSentencesBoldInserts)
 TEST(BallastPageY, PurityCrystallisationAndShape)
 {
     CVersuch record = BallastRecord();
-    auto page = LaidOut(record);
+    auto page = LaidOut(record, 2);
     const Point purity = page->Layout().PageYAnchor2;
     RecordingDeviceContext dc(TypicalPrinter());
     page->PrintPurity(dc);

@@ -15,17 +15,6 @@ using namespace sectionrecords;
 
 namespace {
 
-const Rect kPage{1200, -300, 19400, -27700};
-
-std::unique_ptr<CDruckSeite> LaidOut(const CVersuch& record)
-{
-    auto page = MakePage(record);
-    RecordingDeviceContext scratch(TypicalPrinter());
-    page->PrintPage(scratch, kPage);
-    page->LayoutPage();
-    return page;
-}
-
 // A record whose material names the secondary tests and which lists them as done.
 CVersuch WithTests(const std::string& secondary, const std::string& list)
 {

@@ -82,6 +82,19 @@ inline std::unique_ptr<CDruckSeite> MakePage(const CVersuch& record, int number 
     return page;
 }
 
+// The page rectangle of the typical printer with the default margins.
+inline constexpr Rect kPage{1200, -300, 19400, -27700};
+
+// Page n of the record laid out on the page, its fonts made, without drawing.
+inline std::unique_ptr<CDruckSeite> LaidOut(const CVersuch& record, int number = 1)
+{
+    auto page = MakePage(record, number);
+    RecordingDeviceContext scratch(TypicalPrinter());
+    page->PrintPage(scratch, kPage);
+    page->LayoutPage();
+    return page;
+}
+
 // The corners of what a record covers on the page, in page coordinates (the diagrams draw
 // with the window origin moved to their corner).
 struct Extent

@@ -7,18 +7,6 @@ using namespace reporttest;
 
 namespace {
 
-const Rect kPage{1200, -300, 19400, -27700};
-
-// A page of the record laid out on the A4 page, its fonts made, without drawing.
-std::unique_ptr<CDruckSeite> LaidOut(const CVersuch& record)
-{
-    auto page = MakePage(record);
-    RecordingDeviceContext scratch(TypicalPrinter());
-    page->PrintPage(scratch, kPage);
-    page->LayoutPage();
-    return page;
-}
-
 std::vector<const DcRecord*> TextsAtY(const RecordingDeviceContext& dc, int y)
 {
     std::vector<const DcRecord*> out;
