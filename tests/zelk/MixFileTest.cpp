@@ -14,16 +14,6 @@ using namespace stats_records;
 
 namespace {
 
-CVersuch Graded(const std::string& number, const std::string& designation, const std::string& tower,
-                const std::string& passings)
-{
-    Material m = Kies();
-    m.designation = designation;
-    CVersuch r = MakeRecord(number, "20250303", m, tower, passings, "");
-    r.SetFieldPart(Fld::GradingResults, Grading::Passings, passings);
-    return r;
-}
-
 std::time_t JanuaryThirtyFirst()
 {
     std::tm t{};

@@ -10,20 +10,6 @@
 
 using namespace stats_records;
 
-namespace {
-
-CVersuch Graded(const std::string& number, const std::string& designation, const std::string& tower,
-                const std::string& passings)
-{
-    Material m = Kies();
-    m.designation = designation;
-    CVersuch r = MakeRecord(number, "20250303", m, tower, passings, "");
-    r.SetFieldPart(Fld::GradingResults, Grading::Passings, passings);
-    return r;
-}
-
-} // namespace
-
 // Three records with gradings and one without: shares of 333, sorted by designation, the
 // sizes largest first whatever their order in the tower.
 TEST(MixFileExportTest, TmpFileOfThreeGradings)

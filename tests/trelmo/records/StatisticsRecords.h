@@ -76,4 +76,15 @@ inline Material Schotter()
     return {"[SDM-Y-250101120000-2]", "Schotter 2/32", "31.5;16;2", "[VA_PLATT|]", ""};
 }
 
+// A gravel record of 3 March 2025 with the grading's passing values, as the mix file takes them.
+inline CVersuch Graded(const std::string& number, const std::string& designation, const std::string& tower,
+                       const std::string& passings)
+{
+    Material m = Kies();
+    m.designation = designation;
+    CVersuch r = MakeRecord(number, "20250303", m, tower, passings, "");
+    r.SetFieldPart(Fld::GradingResults, Grading::Passings, passings);
+    return r;
+}
+
 } // namespace stats_records
