@@ -100,10 +100,10 @@ QAction* CMainFrame::AddCommand(QMenu* menu, const char* german, int id, const s
 
 void CMainFrame::BuildMenus()
 {
-    const auto onView = [this](void (CBrenloView::*call)()) {
+    const auto onView = [this](const std::function<void(CBrenloView&)>& call) {
         return [this, call] {
             if (CBrenloView* view = ActiveView())
-                (view->*call)();
+                call(*view);
         };
     };
     const auto open = [this] { OnFileOpen(); };
@@ -115,15 +115,16 @@ void CMainFrame::BuildMenus()
     AddCommand(file, "Ö&ffnen...\tStrg+O", 57601, open)->setShortcut(QKeySequence::Open);
     AddCommand(file, "&Schließen", 57602, [this] { m_mdi->closeActiveSubWindow(); });
     file->addSeparator();
-    AddCommand(file, "&Drucken...\tStrg+P", 57607, onView(&CBrenloView::Print))->setShortcut(QKeySequence::Print);
-    AddCommand(file, "Sei&tenansicht", 57609, onView(&CBrenloView::Preview));
+    AddCommand(file, "&Drucken...\tStrg+P", 57607, onView([](CBrenloView& view) { view.Print(); }))
+        ->setShortcut(QKeySequence::Print);
+    AddCommand(file, "Sei&tenansicht", 57609, onView([](CBrenloView& view) { view.Preview(); }));
     // The printer set-up comes with the shared print frame.
     AddCommand(file, "Drucker&einrichtung...", 57606, [] {})->setEnabled(false);
     file->addSeparator();
     AddCommand(file, "&Beenden", 57665, exit);
     auto* edit = new QMenu(QStringLiteral("&Bearbeiten"), this);
-    AddCommand(edit, "Daten &Kopieren", 4002, onView(&CBrenloView::CopyToClipboard));
-    AddCommand(edit, "Daten &Exportieren", 4003, onView(&CBrenloView::Export));
+    AddCommand(edit, "Daten &Kopieren", 4002, onView([](CBrenloView& view) { view.CopyToClipboard(); }));
+    AddCommand(edit, "Daten &Exportieren", 4003, onView([](CBrenloView& view) { view.Export(); }));
     auto* window = new QMenu(QStringLiteral("&Fenster"), this);
     AddCommand(window, "Neues &Fenster", 57648, [this] { OnNewWindow(); });
     AddCommand(window, "Über&lappend", 57650, [this] { m_mdi->cascadeSubWindows(); });
@@ -143,8 +144,7 @@ void CMainFrame::BuildMenus()
     AddCommand(start, "Drucker&einrichtung...", 57606, [] {})->setEnabled(false);
     start->addSeparator();
     AddCommand(start, "&Beenden", 57665, exit);
-    auto* settings =
-        new QMenu(QString::fromStdString(TranslatedText(kTextMenuSettings, "&Einstellungen")), this);
+    auto* settings = new QMenu(QString::fromStdString(TranslatedText(kTextMenuSettings, "&Einstellungen")), this);
     AddCommand(settings, "Einstellungen für S&tatistiken", 9007, [this] { OnSettings(); });
     auto* info = new QMenu(QStringLiteral("&?"), this);
     AddCommand(info, "Inf&o", 57664, about);

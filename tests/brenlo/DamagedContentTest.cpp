@@ -32,8 +32,10 @@ TEST(DamagedContentTest, ListedDrawnExportedAndPrinted)
         {"no tower", {"TYP=M", "VERSUCH={1;d;s;n;m;0; }{50;60;70}{1;2;3}"}},
         {"empty tower fields", {"TYP=M", "SIEBTURM=;;;", "VERSUCH={1;d;s;n;m;1; }{1;2;3;4}{}"}},
         {"railway with too many groups and fields",
-         {"TYP=MsonderGD", "SIEBTURM=31.5;63", "VERSUCH={" + std::string(300, ';') + "}{;;;;;;;;;;;;;;;;;;;}"
-                                               "{1_*;2_#;3;4;5;6;1_*;}{}{}{}{}{}{}"}},
+         {"TYP=MsonderGD", "SIEBTURM=31.5;63",
+          "VERSUCH={" + std::string(300, ';')
+              + "}{;;;;;;;;;;;;;;;;;;;}"
+                "{1_*;2_#;3;4;5;6;1_*;}{}{}{}{}{}{}"}},
         {"composition names and stray marks",
          {"TYP=M", "IS_NOETIG_VA_PETRO=1", "IS_NOETIG_VA_RCZUS=1",
           "VA_RCZUS_MATERIALIEN=@@Beton und Mauerwerk aus dem Rückbau@", "SIEBTURM=2",

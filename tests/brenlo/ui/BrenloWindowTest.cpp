@@ -329,7 +329,9 @@ TEST(BrenloWindowTest, ShippedEnglishFileCoversTheWindows)
         EXPECT_EQ(box.Calls()[0].text, "qalo - Statistics module");
         CBrowserDlg browser(data.path, data.path / "archiv", false);
         CBrowserDlg archive(data.path, data.path / "archiv", true);
-        for (QDialog* dialog : {static_cast<QDialog*>(&browser), static_cast<QDialog*>(&archive)}) {
+        CEinstellungenStatistikenDlg settings(&frame);
+        for (QDialog* dialog :
+             {static_cast<QDialog*>(&browser), static_cast<QDialog*>(&archive), static_cast<QDialog*>(&settings)}) {
             dialog->show();
             QApplication::processEvents();
             EXPECT_FALSE(dialog->windowTitle().startsWith('#')) << dialog->windowTitle().toStdString();
@@ -365,6 +367,11 @@ TEST(BrenloWindowTest, BrowserRowsShowSelectionAndEmptyCells)
     period->setSelected(true);
     QApplication::processEvents();
     const QImage image = list->viewport()->grab().toImage();
+    if (const QString shots = qEnvironmentVariable("BRENLO_SCREENSHOTS"); !shots.isEmpty()) {
+        browser.resize(1000, 300);
+        QApplication::processEvents();
+        browser.grab().save(shots + "/brenlo-browser.png");
+    }
     const auto colourAt = [&](QTreeWidgetItem* item, int column, int dx) {
         const QRect row = list->visualItemRect(item);
         EXPECT_LT(list->header()->sectionViewportPosition(column) + dx, image.width());
