@@ -4,6 +4,8 @@
 #include "brenlo/StatZeichner.h"
 #include "common/platform/DeviceContext.h"
 
+#include <algorithm>
+
 namespace {
 
 // Screen offsets of the info and text lines, device pixels.
@@ -57,10 +59,12 @@ void StatLineDrawer::DrawLine(DeviceContext* dc, const Rect& row, const std::str
         std::string label;
         std::string value;
         SplitPair(line.substr(10), label, value);
-        if (out != nullptr)
-            cell_format::AppendExportText(*out, label, 1);
-        Rect cell;
         const int labelColumns = m_zeichner.Block().ConformityColumn();
+        // The label covers the columns before the conformity column in the text too, so that
+        // the values stand under their heads as on screen.
+        if (out != nullptr)
+            cell_format::AppendExportText(*out, label, std::max(1, labelColumns));
+        Rect cell;
         if (dc != nullptr && labelColumns > 0 && m_zeichner.CellRect(dc, row, 0, labelColumns, cell)) {
             m_zeichner.DrawFrame(dc, cell);
             m_zeichner.DrawText(dc, cell, label, cell_format::Align::Right);

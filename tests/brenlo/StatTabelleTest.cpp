@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 CStatistik Parsed(std::vector<std::string> lines)
@@ -203,10 +205,19 @@ TEST(StatTabelleTest, StatisticsRowsStartAtConformityWithX)
     t.Build(s, 28800, StatMasse(), false);
     StatZeichner z;
     z.SetPositions(t);
+    // The label spans the columns before the conformity column, in the text as on screen: the
+    // values stand in the columns of their heads.
     std::string counts;
     StatLineDrawer(z).DrawLine(nullptr, Rect{}, "STATISTIK:Prüfungen gesamt [Anzahl]:|{X4;2}{3;1;;;;;}", &counts);
-    EXPECT_EQ(counts, "Prüfungen gesamt [Anzahl]:\t4\t2\t\t");
+    EXPECT_EQ(counts, "Prüfungen gesamt [Anzahl]:\t\t\t4\t2\t\t");
     std::string mean;
     StatLineDrawer(z).DrawLine(nullptr, Rect{}, "STATISTIK:Mittelwert:|{37.5;77.5}{}", &mean);
-    EXPECT_EQ(mean, "Mittelwert:\t\t37,5\t77,5\t");
+    EXPECT_EQ(mean, "Mittelwert:\t\t\t\t37,5\t77,5\t");
+    std::string heads;
+    StatLineDrawer(z).DrawLine(nullptr, Rect{}, "SPKO2:" + t.heads[1], &heads);
+    const auto column = [](const std::string& text, const std::string& cell) {
+        return std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(text.find(cell)), '\t');
+    };
+    EXPECT_EQ(column(mean, "37,5"), column(heads, " 2\t"));
+    EXPECT_EQ(column(counts, "4\t"), t.block.ConformityColumn());
 }
