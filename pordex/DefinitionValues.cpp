@@ -3,7 +3,7 @@
 #include "common/Numbers.h"
 #include "common/NumberText.h"
 #include "common/kurve/MaterialRecord.h"
-#include "pordex/SiebTurmTool.h"
+#include "common/kurve/SiebTurmTool.h"
 
 #include <chrono>
 #include <cstdio>

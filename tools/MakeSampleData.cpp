@@ -7,8 +7,8 @@
 //   qalo_make_sample_data <data folder>
 #include "common/NumberText.h"
 #include "common/platform/Cp1252.h"
-#include "pordex/IndividuelleSiebeDB.h"
-#include "pordex/MixTowerList.h"
+#include "common/kurve/IndividuelleSiebeDB.h"
+#include "common/kurve/MixTowerList.h"
 #include "pordex/Spezifizierungen.h"
 #include "common/Numbers.h"
 #include "common/kurve/BuiltInMaterials.h"

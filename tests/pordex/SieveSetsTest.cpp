@@ -1,11 +1,10 @@
 #include "PordexFixture.h"
 
-#include "pordex/IndiSiebList.h"
-#include "pordex/IndividuelleSiebeDB.h"
-#include "pordex/MixTowerList.h"
-#include "pordex/SiebTurmTool.h"
-#include "pordex/SiebeAuswahlVerwaltung.h"
-#include "pordex/SiebturmEditorModel.h"
+#include "common/kurve/IndiSiebList.h"
+#include "common/kurve/IndividuelleSiebeDB.h"
+#include "common/kurve/SiebTurmTool.h"
+#include "common/kurve/SiebeAuswahlVerwaltung.h"
+#include "common/kurve/SiebturmEditorModel.h"
 
 #include <gtest/gtest.h>
 
@@ -133,27 +132,4 @@ TEST(SiebturmEditorModel, OpensATowerAndKeepsSetsAlike)
     EXPECT_EQ(SiebturmEditorModel::EntryText("8.0"), "  8.0  ");
     EXPECT_EQ(SiebturmEditorModel::EntryText("0.063"), "  0.063");
     EXPECT_EQ(SiebturmEditorModel::CleanName("[A]~$"), "(A)--");
-}
-
-TEST(MixTowerList, RoundTripAndBuiltIns)
-{
-    TestFolder dir("pordex");
-    const fs::path file = dir / "zelktuerme.dat";
-    MixTowerList list;
-    list.LoadMixTowers(file);
-    ASSERT_EQ(list.towers.size(), 2u);
-    EXPECT_EQ(list.towers[0].name, "Brechkornturm");
-    EXPECT_FALSE(list.Delete(5));
-    EXPECT_TRUE(list.Delete(0));
-    EXPECT_FALSE(list.Delete(0)); // the last tower stays
-    list.Edit(0, "A [neu]", "8.0;4.0");
-    EXPECT_EQ(list.Duplicate(0, "[Kopie] "), 1);
-    std::string error;
-    ASSERT_TRUE(list.SaveMixTowers(error));
-    EXPECT_EQ(TestFolder::Get(file),
-              "VERSION=001\r\nDATA_START\r\n~A (neu)$~8.0 4.0$\r\n~[Kopie] A (neu)$~8.0 4.0$\r\nDATA_STOP\r\n");
-    MixTowerList again;
-    again.LoadMixTowers(file);
-    EXPECT_EQ(again.Result(1), "8.0;4.0");
-    EXPECT_EQ(again.FileBytes(), TestFolder::Get(file));
 }

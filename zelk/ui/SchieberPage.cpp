@@ -86,7 +86,8 @@ CSchieberPage::CSchieberPage(CZelkSession& session, int firstSlot, QWidget* pare
     auto* options = new QHBoxLayout;
     options->addWidget(m_wideAxis);
     options->addWidget(m_withoutMixture);
-    options->addWidget(new QLabel(Text(kTextPassingDecimals, "Anz. Nachkommastellen für die Siebdurchgangsberechnung")));
+    options->addWidget(
+        new QLabel(Text(kTextPassingDecimals, "Anz. Nachkommastellen für die Siebdurchgangsberechnung")));
     options->addWidget(m_decimals);
     options->addStretch();
     grid->addLayout(options, 12, 0, 1, 10);
@@ -145,7 +146,7 @@ void CSchieberPage::BuildRow(int r, QGridLayout* grid)
     FillPenStyleCombo(row.style, 0);
     ControlIds::Set(row.style, kWidthIds[r] + 1);
 
-    QWidget* cells[] = {row.slider, row.share,  row.name,   row.fixed, row.price,
+    QWidget* cells[] = {row.slider,     row.share,  row.name,   row.fixed, row.price,
                         row.priceShare, row.swatch, row.colour, row.width, row.style};
     for (int c = 0; c < 10; ++c)
         grid->addWidget(cells[c], r + 1, c);
@@ -234,11 +235,11 @@ void CSchieberPage::Refresh()
         Row& row = m_rows[r];
         const int slot = m_first + r;
         const bool used = slot < static_cast<int>(mix.materials.size());
-        for (QWidget* w : {static_cast<QWidget*>(row.slider), static_cast<QWidget*>(row.share),
-                           static_cast<QWidget*>(row.name), static_cast<QWidget*>(row.fixed),
-                           static_cast<QWidget*>(row.priceShare), static_cast<QWidget*>(row.swatch),
-                           static_cast<QWidget*>(row.colour), static_cast<QWidget*>(row.width),
-                           static_cast<QWidget*>(row.style)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(row.slider), static_cast<QWidget*>(row.share), static_cast<QWidget*>(row.name),
+              static_cast<QWidget*>(row.fixed), static_cast<QWidget*>(row.priceShare),
+              static_cast<QWidget*>(row.swatch), static_cast<QWidget*>(row.colour), static_cast<QWidget*>(row.width),
+              static_cast<QWidget*>(row.style)})
             w->setVisible(used);
         row.price->setEnabled(used);
         if (!used) {

@@ -39,7 +39,7 @@ CZelkView::CZelkView(CZelkSession& session, std::filesystem::path dataFolder, st
     m_tabs = new QTabWidget;
     m_shares[0] = new CSchieberPage(session, 0);
     m_shares[1] = new CSchieberPage(session, 10);
-    m_settings = new CSonstigesPage(session);
+    m_settings = new CSonstigesPage(session, m_dataFolder);
     m_values = new CKennwertePage(session);
     m_soll = new CSollPage(session, m_requirements, programFolder, filterActive);
     m_tabs->addTab(m_shares[0], "      1-10      ");
@@ -59,6 +59,7 @@ CZelkView::CZelkView(CZelkSession& session, std::filesystem::path dataFolder, st
     connect(m_soll, &CSollPage::Changed, this, &CZelkView::Redraw);
     connect(m_settings, &CSonstigesPage::DesignationChanged, this,
             [this]() { emit TitleChanged(QString::fromStdString(m_session.Title())); });
+    connect(m_settings, &CSonstigesPage::TowerChanged, this, &CZelkView::Redraw);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this]() { Redraw(); });
     Redraw();
 }
@@ -93,6 +94,7 @@ bool CZelkView::OnFileSave()
 {
     for (CSchieberPage* page : m_shares)
         page->Commit();
+    m_settings->Commit();
     if (m_session.NeedsNewFile()) {
         QString designation = QString::fromStdString(m_session.Mix().designation);
         if (AskDesignation(designation) != QDialog::Accepted)
@@ -107,6 +109,7 @@ bool CZelkView::CanClose()
 {
     for (CSchieberPage* page : m_shares)
         page->Commit();
+    m_settings->Commit();
     switch (m_session.OnClose()) {
     case CZelkSession::CloseStep::Close:
         return true;

@@ -1,11 +1,14 @@
 // The mix program's window over a four-material mix designed into its band.
+#include "common/NumberText.h"
 #include "common/ui/ControlIds.h"
+#include "tests/common/ui/UiTestApp.h"
 #include "tests/support/TestFolder.h"
 #include "zelk/ui/KennwertePage.h"
 #include "zelk/ui/MainFrame.h"
 #include "zelk/ui/NeuesGezelkDlg.h"
 #include "zelk/ui/SchieberPage.h"
 #include "zelk/ui/SollPage.h"
+#include "zelk/ui/SonstigesPage.h"
 #include "zelk/ui/ZelkView.h"
 
 #include <QApplication>
@@ -14,7 +17,9 @@
 #include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFocusEvent>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -245,5 +250,109 @@ TEST(ZelkWindow, LineLayoutOfARow)
     if (!target.isEmpty()) {
         QApplication::processEvents();
         w.frame->grab().toImage().save(QString::fromUtf8(target) + "-shares.png");
+    }
+}
+
+// Entering an edit of the further settings marks the mix modified; leaving it takes the text:
+// the designation into the title, the remark as three lines, the header texts; the print
+// options as "1"/"0".
+TEST(ZelkWindow, FurtherSettingsAreTakenWhenAnEditIsLeft)
+{
+    Window w;
+    CSonstigesPage* page = w.View()->SettingsPage();
+    EXPECT_EQ(page->TowerEdit()->text().toStdString(), "0.063 0.25 0.5 1 2 4 8 16 31.5 45");
+    EXPECT_FALSE(w.session.IsModified());
+    QFocusEvent in(QEvent::FocusIn);
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(page->Designation(), &in);
+    EXPECT_TRUE(w.session.IsModified()) << "entering the designation without a change";
+
+    page->Designation()->setText("Frostschutz Süd");
+    QApplication::sendEvent(page->Designation(), &out);
+    EXPECT_EQ(w.session.Mix().designation, "Frostschutz Süd");
+    EXPECT_NE(w.frame->windowTitle().indexOf("Frostschutz Süd"), -1);
+
+    page->Remark()->setPlainText("  eins \nzwei\ndrei\nvier");
+    QApplication::sendEvent(page->Remark(), &out);
+    EXPECT_EQ(w.session.Mix().remark, "eins{{{CRLF}}}zwei{{{CRLF}}}drei");
+    EXPECT_EQ(page->Remark()->toPlainText().toStdString(), "eins\nzwei\ndrei");
+
+    auto* right = qobject_cast<QLineEdit*>(ControlIds::Find(page, 1013));
+    right->setText("Labor Nord");
+    QApplication::sendEvent(right, &out);
+    EXPECT_EQ(w.session.Mix().headerRight, "Labor Nord");
+    EXPECT_EQ(w.session.Mix().headerLeft, "Zelkungsempfehlung");
+
+    page->Option(0)->click();
+    EXPECT_EQ(w.session.Mix().printAllCurves, "1");
+    EXPECT_EQ(w.session.Mix().printMaterialTable, "1");
+    page->Option(3)->click();
+    page->Option(3)->click();
+    EXPECT_EQ(w.session.Mix().printLogo, "0");
+
+    // A save takes what an edit still holds, though it never lost the focus.
+    page->Designation()->setText("Frostschutz West");
+    w.View()->AskDesignation = [](QString& designation) {
+        EXPECT_EQ(designation.toStdString(), "Frostschutz West");
+        return int(QDialog::Accepted);
+    };
+    ASSERT_TRUE(w.View()->OnFileSave());
+    CZelkSession reopened;
+    reopened.Open(w.session.Path().string(), kTower);
+    EXPECT_EQ(reopened.Mix().designation, "Frostschutz West");
+    EXPECT_EQ(reopened.Mix().remark, "eins{{{CRLF}}}zwei{{{CRLF}}}drei");
+
+    const QByteArray target = qgetenv("QALO_SCREENSHOT_ZELK");
+    if (!target.isEmpty()) {
+        w.View()->Tabs()->setCurrentWidget(page);
+        QApplication::processEvents();
+        w.frame->grab().toImage().save(QString::fromUtf8(target) + "-settings.png");
+    }
+}
+
+// A chosen tower counts at once but is no change of the mix: the workstation's profile takes
+// it only with the next successful save. Cancel changes nothing; no tower leaves no mixture.
+TEST(ZelkWindow, TargetTowerReachesTheProfileOnlyWithASave)
+{
+    UiTestApp app;
+    Window w;
+    CSonstigesPage* page = w.View()->SettingsPage();
+    ASSERT_EQ(w.session.Mixture().Points().size(), 10u);
+    page->ChooseTower = [](std::string& tower) {
+        tower = "31.5;16.0;8.0;4.0;2.0";
+        return true;
+    };
+    page->ChangeTower()->click();
+    EXPECT_EQ(page->TowerEdit()->text().toStdString(), "2.0 4.0 8.0 16.0 31.5");
+    EXPECT_EQ(w.session.Mixture().Points().size(), 5u) << "recomputed at once";
+    EXPECT_FALSE(w.session.IsModified());
+    EXPECT_EQ(app.App().GetProfileString("Zielturm", "default", "keiner"), "keiner");
+
+    page->ChooseTower = [](std::string& tower) {
+        tower = "8.0";
+        return false;
+    };
+    page->ChangeTower()->click();
+    EXPECT_EQ(w.session.Mix().tower, "31.5;16.0;8.0;4.0;2.0");
+
+    w.View()->AskDesignation = [](QString&) { return int(QDialog::Accepted); };
+    ASSERT_TRUE(w.View()->OnFileSave());
+    EXPECT_EQ(app.App().GetProfileString("Zielturm", "default", "keiner"), "31.5;16.0;8.0;4.0;2.0");
+
+    // OK without a selected tower: an empty tower, no mixture points, and the single sieve
+    // above 2 mm reads 100.
+    page->ChooseTower = [](std::string& tower) {
+        tower.clear();
+        return true;
+    };
+    page->ChangeTower()->click();
+    EXPECT_EQ(page->TowerEdit()->text().toStdString(), "");
+    EXPECT_TRUE(w.session.Mixture().Points().empty());
+    ASSERT_FALSE(w.session.Mixture().Rows().empty());
+    for (const MixEvaluationRow& row : w.session.Mixture().Rows()) {
+        if (ParseDouble(row.sieve) > 2.0)
+            EXPECT_EQ(row.value, "100.0") << row.sieve;
+        else
+            EXPECT_EQ(row.value, "") << row.sieve;
     }
 }

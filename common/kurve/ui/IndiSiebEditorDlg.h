@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/ui/QlDialog.h"
-#include "pordex/IndiSiebList.h"
+#include "common/kurve/IndiSiebList.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "pordex/IndiSiebList.h"
+#include "common/kurve/IndiSiebList.h"
 
 #include "common/NumberText.h"
-#include "pordex/IndividuelleSiebeDB.h"
+#include "common/kurve/IndividuelleSiebeDB.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "pordex/SiebeAuswahlVerwaltung.h"
+#include "common/kurve/SiebeAuswahlVerwaltung.h"
 
 #include "common/NumberText.h"
 #include "common/StringTool.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pordex/SiebeAuswahlVerwaltung.h"
+#include "common/kurve/SiebeAuswahlVerwaltung.h"
 
 #include <array>
 #include <string>

@@ -1,10 +1,11 @@
-#include "pordex/ui/SiebturmEditorDlg.h"
+#include "common/kurve/ui/SiebturmEditorDlg.h"
 
 #include "common/StringTool.h"
+#include "common/Translate.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "common/ui/ControlIds.h"
-#include "pordex/ui/IndiSiebEditorDlg.h"
-#include "pordex/ui/SiebturmPicture.h"
+#include "common/kurve/ui/IndiSiebEditorDlg.h"
+#include "common/kurve/ui/SiebturmPicture.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
 
 namespace {
 
@@ -20,7 +22,7 @@ const char* const kCaptions[SiebturmEditorModel::SetCount] = {"Brechkorn", "Rund
 
 void ReportStoreError(const std::string& error)
 {
-    ShowMessage(error, "pordex", MsgOk | MsgIconError);
+    ShowMessage(error, "", MsgOk | MsgIconError);
 }
 
 } // namespace
@@ -68,6 +70,13 @@ bool CSiebturmEditorDlg::OnInitDialog()
     CqlDialog::OnInitDialog();
     m_nameEdit->setVisible(m_showName);
     m_nameLabel->setVisible(m_showName);
+    if (m_showName && !m_tabs) {
+        // The mix design's editor keeps a tab of its sieves that is never shown.
+        m_tabs = new QTabBar(this);
+        ControlIds::Set(m_tabs, 1583);
+        m_tabs->addTab(ToQ(TranslatedText(5333, "die Siebe")));
+        m_tabs->hide();
+    }
     m_nameEdit->setText(ToQ(m_name));
     m_store.Load(m_dataFolder / "SiebeUndTuerme.db");
     std::string error;

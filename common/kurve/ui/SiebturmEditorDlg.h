@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/ui/QlDialog.h"
-#include "pordex/IndividuelleSiebeDB.h"
-#include "pordex/SiebturmEditorModel.h"
+#include "common/kurve/IndividuelleSiebeDB.h"
+#include "common/kurve/SiebturmEditorModel.h"
 
 #include <array>
 #include <filesystem>
@@ -11,6 +11,7 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QTabBar;
 class SiebturmPicture;
 
 // Composes a sieve tower from the crushed-grain and round-grain sets and the laboratory's own
@@ -48,6 +49,7 @@ private:
     SiebturmEditorModel m_model;
     std::array<QListWidget*, SiebturmEditorModel::SetCount> m_lists{};
     QLabel* m_nameLabel = nullptr;
+    QTabBar* m_tabs = nullptr;
     QLineEdit* m_nameEdit;
     SiebturmPicture* m_picture;
     bool m_filling = false;

@@ -1,4 +1,4 @@
-#include "pordex/SiebTurmTool.h"
+#include "common/kurve/SiebTurmTool.h"
 
 #include "common/NumberText.h"
 

@@ -1,4 +1,4 @@
-#include "pordex/IndividuelleSiebeDB.h"
+#include "common/kurve/IndividuelleSiebeDB.h"
 
 #include "common/StringTool.h"
 #include "common/platform/Cp1252.h"

@@ -1,4 +1,4 @@
-#include "pordex/ui/SiebturmPicture.h"
+#include "common/kurve/ui/SiebturmPicture.h"
 
 #include "common/Translate.h"
 #include "common/ui/DialogTools.h"

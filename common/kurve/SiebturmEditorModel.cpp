@@ -1,7 +1,7 @@
-#include "pordex/SiebturmEditorModel.h"
+#include "common/kurve/SiebturmEditorModel.h"
 
 #include "common/StringTool.h"
-#include "pordex/IndividuelleSiebeDB.h"
+#include "common/kurve/IndividuelleSiebeDB.h"
 
 #include <algorithm>
 #include <cstdio>

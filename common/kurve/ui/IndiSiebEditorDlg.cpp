@@ -1,4 +1,4 @@
-#include "pordex/ui/IndiSiebEditorDlg.h"
+#include "common/kurve/ui/IndiSiebEditorDlg.h"
 
 #include "common/kurve/ui/NeuesSiebDlg.h"
 #include "common/ui/ControlIds.h"
