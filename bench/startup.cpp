@@ -62,7 +62,13 @@ fs::path MakeInstallation(const fs::path& root, int count)
     if (ec)
         fs::copy_file(QALO_TRELMO, bin / "trelmo");
     fs::copy(QALO_SAMPLE_DATA, bin / "data", fs::copy_options::recursive);
-    if (!SaveTestDatabase(sample_records::MakeRecords(count, 7), bin / "data")) {
+    // The records are made in a child: a forked program starts with its parent's resident
+    // memory counted as its own peak, so this process stays small for the runs it starts.
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(SaveTestDatabase(sample_records::MakeRecords(count, 7), bin / "data") ? 0 : 1);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "cannot write the store in %s\n", (bin / "data").c_str());
         std::exit(1);
     }

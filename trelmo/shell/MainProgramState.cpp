@@ -10,6 +10,12 @@ void MainProgramState::RegisterRecord(const CVersuch& record)
     KnownRecordIds.insert(record.GetFieldPart(Fld::Id, IdField::Id));
 }
 
+void MainProgramState::ReserveRecords(std::size_t count)
+{
+    KnownTestNumbers.reserve(KnownTestNumbers.size() + count);
+    KnownRecordIds.reserve(KnownRecordIds.size() + count);
+}
+
 MainProgramState& MainState()
 {
     static MainProgramState state;

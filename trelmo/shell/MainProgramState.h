@@ -2,8 +2,8 @@
 
 #include "trelmo/shell/PlantIdentity.h"
 
-#include <set>
 #include <string>
+#include <unordered_set>
 #include <sys/types.h>
 
 class CVersuch;
@@ -20,11 +20,14 @@ struct MainProgramState
     pid_t GranoProcess = -1;
     // The ID (field 0) of the record the sieve analysis works on.
     std::string GranoRecordId;
-    std::set<std::string> KnownTestNumbers;
-    std::set<std::string> KnownRecordIds;
+    // Hashed: a large store registers tens of thousands of records at every start.
+    std::unordered_set<std::string> KnownTestNumbers;
+    std::unordered_set<std::string> KnownRecordIds;
 
     // Adds the record's test number (basic-data part 0) and record ID (field 0 part 0).
     void RegisterRecord(const CVersuch& record);
+    // Room for count more records without rehashing.
+    void ReserveRecords(std::size_t count);
 };
 
 MainProgramState& MainState();

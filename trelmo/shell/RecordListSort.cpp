@@ -10,18 +10,33 @@
 
 namespace {
 
-// Case-insensitive comparison as the stored cp1252 texts compare: fold the case, then
-// compare the code-page bytes.
-std::string Folded(const std::string& text)
+// Part n of a "|"-separated text, without copying it; empty when missing.
+std::string_view PartOf(std::string_view text, int n)
 {
-    std::string lower = text;
-    return Cp1252::FromUtf8(CStringTool::MakeLower(lower));
+    std::size_t begin = 0;
+    for (; n > 0; --n) {
+        const std::size_t bar = text.find('|', begin);
+        if (bar == std::string_view::npos)
+            return std::string_view();
+        begin = bar + 1;
+    }
+    const std::size_t end = text.find('|', begin);
+    return text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
 }
 
-int CompareText(const std::string& a, const std::string& b)
+// Appends the text as the stored cp1252 texts compare case-insensitively: case folded, then
+// as code-page bytes. The ASCII run, most of a list text, is folded here without a copy.
+void AppendFolded(std::string& out, std::string_view text)
 {
-    const int c = a.compare(b);
-    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    const std::size_t ascii = Cp1252::AsciiRun(text.data(), text.size());
+    for (std::size_t i = 0; i < ascii; ++i) {
+        const char c = text[i];
+        out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
+    }
+    if (ascii < text.size()) {
+        std::string rest(text.substr(ascii));
+        Cp1252::AppendCp1252(out, CStringTool::MakeLower(rest));
+    }
 }
 
 bool Descending(const SortKey& key)
@@ -34,6 +49,40 @@ bool Descending(const SortKey& key)
 int ColumnOf(const SortKey& key)
 {
     return key.parameter >= 100 ? key.parameter - 100 : key.parameter;
+}
+
+bool SortsByNumber(const SortKey& key)
+{
+    return !key.IsStatusSort() && ColumnOf(key) == CRecordListLayout::kSievingColumn;
+}
+
+void AppendSortText(std::string& out, const CVersuch& record, const SortKey& key)
+{
+    if (!key.IsStatusSort()) {
+        AppendFolded(out, PartOf(record.GetField(Fld::ListTexts), ColumnOf(key)));
+        return;
+    }
+    switch (key.parameter) {
+    case 0:
+        AppendFolded(out, record.GetField(Fld::TestParts));
+        break;
+    case 1:
+        AppendFolded(out, PartOf(record.GetField(Fld::Basic), Basic::StatMark));
+        break;
+    case 2:
+        AppendFolded(out, PartOf(record.GetField(Fld::MaterialTexts), Marks::ColourMark));
+        break;
+    case 3:
+        out += PartOf(record.GetField(Fld::Basic), Basic::Remark).empty() ? 'a' : 'z';
+        break;
+    default:
+        break; // every record compares equal
+    }
+}
+
+int Sign(int c)
+{
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
 } // namespace
@@ -63,51 +112,58 @@ CRecordListSort CRecordListSort::Parse(const std::string& text)
     return sort;
 }
 
-CRecordListSort::Value CRecordListSort::SortValue(const CVersuch& record, const SortKey& key)
+CRecordListSort::Values::Values(const SortKey& key, std::size_t count) : m_key(key), m_numbers(SortsByNumber(key))
 {
-    Value value;
-    if (key.IsStatusSort()) {
-        switch (key.parameter) {
-        case 0:
-            value.text = Folded(std::string(record.GetField(Fld::TestParts)));
-            break;
-        case 1:
-            value.text = Folded(record.GetFieldPart(Fld::Basic, Basic::StatMark));
-            break;
-        case 2:
-            value.text = Folded(record.GetFieldPart(Fld::MaterialTexts, Marks::ColourMark));
-            break;
-        case 3:
-            value.text = record.GetFieldPart(Fld::Basic, Basic::Remark).empty() ? "a" : "z";
-            break;
-        default:
-            break; // every record compares equal
-        }
-        return value;
-    }
-    const int column = ColumnOf(key);
-    if (column == CRecordListLayout::kSievingColumn)
-        value.number = record.GetSievingMode();
-    else
-        value.text = Folded(record.GetFieldPart(Fld::ListTexts, column));
-    return value;
+    m_entries.reserve(count);
+    if (!m_numbers)
+        m_texts.reserve(count * 16);
 }
 
-int CRecordListSort::Compare(const Value& a, const Value& b, const SortKey& key)
+void CRecordListSort::Values::Add(const CVersuch& record)
 {
-    const bool sieving = !key.IsStatusSort() && ColumnOf(key) == CRecordListLayout::kSievingColumn;
-    const int c = sieving ? (a.number < b.number ? -1 : (a.number > b.number ? 1 : 0)) : CompareText(a.text, b.text);
-    return Descending(key) ? -c : c;
+    Entry entry;
+    entry.begin = m_texts.size();
+    if (m_numbers)
+        entry.number = record.GetSievingMode();
+    else
+        AppendSortText(m_texts, record, m_key);
+    entry.end = m_texts.size();
+    m_entries.push_back(entry);
 }
+
+int CRecordListSort::Values::Compare(std::size_t a, std::size_t b) const
+{
+    const Entry& x = m_entries[a];
+    const Entry& y = m_entries[b];
+    const int c = m_numbers ? (x.number < y.number ? -1 : (x.number > y.number ? 1 : 0))
+                            : Sign(std::string_view(m_texts.data() + x.begin, x.end - x.begin)
+                                       .compare(std::string_view(m_texts.data() + y.begin, y.end - y.begin)));
+    return Descending(m_key) ? -c : c;
+}
+
+bool CRecordListSort::SameOrder(const SortKey& a, const SortKey& b)
+{
+    return a.IsStatusSort() == b.IsStatusSort() && a.parameter == b.parameter;
+}
+
+namespace {
+
+int CompareRecords(const CVersuch& a, const CVersuch& b, const SortKey& key)
+{
+    CRecordListSort::Values values(key, 2);
+    values.Add(a);
+    values.Add(b);
+    return values.Compare(0, 1);
+}
+
+} // namespace
 
 int CompareByColumn(const CVersuch& a, const CVersuch& b, int parameter)
 {
-    const SortKey key{SortKey::kColumnKind, parameter};
-    return CRecordListSort::Compare(CRecordListSort::SortValue(a, key), CRecordListSort::SortValue(b, key), key);
+    return CompareRecords(a, b, SortKey{SortKey::kColumnKind, parameter});
 }
 
 int CompareByStatus(const CVersuch& a, const CVersuch& b, int choice)
 {
-    const SortKey key{SortKey::kStatusKind, choice};
-    return CRecordListSort::Compare(CRecordListSort::SortValue(a, key), CRecordListSort::SortValue(b, key), key);
+    return CompareRecords(a, b, SortKey{SortKey::kStatusKind, choice});
 }

@@ -47,16 +47,31 @@ public:
     template <class Row, class Get>
     void SortForFill(std::vector<Row>& rows, Get record) const;
 
-    // What a record sorts by under a key: a text compared byte by byte after case folding,
-    // or, for the sieving column, a number.
-    struct Value
+    // What the rows sort by under one key, gathered once for a sort: each row's text, folded
+    // and compared byte by byte, in one buffer shared by all rows, or for the sieving column a
+    // number.
+    class Values
     {
-        std::string text;
-        int number = 0;
+    public:
+        explicit Values(const SortKey& key, std::size_t count = 0);
+        void Add(const CVersuch& record);
+        // Negative, zero or positive as row a sorts before, with or after row b.
+        int Compare(std::size_t a, std::size_t b) const;
+
+    private:
+        struct Entry
+        {
+            std::size_t begin = 0;
+            std::size_t end = 0;
+            int number = 0;
+        };
+        SortKey m_key;
+        bool m_numbers;
+        std::string m_texts;
+        std::vector<Entry> m_entries;
     };
-    static Value SortValue(const CVersuch& record, const SortKey& key);
-    // Negative, zero or positive as record a sorts before, with or after b.
-    static int Compare(const Value& a, const Value& b, const SortKey& key);
+    // Whether two keys give the same order (a second stable sort by the same key changes nothing).
+    static bool SameOrder(const SortKey& a, const SortKey& b);
 };
 
 // The comparisons of the list by name: column sort (parameter = column, +100 descending) and
@@ -68,14 +83,13 @@ int CompareByStatus(const CVersuch& a, const CVersuch& b, int choice);
 template <class Row, class Get>
 void CRecordListSort::SortRows(std::vector<Row>& rows, const SortKey& key, Get record)
 {
-    std::vector<Value> values;
-    values.reserve(rows.size());
+    Values values(key, rows.size());
     for (const Row& row : rows)
-        values.push_back(SortValue(record(row), key));
+        values.Add(record(row));
     std::vector<std::size_t> index(rows.size());
     std::iota(index.begin(), index.end(), std::size_t(0));
     std::stable_sort(index.begin(), index.end(),
-                     [&](std::size_t a, std::size_t b) { return Compare(values[a], values[b], key) < 0; });
+                     [&values](std::size_t a, std::size_t b) { return values.Compare(a, b) < 0; });
     std::vector<Row> sorted;
     sorted.reserve(rows.size());
     for (std::size_t i : index)
@@ -86,7 +100,10 @@ void CRecordListSort::SortRows(std::vector<Row>& rows, const SortKey& key, Get r
 template <class Row, class Get>
 void CRecordListSort::SortForFill(std::vector<Row>& rows, Get record) const
 {
-    SortRows(rows, SortKey{SortKey::kColumnKind, 0}, record);
-    SortRows(rows, Secondary, record);
-    SortRows(rows, Primary, record);
+    const SortKey first{SortKey::kColumnKind, 0};
+    SortRows(rows, first, record);
+    if (!SameOrder(Secondary, first))
+        SortRows(rows, Secondary, record);
+    if (!SameOrder(Primary, Secondary))
+        SortRows(rows, Primary, record);
 }

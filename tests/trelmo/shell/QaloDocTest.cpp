@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <unordered_set>
 
 namespace fs = std::filesystem;
 
@@ -24,7 +25,7 @@ TEST(QaloDoc, LoadRegistersEveryTestNumberAndRecordId)
     CQaloDoc doc;
     ASSERT_TRUE(doc.OnNewDocument(folder.Path(), state));
     EXPECT_EQ(doc.Records().size(), 3u);
-    EXPECT_EQ(state.KnownTestNumbers, (std::set<std::string>{"A-1-0001", "A-1-0002"}));
+    EXPECT_EQ(state.KnownTestNumbers, (std::unordered_set<std::string>{"A-1-0001", "A-1-0002"}));
     EXPECT_EQ(state.KnownRecordIds.size(), 3u);
 
     // The list takes the records; the document keeps none.

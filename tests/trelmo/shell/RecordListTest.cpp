@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <unordered_set>
 #include <vector>
 
 using shell_records::Make;
@@ -165,6 +165,13 @@ TEST(RecordListSort, FillOrderIsPrimaryThenSecondaryThenTestNumber)
     sort.SortForFill(rows, [](const CVersuch* x) -> const CVersuch& { return *x; });
     EXPECT_EQ(Numbers(rows),
               (std::vector<std::string>{"A-1-0002", "A-1-0004", "A-1-0001", "A-1-0006", "A-1-0003", "A-1-0005"}));
+
+    // The test number as primary key after another column: the last sort is not skipped
+    // although it repeats the first one.
+    sort.SetSortKey({1, 0});
+    sort.SortForFill(rows, [](const CVersuch* x) -> const CVersuch& { return *x; });
+    EXPECT_EQ(Numbers(rows),
+              (std::vector<std::string>{"A-1-0001", "A-1-0002", "A-1-0003", "A-1-0004", "A-1-0005", "A-1-0006"}));
 }
 
 TEST(RecordListSort, StatusSorts)
@@ -271,7 +278,7 @@ TEST(RecordList, FillRegistersInStoreOrderAndRebuildsTheListTexts)
     f.list.Fill(std::move(store), CRecordListSort());
 
     EXPECT_EQ(f.customers.at("K1"), "Bau Neu");
-    EXPECT_EQ(f.state.KnownTestNumbers, (std::set<std::string>{"A-1-0001", "A-1-0002"}));
+    EXPECT_EQ(f.state.KnownTestNumbers, (std::unordered_set<std::string>{"A-1-0001", "A-1-0002"}));
     EXPECT_EQ(f.state.KnownRecordIds.size(), 3u);
     // Test number ascending; equal numbers keep the reverse store order.
     ASSERT_EQ(f.list.Count(), 3);
@@ -311,7 +318,7 @@ TEST(RecordList, InsertRegistersAndRemoveUnregistersWhatNoOtherRecordHolds)
     EXPECT_EQ(f.list.Remove({5, 3, 0, 3, 17, -1, 2}), 4);
     EXPECT_EQ(seen.log, "-5..5-2..3-0..0");
     EXPECT_EQ(Numbers(f.list), (std::vector<std::string>{"A-1-0001", "A-1-0003"}));
-    EXPECT_EQ(f.state.KnownTestNumbers, (std::set<std::string>{"A-1-0001", "A-1-0003"}));
+    EXPECT_EQ(f.state.KnownTestNumbers, (std::unordered_set<std::string>{"A-1-0001", "A-1-0003"}));
     EXPECT_EQ(f.state.KnownRecordIds.size(), 2u);
     // Customers stay known: a record in an archive may still name them.
     EXPECT_EQ(f.customers.count("K7"), 1u);
