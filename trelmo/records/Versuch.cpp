@@ -11,6 +11,7 @@
 #include "common/platform/FileSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <ctime>
 #include <string_view>
@@ -69,6 +70,56 @@ void SetPart(std::string& text, char separator, int n, std::string_view value)
     }
     const std::size_t end = text.find(separator, start);
     text.replace(start, (end == npos ? text.size() : end) - start, value);
+}
+
+// The first N parts of a text split at separator, as Part gives them, found in one pass.
+template <int N>
+class PartViews
+{
+public:
+    PartViews(std::string_view text, char separator)
+    {
+        std::size_t start = 0;
+        for (int i = 0; i < N; ++i) {
+            const std::size_t end = text.find(separator, start);
+            m_parts[static_cast<std::size_t>(i)] = text.substr(start, end == npos ? npos : end - start);
+            if (end == npos)
+                break;
+            start = end + 1;
+        }
+    }
+    std::string_view operator[](int n) const { return m_parts[static_cast<std::size_t>(n)]; }
+
+private:
+    std::array<std::string_view, N> m_parts{};
+};
+
+// CVersuch::FormatDisplayDate written into out (at least 19 characters); returns the length.
+std::size_t DisplayDate(std::string_view stored, char* out)
+{
+    if (stored.size() < 8) {
+        std::copy(stored.begin(), stored.end(), out);
+        return stored.size();
+    }
+    std::size_t n = 0;
+    const auto put = [&](std::size_t at, std::size_t count) {
+        std::memcpy(out + n, stored.data() + at, count);
+        n += count;
+    };
+    put(0, 4);
+    out[n++] = '-';
+    put(4, 2);
+    out[n++] = '-';
+    put(6, 2);
+    if (stored.size() >= 14) {
+        out[n++] = ' ';
+        put(8, 2);
+        out[n++] = ':';
+        put(10, 2);
+        out[n++] = ':';
+        put(12, 2);
+    }
+    return n;
 }
 
 // What a part may not hold: the store and customer files separate with "~" and "$".
@@ -446,38 +497,52 @@ void CVersuch::UpdateListTexts()
     CStringTool::FindReplace(designation, "  ", " ", true);
     designation.erase(designation.find_last_not_of(' ') + 1);
 
-    const std::string_view basic = GetField(1);
+    // The basic data split once: the list reads eleven of its parts.
+    const PartViews<21> basic(GetField(1), '|');
     // Sixteen parts; part 1 stays empty. "~", "|" and "$" become "#", as in every part.
     std::string texts;
     texts.reserve(256);
     const auto add = [&texts](std::string_view value) {
-        for (const char c : value)
-            texts += (c == '~' || c == '|' || c == '$') ? '#' : c;
+        const std::size_t at = texts.size();
+        texts.append(value);
+        for (std::size_t i = at; i < texts.size(); ++i) {
+            const char c = texts[i];
+            if (c == '~' || c == '|' || c == '$')
+                texts[i] = '#';
+        }
     };
-    const auto date = [&basic](int n) { return FormatDisplayDate(std::string(Part(basic, '|', n))); };
-    add(Part(basic, '|', 0));
+    const auto date = [&](int n) {
+        char shown[20];
+        add(std::string_view(shown, DisplayDate(basic[n], shown)));
+    };
+    add(basic[0]);
     texts += '|';
-    for (const std::string_view value :
-         {std::string_view(spez3), std::string_view(spez1), std::string_view(designation), std::string_view(spez2),
-          Part(basic, '|', 20), Part(basic, '|', 7), Part(basic, '|', 8)}) {
+    for (const std::string_view value : {std::string_view(spez3), std::string_view(spez1), std::string_view(designation),
+                                         std::string_view(spez2), basic[20], basic[7], basic[8]}) {
         texts += '|';
         add(value);
     }
     for (const int n : {9, 11}) {
         texts += '|';
-        add(date(n));
+        date(n);
     }
     for (const int n : {12, 17, 18}) {
         texts += '|';
-        add(Part(basic, '|', n));
+        add(basic[n]);
     }
     for (const int n : {5, 6}) {
         texts += '|';
-        add(date(n));
+        date(n);
     }
     SetFieldRaw(30, std::move(texts));
-    SetFieldPart(18, 0, designation);
-    SetFieldPart(18, 1, spez2);
+    // Field 18 is rewritten only when its first two parts differ: on a fill of the list
+    // nearly every record has them already.
+    const std::string_view marks = GetField(18);
+    const std::size_t bar = marks.find('|');
+    if (bar == npos || marks.substr(0, bar) != PartValue(designation) || Part(marks, '|', 1) != PartValue(spez2)) {
+        SetFieldPart(18, 0, designation);
+        SetFieldPart(18, 1, spez2);
+    }
 }
 
 void CVersuch::UpgradeLoadedRecord()
@@ -485,8 +550,9 @@ void CVersuch::UpgradeLoadedRecord()
     const std::string id = MaterialIdOfKey(GetMaterialKey());
     std::string ctime; // the derived creation time has no place in a record
 
+    // The fields are read in place; each view is used only until its field is replaced.
     // The cached list texts.
-    const std::string list(GetField(30));
+    const std::string_view list = GetField(30);
     std::string spez3(Part(list, '|', 2));
     std::string spez1(Part(list, '|', 3));
     std::string name(Part(list, '|', 4));
@@ -501,7 +567,7 @@ void CVersuch::UpgradeLoadedRecord()
     }
 
     // The material texts of field 18.
-    const std::string marks(GetField(18));
+    const std::string_view marks = GetField(18);
     std::string designation(Part(marks, '|', 0));
     std::string standard(Part(marks, '|', 1));
     if (DeriveMaterialSpecifications(id, designation, spez1, standard, spez3, ctime)) {
@@ -514,15 +580,16 @@ void CVersuch::UpgradeLoadedRecord()
     }
 
     // The designation of the material line.
-    std::string line(GetField(5));
+    const std::string_view line = GetField(5);
     std::string lineName(Part(line, ';', 2));
     if (DeriveMaterialSpecifications(id, lineName, spez1, standard, spez3, ctime)) {
-        SetPart(line, ';', 2, lineName);
-        SetFieldRaw(5, std::move(line));
+        std::string changed(line);
+        SetPart(changed, ';', 2, lineName);
+        SetFieldRaw(5, std::move(changed));
     }
 
     // Records from before the sieving mode was stored carry "x".
-    if (IsSingleChar(GetFieldPart(7, 2), 'x')) {
+    if (Part(GetField(7), '|', 2) == "x") {
         const std::size_t dry = std::string(Part(GetField(5), ';', 2)).find("Trockensiebung");
         SetDrySieving(dry != npos && dry >= 1);
     }

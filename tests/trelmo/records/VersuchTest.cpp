@@ -284,6 +284,37 @@ TEST(Versuch, ListTextsFromBasicDataAndMaterial)
     EXPECT_EQ(record.GetField(18), "Splitt 2/8 Edel|TL Gestein|500|x|y|5|6|1");
 }
 
+// Dates of every length in the list texts, and the material texts of field 18 completed
+// however many parts the field had.
+TEST(Versuch, ListTextsOfShortDatesAndShortMaterialTexts)
+{
+    struct Case
+    {
+        const char* stored;   // basic-data part 9
+        const char* shown;    // list text 9
+        const char* field18;  // before
+        const char* expected; // field 18 after
+    } const cases[] = {
+        {"", "", "", "Splitt 2/8|TL Gestein"},
+        {"2024051", "2024051", "Splitt 2/8", "Splitt 2/8|TL Gestein"},
+        {"20240516", "2024-05-16", "Splitt 2/8|TL Gestein", "Splitt 2/8|TL Gestein"},
+        {"2024051612345", "2024-05-16", "Splitt 2/8|TL Gestein|7", "Splitt 2/8|TL Gestein|7"},
+        {"20240516123456789", "2024-05-16 12:34:56", "|", "Splitt 2/8|TL Gestein"},
+        {"2024$516", "2024-#5-16", "Splitt 2/8|alt", "Splitt 2/8|TL Gestein"},
+    };
+    for (const Case& c : cases) {
+        CVersuch record;
+        record.SetFieldRaw(1, std::string(9, '|') + c.stored);
+        record.SetField(5, MaterialLine("Splitt 2/8", "SDM-240315103012345"));
+        record.SetMaterialRecord("{0}{SDM-240315103012345|Splitt 2/8|2 8}{1|0.02|90.0}"
+                                 "{Edelsplitt|TL Gestein|Erstprüfung||}{}{}{}");
+        record.SetFieldRaw(18, c.field18);
+        record.UpdateListTexts();
+        EXPECT_EQ(record.GetFieldPart(Fld::ListTexts, 9), c.shown) << c.stored;
+        EXPECT_EQ(record.GetField(18), c.expected) << c.field18;
+    }
+}
+
 TEST(Versuch, UpgradeOfOldRecords)
 {
     struct Case
