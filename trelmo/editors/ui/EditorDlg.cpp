@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 CEditorDlg::CEditorDlg(int templateId, EditorModel& model, QWidget* parent)
     : CqlDialog(templateId, parent), m_model(model)
@@ -49,6 +50,14 @@ void CEditorDlg::AddHeadings(QGridLayout* grid, std::initializer_list<Heading> h
         label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         grid->addWidget(label, row, h.column, 1, h.span);
     }
+}
+
+void CEditorDlg::LayOutAboveOkRow(QLayout* body)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(body);
+    layout->addSpacing(8);
+    layout->addLayout(MakeOkCancelRow());
 }
 
 QLineEdit* CEditorDlg::MakeRequirementEdit()

@@ -10,6 +10,7 @@ class CLabel;
 class EditorModel;
 class QGridLayout;
 class QLabel;
+class QLayout;
 class QLineEdit;
 
 // Base of the test-part editor dialogs. It shows a model: its edits are bound to the model's
@@ -54,6 +55,8 @@ protected:
         int span = 1;
     };
     void AddHeadings(QGridLayout* grid, std::initializer_list<Heading> headings, int row = 0);
+    // The dialog's layout: the body, a little space, the OK row.
+    void LayOutAboveOkRow(QLayout* body);
     QLineEdit* MakeRequirementEdit();
     CLabel* MakeStatusLabel();
 

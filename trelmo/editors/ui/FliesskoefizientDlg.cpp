@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 CFliesskoefizientDlg::CFliesskoefizientDlg(FliesskoeffizientModel& model, QWidget* parent)
     : CEditorDlg(kTemplateId, model, parent)
@@ -58,8 +57,5 @@ CFliesskoefizientDlg::CFliesskoefizientDlg(FliesskoeffizientModel& model, QWidge
     status->setFixedSize(32, 24);
     grid->addWidget(status, 3, 2, Qt::AlignLeft);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addSpacing(8);
-    layout->addLayout(MakeOkCancelRow());
+    LayOutAboveOkRow(grid);
 }

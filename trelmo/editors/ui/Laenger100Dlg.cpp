@@ -5,7 +5,6 @@
 
 #include <QGridLayout>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 CLaenger100Dlg::CLaenger100Dlg(Laenger100Model& model, QWidget* parent)
     : CFieldColumnsDlg(model.Key() == "VA_GS_LAENGER100" ? kBallastTemplateId : kTemplateId, model, parent),
@@ -21,10 +20,7 @@ CLaenger100Dlg::CLaenger100Dlg(Laenger100Model& model, QWidget* parent)
         110);
     grid->addWidget(m_faces, 1, grid->columnCount(), Qt::AlignCenter);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addSpacing(8);
-    layout->addLayout(MakeOkCancelRow());
+    LayOutAboveOkRow(grid);
 }
 
 void CLaenger100Dlg::ShowEvaluation()

@@ -6,7 +6,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 CMassShareDlg::CMassShareDlg(int templateId, EditorModel& model, QWidget* parent)
     : CEditorDlg(templateId, model, parent)
@@ -34,10 +33,7 @@ void CMassShareDlg::FinishLayout(QGridLayout* grid)
 {
     m_faces = new CVerdictFaces(1359, 1360, this);
     grid->addWidget(m_faces, 1, 4);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addSpacing(8);
-    layout->addLayout(MakeOkCancelRow());
+    LayOutAboveOkRow(grid);
 }
 
 void CMassShareDlg::ShowEvaluation()

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 COrganUrsprungSDMDlg::COrganUrsprungSDMDlg(OrganUrsprungSDMModel& model, QWidget* parent)
     : CEditorDlg(kTemplateId, model, parent), m_organ(model)
@@ -48,10 +47,7 @@ COrganUrsprungSDMDlg::COrganUrsprungSDMDlg(OrganUrsprungSDMModel& model, QWidget
     grid->addWidget(MakeLabel(3001, QStringLiteral("also:")), 4, 0);
     grid->addWidget(m_conclusion, 4, 1);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addSpacing(8);
-    layout->addLayout(MakeOkCancelRow());
+    LayOutAboveOkRow(grid);
 }
 
 void COrganUrsprungSDMDlg::ToControls()

@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -113,10 +112,7 @@ CPetrographieDlg::CPetrographieDlg(PetrographieModel& model, QWidget* parent)
     ControlIds::Set(m_hover, kHoverId);
     m_hover->hide();
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addSpacing(8);
-    layout->addLayout(MakeOkCancelRow());
+    LayOutAboveOkRow(grid);
 }
 
 bool CPetrographieDlg::OnInitDialog()

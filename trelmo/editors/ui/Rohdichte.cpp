@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 CRohdichte::CRohdichte(RohdichteModel& model, QWidget* parent) : CEditorDlg(kTemplateId, model, parent)
 {
@@ -55,8 +54,5 @@ CRohdichte::CRohdichte(RohdichteModel& model, QWidget* parent) : CEditorDlg(kTem
         grid->addWidget(new QLabel(QString::fromUtf8(row.unit), this), r, 3);
         ++r;
     }
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addSpacing(8);
-    layout->addLayout(MakeOkCancelRow());
+    LayOutAboveOkRow(grid);
 }

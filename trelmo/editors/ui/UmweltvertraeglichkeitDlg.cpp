@@ -7,7 +7,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 CUmweltvertraeglichkeitDlg::CUmweltvertraeglichkeitDlg(UmweltvertraeglichkeitModel& model, QWidget* parent)
     : CEditorDlg(kTemplateId, model, parent), m_environment(model)
@@ -49,10 +48,7 @@ CUmweltvertraeglichkeitDlg::CUmweltvertraeglichkeitDlg(UmweltvertraeglichkeitMod
     grid->addWidget(conductivity, 6, 1);
     grid->setColumnStretch(2, 1);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addSpacing(8);
-    layout->addLayout(MakeOkCancelRow());
+    LayOutAboveOkRow(grid);
 }
 
 void CUmweltvertraeglichkeitDlg::ToControls()

@@ -5,7 +5,6 @@
 
 #include <QGridLayout>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 CWassergehaltDlg::CWassergehaltDlg(WassergehaltModel& model, QWidget* parent)
     : CFieldColumnsDlg(kTemplateId, model, parent)
@@ -23,8 +22,5 @@ CWassergehaltDlg::CWassergehaltDlg(WassergehaltModel& model, QWidget* parent)
     status->setFixedSize(32, 24);
     grid->addWidget(status, 1, grid->columnCount());
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addSpacing(8);
-    layout->addLayout(MakeOkCancelRow());
+    LayOutAboveOkRow(grid);
 }

@@ -5,7 +5,6 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 CZusammRecycDBKGDlg::CZusammRecycDBKGDlg(ZusammRecycDBKGModel& model, QWidget* parent)
     : CConstituentTableDlg(kTemplateId, model, parent)
@@ -23,8 +22,5 @@ CZusammRecycDBKGDlg::CZusammRecycDBKGDlg(ZusammRecycDBKGModel& model, QWidget* p
     }
     AddSumRow(grid, ZusammRecycDBKGModel::kRows + 1, IdTotalMass, &model.TotalMass, IdTotalShare, &model.TotalShare);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addSpacing(8);
-    layout->addLayout(MakeOkCancelRow());
+    LayOutAboveOkRow(grid);
 }

@@ -10,7 +10,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 int CZusammRecycDlg::MassId(int r)
 {
@@ -67,10 +66,7 @@ CZusammRecycDlg::CZusammRecycDlg(ZusammRecycModel& model, QWidget* parent)
     grid->addWidget(new QLabel(QString::fromUtf8("[cm³]"), this), ZusammRecycModel::kRows, 5);
     AddSumRow(grid, ZusammRecycModel::kRows + 1, IdTotalMass, &model.TotalMass, IdTotalShare, &model.TotalShare);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addSpacing(8);
-    layout->addLayout(MakeOkCancelRow());
+    LayOutAboveOkRow(grid);
 }
 
 void CZusammRecycDlg::ToControls()
