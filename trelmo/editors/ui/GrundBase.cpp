@@ -15,11 +15,14 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimeEdit>
+#include <QVBoxLayout>
 
 namespace {
 constexpr const char* kRecentSection = "comboeintraege";
@@ -79,6 +82,28 @@ QPlainTextEdit* CGrundBase::MakeRemark(int id)
     edit->setTabChangesFocus(true);
     edit->setFixedHeight(72);
     return edit;
+}
+
+int CGrundBase::AddLabelledFields(QGridLayout* grid, int row, std::initializer_list<LabelledField> fields)
+{
+    for (const LabelledField& f : fields) {
+        QLabel* label = MakeLabel(f.labelId, QString::fromUtf8(f.label));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(f.field, row++, 1);
+    }
+    return row;
+}
+
+void CGrundBase::LayOutWithTakeOver(QGridLayout* grid, int spaceAbove)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    if (spaceAbove > 0)
+        layout->addSpacing(spaceAbove);
+    QBoxLayout* buttons = MakeOkCancelRow();
+    buttons->insertWidget(0, m_takeOver);
+    layout->addLayout(buttons);
 }
 
 QWidget* CGrundBase::MakeSignatureRow()

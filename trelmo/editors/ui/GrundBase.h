@@ -2,6 +2,7 @@
 
 #include "trelmo/editors/ui/EditorDlg.h"
 
+#include <initializer_list>
 #include <string>
 
 class CRecentComboBox;
@@ -47,6 +48,18 @@ protected:
     QWidget* MakeStampRow(int dateId, int timeId, QDateEdit*& date, QTimeEdit*& time, QCheckBox*& timeSet);
     CRecentComboBox* MakeRecentCombo(int id, const char* settingsKey);
     QWidget* MakeSignatureRow();
+    // A field under its label with a control id, the label to the left.
+    struct LabelledField
+    {
+        int labelId;
+        const char* label;
+        QWidget* field;
+    };
+    // The fields from the given row of the grid on; returns the next free row.
+    int AddLabelledFields(QGridLayout* grid, int row, std::initializer_list<LabelledField> fields);
+    // The grid above the OK row, the take-over button at the row's left; spaceAbove 0 puts the
+    // row right under the grid.
+    void LayOutWithTakeOver(QGridLayout* grid, int spaceAbove);
     QPlainTextEdit* MakeRemark(int id);
     // The customers with their ids as item data; `byName` selects by the name instead.
     void FillCustomers();

@@ -7,10 +7,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 CGrunddatenDlg::CGrunddatenDlg(GrunddatenModel& model, QWidget* parent)
     : CGrundBase(kTemplateId, model, parent), m_data(model)
@@ -34,38 +32,23 @@ CGrunddatenDlg::CGrunddatenDlg(GrunddatenModel& model, QWidget* parent)
     grid->addWidget(m_info1, r++, 1);
     grid->addWidget(m_info2Caption, r, 0);
     grid->addWidget(m_info2, r++, 1);
-    const struct
-    {
-        int id;
-        const char* text;
-        QWidget* field;
-    } rows[] = {
-        {3000, "Prüfdatum:", MakeStampRow(IdTestDate, IdTestTime, m_testDate, m_testTime, m_testTimeSet)},
-        {3001, "Geprüft durch:", m_testedBy},
-        {3002, "Probenahme am:",
-         MakeStampRow(IdSamplingDate, IdSamplingTime, m_samplingDate, m_samplingTime, m_samplingTimeSet)},
-        {3003, "Entnahmestelle:", m_place},
-        {3004, "Entnahme durch:", m_sampledBy},
-        {3005, "Kunde:", m_customer},
-        {3006, "Bemerkung für den Ausdruck:", m_printRemark},
-        {3007, "Interne Bemerkung:", m_internalRemark},
-        {3008, "Unterschrift:", MakeSignatureRow()},
-    };
-    for (const auto& row : rows) {
-        QLabel* label = MakeLabel(row.id, QString::fromUtf8(row.text));
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        grid->addWidget(label, r, 0);
-        grid->addWidget(row.field, r++, 1);
-    }
+    r = AddLabelledFields(
+        grid, r,
+        {
+            {3000, "Prüfdatum:", MakeStampRow(IdTestDate, IdTestTime, m_testDate, m_testTime, m_testTimeSet)},
+            {3001, "Geprüft durch:", m_testedBy},
+            {3002, "Probenahme am:",
+             MakeStampRow(IdSamplingDate, IdSamplingTime, m_samplingDate, m_samplingTime, m_samplingTimeSet)},
+            {3003, "Entnahmestelle:", m_place},
+            {3004, "Entnahme durch:", m_sampledBy},
+            {3005, "Kunde:", m_customer},
+            {3006, "Bemerkung für den Ausdruck:", m_printRemark},
+            {3007, "Interne Bemerkung:", m_internalRemark},
+            {3008, "Unterschrift:", MakeSignatureRow()},
+        });
     grid->addWidget(m_statMark, r++, 1);
     grid->setColumnStretch(1, 1);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addSpacing(6);
-    QBoxLayout* buttons = MakeOkCancelRow();
-    buttons->insertWidget(0, m_takeOver);
-    layout->addLayout(buttons);
+    LayOutWithTakeOver(grid, 6);
     setMinimumWidth(560);
 }
 

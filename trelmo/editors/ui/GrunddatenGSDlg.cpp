@@ -14,12 +14,10 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 CGrunddatenGSDlg::CGrunddatenGSDlg(GrunddatenGSModel& model, QWidget* parent)
     : CGrundBase(kTemplateId, model, parent), m_data(model)
@@ -56,45 +54,32 @@ CGrunddatenGSDlg::CGrunddatenGSDlg(GrunddatenGSModel& model, QWidget* parent)
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
-    const struct
-    {
-        int id;
-        const char* text;
-        QWidget* field;
-    } rows[] = {
-        {3000, "Prüfprotokoll-Nr.:", MakeEdit(IdReportNumber, &model.ReportNumber, EditKind::Text, Qt::AlignLeft)},
-        {3001, "Jahr:", MakeEdit(IdYear, &model.Year, EditKind::Text, Qt::AlignLeft)},
-        {3002, "Prüfdatum:", MakeStampRow(IdTestDate, IdTestTime, m_testDate, m_testTime, m_testTimeSet)},
-        {3003, "Geprüft durch:", m_testedBy},
-        {3004, "Probenahme am:",
-         MakeStampRow(IdSamplingDate, IdSamplingTime, m_samplingDate, m_samplingTime, m_samplingTimeSet)},
-        {3005, "Entnahme durch:", m_sampledBy},
-        {3006, "Probenahme:", placeBox},
-        {3007, "Nachreinigung:", cleaningBox},
-        {3008, "Verladung:", loadingBox},
-        {3009, "Lagerung:", stockpileBox},
-        {3010, "Witterung bei der Probenahme:", MakeEdit(IdWeather, &model.Weather, EditKind::Text, Qt::AlignLeft)},
-        {3011, "Sprenghaufwerk-Nr.:", MakeEdit(IdBlastPile, &model.BlastPile, EditKind::Text, Qt::AlignLeft)},
-        {3012, "Kunde:", m_customer},
-        {3013, "Druck der Mängelversion:", m_printOption},
-        {3014, "Bemerkung für den Ausdruck:", m_printRemark},
-        {3015, "Interne Bemerkung:", m_internalRemark},
-        {3016, "Unterschrift:", MakeSignatureRow()},
-    };
-    int r = 0;
-    for (const auto& row : rows) {
-        grid->addWidget(MakeLabel(row.id, QString::fromUtf8(row.text)), r, 0);
-        grid->addWidget(row.field, r++, 1);
-    }
+    int r = AddLabelledFields(
+        grid, 0,
+        {
+            {3000, "Prüfprotokoll-Nr.:", MakeEdit(IdReportNumber, &model.ReportNumber, EditKind::Text, Qt::AlignLeft)},
+            {3001, "Jahr:", MakeEdit(IdYear, &model.Year, EditKind::Text, Qt::AlignLeft)},
+            {3002, "Prüfdatum:", MakeStampRow(IdTestDate, IdTestTime, m_testDate, m_testTime, m_testTimeSet)},
+            {3003, "Geprüft durch:", m_testedBy},
+            {3004, "Probenahme am:",
+             MakeStampRow(IdSamplingDate, IdSamplingTime, m_samplingDate, m_samplingTime, m_samplingTimeSet)},
+            {3005, "Entnahme durch:", m_sampledBy},
+            {3006, "Probenahme:", placeBox},
+            {3007, "Nachreinigung:", cleaningBox},
+            {3008, "Verladung:", loadingBox},
+            {3009, "Lagerung:", stockpileBox},
+            {3010, "Witterung bei der Probenahme:", MakeEdit(IdWeather, &model.Weather, EditKind::Text, Qt::AlignLeft)},
+            {3011, "Sprenghaufwerk-Nr.:", MakeEdit(IdBlastPile, &model.BlastPile, EditKind::Text, Qt::AlignLeft)},
+            {3012, "Kunde:", m_customer},
+            {3013, "Druck der Mängelversion:", m_printOption},
+            {3014, "Bemerkung für den Ausdruck:", m_printRemark},
+            {3015, "Interne Bemerkung:", m_internalRemark},
+            {3016, "Unterschrift:", MakeSignatureRow()},
+        });
     grid->addWidget(m_inTrack, r++, 1);
     grid->addWidget(m_statMark, r++, 1);
     grid->setColumnStretch(1, 1);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    QBoxLayout* buttons = MakeOkCancelRow();
-    buttons->insertWidget(0, m_takeOver);
-    layout->addLayout(buttons);
+    LayOutWithTakeOver(grid, 0);
     setMinimumWidth(640);
 }
 
