@@ -3,9 +3,12 @@
 #include "brenlo/ui/MainFrame.h"
 #include "common/platform/FileSystem.h"
 #include "brenlo/ui/InstanceChannel.h"
+#include "common/ui/SingleInstance.h"
 
+#include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -19,9 +22,9 @@ CBrenloApp::~CBrenloApp()
     m_frame.reset();
 }
 
-void CBrenloApp::Listen()
+void CBrenloApp::Listen(const std::string& channel)
 {
-    m_channel = new InstanceChannel(kInstanceName, this);
+    m_channel = new InstanceChannel(channel, this);
     m_channel->Listen([this](const std::string& path) { TakeMessage(path); });
 }
 
@@ -51,9 +54,15 @@ bool CBrenloApp::InitInstance()
         if (!ec)
             path = absolute.string();
     }
-    if (InstanceChannel::Send(kInstanceName, path))
+    // One program per desktop. A second start hands its file over; the first may still be
+    // starting, so its channel gets a few moments to open.
+    const std::string channel = BuildInstanceName(kInstanceName, InstanceByDesktop);
+    if (IsOtherInstanceRunning(kInstanceName, InstanceByDesktop)) {
+        for (int attempt = 0; attempt < 20 && !InstanceChannel::Send(channel, path); ++attempt)
+            QThread::msleep(100);
         return false;
-    Listen();
+    }
+    Listen(channel);
     const std::filesystem::path data = Settings.DataFolder;
     std::error_code ec;
     std::filesystem::create_directories(data / "stat", ec);

@@ -8,8 +8,8 @@
 class CMainFrame;
 class InstanceChannel;
 
-// The application object of the statistics program. A second start hands its file to the
-// running program, which comes to the front and opens it, and ends.
+// The application object of the statistics program. A second start on the same desktop hands
+// its file to the running program, which comes to the front and opens it, and ends.
 class CBrenloApp : public CQaloQtApp
 {
     Q_OBJECT
@@ -24,7 +24,7 @@ public:
     CMainFrame* MainFrame() const { return m_frame.get(); }
 
 private:
-    void Listen();
+    void Listen(const std::string& channel);
     void TakeMessage(const std::string& path);
 
     std::unique_ptr<CMainFrame> m_frame;

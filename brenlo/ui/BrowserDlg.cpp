@@ -76,10 +76,12 @@ CBrowserDlg::CBrowserDlg(const std::filesystem::path& dataFolder, const std::fil
         widths[static_cast<std::size_t>(i)] = columns[i].width * 3 / 2;
     if (!m_settingsFile.empty())
         StatBrowser::ApplyWidths(ProfileFile::GetString(m_settingsFile, kLayout, "Spaltenbreiten", ""), widths);
+    // A narrow column stays a strip that can be dragged open again; only a column that was
+    // never given a width is left out.
+    m_list->header()->setMinimumSectionSize(1);
     for (int i = 0; i < StatBrowser::kColumns; ++i) {
         m_list->setColumnWidth(i, widths[static_cast<std::size_t>(i)]);
-        // A column of width 4 or less only keeps its place.
-        m_list->setColumnHidden(i, widths[static_cast<std::size_t>(i)] <= 4);
+        m_list->setColumnHidden(i, widths[static_cast<std::size_t>(i)] == 0);
     }
     m_list->header()->setSectionsClickable(true);
     connect(m_list->header(), &QHeaderView::sectionClicked, this, &CBrowserDlg::SortBy);

@@ -401,3 +401,59 @@ TEST(BrenloWindowTest, BrowserRowsShowSelectionAndEmptyCells)
     EXPECT_EQ(BrowserRowDelegate::RowColor(true), QColor(255, 255, 127));
     EXPECT_EQ(BrowserRowDelegate::EmptyCellColor(false), QColor(243, 243, 243));
 }
+
+// Saved widths: a column saved as 0 or 2 comes back as a strip 4 pixels wide that can be
+// dragged open again; a column without a saved width keeps its default, the path column none.
+TEST(BrenloWindowTest, BrowserColumnWidthsFromTheSettings)
+{
+    Folder data;
+    const fs::path ini = data.path / "qalo.ini";
+    ProfileFile::WriteString(ini, "LayoutStatistikBrowser", "Spaltenbreiten", "120;0;2;");
+    {
+        CBrowserDlg browser(data.path, data.path / "archiv", false, nullptr, ini);
+        QTreeWidget* list = browser.List();
+        EXPECT_EQ(list->columnWidth(0), 120);
+        for (int column : {1, 2}) {
+            EXPECT_FALSE(list->isColumnHidden(column)) << column;
+            EXPECT_EQ(list->columnWidth(column), 4) << column;
+        }
+        EXPECT_FALSE(list->isColumnHidden(3));
+        EXPECT_GT(list->columnWidth(3), 4);
+        EXPECT_TRUE(list->isColumnHidden(10));
+        list->setColumnWidth(1, 60); // dragged open
+    }
+    const std::string saved = ProfileFile::GetString(ini, "LayoutStatistikBrowser", "Spaltenbreiten", "");
+    EXPECT_EQ(saved.rfind("120;60;4;", 0), 0u) << saved;
+    EXPECT_EQ(saved.substr(saved.size() - 3), ";0;") << saved; // the path column, still unset
+}
+
+// "Symbole anordnen": the minimised child windows in a row along the bottom edge, the others
+// where they are.
+TEST(BrenloWindowTest, ArrangeIconsLinesUpMinimisedWindows)
+{
+    Folder data;
+    RecordingMessageBox box;
+    const fs::path file = WriteMaterialFile(data.path);
+    CMainFrame frame(data.path, data.path / "qalo.ini");
+    frame.resize(1000, 700);
+    frame.show();
+    ASSERT_TRUE(frame.OpenFile(file));
+    frame.OnNewWindow();
+    frame.OnNewWindow();
+    QApplication::processEvents();
+    const QList<QMdiSubWindow*> subs = frame.MdiArea()->subWindowList(QMdiArea::CreationOrder);
+    ASSERT_EQ(subs.size(), 3);
+    subs[2]->showNormal();
+    subs[2]->setGeometry(100, 50, 300, 200);
+    subs[0]->showMinimized();
+    subs[1]->showMinimized();
+    subs[0]->move(300, 10);
+    QApplication::processEvents();
+    frame.Command(57649)->trigger();
+    const int bottom = frame.MdiArea()->viewport()->height();
+    EXPECT_EQ(subs[0]->geometry().bottom() + 1, bottom);
+    EXPECT_EQ(subs[0]->x(), 0);
+    EXPECT_EQ(subs[1]->geometry().bottom() + 1, bottom);
+    EXPECT_EQ(subs[1]->x(), subs[0]->width());
+    EXPECT_EQ(subs[2]->geometry(), QRect(100, 50, 300, 200));
+}
