@@ -32,10 +32,14 @@ std::string RequirementLine()
 {
     std::string line;
     for (int i = 0; i < 100; ++i) {
-        const std::string field = i == 0 ? "SDM" : i == 2 ? "Frostschutz" : i == 5 ? "TL SoB" : i == 6 ? "KTS" : i == 7 ? "0/32"
-                                                : i == 8   ? "[SDM-KTS-0/32]"
-                                                : i == 92  ? "#"
-                                                           : "";
+        const std::string field = i == 0 ? "SDM"
+            : i == 2                     ? "Frostschutz"
+            : i == 5                     ? "TL SoB"
+            : i == 6                     ? "KTS"
+            : i == 7                     ? "0/32"
+            : i == 8                     ? "[SDM-KTS-0/32]"
+            : i == 92                    ? "#"
+                                         : "";
         line += field + (i < 99 ? ";" : "");
     }
     return line;
@@ -49,8 +53,10 @@ std::string MixFile()
            "ANFORDSTRING=["
         + RequirementLine()
         + "]\r\n"
-          "SDM=[{0}{1}{2}{3}{31.5|90_GE|K\xF6rnung||0|1||@2|20-40|K\xF6rnung||0|1||@0.063|7_LE|Feinanteil||0|1||}{5}{6}]\r\n"
-          "MATERIAL=[1-1   Sand 0/2 (Brechkorn)|4;2;1;0.5;0.25;0.063|100;95;70;45;20;3][300|1|0][21.50|2025-01-02][0]\r\n"
+          "SDM=[{0}{1}{2}{3}{31.5|90_GE|K\xF6rnung||0|1||@2|20-40|K\xF6rnung||0|1||@0.063|7_LE|Feinanteil||0|1||}{5}{6}"
+          "]\r\n"
+          "MATERIAL=[1-1   Sand 0/2 "
+          "(Brechkorn)|4;2;1;0.5;0.25;0.063|100;95;70;45;20;3][300|1|0][21.50|2025-01-02][0]\r\n"
           "MATERIAL=[1-2   Kies 2/8|16;8;4;2;1|100;95;40;5;1][250|1|0][18.00|2025-01-02][0]\r\n"
           "MATERIAL=[1-3   Kies 8/16|31.5;16;8;4|100;92;10;1][250|1|0][16.40|2025-01-02][0]\r\n"
           "MATERIAL=[1-4   Kies 16/32|45;31.5;16;8|100;95;8;1][200|1|0][15.90|2025-01-02][0]\r\n";
@@ -178,7 +184,8 @@ TEST(ZelkWindow, SecondPageRowsAreTheLaterMaterials)
 {
     std::string content = "BEZEICHNUNG=[vierzehn]\r\n";
     for (int i = 1; i <= 14; ++i)
-        content += "MATERIAL=[1-" + std::to_string(i) + " M" + std::to_string(i) + "|8;4;2|100;50;10][71|1|0][|][0]\r\n";
+        content +=
+            "MATERIAL=[1-" + std::to_string(i) + " M" + std::to_string(i) + "|8;4;2|100;50;10][71|1|0][|][0]\r\n";
     Window w(content);
     CSchieberPage* second = w.View()->SharePage(1);
     QLineEdit* price = second->PriceEdit(3);

@@ -4,6 +4,7 @@
 #include "common/kurve/ui/SiebturmEditorDlg.h"
 #include "common/platform/RecordingMessageBox.h"
 #include "common/ui/ControlIds.h"
+#include "tests/common/LanguageTestFolder.h"
 #include "tests/support/TestFolder.h"
 
 #include <QApplication>
@@ -12,6 +13,8 @@
 #include <QTabBar>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -116,8 +119,8 @@ TEST(SiebturmAuswahlDlg, NoSelectionAndAFailedWrite)
     Button(&dlg, 1209)->click();
     Button(&dlg, 1176)->click();
     ASSERT_EQ(messages.Calls().size(), 1u);
-    EXPECT_EQ(messages.Calls()[0].text.rfind("ERROR 6664\n\n[" + (data / "fehlt" / "zelktuerme.dat").string() + "] ", 0),
-              0u)
+    EXPECT_EQ(
+        messages.Calls()[0].text.rfind("ERROR 6664\n\n[" + (data / "fehlt" / "zelktuerme.dat").string() + "] ", 0), 0u)
         << messages.Calls()[0].text;
     EXPECT_TRUE(messages.Calls()[0].flags & MsgIconError);
     EXPECT_TRUE(Button(&dlg, 1176)->isEnabled());
@@ -171,4 +174,39 @@ TEST(SiebturmAuswahlDlg, EditorOfTheMixDesignShowsTheName)
     const QByteArray target = qgetenv("QALO_SCREENSHOT_ZELK");
     if (!target.isEmpty())
         editor.grab().save(QString::fromUtf8(target) + "-tower-editor.png");
+}
+
+// In English both dialogs find every text in the shipped language file.
+TEST(SiebturmAuswahlDlg, ShippedEnglishFileCoversBothDialogs)
+{
+    LanguageTestFolder language;
+    fs::copy_file(fs::path(QALO_TEST_DATA).parent_path().parent_path() / "lang" / "QaloLang-en.txt",
+                  language.FileOf("en"));
+    const std::string before = language.Read("en");
+    TestFolder data("towers");
+    {
+        CSiebturmAuswahlDlg choice(data.Path());
+        choice.show();
+        QApplication::processEvents();
+        EXPECT_EQ(choice.windowTitle().toStdString(), "Target sieve set selection");
+        EXPECT_EQ(Button(&choice, 1176)->text().toStdString(), "Apply");
+        EXPECT_EQ(choice.List()->headerItem()->text(0).toStdString(), "Designation");
+        Select(choice, 0);
+        Button(&choice, 1209)->click();
+        EXPECT_EQ(choice.List()->topLevelItem(1)->text(0).toStdString(), "[Copy] Brechkornturm");
+        CSiebturmEditorDlg editor(data.Path());
+        editor.ShowName(true);
+        editor.show();
+        QApplication::processEvents();
+        EXPECT_EQ(editor.windowTitle().toStdString(), "Sieve set editor");
+    }
+    // A text the file lacks is appended to it when asked for.
+    const std::string after = language.Read("en");
+    std::string added;
+    std::istringstream lines(after);
+    for (std::string line; std::getline(lines, line);) {
+        if (before.find(line + "\n") == std::string::npos)
+            added += line + "\n";
+    }
+    EXPECT_EQ(added, "") << "entries the English file lacks";
 }
