@@ -144,7 +144,8 @@ std::string BackupsHint(const fs::path& store)
 // Validates a store file and, when records is given and it is of this version, appends its
 // records. False with the reason when the file cannot be read or is not a valid store.
 bool ReadStoreFile(const fs::path& path, std::vector<CVersuch>* records, bool& otherVersion, std::string* error,
-                   StoreProblem* problem = nullptr)
+                   StoreProblem* problem = nullptr,
+                   CStoreReader::ListTexts listTexts = CStoreReader::ListTexts::AsStored)
 {
     otherVersion = false;
     OpenFile file(path);
@@ -163,7 +164,7 @@ bool ReadStoreFile(const fs::path& path, std::vector<CVersuch>* records, bool& o
         return Fail(error, "Cannot read " + Quoted(path) + ": not a file");
     }
     const CStoreReader::Result result =
-        CStoreReader::ReadFile(file.Fd(), static_cast<std::size_t>(st.st_size), records);
+        CStoreReader::ReadFile(file.Fd(), static_cast<std::size_t>(st.st_size), records, 0, listTexts);
     otherVersion = result.otherVersion;
     if (result.readError != 0) {
         if (problem)
@@ -286,11 +287,13 @@ bool CRecordStore::Load(std::vector<CVersuch>& records, const fs::path& dataFold
     bool newer = false;
     StoreProblem storeProblem;
     StoreProblem tempProblem;
-    bool ok = ReadStoreFile(store, &records, newer, &whyStore, &storeProblem);
+    const CStoreReader::ListTexts listTexts =
+        m_listTexts ? CStoreReader::ListTexts::Rebuilt : CStoreReader::ListTexts::AsStored;
+    bool ok = ReadStoreFile(store, &records, newer, &whyStore, &storeProblem, listTexts);
     // A store of another version is never replaced by the temporary copy, even when damaged:
     // the next save would write this version over it.
     if (!ok && !newer)
-        ok = ReadStoreFile(temp, &records, newer, &whyTemp, &tempProblem);
+        ok = ReadStoreFile(temp, &records, newer, &whyTemp, &tempProblem, listTexts);
     if (!ok && !newer) {
         const std::string text = TranslatedText(kTextCannotLoad, "Die Datenbank kann nicht eingelesen werden:") + "\n\n"
             + store.string() + ":\n    " + storeProblem.Text() + "\n" + temp.string() + ":\n    " + tempProblem.Text()
@@ -335,7 +338,8 @@ bool CRecordStore::LoadTemporaryCopy(std::vector<CVersuch>& records, const fs::p
 {
     bool newer = false;
     std::vector<CVersuch> loaded;
-    if (!ReadStoreFile(dataFolder / kTempName, &loaded, newer, error))
+    if (!ReadStoreFile(dataFolder / kTempName, &loaded, newer, error, nullptr,
+                       m_listTexts ? CStoreReader::ListTexts::Rebuilt : CStoreReader::ListTexts::AsStored))
         return false;
     if (newer)
         return Fail(error, "the store was written by a newer program version");

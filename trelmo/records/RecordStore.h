@@ -28,6 +28,9 @@ public:
     // attempts of a save.
     void SetFileOps(FileOps& ops) { m_ops = &ops; }
     void SetRetryWaitMs(int ms) { m_retryWaitMs = ms; }
+    // Loads also rebuild each record's list texts (CVersuch::UpdateListTexts), as the record
+    // list does: done while reading, over the cores and before a record's text is kept.
+    void SetRebuildListTexts(bool on) { m_listTexts = on; }
 
     // Appends the records of "data.db", or of "data_tmp.db" when "data.db" fails the
     // validation. False when neither can be read or the store is of a newer version; both
@@ -65,6 +68,7 @@ private:
 
     FileOps* m_ops;
     int m_retryWaitMs = 100;
+    bool m_listTexts = false;
 };
 
 // The store operations on the plain file system.

@@ -281,7 +281,7 @@ private:
 class RecordText
 {
 public:
-    explicit RecordText(std::size_t sourceBytes) : m_sourceBytes(sourceBytes) { }
+    RecordText(std::size_t sourceBytes, bool listTexts) : m_sourceBytes(sourceBytes), m_listTexts(listTexts) { }
 
     void Start()
     {
@@ -303,8 +303,14 @@ public:
         for (int i = m_fields; i < CVersuch::FieldCount; ++i)
             m_ends[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(m_text.size());
         records.emplace_back();
-        records.back().AssignFields(Place(), m_ends);
-        records.back().UpgradeLoadedRecord();
+        CVersuch& record = records.back();
+        // Completed on this buffer first, so that the block receives only the final text and
+        // a record whose texts change costs no second copy of it.
+        record.AssignFields(std::shared_ptr<char>(std::shared_ptr<char>(), m_text.data()), m_ends);
+        record.UpgradeLoadedRecord();
+        if (m_listTexts)
+            record.UpdateListTexts();
+        record.MoveText(Place(record.TextSize()));
     }
 
     // Gives back the unused end of the block.
@@ -317,27 +323,24 @@ public:
     bool TooLarge() const { return m_tooLarge; }
 
 private:
-    // The text in the block, which a new one replaces when full.
-    std::shared_ptr<char> Place()
+    // Room for size bytes in the block, which a new one replaces when full.
+    std::shared_ptr<char> Place(std::size_t size)
     {
-        char* at = m_block ? m_block->Take(m_text.size()) : nullptr;
+        char* at = m_block ? m_block->Take(size) : nullptr;
         if (!at) {
             if (m_block)
                 m_block->Trim();
             // UTF-8 takes at most three bytes for one of cp1252; the line heads are not kept.
-            m_block = std::make_shared<TextBlock>(std::max(m_sourceBytes * 3, m_text.size()) + 1);
-            at = m_block->Take(m_text.size());
+            m_block = std::make_shared<TextBlock>(std::max(m_sourceBytes * 3, size) + 1);
+            at = m_block->Take(size);
         }
-        if (!at) { // no mapping to be had: a buffer of its own
-            std::shared_ptr<char> own(new char[m_text.size() + 1], std::default_delete<char[]>());
-            std::memcpy(own.get(), m_text.data(), m_text.size());
-            return own;
-        }
-        std::memcpy(at, m_text.data(), m_text.size());
+        if (!at) // no mapping to be had: a buffer of its own
+            return std::shared_ptr<char>(new char[size + 1], std::default_delete<char[]>());
         return std::shared_ptr<char>(m_block, at);
     }
 
     std::size_t m_sourceBytes;
+    bool m_listTexts;
     std::shared_ptr<TextBlock> m_block;
     std::string m_text;
     std::array<std::uint32_t, CVersuch::FieldCount> m_ends{};
@@ -365,6 +368,7 @@ struct Piece
 struct ReadOptions
 {
     bool buildRecords = false;
+    bool listTexts = false;
     std::size_t reserve = 0;
 };
 
@@ -372,7 +376,7 @@ template <typename Source>
 void ReadPiece(const Source& source, Piece& piece, bool last, const ReadOptions& options)
 {
     auto lines = source.Lines(piece.from, piece.to);
-    RecordText record(piece.to - piece.from);
+    RecordText record(piece.to - piece.from, options.listTexts);
     if (options.buildRecords)
         piece.records.reserve(options.reserve);
     bool open = false;
@@ -475,7 +479,8 @@ std::string Number(long long n)
 }
 
 template <typename Source>
-CStoreReader::Result ReadStore(const Source& source, std::vector<CVersuch>* records, unsigned parts)
+CStoreReader::Result ReadStore(const Source& source, std::vector<CVersuch>* records, unsigned parts,
+                               CStoreReader::ListTexts listTexts)
 {
     CStoreReader::Result result;
     auto headerLines = source.Lines(0, source.Size());
@@ -494,6 +499,7 @@ CStoreReader::Result ReadStore(const Source& source, std::vector<CVersuch>* reco
 
     ReadOptions options;
     options.buildRecords = records != nullptr && !header.otherVersion;
+    options.listTexts = listTexts == CStoreReader::ListTexts::Rebuilt;
     // The count is trusted only as far as the size of the file allows.
     const std::size_t body = source.Size() - header.bodyBegin;
     options.reserve = std::min<std::size_t>(static_cast<std::size_t>(std::max(header.expected, 0)),
@@ -575,14 +581,16 @@ CStoreReader::Result ReadStore(const Source& source, std::vector<CVersuch>* reco
 
 } // namespace
 
-CStoreReader::Result CStoreReader::Read(std::string_view bytes, std::vector<CVersuch>* records, unsigned parts)
+CStoreReader::Result CStoreReader::Read(std::string_view bytes, std::vector<CVersuch>* records, unsigned parts,
+                                        ListTexts listTexts)
 {
-    return ReadStore(MemorySource(bytes), records, parts);
+    return ReadStore(MemorySource(bytes), records, parts, listTexts);
 }
 
-CStoreReader::Result CStoreReader::ReadFile(int fd, std::size_t size, std::vector<CVersuch>* records, unsigned parts)
+CStoreReader::Result CStoreReader::ReadFile(int fd, std::size_t size, std::vector<CVersuch>* records, unsigned parts,
+                                            ListTexts listTexts)
 {
-    return ReadStore(FileSource(fd, size), records, parts);
+    return ReadStore(FileSource(fd, size), records, parts, listTexts);
 }
 
 bool CStoreReader::DeclaresOtherVersion(int fd, std::size_t size)

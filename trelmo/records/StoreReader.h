@@ -26,12 +26,17 @@ public:
         StoreProblem problem; // the same for the user
     };
 
+    // Whether each record read also gets its list texts rebuilt, as the record list shows them.
+    enum class ListTexts { AsStored, Rebuilt };
+
     // Validates the bytes and, when they are a valid store of this version and records is
     // given, appends their records. Nothing is appended to an invalid store. parts: how many
     // pieces the body is read in at most (0: as many as the size and the machine's cores suit).
-    static Result Read(std::string_view bytes, std::vector<CVersuch>* records, unsigned parts = 0);
+    static Result Read(std::string_view bytes, std::vector<CVersuch>* records, unsigned parts = 0,
+                       ListTexts listTexts = ListTexts::AsStored);
     // The same for the first size bytes of an open file, read in pieces by several readers.
-    static Result ReadFile(int fd, std::size_t size, std::vector<CVersuch>* records, unsigned parts = 0);
+    static Result ReadFile(int fd, std::size_t size, std::vector<CVersuch>* records, unsigned parts = 0,
+                           ListTexts listTexts = ListTexts::AsStored);
 
     // Whether the lines before "DATA_START" name a version other than this program's.
     static bool DeclaresOtherVersion(int fd, std::size_t size);

@@ -278,6 +278,17 @@ void CVersuch::AssignFields(std::shared_ptr<char> text, const std::array<std::ui
     }
 }
 
+void CVersuch::MoveText(std::shared_ptr<char> at)
+{
+    const std::size_t size = TextSize();
+    if (size == 0) {
+        m_text = nullptr;
+        return;
+    }
+    std::memcpy(at.get(), m_text.get(), size);
+    m_text = std::move(at);
+}
+
 std::string CVersuch::GetFieldPart(int i, int n) const
 {
     return std::string(Part(GetField(i), '|', n));

@@ -38,6 +38,12 @@ public:
     // after another, field i ending at ends[i], and may be changed in place until this returns;
     // the record then shares it. For readers of many records.
     void AssignFields(std::shared_ptr<char> text, const std::array<std::uint32_t, FieldCount>& ends);
+    // Bytes of all field texts together.
+    std::size_t TextSize() const { return m_ends.back(); }
+    // Copies the field texts to at, room for TextSize() bytes kept alive by at's owner, and
+    // reads them there from now on: a reader completes a record on a buffer of its own and
+    // keeps only the final text.
+    void MoveText(std::shared_ptr<char> at);
     // Part n ("|"-separated, from 0) of field i; "" when missing.
     std::string GetFieldPart(int i, int n) const;
     // Replaces part n of field i, padding the field with empty parts. "~", "|" and "$" in the

@@ -7,6 +7,9 @@
 
 bool CQaloDoc::LoadRecords(const std::filesystem::path& dataFolder, std::string* error)
 {
+    // The records are for the list, which shows their rebuilt list texts.
+    CRecordStore store;
+    store.SetRebuildListTexts(true);
     // After a save that was cut off, the temporary copy holds the newest records; the next save
     // would overwrite it, so the user decides now which of the two to work on.
     if (CRecordStore::TemporaryCopyIsNewer(dataFolder)) {
@@ -17,10 +20,10 @@ bool CQaloDoc::LoadRecords(const std::filesystem::path& dataFolder, std::string*
                            "\"data_tmp.db\" geladen werden?")
             + "\n\n" + (dataFolder / "data_tmp.db").string();
         if (ShowMessage(text, "qalo", MsgYesNo | MsgIconQuestion | MsgDefault1) == MsgResult::Yes
-            && CRecordStore().LoadTemporaryCopy(m_records, dataFolder))
+            && store.LoadTemporaryCopy(m_records, dataFolder))
             return true;
     }
-    return LoadTestDatabase(m_records, dataFolder, error);
+    return store.Load(m_records, dataFolder, error);
 }
 
 bool CQaloDoc::OnNewDocument(const std::filesystem::path& dataFolder, MainProgramState& state, std::string* error)

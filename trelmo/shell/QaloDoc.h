@@ -15,8 +15,9 @@ struct MainProgramState;
 class CQaloDoc
 {
 public:
-    // Appends the records of the store; false when neither "data.db" nor "data_tmp.db" can
-    // be read or the store is of a newer version (the store has told the user which files).
+    // Appends the records of the store, their list texts rebuilt for the record list; false
+    // when neither "data.db" nor "data_tmp.db" can be read or the store is of a newer version
+    // (the store has told the user which files).
     bool LoadRecords(const std::filesystem::path& dataFolder, std::string* error = nullptr);
 
     // Loads the store and registers the records. False: the program cannot go on.

@@ -74,7 +74,7 @@ void CRecordList::Register(const CVersuch& record)
     RegisterRecordCustomer(m_customers, record);
 }
 
-void CRecordList::Fill(std::vector<CVersuch> records, const CRecordListSort& sort)
+void CRecordList::Fill(std::vector<CVersuch> records, const CRecordListSort& sort, ListTexts listTexts)
 {
     if (m_observer)
         m_observer->ListAboutToBeReset();
@@ -82,7 +82,8 @@ void CRecordList::Fill(std::vector<CVersuch> records, const CRecordListSort& sor
     m_rows.reserve(records.size());
     // The cached texts of an older or damaged store may be stale, and the store reader drops
     // a ";" of the standard text (field 18) that only the rebuild restores.
-    UpdateListTexts(records);
+    if (listTexts == ListTexts::Rebuild)
+        UpdateListTexts(records);
     // Registered in store order, so that the last record naming a customer gives its name.
     for (CVersuch& record : records) {
         Register(record);

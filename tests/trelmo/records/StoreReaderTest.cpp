@@ -124,3 +124,26 @@ TEST(StoreReader, ReasonsNameTheRecord)
                   "no DATA_STOP line (the file is cut short)");
     }
 }
+
+// Records read with their list texts rebuilt are the records read as stored with the rebuild
+// done afterwards, in any number of pieces; a standard text whose ";" the reading drops gets
+// its parts back.
+TEST(StoreReader, ListTextsRebuiltWhileReading)
+{
+    std::vector<CVersuch> records = sample_records::MakeRecords(40, 5);
+    records[7].SetFieldRaw(18, "Splitt; 2/8|TL Gestein|500");
+    const std::string store = CRecordStore::Format(CRecordStore::Refs(records));
+
+    std::vector<CVersuch> expected;
+    ASSERT_TRUE(CStoreReader::Read(store, &expected, 1).valid);
+    const std::vector<std::string> asStored = AllFields(expected);
+    for (CVersuch& record : expected)
+        record.UpdateListTexts();
+    ASSERT_NE(AllFields(expected), asStored); // the sample's list texts are not those of the list
+
+    for (const unsigned parts : {1u, 3u, 7u}) {
+        std::vector<CVersuch> read;
+        ASSERT_TRUE(CStoreReader::Read(store, &read, parts, CStoreReader::ListTexts::Rebuilt).valid) << parts;
+        EXPECT_EQ(AllFields(read), AllFields(expected)) << parts;
+    }
+}

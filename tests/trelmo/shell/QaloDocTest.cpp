@@ -28,6 +28,14 @@ TEST(QaloDoc, LoadRegistersEveryTestNumberAndRecordId)
     EXPECT_EQ(state.KnownTestNumbers, (std::unordered_set<std::string>{"A-1-0001", "A-1-0002"}));
     EXPECT_EQ(state.KnownRecordIds.size(), 3u);
 
+    // Loaded for the list: their list texts are rebuilt already.
+    for (size_t i = 0; i < records.size(); ++i) {
+        CVersuch rebuilt = records[i];
+        rebuilt.UpdateListTexts();
+        EXPECT_EQ(doc.Records()[i].GetField(Fld::ListTexts), rebuilt.GetField(Fld::ListTexts)) << i;
+        EXPECT_NE(records[i].GetField(Fld::ListTexts), rebuilt.GetField(Fld::ListTexts)) << i;
+    }
+
     // The list takes the records; the document keeps none.
     const std::vector<CVersuch> taken = doc.TakeRecords();
     EXPECT_EQ(taken.size(), 3u);
