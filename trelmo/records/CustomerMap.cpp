@@ -23,7 +23,20 @@ CustomerMapType& CustomerMap()
 
 void RegisterRecordCustomer(CustomerMapType& map, const CVersuch& record)
 {
-    map[record.GetFieldPart(Fld::Basic, Basic::CustomerId)] = record.GetFieldPart(Fld::Basic, Basic::CustomerName);
+    // Read in place, the name right after the ID: every record of the store passes here when
+    // the list fills.
+    static_assert(Basic::CustomerName == Basic::CustomerId + 1, "the name follows the ID");
+    const std::string_view basic = record.GetField(Fld::Basic);
+    const std::string_view id = record.FieldPartView(Fld::Basic, Basic::CustomerId);
+    std::string_view name;
+    if (id.data() != nullptr) { // the ID part is there (perhaps empty)
+        const std::size_t end = static_cast<std::size_t>(id.data() - basic.data()) + id.size();
+        if (end < basic.size()) { // a "|" follows the ID
+            name = basic.substr(end + 1);
+            name = name.substr(0, name.find('|'));
+        }
+    }
+    map[std::string(id)] = name;
 }
 
 bool LoadCustomerMap(CustomerMapType& map, const fs::path& dataFolder, std::string* error)

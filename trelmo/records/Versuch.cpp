@@ -294,6 +294,11 @@ std::string CVersuch::GetFieldPart(int i, int n) const
     return std::string(Part(GetField(i), '|', n));
 }
 
+std::string_view CVersuch::FieldPartView(int i, int n) const
+{
+    return Part(GetField(i), '|', n);
+}
+
 bool CVersuch::SetFieldPart(int i, int n, const std::string& value)
 {
     if (i < 0 || i >= FieldCount || n < 0)

@@ -46,6 +46,8 @@ public:
     void MoveText(std::shared_ptr<char> at);
     // Part n ("|"-separated, from 0) of field i; "" when missing.
     std::string GetFieldPart(int i, int n) const;
+    // The same read in place, valid until the record changes: for loops over every record.
+    std::string_view FieldPartView(int i, int n) const;
     // Replaces part n of field i, padding the field with empty parts. "~", "|" and "$" in the
     // value become "#": the store and customer files use them as separators.
     bool SetFieldPart(int i, int n, const std::string& value);

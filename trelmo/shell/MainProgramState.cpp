@@ -6,8 +6,8 @@
 
 void MainProgramState::RegisterRecord(const CVersuch& record)
 {
-    KnownTestNumbers.insert(record.GetFieldPart(Fld::Basic, Basic::TestNumber));
-    KnownRecordIds.insert(record.GetFieldPart(Fld::Id, IdField::Id));
+    KnownTestNumbers.insert(std::string(record.FieldPartView(Fld::Basic, Basic::TestNumber)));
+    KnownRecordIds.insert(std::string(record.FieldPartView(Fld::Id, IdField::Id)));
 }
 
 void MainProgramState::ReserveRecords(std::size_t count)

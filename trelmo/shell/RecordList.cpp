@@ -74,7 +74,7 @@ void CRecordList::Register(const CVersuch& record)
     RegisterRecordCustomer(m_customers, record);
 }
 
-void CRecordList::Fill(std::vector<CVersuch> records, const CRecordListSort& sort, ListTexts listTexts)
+void CRecordList::Fill(std::vector<CVersuch> records, const CRecordListSort& sort, Origin origin)
 {
     if (m_observer)
         m_observer->ListAboutToBeReset();
@@ -82,11 +82,16 @@ void CRecordList::Fill(std::vector<CVersuch> records, const CRecordListSort& sor
     m_rows.reserve(records.size());
     // The cached texts of an older or damaged store may be stale, and the store reader drops
     // a ";" of the standard text (field 18) that only the rebuild restores.
-    if (listTexts == ListTexts::Rebuild)
+    const bool fromDocument = origin == Origin::Document;
+    if (!fromDocument) {
         UpdateListTexts(records);
+        m_state.ReserveRecords(records.size());
+    }
     // Registered in store order, so that the last record naming a customer gives its name.
     for (CVersuch& record : records) {
-        Register(record);
+        if (!fromDocument)
+            m_state.RegisterRecord(record);
+        RegisterRecordCustomer(m_customers, record);
         m_rows.push_back(std::make_unique<CVersuch>(std::move(record)));
     }
     // Each record went in at the top: the list starts in reverse store order.

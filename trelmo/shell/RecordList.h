@@ -47,14 +47,14 @@ public:
     void SetDataFolder(const std::filesystem::path& dataFolder) { m_dataFolder = dataFolder; }
     const std::filesystem::path& DataFolder() const { return m_dataFolder; }
 
-    // Whether Fill rebuilds the list texts or the records come with them rebuilt (the document
-    // loads them so).
-    enum class ListTexts { Rebuild, Rebuilt };
+    // Where the records of a fill come from: the document has rebuilt their list texts and
+    // registered their test numbers and IDs while loading them.
+    enum class Origin { Other, Document };
     // Takes the loaded records (store order) as the list: each goes in at the top, so the list
     // starts in reverse store order and the last record of the store registers its customer
     // last. Every record's list texts are rebuilt from its material copy and basic data; then
     // the list is sorted by test number, the secondary and the primary key.
-    void Fill(std::vector<CVersuch> records, const CRecordListSort& sort, ListTexts listTexts = ListTexts::Rebuild);
+    void Fill(std::vector<CVersuch> records, const CRecordListSort& sort, Origin origin = Origin::Other);
 
     int Count() const { return static_cast<int>(m_rows.size()); }
     // The record of a row; nullptr outside the list.

@@ -6,7 +6,9 @@
 #include "trelmo/records/Versuch.h"
 #include "trelmo/shell/RecordListLayout.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
@@ -29,9 +31,11 @@ std::string_view PartOf(std::string_view text, int n)
 void AppendFolded(std::string& out, std::string_view text)
 {
     const std::size_t ascii = Cp1252::AsciiRun(text.data(), text.size());
-    for (std::size_t i = 0; i < ascii; ++i) {
-        const char c = text[i];
-        out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
+    const std::size_t at = out.size();
+    out.append(text.data(), ascii);
+    for (std::size_t i = at; i < out.size(); ++i) {
+        if (out[i] >= 'A' && out[i] <= 'Z')
+            out[i] = static_cast<char>(out[i] + ('a' - 'A'));
     }
     if (ascii < text.size()) {
         std::string rest(text.substr(ascii));
@@ -139,6 +143,52 @@ int CRecordListSort::Values::Compare(std::size_t a, std::size_t b) const
                             : Sign(std::string_view(m_texts.data() + x.begin, x.end - x.begin)
                                        .compare(std::string_view(m_texts.data() + y.begin, y.end - y.begin)));
     return Descending(m_key) ? -c : c;
+}
+
+std::vector<std::size_t> CRecordListSort::Values::StableOrder() const
+{
+    // Sorted as small items that hold the first eight bytes of their text: most comparisons
+    // end there, without reaching the texts.
+    struct Item
+    {
+        std::uint64_t head;
+        const char* text;
+        std::uint32_t size;
+        std::uint32_t row;
+    };
+    std::vector<Item> items;
+    items.reserve(m_entries.size());
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        const Entry& entry = m_entries[i];
+        Item item{};
+        if (m_numbers) {
+            // Ordered as unsigned: the sign bit flipped.
+            item.head = static_cast<std::uint64_t>(static_cast<std::int64_t>(entry.number)) ^ (std::uint64_t(1) << 63);
+        } else {
+            item.text = m_texts.data() + entry.begin;
+            item.size = static_cast<std::uint32_t>(entry.end - entry.begin);
+            for (std::size_t k = 0; k < 8; ++k)
+                item.head = (item.head << 8) | (k < item.size ? static_cast<unsigned char>(item.text[k]) : 0u);
+        }
+        item.row = static_cast<std::uint32_t>(i);
+        items.push_back(item);
+    }
+    const auto less = [](const Item& a, const Item& b) {
+        if (a.head != b.head)
+            return a.head < b.head;
+        if (a.size <= 8 && b.size <= 8)
+            return a.size < b.size;
+        return std::string_view(a.text, a.size) < std::string_view(b.text, b.size);
+    };
+    if (Descending(m_key))
+        std::stable_sort(items.begin(), items.end(), [&less](const Item& a, const Item& b) { return less(b, a); });
+    else
+        std::stable_sort(items.begin(), items.end(), less);
+    std::vector<std::size_t> order;
+    order.reserve(items.size());
+    for (const Item& item : items)
+        order.push_back(item.row);
+    return order;
 }
 
 bool CRecordListSort::SameOrder(const SortKey& a, const SortKey& b)

@@ -57,6 +57,8 @@ public:
         void Add(const CVersuch& record);
         // Negative, zero or positive as row a sorts before, with or after row b.
         int Compare(std::size_t a, std::size_t b) const;
+        // The rows in sorted order; rows that compare equal keep their order.
+        std::vector<std::size_t> StableOrder() const;
 
     private:
         struct Entry
@@ -86,10 +88,7 @@ void CRecordListSort::SortRows(std::vector<Row>& rows, const SortKey& key, Get r
     Values values(key, rows.size());
     for (const Row& row : rows)
         values.Add(record(row));
-    std::vector<std::size_t> index(rows.size());
-    std::iota(index.begin(), index.end(), std::size_t(0));
-    std::stable_sort(index.begin(), index.end(),
-                     [&values](std::size_t a, std::size_t b) { return values.Compare(a, b) < 0; });
+    const std::vector<std::size_t> index = values.StableOrder();
     std::vector<Row> sorted;
     sorted.reserve(rows.size());
     for (std::size_t i : index)

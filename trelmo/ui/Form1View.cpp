@@ -279,7 +279,7 @@ void CForm1View::ApplyColumnLayout(const std::string& widths, const std::string&
 
 void CForm1View::FillRecordList()
 {
-    m_records->Fill(m_doc ? m_doc->TakeRecords() : std::vector<CVersuch>(), m_sort, CRecordList::ListTexts::Rebuilt);
+    m_records->Fill(m_doc ? m_doc->TakeRecords() : std::vector<CVersuch>(), m_sort, CRecordList::Origin::Document);
     if (!m_dataFolder.empty())
         RefreshCustomerFile(CustomerMap(), m_dataFolder);
 }

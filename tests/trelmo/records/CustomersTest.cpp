@@ -182,3 +182,30 @@ TEST(Customers, FailedWriteKeepsTheOldFile)
         EXPECT_EQ(folder.EntryCount(), 1u) << "no temporary file is left";
     }
 }
+
+// A record registers the ID and name it holds, however its basic data ends.
+TEST(Customers, RecordRegistersItsIdAndName)
+{
+    const std::string head(19, '|'); // parts 0 to 18
+    struct Case
+    {
+        std::string basic;
+        const char* id;
+        const char* name;
+    } const cases[] = {
+        {head + "K-7|Bau AG|x|y", "K-7", "Bau AG"},
+        {head + "K-7|Bau AG", "K-7", "Bau AG"},
+        {head + "K-7|", "K-7", ""},
+        {head + "K-7", "K-7", ""},
+        {head + "|Bau AG", "", "Bau AG"},
+        {std::string(5, '|'), "", ""},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        CVersuch record;
+        record.SetFieldRaw(Fld::Basic, c.basic);
+        CustomerMapType map;
+        RegisterRecordCustomer(map, record);
+        EXPECT_EQ(map, (CustomerMapType{{c.id, c.name}})) << c.basic;
+    }
+}
