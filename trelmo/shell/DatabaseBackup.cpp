@@ -1,10 +1,16 @@
 #include "trelmo/shell/DatabaseBackup.h"
 
+#include "common/platform/AtomicFile.h"
+#include "common/platform/ErrorText.h"
 #include "common/platform/FileSystem.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -30,7 +36,75 @@ bool ModifiedOn(const fs::path& file, std::time_t& time)
     return true;
 }
 
+// Whether a start today has taken the backup before the store was changed.
+bool TakenToday(const fs::path& store, std::time_t now)
+{
+    std::time_t changed = 0;
+    int today = 0;
+    int changedDay = -1;
+    return FileSystem::FileExists(CDatabaseBackup::GenerationPath(store, 1)) && ModifiedOn(store, changed)
+        && LocalDay(now, today) && LocalDay(changed, changedDay) && changedDay == today;
+}
+
+// The older generations move by renaming: each is as large as the store, and copying them
+// all made the first start of a day slow. Only the store itself is copied.
+void ShiftGenerations(const fs::path& store)
+{
+    for (int n = CDatabaseBackup::kGenerations - 1; n >= 1; --n) {
+        const fs::path from = CDatabaseBackup::GenerationPath(store, n);
+        if (FileSystem::FileExists(from))
+            (void)::rename(from.c_str(), CDatabaseBackup::GenerationPath(store, n + 1).c_str());
+    }
+}
+
+std::string Quoted(const fs::path& path)
+{
+    return "\"" + path.string() + "\"";
+}
+
+// The opened store, with what the copy needs of it.
+struct OpenStore
+{
+    int fd = -1;
+    struct stat st
+    {
+    };
+};
+
+bool Open(const fs::path& store, OpenStore& open, std::string* error)
+{
+    open.fd = ::open(store.c_str(), O_RDONLY | O_CLOEXEC);
+    if (open.fd < 0)
+        return Fail(error, "Cannot read " + Quoted(store) + ": " + ErrnoText(errno));
+    if (::fstat(open.fd, &open.st) != 0 || !S_ISREG(open.st.st_mode)) {
+        const int err = errno;
+        ::close(open.fd);
+        open.fd = -1;
+        return Fail(error, "Cannot copy " + Quoted(store) + ": " + (err ? ErrnoText(err) : std::string("not a file")));
+    }
+    return true;
+}
+
+// Copies the opened store to generation 1 (by the system where it can), with its mode and
+// time stamp; closes it.
+bool CopyToFirstGeneration(OpenStore open, const fs::path& store, std::string* error)
+{
+    AtomicFile out(CDatabaseBackup::GenerationPath(store, 1));
+    const bool ok = out.Open(error) && out.WriteFrom(open.fd, store, error);
+    ::close(open.fd);
+    if (!ok)
+        return false;
+    out.SetMode(open.st.st_mode & 07777);
+    out.SetModificationTime(open.st.st_mtim);
+    return out.Commit(error);
+}
+
 } // namespace
+
+CDatabaseBackup::~CDatabaseBackup()
+{
+    Wait();
+}
 
 fs::path CDatabaseBackup::GenerationPath(const fs::path& store, int generation)
 {
@@ -41,20 +115,37 @@ fs::path CDatabaseBackup::GenerationPath(const fs::path& store, int generation)
 
 bool CDatabaseBackup::BackupDatabase(const fs::path& store, std::time_t now, std::string* error)
 {
-    std::time_t changed = 0;
-    int today = 0;
-    int changedDay = -1;
-    if (FileSystem::FileExists(GenerationPath(store, 1)) && ModifiedOn(store, changed) && LocalDay(now, today)
-        && LocalDay(changed, changedDay) && changedDay == today)
-        return false; // an earlier start today has taken it before the store was changed
+    CDatabaseBackup backup;
+    return backup.Start(store, now, {}, error) && backup.Wait(error);
+}
 
-    // The older generations move by renaming: each is as large as the store, and copying
-    // them all made the first start of a day slow. Only the store itself is copied, by the
-    // system where it can.
-    for (int n = kGenerations - 1; n >= 1; --n) {
-        const fs::path from = GenerationPath(store, n);
-        if (FileSystem::FileExists(from))
-            (void)::rename(from.c_str(), GenerationPath(store, n + 1).c_str());
+bool CDatabaseBackup::Start(const fs::path& store, std::time_t now, std::function<void()> done, std::string* error)
+{
+    Wait();
+    if (TakenToday(store, now))
+        return false;
+    OpenStore open;
+    if (!Open(store, open, error))
+        return false;
+    ShiftGenerations(store);
+    m_ok = false;
+    m_error.clear();
+    const auto copy = [this, open, store, done] {
+        m_ok = CopyToFirstGeneration(open, store, &m_error);
+        if (done)
+            done();
+    };
+    try {
+        m_thread = std::thread(copy);
+    } catch (const std::system_error&) {
+        copy(); // no thread to be had: copied here
     }
-    return FileSystem::CopyFile(store, GenerationPath(store, 1), false, error);
+    return true;
+}
+
+bool CDatabaseBackup::Wait(std::string* error)
+{
+    if (m_thread.joinable())
+        m_thread.join();
+    return m_ok || Fail(error, m_error);
 }

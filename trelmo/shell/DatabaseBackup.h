@@ -2,7 +2,9 @@
 
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <thread>
 
 // The daily backup of the record store: ten generations beside "data.db", named "data.db.01"
 // (the newest) to "data.db.10" (the oldest), each a byte copy with the time stamp of its
@@ -11,6 +13,11 @@ class CDatabaseBackup
 {
 public:
     static constexpr int kGenerations = 10;
+
+    CDatabaseBackup() = default;
+    ~CDatabaseBackup();
+    CDatabaseBackup(const CDatabaseBackup&) = delete;
+    CDatabaseBackup& operator=(const CDatabaseBackup&) = delete;
 
     // "data.db.01" .. "data.db.10" for generation 1..10.
     static std::filesystem::path GenerationPath(const std::filesystem::path& store, int generation);
@@ -22,4 +29,20 @@ public:
     // are a laboratory's last resort: a failed one is reported, never passed over).
     static bool BackupDatabase(const std::filesystem::path& store, std::time_t now = std::time(nullptr),
                                std::string* error = nullptr);
+
+    // The same on a thread of its own, so that a large store's copy does not hold up the start:
+    // the store is opened and the generations shifted here, the copy is made from the opened
+    // store, which saves made meanwhile (they replace the file) do not reach. done is called
+    // on that thread when the copy has ended. False when no backup is due or the store cannot
+    // be opened (error says why then).
+    bool Start(const std::filesystem::path& store, std::time_t now, std::function<void()> done = {},
+               std::string* error = nullptr);
+    // Waits for a started backup to end: true when none was started or it was taken; error
+    // says why not. The program holds the data-folder lock until this has returned.
+    bool Wait(std::string* error = nullptr);
+
+private:
+    std::thread m_thread;
+    bool m_ok = true;
+    std::string m_error;
 };

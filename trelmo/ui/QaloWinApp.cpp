@@ -129,6 +129,8 @@ int CQaloWinApp::ExitInstance()
 {
     // Ended by SIGTERM with records that could not be saved: the caller learns it.
     const bool unsaved = m_frame && m_frame->EndedUnsaved();
+    // The backup's copy ends before the lock goes: no other start may take one meanwhile.
+    FinishBackup();
     m_lock.Unlock();
     WriteProfileString("Allgemeines", "letzterAufruf", "heute");
     m_frame.reset();
@@ -152,8 +154,29 @@ bool CQaloWinApp::CheckDataFolder()
 void CQaloWinApp::BackupDatabase(const std::filesystem::path& store)
 {
     std::string why;
-    if (CDatabaseBackup::BackupDatabase(store, std::time(nullptr), &why) || why.empty())
+    m_backupStore = store;
+    m_backupFinished = false;
+    const auto done = [this] { QMetaObject::invokeMethod(this, [this] { FinishBackup(); }, Qt::QueuedConnection); };
+    if (m_backup.Start(store, std::time(nullptr), done, &why))
         return;
+    m_backupFinished = true;
+    if (!why.empty())
+        ReportBackupFailure(why);
+}
+
+void CQaloWinApp::FinishBackup()
+{
+    if (m_backupFinished)
+        return;
+    m_backupFinished = true;
+    std::string why;
+    if (!m_backup.Wait(&why))
+        ReportBackupFailure(why);
+}
+
+void CQaloWinApp::ReportBackupFailure(const std::string& why)
+{
+    const std::filesystem::path& store = m_backupStore;
     std::fprintf(stderr, "trelmo: the daily backup failed: %s\n", why.c_str());
     std::error_code spaceError;
     std::error_code sizeError;

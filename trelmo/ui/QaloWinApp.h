@@ -2,6 +2,7 @@
 
 #include "common/ui/QaloQtApp.h"
 #include "trelmo/records/Lock.h"
+#include "trelmo/shell/DatabaseBackup.h"
 #include "trelmo/shell/QaloDoc.h"
 
 #include <memory>
@@ -32,6 +33,8 @@ public:
     int ExitInstance() override;
 
     bool CheckDataFolder();
+    // Starts the daily backup of the store; its copy is made while the program works, and a
+    // failure is reported when it has ended.
     void BackupDatabase(const std::filesystem::path& store);
     void ShowPleaseWait(bool show);
     // The default printer's orientation becomes portrait.
@@ -46,6 +49,9 @@ public:
 
 private:
     void InstallAppCommands();
+    // Reports a failed backup once (it has ended).
+    void FinishBackup();
+    void ReportBackupFailure(const std::string& why);
     void ShowAlreadyRunning(bool editing);
     void OnAbout();
     void OnPrintSetup();
@@ -53,6 +59,9 @@ private:
     void InstallPrintCommands();
 
     CLock m_lock;
+    CDatabaseBackup m_backup;
+    std::filesystem::path m_backupStore;
+    bool m_backupFinished = true;
     std::unique_ptr<CSplash> m_splash;
     CQaloDoc m_doc;
     std::unique_ptr<CMainFrame> m_frame;

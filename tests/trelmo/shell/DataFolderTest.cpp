@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <sys/stat.h>
 #include <utime.h>
 
@@ -101,6 +102,34 @@ TEST(DatabaseBackup, FirstBackupsMakeOnlyTheGenerationsThereAreSourcesFor)
     EXPECT_EQ(ShellTestFolder::Get(folder / "data.db.01"), "two");
     EXPECT_EQ(ShellTestFolder::Get(folder / "data.db.02"), "one");
     EXPECT_FALSE(fs::exists(folder / "data.db.03"));
+}
+
+// Taken on its own thread, the backup holds the store as it was when it started, though a
+// save replaces the file meanwhile; the caller learns when it has ended.
+TEST(DatabaseBackup, BackupOnItsThreadCopiesTheStoreOfTheStart)
+{
+    ShellTestFolder folder;
+    const fs::path store = folder / "data.db";
+    ShellTestFolder::Put(store, "before");
+    SetModified(store, Noon() - kDay);
+    ShellTestFolder::Put(folder / "data.db.01", "G1");
+
+    CDatabaseBackup backup;
+    std::atomic<bool> ended{false};
+    ASSERT_TRUE(backup.Start(store, Noon(), [&ended] { ended = true; }));
+    ShellTestFolder::Put(folder / "saved", "after");
+    fs::rename(folder / "saved", store);
+    std::string why;
+    EXPECT_TRUE(backup.Wait(&why)) << why;
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(ShellTestFolder::Get(folder / "data.db.01"), "before");
+    EXPECT_EQ(ShellTestFolder::Get(folder / "data.db.02"), "G1");
+    EXPECT_EQ(ShellTestFolder::Get(store), "after");
+
+    // No second one today: the store changed today and generation 1 is there.
+    EXPECT_FALSE(backup.Start(store, std::time(nullptr), [&ended] { ended = false; }));
+    EXPECT_TRUE(backup.Wait());
+    EXPECT_TRUE(ended);
 }
 
 TEST(DataFolderCheck, MissingFolderOrStoreEndsTheStartWithItsMessage)
