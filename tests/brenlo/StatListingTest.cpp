@@ -5,6 +5,7 @@
 #include "brenlo/StatZeichner.h"
 #include "common/StatisticsPrintSettings.h"
 #include "common/platform/FileIo.h"
+#include "tests/brenlo/ParsedStatistic.h"
 #include "tests/trelmo/records/StatisticsRecords.h"
 #include "trelmo/records/StatisticsFile.h"
 
@@ -13,14 +14,6 @@
 #include <filesystem>
 
 namespace {
-
-CStatistik Parsed(std::vector<std::string> lines)
-{
-    CStatistik s;
-    s.ReadStatisticLines(lines);
-    s.ParseStatisticLines();
-    return s;
-}
 
 std::vector<std::string> Kinds(const std::vector<std::string>& lines)
 {

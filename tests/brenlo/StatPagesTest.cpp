@@ -6,6 +6,7 @@
 #include "common/StatisticsPrintSettings.h"
 #include "common/kurve/RequirementSet.h"
 #include "common/platform/RecordingDeviceContext.h"
+#include "tests/brenlo/ParsedStatistic.h"
 #include "brenlo/StatPages.h"
 #include "brenlo/Statistik.h"
 
@@ -19,10 +20,7 @@ CStatistik WithTests(const std::string& typ, int count, std::vector<std::string>
     lines.insert(lines.end(), extra.begin(), extra.end());
     for (int i = 0; i < count; ++i)
         lines.push_back("VERSUCH={" + std::to_string(i) + ";d;s;n;m;1; }{1;2;3;4;5;6}{7;;;;;;}");
-    CStatistik s;
-    s.ReadStatisticLines(lines);
-    s.ParseStatisticLines();
-    return s;
+    return Parsed(lines);
 }
 
 std::vector<int> BlockSizes(const std::vector<StatPageInfo>& pages)

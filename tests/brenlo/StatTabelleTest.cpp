@@ -5,20 +5,13 @@
 #include "brenlo/StatZeichner.h"
 #include "brenlo/Statistik.h"
 #include "common/platform/RecordingDeviceContext.h"
+#include "tests/brenlo/ParsedStatistic.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 namespace {
-
-CStatistik Parsed(std::vector<std::string> lines)
-{
-    CStatistik s;
-    s.ReadStatisticLines(lines);
-    s.ParseStatisticLines();
-    return s;
-}
 
 std::string Tower(int n)
 {

@@ -3,6 +3,7 @@
 #include "brenlo/BrenloDoc.h"
 #include "brenlo/StatDate.h"
 #include "brenlo/Statistik.h"
+#include "tests/brenlo/ParsedStatistic.h"
 #include "tests/trelmo/records/StatisticsRecords.h"
 #include "trelmo/records/StatisticsFile.h"
 
@@ -10,18 +11,6 @@
 
 #include <filesystem>
 #include <fstream>
-
-namespace {
-
-CStatistik Parsed(const std::vector<std::string>& lines)
-{
-    CStatistik s;
-    s.ReadStatisticLines(lines);
-    s.ParseStatisticLines();
-    return s;
-}
-
-} // namespace
 
 TEST(StatistikTest, KeysTestLinesAndEndOfData)
 {
