@@ -8,7 +8,9 @@ namespace {
 
 std::atomic<IMessageBoxHandler*> g_handler{nullptr};
 
-std::vector<MsgResult> Buttons(unsigned flags)
+} // namespace
+
+std::vector<MsgResult> IMessageBoxHandler::Buttons(unsigned flags)
 {
     switch (flags & MsgButtonMask) {
     case MsgOkCancel:
@@ -23,8 +25,6 @@ std::vector<MsgResult> Buttons(unsigned flags)
         return {MsgResult::Ok};
     }
 }
-
-} // namespace
 
 void IMessageBoxHandler::Install(IMessageBoxHandler* handler)
 {

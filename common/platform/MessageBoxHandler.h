@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Message boxes of the core: the core asks, the installed handler shows. The UI installs its
 // Qt handler at start-up; tests install a RecordingMessageBox. Flags combine one button set,
@@ -44,6 +45,8 @@ public:
     // The handler every ShowMessage goes to; nullptr removes it. Not owned.
     static void Install(IMessageBoxHandler* handler);
     static IMessageBoxHandler* Installed();
+    // The buttons of the box of these flags, in the order they stand.
+    static std::vector<MsgResult> Buttons(unsigned flags);
     // The button that Enter would press: the first, unless the flags name another that exists.
     static MsgResult DefaultButton(unsigned flags);
     // Whether the box of these flags has that button.

@@ -9,22 +9,6 @@
 
 namespace {
 
-std::vector<MsgResult> ButtonsOf(unsigned flags)
-{
-    switch (flags & MsgButtonMask) {
-    case MsgOkCancel:
-        return {MsgResult::Ok, MsgResult::Cancel};
-    case MsgYesNoCancel:
-        return {MsgResult::Yes, MsgResult::No, MsgResult::Cancel};
-    case MsgYesNo:
-        return {MsgResult::Yes, MsgResult::No};
-    case MsgRetryCancel:
-        return {MsgResult::Retry, MsgResult::Cancel};
-    default:
-        return {MsgResult::Ok};
-    }
-}
-
 QMessageBox::Icon IconOf(unsigned flags)
 {
     switch (flags & MsgIconMask) {
@@ -69,7 +53,7 @@ protected:
 
 bool HasCancel(unsigned flags)
 {
-    for (MsgResult b : ButtonsOf(flags))
+    for (MsgResult b : IMessageBoxHandler::Buttons(flags))
         if (b == MsgResult::Cancel)
             return true;
     return false;
@@ -108,7 +92,7 @@ QMessageBox::StandardButton QtMessageBoxHandler::ToQtButton(MsgResult button)
 std::unique_ptr<QMessageBox> QtMessageBoxHandler::Build(const std::string& text, const std::string& caption,
                                                         unsigned flags, QWidget* parent)
 {
-    const std::vector<MsgResult> buttons = ButtonsOf(flags);
+    const std::vector<MsgResult> buttons = IMessageBoxHandler::Buttons(flags);
     std::unique_ptr<QMessageBox> box;
     if (buttons.size() > 1 && !HasCancel(flags))
         box = std::make_unique<ButtonOnlyMessageBox>(parent);
@@ -133,7 +117,7 @@ std::unique_ptr<QMessageBox> QtMessageBoxHandler::Build(const std::string& text,
 MsgResult QtMessageBoxHandler::ResultOf(const QMessageBox& box, unsigned flags)
 {
     const QAbstractButton* clicked = box.clickedButton();
-    const std::vector<MsgResult> buttons = ButtonsOf(flags);
+    const std::vector<MsgResult> buttons = IMessageBoxHandler::Buttons(flags);
     if (clicked != nullptr) {
         const QMessageBox::StandardButton standard = box.standardButton(const_cast<QAbstractButton*>(clicked));
         for (MsgResult b : buttons)
