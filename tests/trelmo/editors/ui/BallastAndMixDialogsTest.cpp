@@ -5,8 +5,8 @@
 #include "common/platform/RecordingMessageBox.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/Label.h"
-#include "tests/common/ui/UiTestApp.h"
 #include "tests/trelmo/editors/EditorRecords.h"
+#include "tests/trelmo/editors/ui/EditorDialogDriver.h"
 #include "trelmo/editors/EditorFlags.h"
 #include "trelmo/editors/FliesskoeffizientModel.h"
 #include "trelmo/editors/KristallisationModel.h"
@@ -37,31 +37,6 @@
 
 namespace {
 
-QLineEdit* Edit(QWidget* dialog, int id)
-{
-    return qobject_cast<QLineEdit*>(ControlIds::Find(dialog, id));
-}
-
-QString Text(QWidget* dialog, int id)
-{
-    QLineEdit* edit = Edit(dialog, id);
-    return edit ? edit->text() : QStringLiteral("<no edit %1>").arg(id);
-}
-
-void TypeAndLeave(QWidget* dialog, int id, const char* text)
-{
-    QLineEdit* edit = Edit(dialog, id);
-    ASSERT_NE(edit, nullptr) << id;
-    edit->setText(QString::fromUtf8(text));
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(edit, &out);
-}
-
-void ClickOk(QWidget* dialog)
-{
-    qobject_cast<QPushButton*>(ControlIds::Find(dialog, IDOK))->click();
-}
-
 // Which face shows: 1 met, 2 not met, 0 none (the green face is 1360, the red one 1359).
 int FaceShown(QWidget* dialog)
 {
@@ -71,37 +46,16 @@ int FaceShown(QWidget* dialog)
     return met ? EvalMet : notMet ? EvalNotMet : EvalNone;
 }
 
-int RunModal(CqlDialog& dialog, const std::function<void()>& act)
-{
-    QTimer::singleShot(0, &dialog, [&] {
-        act();
-        if (dialog.isVisible())
-            dialog.reject();
-    });
-    return dialog.DoModal();
-}
-
-void SavePicture(QWidget& dialog, const char* name)
-{
-    const char* folder = std::getenv("QALO_EDITOR_PICTURES");
-    if (!folder || !*folder)
-        return;
-    dialog.adjustSize();
-    QApplication::processEvents();
-    EXPECT_TRUE(dialog.grab().save(QString::fromUtf8(folder) + "/" + name));
-}
-
-class BallastAndMixDialogsTest : public ::testing::Test
+class BallastAndMixDialogsTest : public EditorDialogTest
 {
 protected:
     void SetUp() override
     {
-        m_app.SetPermission(true, true);
+        EditorDialogTest::SetUp();
         IMessageBoxHandler::Install(&m_messages);
     }
     void TearDown() override { IMessageBoxHandler::Install(nullptr); }
 
-    UiTestApp m_app;
     RecordingMessageBox m_messages;
 };
 

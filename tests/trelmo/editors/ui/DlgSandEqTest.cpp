@@ -4,8 +4,8 @@
 // last. With QALO_EDITOR_PICTURES=<folder> the dialog is saved as a picture.
 #include "common/ui/ControlIds.h"
 #include "common/ui/Label.h"
-#include "tests/common/ui/UiTestApp.h"
 #include "tests/trelmo/editors/EditorRecords.h"
+#include "tests/trelmo/editors/ui/EditorDialogDriver.h"
 #include "trelmo/editors/SandEqModel.h"
 #include "trelmo/editors/ui/DlgSandEq.h"
 
@@ -20,24 +20,6 @@
 
 #include <cstdlib>
 
-namespace {
-
-QLineEdit* SandEdit(QWidget* dialog, int id)
-{
-    return qobject_cast<QLineEdit*>(ControlIds::Find(dialog, id));
-}
-
-void TypeAndLeaveSand(QWidget* dialog, int id, const QString& text)
-{
-    QLineEdit* edit = SandEdit(dialog, id);
-    ASSERT_NE(edit, nullptr) << id;
-    edit->setText(text);
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(edit, &out);
-}
-
-} // namespace
-
 TEST(DlgSandEqTest, ShowsRequirementWarnsAndAcceptsWhatWasTypedLast)
 {
     UiTestApp app;
@@ -49,9 +31,9 @@ TEST(DlgSandEqTest, ShowsRequirementWarnsAndAcceptsWhatWasTypedLast)
     CDlgSandEq dialog(model);
     QTimer::singleShot(0, &dialog, [&] {
         EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Sandäquivalent"));
-        EXPECT_EQ(SandEdit(&dialog, CDlgSandEq::IdComparison)->text(), QStringLiteral(">="));
-        EXPECT_EQ(SandEdit(&dialog, CDlgSandEq::IdLimit)->text(), QStringLiteral("65"));
-        EXPECT_EQ(SandEdit(&dialog, CDlgSandEq::IdSuitability)->text(), QStringLiteral("90"));
+        EXPECT_EQ(Edit(&dialog, CDlgSandEq::IdComparison)->text(), QStringLiteral(">="));
+        EXPECT_EQ(Edit(&dialog, CDlgSandEq::IdLimit)->text(), QStringLiteral("65"));
+        EXPECT_EQ(Edit(&dialog, CDlgSandEq::IdSuitability)->text(), QStringLiteral("90"));
         auto* date = qobject_cast<QDateEdit*>(ControlIds::Find(&dialog, CDlgSandEq::IdSuitabilityDate));
         ASSERT_NE(date, nullptr);
         EXPECT_EQ(date->date(), QDate(2025, 3, 12));
@@ -60,13 +42,13 @@ TEST(DlgSandEqTest, ShowsRequirementWarnsAndAcceptsWhatWasTypedLast)
         EXPECT_FALSE(warning->isVisible());
         EXPECT_EQ(dialog.StatusLabel(), ControlIds::Find(&dialog, CDlgSandEq::IdStatus));
 
-        TypeAndLeaveSand(&dialog, CDlgSandEq::IdH1First, QStringLiteral("10"));
-        TypeAndLeaveSand(&dialog, CDlgSandEq::IdH2First, QStringLiteral("7,0"));
-        TypeAndLeaveSand(&dialog, CDlgSandEq::IdH1Second, QStringLiteral("12.4"));
-        TypeAndLeaveSand(&dialog, CDlgSandEq::IdH2Second, QStringLiteral("8.9"));
-        EXPECT_EQ(SandEdit(&dialog, CDlgSandEq::IdResultFirst)->text(), QStringLiteral("70"));
-        EXPECT_EQ(SandEdit(&dialog, CDlgSandEq::IdResultSecond)->text(), QStringLiteral("72"));
-        EXPECT_EQ(SandEdit(&dialog, CDlgSandEq::IdMean)->text(), QStringLiteral("71"));
+        TypeAndLeave(&dialog, CDlgSandEq::IdH1First, QStringLiteral("10"));
+        TypeAndLeave(&dialog, CDlgSandEq::IdH2First, QStringLiteral("7,0"));
+        TypeAndLeave(&dialog, CDlgSandEq::IdH1Second, QStringLiteral("12.4"));
+        TypeAndLeave(&dialog, CDlgSandEq::IdH2Second, QStringLiteral("8.9"));
+        EXPECT_EQ(Edit(&dialog, CDlgSandEq::IdResultFirst)->text(), QStringLiteral("70"));
+        EXPECT_EQ(Edit(&dialog, CDlgSandEq::IdResultSecond)->text(), QStringLiteral("72"));
+        EXPECT_EQ(Edit(&dialog, CDlgSandEq::IdMean)->text(), QStringLiteral("71"));
         EXPECT_EQ(dialog.StatusLabel()->Status(), LabelLight::DarkGreen);
         EXPECT_TRUE(warning->isVisible());
         if (const char* folder = std::getenv("QALO_EDITOR_PICTURES"); folder && *folder) {
@@ -75,7 +57,7 @@ TEST(DlgSandEqTest, ShowsRequirementWarnsAndAcceptsWhatWasTypedLast)
             EXPECT_TRUE(dialog.grab().save(QString::fromUtf8(folder) + "/editor-sand-equivalent.png"));
         }
         // A lower second sample typed but not left: OK commits it first (mean 60 fails).
-        SandEdit(&dialog, CDlgSandEq::IdH2Second)->setText(QStringLiteral("6.2"));
+        Edit(&dialog, CDlgSandEq::IdH2Second)->setText(QStringLiteral("6.2"));
         qobject_cast<QPushButton*>(ControlIds::Find(&dialog, IDOK))->click();
         if (dialog.isVisible())
             dialog.reject();

@@ -4,8 +4,8 @@
 #include "common/platform/RecordingMessageBox.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/Label.h"
-#include "tests/common/ui/UiTestApp.h"
 #include "tests/trelmo/editors/EditorRecords.h"
+#include "tests/trelmo/editors/ui/EditorDialogDriver.h"
 #include "trelmo/editors/AlkaliModel.h"
 #include "trelmo/editors/BruchflaechigkeitModel.h"
 #include "trelmo/editors/EditorFlags.h"
@@ -39,53 +39,8 @@
 
 namespace {
 
-QLineEdit* Edit(QWidget* dialog, int id)
+class EditorDialogsTest : public EditorDialogTest
 {
-    return qobject_cast<QLineEdit*>(ControlIds::Find(dialog, id));
-}
-
-QPushButton* Button(QWidget* dialog, int id)
-{
-    return qobject_cast<QPushButton*>(ControlIds::Find(dialog, id));
-}
-
-// Types into an input and leaves it, as Tab would.
-void TypeAndLeave(QWidget* dialog, int id, const QString& text)
-{
-    QLineEdit* edit = Edit(dialog, id);
-    ASSERT_NE(edit, nullptr) << id;
-    edit->setText(text);
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(edit, &out);
-}
-
-// Runs the dialog modally; `act` runs once it is shown, then the dialog is closed by the
-// act or cancelled. Returns IDOK or IDCANCEL.
-int RunModal(CqlDialog& dialog, const std::function<void()>& act)
-{
-    QTimer::singleShot(0, &dialog, [&] {
-        act();
-        if (dialog.isVisible())
-            dialog.reject();
-    });
-    return dialog.DoModal();
-}
-
-void SavePicture(QWidget& dialog, const char* name)
-{
-    const char* folder = std::getenv("QALO_EDITOR_PICTURES");
-    if (!folder || !*folder)
-        return;
-    dialog.adjustSize();
-    QApplication::processEvents();
-    EXPECT_TRUE(dialog.grab().save(QString::fromUtf8(folder) + "/" + name));
-}
-
-class EditorDialogsTest : public ::testing::Test
-{
-protected:
-    void SetUp() override { m_app.SetPermission(true, true); }
-    UiTestApp m_app;
 };
 
 } // namespace

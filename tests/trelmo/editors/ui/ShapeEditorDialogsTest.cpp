@@ -4,8 +4,8 @@
 #include "common/platform/RecordingMessageBox.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/Label.h"
-#include "tests/common/ui/UiTestApp.h"
 #include "tests/trelmo/editors/EditorRecords.h"
+#include "tests/trelmo/editors/ui/EditorDialogDriver.h"
 #include "trelmo/editors/KornformGleisschotterModel.h"
 #include "trelmo/editors/KornformModel.h"
 #include "trelmo/editors/KornformSDMEinfachModel.h"
@@ -40,62 +40,14 @@
 
 namespace {
 
-QLineEdit* Edit(QWidget* dialog, int id)
-{
-    return qobject_cast<QLineEdit*>(ControlIds::Find(dialog, id));
-}
-
-QString Text(QWidget* dialog, int id)
-{
-    QLineEdit* edit = Edit(dialog, id);
-    return edit ? edit->text() : QStringLiteral("<no edit %1>").arg(id);
-}
-
-void TypeAndLeave(QWidget* dialog, int id, const char* text)
-{
-    QLineEdit* edit = Edit(dialog, id);
-    ASSERT_NE(edit, nullptr) << id;
-    edit->setText(QString::fromUtf8(text));
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(edit, &out);
-}
-
-void ClickOk(QWidget* dialog)
-{
-    qobject_cast<QPushButton*>(ControlIds::Find(dialog, IDOK))->click();
-}
-
-int RunModal(CqlDialog& dialog, const std::function<void()>& act)
-{
-    QTimer::singleShot(0, &dialog, [&] {
-        act();
-        if (dialog.isVisible())
-            dialog.reject();
-    });
-    return dialog.DoModal();
-}
-
-void SavePicture(QWidget& dialog, const char* name)
-{
-    const char* folder = std::getenv("QALO_EDITOR_PICTURES");
-    if (!folder || !*folder)
-        return;
-    dialog.adjustSize();
-    QApplication::processEvents();
-    EXPECT_TRUE(dialog.grab().save(QString::fromUtf8(folder) + "/" + name));
-}
-
 bool Shown(QWidget* dialog, int id)
 {
     QWidget* widget = ControlIds::Find(dialog, id);
     return widget && widget->isVisibleTo(dialog);
 }
 
-class ShapeEditorDialogsTest : public ::testing::Test
+class ShapeEditorDialogsTest : public EditorDialogTest
 {
-protected:
-    void SetUp() override { m_app.SetPermission(true, true); }
-    UiTestApp m_app;
 };
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "common/ui/ControlIds.h"
 #include "common/ui/QlGridCtrl.h"
 #include "common/StringTool.h"
-#include "tests/common/ui/UiTestApp.h"
+#include "tests/trelmo/editors/ui/EditorDialogDriver.h"
 #include "trelmo/editors/WbsMassModel.h"
 #include "trelmo/editors/WbsSizeModel.h"
 #include "trelmo/editors/ui/WBS1PropPage1.h"
@@ -30,20 +30,6 @@
 #include <cstdlib>
 
 namespace {
-
-QLineEdit* Edit(QWidget* window, int id)
-{
-    return qobject_cast<QLineEdit*>(ControlIds::Find(window, id));
-}
-
-void TypeAndLeave(QWidget* window, int id, const char* text)
-{
-    QLineEdit* edit = Edit(window, id);
-    ASSERT_NE(edit, nullptr) << id;
-    edit->setText(QString::fromUtf8(text));
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(edit, &out);
-}
 
 void Picture(QWidget& window, const char* name)
 {

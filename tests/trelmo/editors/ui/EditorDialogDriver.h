@@ -1,0 +1,85 @@
+#pragma once
+
+// Drives an editor dialog offscreen as a user does: types into an input and leaves it, presses
+// OK, runs the dialog modally, and saves a picture of it when QALO_EDITOR_PICTURES names a
+// folder.
+#include "common/ui/ControlIds.h"
+#include "common/ui/QlDialog.h"
+#include "tests/common/ui/UiTestApp.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+inline QLineEdit* Edit(QWidget* dialog, int id)
+{
+    return qobject_cast<QLineEdit*>(ControlIds::Find(dialog, id));
+}
+
+inline QPushButton* Button(QWidget* dialog, int id)
+{
+    return qobject_cast<QPushButton*>(ControlIds::Find(dialog, id));
+}
+
+inline QString Text(QWidget* dialog, int id)
+{
+    QLineEdit* edit = Edit(dialog, id);
+    return edit ? edit->text() : QStringLiteral("<no edit %1>").arg(id);
+}
+
+// Types into an input and leaves it, as Tab would.
+inline void TypeAndLeave(QWidget* dialog, int id, const QString& text)
+{
+    QLineEdit* edit = Edit(dialog, id);
+    ASSERT_NE(edit, nullptr) << id;
+    edit->setText(text);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(edit, &out);
+}
+
+inline void TypeAndLeave(QWidget* dialog, int id, const char* text)
+{
+    TypeAndLeave(dialog, id, QString::fromUtf8(text));
+}
+
+inline void ClickOk(QWidget* dialog)
+{
+    Button(dialog, IDOK)->click();
+}
+
+// Runs the dialog modally; `act` runs once it is shown, then the dialog is closed by the
+// act or cancelled. Returns IDOK or IDCANCEL.
+inline int RunModal(CqlDialog& dialog, const std::function<void()>& act)
+{
+    QTimer::singleShot(0, &dialog, [&] {
+        act();
+        if (dialog.isVisible())
+            dialog.reject();
+    });
+    return dialog.DoModal();
+}
+
+inline void SavePicture(QWidget& dialog, const char* name)
+{
+    const char* folder = std::getenv("QALO_EDITOR_PICTURES");
+    if (!folder || !*folder)
+        return;
+    dialog.adjustSize();
+    QApplication::processEvents();
+    EXPECT_TRUE(dialog.grab().save(QString::fromUtf8(folder) + "/" + name));
+}
+
+// The editors of the plant edition, where the test part may be edited.
+class EditorDialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { m_app.SetPermission(true, true); }
+    UiTestApp m_app;
+};
