@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 class LanguageTestFolder
@@ -68,6 +69,18 @@ public:
     static std::string Header(const std::string& code = "en")
     {
         return "#Brask-Manager Language-File: " + code + "\r\n";
+    }
+
+    // The lines of `after` that `before` lacks: the entries the language layer added to a file.
+    static std::string AddedLines(const std::string& before, const std::string& after)
+    {
+        std::string added;
+        std::istringstream lines(after);
+        for (std::string line; std::getline(lines, line);) {
+            if (before.find(line + "\n") == std::string::npos)
+                added += line + "\n";
+        }
+        return added;
     }
 
 private:

@@ -339,13 +339,7 @@ TEST(BrenloWindowTest, ShippedEnglishFileCoversTheWindows)
         }
     }
     const std::string after = language.Read("en");
-    std::string added;
-    std::istringstream lines(after);
-    for (std::string line; std::getline(lines, line);) {
-        if (before.find(line + "\n") == std::string::npos)
-            added += line + "\n";
-    }
-    EXPECT_EQ(after, before) << "entries the English file lacks:\n" << added;
+    EXPECT_EQ(after, before) << "entries the English file lacks:\n" << LanguageTestFolder::AddedLines(before, after);
 }
 
 // Browser rows: light yellow when selected, white otherwise, and an empty cell greyed in the

@@ -370,13 +370,7 @@ TEST(GranoWindow, ShippedEnglishFileCoversTheWindows)
         messages.Script({MsgResult::No});
     }
     const std::string after = language.Read("en");
-    std::string added;
-    std::istringstream lines(after);
-    for (std::string line; std::getline(lines, line);) {
-        if (before.find(line + "\n") == std::string::npos)
-            added += line + "\n";
-    }
-    EXPECT_EQ(after, before) << "entries the English file lacks:\n" << added;
+    EXPECT_EQ(after, before) << "entries the English file lacks:\n" << LanguageTestFolder::AddedLines(before, after);
 }
 
 TEST(GranoWindow, AFailedWriteOnClosingKeepsTheProgramOpen)

@@ -695,14 +695,7 @@ TEST_F(MainWindowTest, ShippedEnglishFileCoversWindowsAndMenus)
     }
 
     const std::string after = language.Read("en");
-    // The lines the layer added: the entries to translate.
-    std::string added;
-    std::istringstream lines(after);
-    for (std::string line; std::getline(lines, line);) {
-        if (before.find(line + "\n") == std::string::npos)
-            added += line + "\n";
-    }
-    EXPECT_EQ(after, before) << "entries the English file lacks:\n" << added;
+    EXPECT_EQ(after, before) << "entries the English file lacks:\n" << LanguageTestFolder::AddedLines(before, after);
     Close();
 }
 
