@@ -21,13 +21,6 @@ namespace {
 class TrelmoCommandsTest : public ::testing::Test
 {
 protected:
-    int Run(const TrelmoInstallation& inst, const std::string& script, std::string& errors)
-    {
-        const ScriptRun run = RunScript(inst, m_root, script);
-        errors = run.errors;
-        return run.exit;
-    }
-
     TestFolder m_folder{"e2e-cmd"};
     const fs::path m_root = m_folder.Path();
 };
@@ -44,9 +37,9 @@ TEST_F(TrelmoCommandsTest, NewTestDuplicatedThenDeletedLeavesTheCopyInTheStore)
     const std::string script = "select 12-3-25016; panel 1003; type 1033 0815; choose Kies 2/8 gewaschen; ok; "
                                "command 9213; type 1065 0816; ok; "
                                "select 12-3-0815; panel 1004; answer yes; close";
-    std::string errors;
-    ASSERT_EQ(Run(inst, script, errors), 0) << errors;
-    EXPECT_EQ(errors.find("failed"), std::string::npos) << errors;
+    const ScriptRun run = RunScript(inst, m_root, script);
+    ASSERT_EQ(run.exit, 0) << run.errors;
+    EXPECT_EQ(run.errors.find("failed"), std::string::npos) << run.errors;
 
     std::vector<CVersuch> after;
     ASSERT_TRUE(LoadTestDatabase(after, inst.Data()));
@@ -76,8 +69,9 @@ TEST_F(TrelmoCommandsTest, NewTestDuplicatedThenDeletedLeavesTheCopyInTheStore)
     EXPECT_NE(copy->GetTestList().find("[VA_WASSERG:0]"), std::string::npos) << copy->GetTestList();
 
     // A second start shows the copy and finds nothing to change.
-    ASSERT_EQ(Run(inst, "select 12-3-0816; close", errors), 0) << errors;
-    EXPECT_EQ(errors.find("failed"), std::string::npos) << errors;
+    const ScriptRun second = RunScript(inst, m_root, "select 12-3-0816; close");
+    ASSERT_EQ(second.exit, 0) << second.errors;
+    EXPECT_EQ(second.errors.find("failed"), std::string::npos) << second.errors;
     std::vector<CVersuch> again;
     ASSERT_TRUE(LoadTestDatabase(again, inst.Data()));
     std::vector<std::string> shown = TestNumbers(again);

@@ -21,13 +21,6 @@ const char* const kScript = "select 12-3-25016; testpart VA_WASSERG; type 1261 1
 class TrelmoEditorTest : public ::testing::Test
 {
 protected:
-    int RunScript(const TrelmoInstallation& inst, std::string& errors)
-    {
-        const ScriptRun run = ::RunScript(inst, m_root, kScript);
-        errors = run.errors;
-        return run.exit;
-    }
-
     TestFolder m_folder{"e2e-ed"};
     const fs::path m_root = m_folder.Path();
 };
@@ -38,9 +31,9 @@ TEST_F(TrelmoEditorTest, PlantEditionStoresTheWaterContentTypedIntoItsEditor)
 {
     TrelmoInstallation inst(m_root / "plant", QALO_TRELMO_PLANT);
     inst.WritePlantIdentity();
-    std::string errors;
-    EXPECT_EQ(RunScript(inst, errors), 0) << errors;
-    EXPECT_EQ(errors.find("failed"), std::string::npos) << errors;
+    const ScriptRun run = RunScript(inst, m_root, kScript);
+    EXPECT_EQ(run.exit, 0) << run.errors;
+    EXPECT_EQ(run.errors.find("failed"), std::string::npos) << run.errors;
 
     const CVersuch record = Record(inst.Data(), "12-3-25016");
     EXPECT_EQ(record.GetField(Fld::Water), "6.3|||Wassergehalt [%]:@@6.3@@ |1063.4|1000.0");
@@ -53,9 +46,9 @@ TEST_F(TrelmoEditorTest, ViewOnlyProgramWritesNothing)
 {
     TrelmoInstallation inst(m_root / "reader");
     const CVersuch before = Record(inst.Data(), "12-3-25016");
-    std::string errors;
-    EXPECT_EQ(RunScript(inst, errors), 0) << errors;
-    EXPECT_NE(errors.find("OK is disabled"), std::string::npos) << errors;
+    const ScriptRun run = RunScript(inst, m_root, kScript);
+    EXPECT_EQ(run.exit, 0) << run.errors;
+    EXPECT_NE(run.errors.find("OK is disabled"), std::string::npos) << run.errors;
 
     const CVersuch after = Record(inst.Data(), "12-3-25016");
     for (int field = 0; field < CVersuch::FieldCount; ++field)
