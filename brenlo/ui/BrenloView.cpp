@@ -2,6 +2,7 @@
 
 #include "brenlo/StatExport.h"
 #include "brenlo/StatListing.h"
+#include "brenlo/StatMasse.h"
 #include "brenlo/StatPages.h"
 #include "brenlo/StatPrintPage.h"
 #include "brenlo/ui/StatChartWidget.h"
@@ -9,12 +10,11 @@
 #include "common/Translate.h"
 #include "common/platform/FileDialogHandler.h"
 #include "common/platform/MessageBoxHandler.h"
+#include "common/ui/PrintTextIds.h"
 #include "common/ui/QaloQtApp.h"
 #include "common/ui/QtDeviceContext.h"
 #include "common/ui/TextHelpersUi.h"
 
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -50,6 +50,16 @@ CBrenloView::CBrenloView(std::shared_ptr<CBrenloDoc> doc, const StatisticsPrintS
     layout->setContentsMargins(3, 3, 3, 3);
     layout->addWidget(m_tabs);
     setWindowTitle(QString::fromStdString(m_doc->GetTitle()));
+
+    m_printFrame.SetLayout([this](const DeviceCapsTable& caps) { return LayOutPrint(caps); });
+    m_printFrame.SetDrawPage([this](QtDeviceContext& dc, int page) {
+        if (page < 1 || page > static_cast<int>(m_printPages.size()))
+            return;
+        StatPrintPage::Draw(dc, m_printPage, m_printPages[static_cast<std::size_t>(page - 1)], page,
+                            static_cast<int>(m_printPages.size()), *m_doc, m_printTable, m_settings, m_requirements,
+                            CQaloQtApp::Instance() ? &CQaloQtApp::Instance()->Settings : nullptr);
+    });
+    m_printFrame.SetFailureText(kTextStatisticCannotPrint, "Die Statistik kann nicht gedruckt werden:");
 }
 
 CBrenloView::~CBrenloView() = default;
@@ -79,41 +89,40 @@ void CBrenloView::Export()
         ShowMessage(message, "", MsgOk | MsgIconWarning);
 }
 
-bool CBrenloView::PrintPages(QPrinter& printer)
+QPrinter& CBrenloView::Printer()
 {
-    printer.setPageOrientation(QPageLayout::Portrait);
-    QtDeviceContext dc(printer, MapMode::HiMetric);
-    if (!dc.IsActive())
-        return false;
-    const Rect page{0, 0, dc.GetDeviceCaps(DeviceCap::HorzSize) * 100, -dc.GetDeviceCaps(DeviceCap::VertSize) * 100};
-    StatTabelle table;
-    table.Build(m_doc->Statistik(), page.right, StatMasse(), m_settings.EmptyColumns);
+    static QPrinter printer(QPrinter::HighResolution);
+    return printer;
+}
+
+int CBrenloView::LayOutPrint(const DeviceCapsTable& caps)
+{
+    // The sheet as the printer reports it, in 1/100 mm with y up.
+    m_printPage = Rect{0, 0, caps.horzSize * 100, -caps.vertSize * 100};
+    m_printTable = StatTabelle();
+    m_printTable.Build(m_doc->Statistik(), m_printPage.right, StatMasse(), m_settings.EmptyColumns);
     const StatMasse measures;
-    const int printable = (page.top - measures.top) - (page.bottom + measures.bottom);
-    const std::vector<StatPageInfo> pages =
-        StatPages::Paginate(m_doc->Statistik(), table, printable, m_doc->m_printChart);
-    for (std::size_t p = 0; p < pages.size(); ++p) {
-        if (p > 0)
-            dc.NewPage();
-        StatPrintPage::Draw(dc, page, pages[p], static_cast<int>(p) + 1, static_cast<int>(pages.size()), *m_doc, table,
-                            m_settings, m_requirements,
-                            CQaloQtApp::Instance() ? &CQaloQtApp::Instance()->Settings : nullptr);
-    }
-    return dc.End();
+    const int printable = (m_printPage.top - measures.top) - (m_printPage.bottom + measures.bottom);
+    m_printPages = StatPages::Paginate(m_doc->Statistik(), m_printTable, printable, m_doc->m_printChart);
+    return static_cast<int>(m_printPages.size());
 }
 
-void CBrenloView::Print()
+bool CBrenloView::PrintPages(QPrinter& printer, int from, int to)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted)
-        PrintPages(printer);
+    return m_printFrame.PrintPages(printer, from, to);
 }
 
-void CBrenloView::Preview()
+bool CBrenloView::Print(QPrinter& printer)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintPreviewDialog dialog(&printer, this);
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) { PrintPages(*target); });
-    dialog.exec();
+    return m_printFrame.Print(printer, this);
+}
+
+void CBrenloView::Preview(QPrinter& printer)
+{
+    m_printFrame.Preview(printer, this);
+}
+
+bool CBrenloView::PrintToPdf(const QString& file)
+{
+    return m_printFrame.PrintToPdf(file);
 }

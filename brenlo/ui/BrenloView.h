@@ -1,10 +1,13 @@
 #pragma once
 
 #include "brenlo/BrenloDoc.h"
+#include "brenlo/StatPages.h"
 #include "brenlo/StatTabelle.h"
 #include "brenlo/StatZeichner.h"
 #include "common/StatisticsPrintSettings.h"
 #include "common/kurve/RequirementSet.h"
+#include "common/platform/DrawTypes.h"
+#include "common/ui/PagePrinter.h"
 
 #include <QWidget>
 
@@ -13,7 +16,9 @@
 #include <vector>
 
 class QPrinter;
+class QString;
 class QTabWidget;
+class QtDeviceContext;
 class StatChartWidget;
 class StatListWidget;
 
@@ -36,11 +41,22 @@ public:
     void CopyToClipboard();
     // Asks for the file; the last path is kept for the program's run.
     void Export();
-    // The pages of the statistic on the printer (also a PDF writer); false when painting
-    // could not begin.
-    bool PrintPages(QPrinter& printer);
-    void Print();
-    void Preview();
+    // The printer of the program's print commands, set up by its printer set-up.
+    static QPrinter& Printer();
+    // The print dialog with the page range, then the chosen pages.
+    bool Print(QPrinter& printer);
+    void Print() { Print(Printer()); }
+    void Preview(QPrinter& printer);
+    void Preview() { Preview(Printer()); }
+    // Pages from..to (1-based; 0 leaves that end open) on the printer (also a PDF writer);
+    // false (and told) when the job failed.
+    bool PrintPages(QPrinter& printer, int from = 0, int to = 0);
+    bool PrintToPdf(const QString& file);
+
+    // The statistic laid out for a printer of these capabilities: the page rectangle of its
+    // sheet, the column layout for that width and the page list. Returns the page count.
+    int LayOutPrint(const DeviceCapsTable& caps);
+    const std::vector<StatPageInfo>& PrintLayout() const { return m_printPages; }
 
 private:
     std::shared_ptr<CBrenloDoc> m_doc;
@@ -52,4 +68,9 @@ private:
     QTabWidget* m_tabs = nullptr;
     StatListWidget* m_list = nullptr;
     StatChartWidget* m_chart = nullptr;
+    // The layout of the last print job; the screen listing keeps its own.
+    Rect m_printPage;
+    StatTabelle m_printTable;
+    std::vector<StatPageInfo> m_printPages;
+    PagePrinter m_printFrame;
 };

@@ -9,6 +9,7 @@
 #include "common/platform/ProfileFile.h"
 #include "common/ui/CommandIds.h"
 #include "common/ui/EinstellungenStatistikenDlg.h"
+#include "common/ui/PageSetupDlg.h"
 #include "common/ui/TranslateUi.h"
 
 #include <QCloseEvent>
@@ -115,11 +116,10 @@ void CMainFrame::BuildMenus()
     AddCommand(file, "Ö&ffnen...\tStrg+O", 57601, open)->setShortcut(QKeySequence::Open);
     AddCommand(file, "&Schließen", 57602, [this] { m_mdi->closeActiveSubWindow(); });
     file->addSeparator();
-    AddCommand(file, "&Drucken...\tStrg+P", 57607, onView([](CBrenloView& view) { view.Print(); }))
+    AddCommand(file, "&Drucken...	Strg+P", 57607, onView([](CBrenloView& view) { view.Print(); }))
         ->setShortcut(QKeySequence::Print);
     AddCommand(file, "Sei&tenansicht", 57609, onView([](CBrenloView& view) { view.Preview(); }));
-    // The printer set-up comes with the shared print frame.
-    AddCommand(file, "Drucker&einrichtung...", 57606, [] {})->setEnabled(false);
+    AddCommand(file, "Drucker&einrichtung...", 57606, [this] { OnPrintSetup(); });
     file->addSeparator();
     AddCommand(file, "&Beenden", 57665, exit);
     auto* edit = new QMenu(QStringLiteral("&Bearbeiten"), this);
@@ -141,7 +141,7 @@ void CMainFrame::BuildMenus()
     // Without one.
     auto* start = new QMenu(QStringLiteral("&Datei"), this);
     AddCommand(start, "Ö&ffnen...\tStrg+O", 57601, open)->setShortcut(QKeySequence::Open);
-    AddCommand(start, "Drucker&einrichtung...", 57606, [] {})->setEnabled(false);
+    AddCommand(start, "Drucker&einrichtung...", 57606, [this] { OnPrintSetup(); });
     start->addSeparator();
     AddCommand(start, "&Beenden", 57665, exit);
     auto* settings = new QMenu(QString::fromStdString(TranslatedText(kTextMenuSettings, "&Einstellungen")), this);
@@ -231,6 +231,11 @@ void CMainFrame::RetitleViews()
         view->setWindowTitle(QString::fromStdString(title));
         sub->setWindowTitle(view->windowTitle());
     }
+}
+
+void CMainFrame::OnPrintSetup()
+{
+    CPageSetupDlg::Run(CBrenloView::Printer(), this);
 }
 
 CBrenloView* CMainFrame::ActiveView() const

@@ -40,6 +40,8 @@ public:
     // Minimised child windows in a row along the bottom edge.
     void ArrangeIcons();
     void OnAbout();
+    // The page set-up of the printer that every statistic prints on.
+    void OnPrintSetup();
     CBrenloView* ActiveView() const;
     QMdiArea* MdiArea() const { return m_mdi; }
     // The command of that id in the menu bar as it is now; nullptr when it has none.

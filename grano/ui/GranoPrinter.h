@@ -1,30 +1,36 @@
 #pragma once
 
-#include <QObject>
+#include "common/ui/PagePrinter.h"
+
 #include <QString>
 
+#include <memory>
+#include <vector>
+
+class CDruckSeite;
 class CVersuch;
 class QPrinter;
 class QWidget;
 
-// Prints and previews the report pages of the sieve analysis's record: one page per report
-// page, built again for every job, on the printer's printable area within the margins of the
-// settings. A job that cannot begin is reported.
-class CGranoPrinter : public QObject
+// Prints and previews the report pages of the sieve analysis's record on portrait sheets: one
+// page per report page, built again for every job, on the printer's printable area within the
+// margins of the settings. A job that cannot be done is reported.
+class CGranoPrinter
 {
-    Q_OBJECT
 public:
-    explicit CGranoPrinter(CVersuch& record, QObject* parent = nullptr);
+    explicit CGranoPrinter(CVersuch& record);
+    ~CGranoPrinter();
 
     // The printer dialog with the page range, then the job.
-    void Print(QPrinter& printer, QWidget* parent);
-    void Preview(QPrinter& printer, QWidget* parent);
+    void Print(QPrinter& printer, QWidget* parent) { m_frame.Print(printer, parent); }
+    void Preview(QPrinter& printer, QWidget* parent) { m_frame.Preview(printer, parent); }
     // The pages as one PDF file on A4 portrait sheets.
-    bool PrintToPdf(const QString& file);
-    int PageCount() const;
+    bool PrintToPdf(const QString& file) { return m_frame.PrintToPdf(file); }
 
 private:
-    bool PrintPages(QPrinter& printer, int from = 0, int to = 0);
+    int BuildPages();
 
     CVersuch& m_record;
+    std::vector<std::unique_ptr<CDruckSeite>> m_pages;
+    PagePrinter m_frame;
 };

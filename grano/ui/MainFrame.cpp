@@ -3,6 +3,7 @@
 #include "common/platform/MessageBoxHandler.h"
 #include "common/ui/CommandIds.h"
 #include "common/ui/DialogTools.h"
+#include "common/ui/PageSetupDlg.h"
 #include "common/ui/TranslateUi.h"
 #include "common/ui/UiContext.h"
 #include "grano/GranoSession.h"
@@ -13,7 +14,6 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
-#include <QPageSetupDialog>
 #include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>
@@ -110,8 +110,7 @@ void CMainFrame::OnPreview()
 
 void CMainFrame::OnPrintSetup()
 {
-    QPageSetupDialog dialog(&Printer(), this);
-    dialog.exec();
+    CPageSetupDlg::Run(Printer(), this);
 }
 
 bool CMainFrame::CloseRequest(std::string& handBack)

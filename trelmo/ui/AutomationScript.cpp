@@ -1,6 +1,7 @@
 #include "trelmo/ui/AutomationScript.h"
 
 #include "common/ui/ControlIds.h"
+#include "common/ui/PagePrinter.h"
 #include "trelmo/records/RecordFields.h"
 #include "trelmo/records/Versuch.h"
 #include "trelmo/ui/ArchiveChoiceDlg.h"
@@ -10,7 +11,6 @@
 #include "trelmo/ui/MainFrame.h"
 #include "trelmo/ui/CommandRegistry.h"
 #include "trelmo/ui/QaloWinApp.h"
-#include "trelmo/ui/ReportPrinter.h"
 #include "trelmo/ui/RecordTableModel.h"
 
 #include "common/kurve/MaterialRecord.h"
@@ -112,7 +112,7 @@ bool AutomationScript::Run(const QString& step)
         CQaloWinApp* app = CQaloWinApp::Instance();
         if (!app)
             return false;
-        CReportPrinter::SetUpPdf(app->Printer(), argument);
+        PagePrinter::SetUpPdf(app->Printer(), argument);
         return true;
     }
     if (verb == QLatin1String("command")) {

@@ -242,7 +242,7 @@ void CQaloWinApp::InstallPrintCommands()
     commands.SetHandler(
         57607, [this, reports] { reports->Print(Printer(), m_frame.get()); }, anySelected);
     commands.SetHandler(
-        57608, [this, reports] { reports->PrintDirect(Printer(), m_frame.get()); }, anySelected);
+        57608, [this, reports] { reports->PrintDirect(Printer()); }, anySelected);
     commands.SetHandler(
         57609, [this, reports] { reports->Preview(Printer(), m_frame.get()); }, anySelected);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ui/PagePrinter.h"
+
 #include <QObject>
 #include <QString>
 
@@ -11,12 +13,13 @@ class CDruckSeite;
 class CVersuch;
 class QPrinter;
 class QWidget;
+class QtDeviceContext;
 struct AppSettings;
 
-// Prints and previews the reports of the selected records: builds one report page per
-// page of every selected record (in list order), hands page n of the job to that page, and
-// frees the pages when the job ends. Page areas follow the printer's printable area and the
-// settings' margins.
+// Prints and previews the reports of the selected records on portrait sheets: builds one
+// report page per page of every selected record (in list order), hands page n of the job to
+// that page, and frees the pages when the job ends. Page areas follow the printer's printable
+// area and the settings' margins.
 class CReportPrinter : public QObject
 {
     Q_OBJECT
@@ -27,7 +30,7 @@ public:
     // The selected records in list order.
     void SetRecordSource(std::function<std::vector<CVersuch*>()> selected) { m_selected = std::move(selected); }
     // Told true while a preview is open, false when it closes.
-    void SetPrintingFlag(std::function<void(bool)> flag) { m_printingFlag = std::move(flag); }
+    void SetPrintingFlag(std::function<void(bool)> flag) { m_frame.SetPreviewOpen(std::move(flag)); }
     // Margins and line layouts; null: the running program's.
     void SetSettings(AppSettings* settings) { m_settings = settings; }
 
@@ -36,30 +39,28 @@ public:
     void FreePrintPages();
     const std::vector<std::unique_ptr<CDruckSeite>>& Pages() const { return m_pages; }
 
-    // Draws the built pages from..to (1-based; 0 for all) on the printer, one sheet each.
-    // False when painting could not begin (a file that cannot be written).
-    bool PrintPages(QPrinter& printer, int from = 0, int to = 0);
+    // The pages from..to (1-based; 0 leaves that end open) on the printer, one sheet each,
+    // built again for the job. False (and told) when nothing is selected or the job failed.
+    bool PrintPages(QPrinter& printer, int from = 0, int to = 0) { return m_frame.PrintPages(printer, from, to); }
 
     // The print command: the printer dialog with the page range, then the job.
-    void Print(QPrinter& printer, QWidget* parent);
+    void Print(QPrinter& printer, QWidget* parent) { m_frame.Print(printer, parent); }
     // Printing on the printer as it is set, without the dialog.
-    void PrintDirect(QPrinter& printer, QWidget* parent);
+    void PrintDirect(QPrinter& printer) { m_frame.PrintDirect(printer); }
     // The print preview; it draws the pages again on every repaint.
-    void Preview(QPrinter& printer, QWidget* parent);
+    void Preview(QPrinter& printer, QWidget* parent) { m_frame.Preview(printer, parent); }
     // The selected records' reports as one PDF file on A4 portrait sheets.
-    bool PrintToPdf(const QString& file, QWidget* parent = nullptr);
-
-    // A4 portrait with 5 mm margins on every side, as PDF output uses.
-    static void SetUpPdf(QPrinter& printer, const QString& file);
+    bool PrintToPdf(const QString& file) { return m_frame.PrintToPdf(file); }
 
 private:
-    // The preparation of a job: pages built, the printer set to portrait. False (and the
-    // message shown) when no record is selected.
-    bool PreparePrinting(QPrinter& printer, QWidget* parent);
+    // The pages of the job, built for every job: a record may have changed meanwhile. -1 (and
+    // the message shown) when no record is selected.
+    int LayOutJob();
+    void DrawPage(QtDeviceContext& dc, int page);
     AppSettings& Settings();
 
     std::function<std::vector<CVersuch*>()> m_selected;
-    std::function<void(bool)> m_printingFlag;
     AppSettings* m_settings = nullptr;
     std::vector<std::unique_ptr<CDruckSeite>> m_pages;
+    PagePrinter m_frame;
 };

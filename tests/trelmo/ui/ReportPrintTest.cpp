@@ -120,7 +120,7 @@ TEST(ReportPrint, PageRangeAndNoSelection)
     const TestFolder& folder = run.folder;
     const std::filesystem::path pdf = folder.Path() / "seiten.pdf";
     QPrinter qprinter(QPrinter::HighResolution);
-    CReportPrinter::SetUpPdf(qprinter, QString::fromStdString(pdf.string()));
+    PagePrinter::SetUpPdf(qprinter, QString::fromStdString(pdf.string()));
     ASSERT_TRUE(printer.PrintPages(qprinter, 2, 3));
     const std::vector<std::string> pages = PageTexts(pdf);
     ASSERT_EQ(pages.size(), 2u);
