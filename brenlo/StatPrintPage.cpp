@@ -71,7 +71,8 @@ void StatPrintPage::Draw(DeviceContext& dc, const Rect& page, const StatPageInfo
     // Footer.
     dc.SelectFont(Arial(300));
     dc.SetTextAlign(TextAlign::Left | TextAlign::Baseline);
-    dc.TextOut(L, B - 400, doc.GetTitle());
+    const std::string& title = doc.GetTitle();
+    dc.TextOut(L, B - 400, title.substr(0, title.find('.')));
     dc.SetTextAlign(TextAlign::Right | TextAlign::Baseline);
     dc.TextOut(R, B - 400,
                TranslatedText(7340, "Seite") + " " + std::to_string(pageNumber) + " " + TranslatedText(7341, "von")

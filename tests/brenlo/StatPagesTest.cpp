@@ -2,6 +2,7 @@
 #include "brenlo/BrenloDoc.h"
 #include "brenlo/StatChart.h"
 #include "brenlo/StatPrintPage.h"
+#include "brenlo/StatZeichner.h"
 #include "common/AppSettings.h"
 #include "common/StatisticsPrintSettings.h"
 #include "common/kurve/RequirementSet.h"
@@ -11,6 +12,11 @@
 #include "brenlo/Statistik.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -142,4 +148,119 @@ TEST(StatPagesTest, FirstPageWithAndWithoutLogo)
                     && r.points[1].x == 21000 - 9000);
         EXPECT_EQ(box, logo);
     }
+}
+
+namespace {
+
+// A material statistic of three tests opened from a file whose name holds a second dot.
+struct PrintedStatistic
+{
+    explicit PrintedStatistic(const std::string& typ)
+    {
+        const std::string bytes = "DATA_START\r\nTYP=" + typ
+            + "\r\nMATERIAL=Kies\r\nMATERIALART=Sand\r\nSIEBTURM=2;8\r\n"
+              "VERSUCH={1;d;s;n;m;1; }{30;70}{}\r\nVERSUCH={2;d;s;n;m;1; }{31;71_*}{}\r\n"
+              "VERSUCH={3;d;s;n;m;1; }{32;72}{}\r\nDATA_STOP\r\n";
+        file = std::filesystem::temp_directory_path() / ("M20250402.alt-" + std::to_string(::getpid()) + ".sta");
+        std::ofstream(file, std::ios::binary) << bytes;
+        std::string message;
+        std::string warning;
+        opened = doc.Open(file, message, warning);
+        table.Build(doc.Statistik(), 21000, StatMasse(), false);
+        pages = StatPages::Paginate(doc.Statistik(), table, 28900, doc.m_printChart);
+    }
+    ~PrintedStatistic() { std::filesystem::remove(file); }
+
+    std::unique_ptr<RecordingDeviceContext> Draw(std::size_t page) const
+    {
+        auto dc = std::make_unique<RecordingDeviceContext>();
+        StatPrintPage::Draw(*dc, kSheet, pages.at(page), static_cast<int>(page) + 1, static_cast<int>(pages.size()),
+                            doc, table, StatisticsPrintSettings(), RequirementSet());
+        return dc;
+    }
+
+    static constexpr Rect kSheet{0, 0, 21000, -29700};
+    std::filesystem::path file;
+    CBrenloDoc doc;
+    bool opened = false;
+    StatTabelle table;
+    std::vector<StatPageInfo> pages;
+};
+
+} // namespace
+
+// The bands of a printed page where the sheet puts them: 2 mm margin at the top, 6 mm at the
+// bottom, footer 4 mm below that, header rows of 4 mm, heads 12 mm, rows 4 mm, statistics rows
+// 3 mm from 2 mm below the last test.
+TEST(StatPagesTest, BandsOfAPrintedPage)
+{
+    const PrintedStatistic s("M");
+    ASSERT_TRUE(s.opened);
+    ASSERT_EQ(s.pages.size(), 2u);
+    const auto dc = s.Draw(0);
+    const int T = -200;
+    const int B = -29700 + 600;
+
+    // Footer: the file name up to its first dot, and the page of the pages.
+    const DcRecord* name = dc->FindText("M20250402");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->points.at(0), (Point{0, B - 400}));
+    EXPECT_EQ(name->state.textAlign, TextAlign::Left | TextAlign::Baseline);
+    const DcRecord* number = dc->FindText("Seite 1 von 2");
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->points.at(0), (Point{21000, B - 400}));
+    EXPECT_EQ(number->state.textAlign, TextAlign::Right | TextAlign::Baseline);
+
+    // Header: the kind in the first 5 mm, then label and value rows of 4 mm.
+    const DcRecord* kind = dc->FindText("Materialstatistik");
+    ASSERT_NE(kind, nullptr);
+    EXPECT_EQ(kind->rect.left, 100);
+    EXPECT_EQ(kind->rect.top, T);
+    EXPECT_EQ(kind->rect.bottom, T - 500);
+    const DcRecord* plant = dc->FindText("Betreiber/Werk:");
+    ASSERT_NE(plant, nullptr);
+    EXPECT_EQ(plant->rect.left, 100);
+    EXPECT_EQ(plant->rect.top, T - 600);
+    EXPECT_EQ(plant->rect.bottom, T - 1000);
+    const DcRecord* material = dc->FindText(" Kies (Sand)");
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->rect.left, 3200);
+    EXPECT_EQ(material->rect.top, T - 1000);
+
+    // The legend of the failed value at the bottom.
+    bool marker = false;
+    for (const DcRecord* fill : dc->Find(DcRecordKind::FillSolidRect))
+        marker = marker
+            || (fill->rect.left == 12000 && fill->rect.top == B - 100 && fill->rect.bottom == B - 400
+                && fill->color == StatZeichner::kRed);
+    EXPECT_TRUE(marker);
+    const DcRecord* legend = dc->FindText("= Wert erfüllt eine Materialanforderung nicht");
+    ASSERT_NE(legend, nullptr);
+    EXPECT_EQ(legend->rect.left, 12300);
+
+    // Statistics rows below the three tests: header 3000, heads 1200, tests 3 x 400, gap 200.
+    const int band = T - 3000 - 1200 - 3 * 400 - 200;
+    const DcRecord* mean = dc->FindText("Mittelwert:");
+    ASSERT_NE(mean, nullptr);
+    EXPECT_EQ(mean->rect.top, band);
+    const DcRecord* deviation = dc->FindText("Standardabweichung:");
+    ASSERT_NE(deviation, nullptr);
+    EXPECT_EQ(deviation->rect.top, band - 300);
+
+    // The last page is the chart, without the table.
+    const auto chart = s.Draw(1);
+    EXPECT_NE(chart->FindText("Seite 2 von 2"), nullptr);
+    EXPECT_NE(chart->FindText("Kies (Sand)"), nullptr);
+    EXPECT_EQ(chart->FindText("Mittelwert:"), nullptr);
+    EXPECT_EQ(chart->FindText("Materialstatistik"), nullptr);
+}
+
+TEST(StatPagesTest, PeriodStatisticHasNeitherStatisticsRowsNorChart)
+{
+    const PrintedStatistic s("T");
+    ASSERT_TRUE(s.opened);
+    ASSERT_EQ(s.pages.size(), 1u);
+    const auto dc = s.Draw(0);
+    EXPECT_NE(dc->FindText("Seite 1 von 1"), nullptr);
+    EXPECT_EQ(dc->FindText("Mittelwert:"), nullptr);
 }

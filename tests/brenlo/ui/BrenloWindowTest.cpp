@@ -10,9 +10,13 @@
 #include "common/platform/FileIo.h"
 #include "common/platform/ProfileFile.h"
 #include "common/ui/ControlIds.h"
+#include "common/ui/PagePrinter.h"
+#include "common/ui/PageSetupDlg.h"
+#include "common/ui/QtDeviceContext.h"
 #include "common/platform/RecordingFileDialog.h"
 #include "common/platform/RecordingMessageBox.h"
 #include "tests/common/LanguageTestFolder.h"
+#include "tests/support/PdfText.h"
 #include "tests/trelmo/records/StatisticsRecords.h"
 #include "trelmo/records/StatisticsFile.h"
 
@@ -450,4 +454,54 @@ TEST(BrenloWindowTest, ArrangeIconsLinesUpMinimisedWindows)
     EXPECT_EQ(subs[1]->geometry().bottom() + 1, bottom);
     EXPECT_EQ(subs[1]->x(), subs[0]->width());
     EXPECT_EQ(subs[2]->geometry(), QRect(100, 50, 300, 200));
+}
+
+// The printer set-up of the program turns the sheets of every statistic; a page range prints
+// those pages only, each still counted among all pages.
+TEST(BrenloWindowTest, PrinterSetUpAndPageRangeOfAStatistic)
+{
+    Folder data;
+    RecordingMessageBox box;
+    const fs::path file = WriteMaterialFile(data.path);
+    CMainFrame frame(data.path, data.path / "qalo.ini");
+    ASSERT_TRUE(frame.OpenFile(file));
+    CBrenloView* view = frame.ActiveView();
+    ASSERT_NE(view, nullptr);
+
+    QPrinter& printer = CBrenloView::Printer();
+    const fs::path pdf = data.path / "quer.pdf";
+    PagePrinter::SetUpPdf(printer, QString::fromStdString(pdf.string()));
+    QApplication::processEvents();
+    QAction* setUp = frame.Command(57606);
+    ASSERT_NE(setUp, nullptr);
+    ASSERT_TRUE(setUp->isEnabled());
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<CPageSetupDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        qobject_cast<QAbstractButton*>(ControlIds::Find(dialog, CPageSetupDlg::IdLandscape))->click();
+        qobject_cast<QAbstractButton*>(ControlIds::Find(dialog, IDOK))->click();
+    });
+    setUp->trigger();
+    ASSERT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+
+    // 30 tests: a first block of all 30 tests, an empty last block with the statistics rows,
+    // and the chart.
+    const int count = view->LayOutPrint(QtDeviceContext::CapsOf(printer));
+    ASSERT_EQ(count, 3);
+    EXPECT_GT(view->PrintLayout().size(), 0u);
+    ASSERT_TRUE(view->PrintPages(printer, 2, 3));
+    const std::string info = pdf_text::Shell("pdfinfo '" + pdf.string() + "'");
+    EXPECT_NE(info.find("842 x 595 pts"), std::string::npos) << info; // landscape, as set up
+    const std::vector<std::string> pages = pdf_text::PageTexts(pdf);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_NE(pages[0].find("Seite 2 von 3"), std::string::npos) << pages[0];
+    EXPECT_NE(pages[0].find("Mittelwert:"), std::string::npos) << pages[0];
+    EXPECT_NE(pages[1].find("Seite 3 von 3"), std::string::npos) << pages[1];
+    EXPECT_TRUE(box.Calls().empty());
+
+    // Pages the statistic does not have: told, nothing printed.
+    EXPECT_FALSE(view->PrintPages(printer, 4, 9));
+    ASSERT_EQ(box.Calls().size(), 1u);
+    EXPECT_EQ(box.Calls()[0].text.rfind("Die Statistik kann nicht gedruckt werden:\n", 0), 0u) << box.Calls()[0].text;
+    printer.setPageOrientation(QPageLayout::Portrait); // the program's printer outlives the test
 }
