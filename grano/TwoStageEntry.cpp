@@ -63,7 +63,8 @@ void TwoStageEntry::Recompute()
     SetValue(1205, FormatDouble(upper, 1));
     SetValue(1206, FormatDouble(lower, 1));
     SetValue(1207, FormatDouble(tower, 1));
-    SetValue(kLowerPartId, FormatDouble(total - upper, 1));
+    // Without a total mass there is no lower part to show (not a negative one).
+    SetValue(kLowerPartId, Number(kTotalId) > 0 ? FormatDouble(total - upper, 1) : std::string());
 }
 
 void TwoStageEntry::ClearAll()

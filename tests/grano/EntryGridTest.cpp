@@ -40,6 +40,11 @@ TEST(TwoStageEntry, ScalesTheLowerTowerByTheReducedPart)
     EXPECT_EQ(e.Result(), "100;300;;;;ENDE");
     EXPECT_EQ(e.Value(TwoStageEntry::kFactorId), "");
     EXPECT_EQ(e.Method(), "2");
+
+    // Upper masses typed before the total: the lower part waits for the total.
+    e.SetValue(TwoStageEntry::kTotalId, "");
+    e.Recompute();
+    EXPECT_EQ(e.Value(TwoStageEntry::kLowerPartId), "");
     e.ClearAll();
     EXPECT_EQ(e.Method(), "0");
 }
