@@ -46,8 +46,9 @@ AtomicFile::~AtomicFile()
     Discard();
 }
 
-bool AtomicFile::Fail(std::string* error, const std::string& what, int err)
+bool AtomicFile::Fail(std::string* error, const std::string& what, int err, int cause)
 {
+    m_error = cause != 0 ? cause : err;
     if (error) {
         *error = what + " " + Quoted(m_target);
         if (err != 0)
@@ -63,10 +64,10 @@ bool AtomicFile::Open(std::string* error)
     struct stat st;
     if (::stat(m_target.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode))
-            return Fail(error, "Cannot write a folder as a file:", 0);
+            return Fail(error, "Cannot write a folder as a file:", 0, EISDIR);
         // A file marked read-only is not overwritten, as the owner of the file intended.
         if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-            return Fail(error, "Cannot write the read-only file", 0);
+            return Fail(error, "Cannot write the read-only file", 0, EACCES);
         if (!m_hasMode) {
             m_hasMode = true;
             m_mode = st.st_mode & 07777;
@@ -181,7 +182,7 @@ bool AtomicFile::Finish(bool replace, std::string* error)
         replace ? m_ops.Rename(m_tempPath, m_target.string()) : m_ops.RenameNoReplace(m_tempPath, m_target.string());
     if (rc != 0) {
         const int err = errno;
-        return Fail(error, err == EEXIST ? "File exists:" : "Cannot replace", err == EEXIST ? 0 : err);
+        return Fail(error, err == EEXIST ? "File exists:" : "Cannot replace", err == EEXIST ? 0 : err, err);
     }
     m_tempPath.clear();
     fs::path folder = m_target.parent_path();

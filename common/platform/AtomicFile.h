@@ -38,15 +38,19 @@ public:
     void Discard();
 
     const std::filesystem::path& Target() const { return m_target; }
+    // The system's error number of the last failure (EACCES for a read-only target).
+    int Error() const { return m_error; }
 
 private:
     bool Finish(bool replace, std::string* error);
-    bool Fail(std::string* error, const std::string& what, int err);
+    // err goes into the text; cause, when given, is the error number kept instead.
+    bool Fail(std::string* error, const std::string& what, int err, int cause = 0);
 
     std::filesystem::path m_target;
     std::string m_tempPath;
     FileOps& m_ops;
     int m_fd = -1;
+    int m_error = 0;
     bool m_hasMode = false;
     mode_t m_mode = 0;
     bool m_hasMtime = false;

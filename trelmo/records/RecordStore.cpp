@@ -9,6 +9,7 @@
 #include "common/platform/FileSystem.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "trelmo/records/StoreReader.h"
+#include "trelmo/records/StoreSaveFailure.h"
 #include "trelmo/records/Versuch.h"
 
 #include <algorithm>
@@ -349,20 +350,33 @@ bool CRecordStore::LoadTemporaryCopy(std::vector<CVersuch>& records, const fs::p
 
 bool CRecordStore::Write(const RecordRefs& records, const fs::path& file, std::string* error) const
 {
-    AtomicFile out(file, *m_ops);
-    return out.Open(error) && FormatRecords(records, [&](std::string_view piece) { return out.Write(piece, error); })
-        && out.Commit(error);
+    int err = 0;
+    return WriteFile(records, file, error, err);
 }
 
-bool CRecordStore::CopyChecked(const fs::path& from, const fs::path& to, std::string* error) const
+bool CRecordStore::WriteFile(const RecordRefs& records, const fs::path& file, std::string* error, int& err) const
 {
+    AtomicFile out(file, *m_ops);
+    const bool done = out.Open(error)
+        && FormatRecords(records, [&](std::string_view piece) { return out.Write(piece, error); }) && out.Commit(error);
+    err = done ? 0 : out.Error();
+    return done;
+}
+
+bool CRecordStore::CopyChecked(const fs::path& from, const fs::path& to, std::string* error, int& err) const
+{
+    err = 0;
     OpenFile in(from);
-    if (in.Fd() < 0)
-        return Fail(error, "Cannot read " + Quoted(from) + ": " + ErrnoText(errno));
+    if (in.Fd() < 0) {
+        err = errno;
+        return Fail(error, "Cannot read " + Quoted(from) + ": " + ErrnoText(err));
+    }
     AtomicFile out(to, *m_ops);
-    if (!out.Open(error) || !out.WriteFrom(in.Fd(), from, error))
+    if (!out.Open(error) || !out.WriteFrom(in.Fd(), from, error) || !out.Commit(error)) {
+        err = out.Error();
         return false;
-    return out.Commit(error) && Validate(to, error);
+    }
+    return Validate(to, error);
 }
 
 void CRecordStore::Wait() const
@@ -371,26 +385,33 @@ void CRecordStore::Wait() const
         std::this_thread::sleep_for(std::chrono::milliseconds(m_retryWaitMs));
 }
 
-bool CRecordStore::Save(const RecordRefs& records, const fs::path& dataFolder, std::string* error) const
+bool CRecordStore::Save(const RecordRefs& records, const fs::path& dataFolder, std::string* error,
+                        StoreSaveFailure* failure) const
 {
     const fs::path temp = dataFolder / kTempName;
     const fs::path store = dataFolder / kStoreName;
     std::string why;
+    int err = 0;
     bool done = false;
     for (int attempt = 0; attempt < kAttempts && !done; ++attempt) {
-        done = Write(records, temp, &why) && Validate(temp, &why);
+        done = WriteFile(records, temp, &why, err) && Validate(temp, &why);
         if (!done)
             Wait();
     }
-    if (!done)
+    if (!done) {
+        if (failure)
+            *failure = StoreSaveFailure{temp, err};
         return Fail(error, why); // data.db untouched
+    }
     // data.db is only ever renamed into place: a failure here leaves it whole, old or new.
     done = false;
     for (int attempt = 0; attempt < kAttempts && !done; ++attempt) {
-        done = CopyChecked(temp, store, &why);
+        done = CopyChecked(temp, store, &why, err);
         if (!done)
             Wait();
     }
+    if (!done && failure)
+        *failure = StoreSaveFailure{store, err};
     return done || Fail(error, why);
 }
 
@@ -423,10 +444,11 @@ bool SaveTestDatabaseOrAsk(const RecordRefs& records, const fs::path& dataFolder
 {
     for (;;) {
         std::string why;
-        if (store.Save(records, dataFolder, &why))
+        StoreSaveFailure failure;
+        if (store.Save(records, dataFolder, &why, &failure))
             return true;
-        const std::string text =
-            TranslatedText(kTextCannotSave, "Die Datensätze konnten nicht gespeichert werden:") + "\n" + why;
+        const std::string text = TranslatedText(kTextCannotSave, "Die Datensätze konnten nicht gespeichert werden:")
+            + "\n" + failure.file.string() + "\n\n" + failure.Text(why);
         if (ShowMessage(text, "qalo", MsgRetryCancel | MsgIconError) != MsgResult::Retry)
             return false;
     }

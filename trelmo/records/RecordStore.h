@@ -7,6 +7,7 @@
 
 class CVersuch;
 class FileOps;
+struct StoreSaveFailure;
 
 // The records in store order, by reference, so that the list owning them need not copy them.
 using RecordRefs = std::vector<const CVersuch*>;
@@ -44,8 +45,10 @@ public:
     bool LoadTemporaryCopy(std::vector<CVersuch>& records, const std::filesystem::path& dataFolder,
                            std::string* error = nullptr) const;
     bool Write(const RecordRefs& records, const std::filesystem::path& file, std::string* error = nullptr) const;
-    // True only when "data.db" holds the records, checked; error says what failed.
-    bool Save(const RecordRefs& records, const std::filesystem::path& dataFolder, std::string* error = nullptr) const;
+    // True only when "data.db" holds the records, checked; error says what failed, failure
+    // which file and the system's error number.
+    bool Save(const RecordRefs& records, const std::filesystem::path& dataFolder, std::string* error = nullptr,
+              StoreSaveFailure* failure = nullptr) const;
 
     static bool Validate(const std::filesystem::path& file, std::string* error = nullptr);
 
@@ -62,8 +65,11 @@ public:
     static int RemoveLeftoverTemporaryFiles(const std::filesystem::path& dataFolder);
 
 private:
+    // err receives the system's error number of a failure (0 when the result did not validate).
+    bool WriteFile(const RecordRefs& records, const std::filesystem::path& file, std::string* error, int& err) const;
     // Copies from over to (atomically) and validates the result.
-    bool CopyChecked(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error) const;
+    bool CopyChecked(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error,
+                     int& err) const;
     void Wait() const;
 
     FileOps* m_ops;

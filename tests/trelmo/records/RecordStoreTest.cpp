@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <random>
 #include <sys/wait.h>
@@ -423,4 +424,71 @@ TEST(RecordStore, UnreadableStoreMessageSpeaksOneLanguageAndNamesTheBackups)
     };
     for (const auto& reason : reasons)
         EXPECT_EQ(reason.problem.Text(), reason.text);
+}
+
+TEST(RecordStore, FailedSaveTellsTheUsualReasonsInTheProgramsOwnWords)
+{
+    RecordsTestFolder folder;
+    const std::vector<CVersuch> records = sample_records::MakeRecords(3, 5);
+    const RecordRefs refs = CRecordStore::Refs(records);
+    struct Case
+    {
+        const char* meaning;
+        FaultyFileOps::Fault fault;
+        const char* file;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"disk full",
+         {Step::Write, "data_tmp.db", -1, 0, ENOSPC},
+         "data_tmp.db",
+         "Auf dem Datenträger ist nicht genug Platz frei."},
+        {"no permission",
+         {Step::Create, "data_tmp.db", -1, 0, EACCES},
+         "data_tmp.db",
+         "Keine Berechtigung zum Schreiben der Datei."},
+        {"read-only file system",
+         {Step::Create, "data_tmp.db", -1, 0, EROFS},
+         "data_tmp.db",
+         "Der Datenträger ist schreibgeschützt."},
+        {"folder gone",
+         {Step::Create, "data_tmp.db", -1, 0, ENOENT},
+         "data_tmp.db",
+         "Der Daten-Ordner oder die Datei ist nicht vorhanden"},
+        {"locked",
+         {Step::Rename, "data.db", -1, 0, EBUSY},
+         "data.db",
+         "Die Datei ist von einem anderen Programm gesperrt."},
+        {"device error", {Step::Sync, "data.db", -1, 0, EIO}, "data.db", "Schreibfehler des Datenträgers."},
+        // A reason without a text of its own keeps the system's words as the detail.
+        {"other", {Step::Rename, "data.db", -1, 0, EXDEV}, "data.db", "Unbekannte Ursache. Meldung des Systems:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meaning);
+        FaultyFileOps ops(c.fault);
+        CRecordStore store;
+        store.SetFileOps(ops);
+        store.SetRetryWaitMs(0);
+        RecordingMessageBox box;
+        box.Script({MsgResult::Cancel});
+        EXPECT_FALSE(SaveTestDatabaseOrAsk(refs, folder.Path(), store));
+        ASSERT_EQ(box.Calls().size(), 1u);
+        const std::string& text = box.Calls()[0].text;
+        EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+        EXPECT_NE(text.find((folder.Path() / c.file).string()), std::string::npos) << text;
+        EXPECT_EQ(text.find(std::strerror(c.fault.error)) != std::string::npos, c.fault.error == EXDEV) << text;
+    }
+
+    // A store file marked read-only is not written over: no permission.
+    ASSERT_TRUE(SaveTestDatabase(refs, folder.Path()));
+    fs::permissions(folder.Path() / "data.db", fs::perms::all, fs::perm_options::remove);
+    fs::permissions(folder.Path() / "data.db", fs::perms::owner_read, fs::perm_options::add);
+    RecordingMessageBox box;
+    box.Script({MsgResult::Cancel});
+    CRecordStore store;
+    store.SetRetryWaitMs(0);
+    EXPECT_FALSE(SaveTestDatabaseOrAsk(refs, folder.Path(), store));
+    ASSERT_EQ(box.Calls().size(), 1u);
+    EXPECT_NE(box.Calls()[0].text.find("Keine Berechtigung zum Schreiben der Datei."), std::string::npos)
+        << box.Calls()[0].text;
 }
