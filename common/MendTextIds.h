@@ -14,3 +14,18 @@ inline constexpr int kTextSaveLocked = 21405;       // "Die Datei ist von einem 
 inline constexpr int kTextSaveDeviceError = 21406;  // "Schreibfehler des Datenträgers."
 inline constexpr int kTextSaveOtherReason = 21407;  // "Unbekannte Ursache. Meldung des Systems:"
 
+// The statistics dialog's customer list: the entry for all customers.
+inline constexpr int kTextNoCustomerLimit = 21408; // "(keine Einschränkung auf einen Kunden)"
+
+// An entry of the calendar-week choice: week number, Monday and Sunday.
+inline constexpr int kTextWeekEntry = 21409; // "%1. KW (%2 - %3)"
+
+// Column heads of the armourstone tables (stone shape and mass distribution).
+inline constexpr int kTextStoneLength = 21410;     // "Länge"
+inline constexpr int kTextStoneThickness = 21411;  // "Dicke"
+inline constexpr int kTextStoneLengthPer = 21412;  // "Länge /" (over "Dicke")
+inline constexpr int kTextStoneBadly = 21413;      // "Schlecht" (over "geformt")
+inline constexpr int kTextStoneShaped = 21414;     // "geformt"
+inline constexpr int kTextStoneShapeCm = 21415;    // "Steinform [cm]"
+inline constexpr int kTextStoneBadlyLower = 21416; // "schlecht" (over "gef. [kg]")
+inline constexpr int kTextStoneShapedKg = 21417;   // "gef. [kg]"

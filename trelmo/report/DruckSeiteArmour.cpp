@@ -1,6 +1,7 @@
 // Pages E and F of an armourstone record, and the size distribution on them.
 #include "trelmo/report/DruckSeite.h"
 
+#include "common/MendTextIds.h"
 #include "common/StringTool.h"
 #include "common/platform/DeviceContext.h"
 #include "trelmo/records/RecordFields.h"
@@ -47,11 +48,14 @@ void PrintStoneShapeTableHeader(DeviceContext& dc, int x, int y)
         Line(dc, xi, y, xi, y + 700);
     Line(dc, xs[0], y + 700, xs[5] + 20, y + 700);
     dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
-    const std::string upper = "Nr.@Länge@Dicke@Länge /@Schlecht";
-    const std::string lower = "@[cm]@[cm]@Dicke@geformt";
+    const std::string thickness = MakeTranslatedText(kTextStoneThickness, "Dicke");
+    const std::string upper[5] = {MakeTranslatedText(6288, "Nr."), MakeTranslatedText(kTextStoneLength, "Länge"),
+                                  thickness, MakeTranslatedText(kTextStoneLengthPer, "Länge /"),
+                                  MakeTranslatedText(kTextStoneBadly, "Schlecht")};
+    const std::string lower[5] = {"", "[cm]", "[cm]", thickness, MakeTranslatedText(kTextStoneShaped, "geformt")};
     for (int j = 0; j < 5; ++j) {
-        dc.TextOut(xs[j] + 100, y + 650, Item(upper, '@', j));
-        dc.TextOut(xs[j] + 100, y + 350, Item(lower, '@', j));
+        dc.TextOut(xs[j] + 100, y + 650, upper[j]);
+        dc.TextOut(xs[j] + 100, y + 350, lower[j]);
     }
 }
 

@@ -2,6 +2,7 @@
 // tables of nine columns and their sums.
 #include "trelmo/report/DruckSeite.h"
 
+#include "common/MendTextIds.h"
 #include "common/NumberText.h"
 #include "common/StringTool.h"
 #include "common/platform/DeviceContext.h"
@@ -193,13 +194,13 @@ void CDruckSeite::PrintMassTableHeader(DeviceContext& dc, int x, int y, const st
         dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
         dc.TextOut(X[band + 2] - 50, y + 300, lower);
     }
-    dc.TextOut(X[1] - 50, y + 550, "Nr.");
+    dc.TextOut(X[1] - 50, y + 550, MakeTranslatedText(6288, "Nr."));
     dc.SetTextAlign(TextAlign::Center | TextAlign::Top);
-    dc.TextOut(X[7], y + 550, "Steinform [cm]");
-    TextOutCentredOnPair(dc, X[6], X[7], y + 300, "Länge");
-    TextOutCentredOnPair(dc, X[7], X[8], y + 300, "Dicke");
-    TextOutCentredOnPair(dc, X[8], X[9], y + 550, "schlecht");
-    TextOutCentredOnPair(dc, X[8], X[9], y + 300, "gef. [kg]");
+    dc.TextOut(X[7], y + 550, MakeTranslatedText(kTextStoneShapeCm, "Steinform [cm]"));
+    TextOutCentredOnPair(dc, X[6], X[7], y + 300, MakeTranslatedText(kTextStoneLength, "Länge"));
+    TextOutCentredOnPair(dc, X[7], X[8], y + 300, MakeTranslatedText(kTextStoneThickness, "Dicke"));
+    TextOutCentredOnPair(dc, X[8], X[9], y + 550, MakeTranslatedText(kTextStoneBadlyLower, "schlecht"));
+    TextOutCentredOnPair(dc, X[8], X[9], y + 300, MakeTranslatedText(kTextStoneShapedKg, "gef. [kg]"));
 }
 
 void CDruckSeite::PrintMassTableRow(DeviceContext& dc, int x, int y, const std::string& number,

@@ -1,5 +1,6 @@
 #include "trelmo/ui/StatistikDlg.h"
 
+#include "common/MendTextIds.h"
 #include "common/Translate.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
@@ -73,8 +74,8 @@ CStatistikDlg::CStatistikDlg(const std::filesystem::path& dataFolder, QWidget* p
     auto* periodGrid = new QGridLayout(period);
     periodGrid->addWidget(Label(period, QStringLiteral("Betreiber/Werk:"), 3001), 0, 0);
     periodGrid->addWidget(ReadOnlyEdit(period, IdOperator), 0, 1, 1, 3);
-    periodGrid->addWidget(
-        Label(period, QStringLiteral("Statistik für den folgenden Zeitraum erstellen:"), 1194), 1, 0, 1, 4);
+    periodGrid->addWidget(Label(period, QStringLiteral("Statistik für den folgenden Zeitraum erstellen:"), 1194), 1, 0,
+                          1, 4);
     for (QDateEdit* date : {m_first, m_last}) {
         date->setCalendarPopup(true);
         date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
@@ -93,7 +94,7 @@ CStatistikDlg::CStatistikDlg(const std::filesystem::path& dataFolder, QWidget* p
     periodGrid->addWidget(m_period, 3, 2, 1, 2);
     periodGrid->addWidget(Label(period, QStringLiteral("Kunde:"), 3000), 4, 0);
     ControlIds::Set(m_customers, IdCustomer);
-    m_customers->addItem(QStringLiteral("(keine Einschränkung auf einen Kunden)"));
+    m_customers->addItem(ToQ(TranslatedText(kTextNoCustomerLimit, "(keine Einschränkung auf einen Kunden)")));
     periodGrid->addWidget(m_customers, 4, 1, 1, 3);
 
     auto* sievingRow = new QHBoxLayout;

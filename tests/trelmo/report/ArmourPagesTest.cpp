@@ -4,8 +4,11 @@
 #include "trelmo/editors/WbsMassModel.h"
 #include "trelmo/editors/WbsSizeModel.h"
 #include "trelmo/records/RecordFields.h"
+#include "tests/common/LanguageTestFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 using namespace reporttest;
 
@@ -248,5 +251,25 @@ TEST(ArmourPages, WeightClassAndBadlyShapedTotal)
         Print(ArmourRecord(field), 2, f);
         EXPECT_TRUE(HasText(f.dc, c.shown));
         EXPECT_TRUE(HasText(f.dc, "4.75"));
+    }
+}
+
+TEST(ArmourPages, TableHeadsPrintInTheChosenLanguage)
+{
+    LanguageTestFolder language;
+    std::filesystem::copy_file(std::filesystem::path(QALO_TEST_DATA).parent_path().parent_path() / "lang"
+                                   / "QaloLang-en.txt",
+                               language.FileOf("en"));
+    Printed shape;
+    Print(ArmourRecord(SizeDistribution()), 2, shape);
+    for (const char* text : {"no.", "Length", "Thickness", "Length /", "Badly", "shaped"})
+        EXPECT_TRUE(HasText(shape.dc, text)) << text;
+    Printed mass;
+    Print(ArmourRecord(MassDistribution()), 1, mass);
+    for (const char* text : {"no.", "Stone shape [cm]", "Length", "Thickness", "badly", "shaped [kg]"})
+        EXPECT_TRUE(HasText(mass.dc, text)) << text;
+    for (const Printed* p : {&shape, &mass}) {
+        for (const char* german : {"Nr.", "Länge", "Dicke", "Länge /", "Schlecht", "geformt", "Steinform [cm]"})
+            EXPECT_FALSE(HasText(p->dc, german)) << german;
     }
 }

@@ -1,4 +1,5 @@
 // The statistics dialog's filter, period label and calendar-week list.
+#include "tests/common/LanguageTestFolder.h"
 #include "tests/support/TestFolder.h"
 #include "trelmo/shell/KWwaehlenModel.h"
 #include "trelmo/shell/StatistikDlgModel.h"
@@ -81,4 +82,12 @@ TEST(StatistikDlgModelTest, WeekList)
     EXPECT_EQ(preselected, 2);
     EXPECT_EQ(CKWwaehlenModel::Years(CivilDate{2026, 1, 1}).front(), 2026);
     EXPECT_EQ(CKWwaehlenModel::Years(CivilDate{2026, 1, 1}).back(), 2010);
+
+    // The week's name is a text of the language chosen.
+    LanguageTestFolder language;
+    std::filesystem::copy_file(std::filesystem::path(QALO_TEST_DATA).parent_path().parent_path() / "lang"
+                                   / "QaloLang-en.txt",
+                               language.FileOf("en"));
+    weeks = CKWwaehlenModel::Weeks(2026, CivilDate{2026, 1, 14}, CivilDate{2026, 1, 14}, preselected);
+    EXPECT_EQ(weeks.back().text, "CW 3 (12.1. - 18.1.)");
 }
