@@ -24,7 +24,7 @@ const std::array<CRecordListLayout::Column, CRecordListLayout::kColumnCount>& CR
         {5163, "Entnahmestelle", 81},
         {5164, "Werk", 68},
         {5165, "Betreiber", 75},
-        {5166, "Angelegt am", 75},
+        {5166, "Angelegt am", 190}, // a date with its time, at the list's larger font
         {5167, "letzter Zugriff", 75},
         {5168, "Siebung", 75},
     }};

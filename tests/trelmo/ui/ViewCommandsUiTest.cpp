@@ -15,11 +15,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace fs = std::filesystem;
 
@@ -186,4 +189,11 @@ TEST_F(ViewCommandsUiTest, ColumnResetRestoresWidthsAndSortsByNumberKeepingTheSt
     for (int row = 1; row < Model().rowCount(); ++row)
         EXPECT_LE(NumberAt(row - 1), NumberAt(row)) << row;
     EXPECT_EQ(View().SortKeys().Format(), keys);
+    // The creation stamps, dates with their time, show whole at the list's scaled font.
+    const QFontMetrics metrics(View().List()->ListFont());
+    int widest = 0;
+    for (int row = 0; row < Model().rowCount(); ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(Model().index(row, 14).data().toString()));
+    EXPECT_GT(widest, metrics.horizontalAdvance(QStringLiteral("2024-01-01")));
+    EXPECT_GE(View().List()->horizontalHeader()->sectionSize(14), widest + 6);
 }

@@ -4,11 +4,14 @@
 #include "common/ui/DialogTools.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPalette>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace {
 
@@ -25,7 +28,7 @@ public:
         painter->fillRect(option.rect, CWBSKatListCtrl::RowColour(verdict));
         m_list->SelectListFont(*painter);
         painter->setPen(Qt::black);
-        const QRect text = option.rect.adjusted(3, 0, 0, 0);
+        const QRect text = option.rect.adjusted(CWBSKatListCtrl::kCellInset, 0, 0, 0);
         const QString elided = painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, text.width());
         painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, elided);
         painter->restore();
@@ -57,6 +60,19 @@ void CWBSKatListCtrl::SetColumns(const std::vector<std::pair<QString, int>>& col
         setColumnHidden(c, width == 0);
         setColumnWidth(c, width);
     }
+    FitVerdictColumn(QString());
+}
+
+void CWBSKatListCtrl::FitVerdictColumn(const QString& text)
+{
+    const int c = VerdictColumn();
+    if (c < 0 || isColumnHidden(c))
+        return;
+    int needed = horizontalHeader()->sectionSizeHint(c);
+    if (!text.isEmpty())
+        needed = std::max(needed, QFontMetrics(ListFont()).horizontalAdvance(text) + 2 * kCellInset);
+    if (columnWidth(c) < needed)
+        setColumnWidth(c, needed);
 }
 
 void CWBSKatListCtrl::SetRowCount(int rows)
@@ -80,8 +96,10 @@ void CWBSKatListCtrl::SetCell(int row, int column, const std::string& text)
         return;
     m_model->setData(m_model->index(row, column), ToQ(text));
     // The verdict colours the whole row.
-    if (column == VerdictColumn())
+    if (column == VerdictColumn()) {
+        FitVerdictColumn(ToQ(text));
         viewport()->update();
+    }
 }
 
 std::string CWBSKatListCtrl::Cell(int row, int column) const

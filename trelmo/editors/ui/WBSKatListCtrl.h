@@ -15,9 +15,13 @@ class CWBSKatListCtrl : public JListCtrl
 {
     Q_OBJECT
 public:
+    // Space left of a cell's text.
+    static constexpr int kCellInset = 3;
+
     explicit CWBSKatListCtrl(QWidget* parent = nullptr);
 
-    // Titles and widths; a width of 0 hides the column.
+    // Titles and widths; a width of 0 hides the column. The verdict column grows to its title
+    // and its verdicts at the list's font, whatever the scale and the language.
     void SetColumns(const std::vector<std::pair<QString, int>>& columns);
     void SetRowCount(int rows);
     void SetCell(int row, int column, const std::string& text);
@@ -29,5 +33,7 @@ public:
     static QColor RowColour(const std::string& verdict);
 
 private:
+    void FitVerdictColumn(const QString& text);
+
     QStandardItemModel* m_model;
 };

@@ -24,6 +24,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -83,6 +85,11 @@ TEST(WbsSheetsTest, SizeDistributionSheet)
         EXPECT_EQ(list->Cell(3, 0), "125");
         EXPECT_EQ(list->Cell(3, 4), "nein");
         EXPECT_EQ(list->Cell(0, 4), "ja");
+        // The verdict column shows its title and its verdicts whole at the list's scale.
+        EXPECT_GE(list->columnWidth(4), list->horizontalHeader()->sectionSizeHint(4));
+        EXPECT_GE(list->columnWidth(4),
+                  QFontMetrics(list->ListFont()).horizontalAdvance(QStringLiteral("nein"))
+                      + 2 * CWBSKatListCtrl::kCellInset);
         Picture(sheet, "editor-armourstone-size-data.png");
 
         // Leaving the data page writes the field text: the chart sees the masses.
