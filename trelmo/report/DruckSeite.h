@@ -110,7 +110,7 @@ public:
     int PrintCrushedFacesByMethod(DeviceContext& dc, int method);
     int PrintCrushedFaces(DeviceContext& dc);
     int PrintRecycledComposition(DeviceContext& dc, int offset);
-    void PrintRailwayGrainComposition(DeviceContext& dc, int offset);
+    int PrintRailwayGrainComposition(DeviceContext& dc, int offset);
     int PrintSandEquivalent(DeviceContext& dc, int offset);
     void PrintLongGrainShare(DeviceContext& dc, int offset);
 

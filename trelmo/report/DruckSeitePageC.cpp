@@ -14,6 +14,8 @@
 #include "trelmo/report/ReportDrawing.h"
 #include "trelmo/report/SectionParts.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr unsigned kHeaderCell = DrawTextFormat::Center | DrawTextFormat::WordBreak | DrawTextFormat::NoPrefix;
@@ -37,8 +39,7 @@ void CDruckSeite::PrintPageC(DeviceContext& dc)
     }
     if (r.HasTestPartKey("VA_RCZUS")) {
         if (r.IsRailwayGrainMaterial()) {
-            PrintRailwayGrainComposition(dc, offset);
-            offset += 4500;
+            offset = PrintRailwayGrainComposition(dc, offset);
         } else {
             offset = PrintRecycledComposition(dc, offset) + 300;
         }
@@ -117,11 +118,13 @@ int CDruckSeite::PrintRecycledComposition(DeviceContext& dc, int offset)
     return offset + 5920;
 }
 
-void CDruckSeite::PrintRailwayGrainComposition(DeviceContext& dc, int offset)
+int CDruckSeite::PrintRailwayGrainComposition(DeviceContext& dc, int offset)
 {
+    // The sections below keep their place under a short table; a long one pushes them down.
+    constexpr int kLeastHeight = 4500;
     auto part = [this](int n) { return m_record->GetFieldPart(Fld::RecycledMix, n); };
     if (part(RecycledPart::TotalMass).empty())
-        return;
+        return offset + kLeastHeight;
     struct Row
     {
         std::string name, mass, share;
@@ -161,6 +164,7 @@ void CDruckSeite::PrintRailwayGrainComposition(DeviceContext& dc, int offset)
     dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
     dc.TextOut(x0 + 5400, sumY, part(RecycledPart::TotalMass));
     dc.TextOut(x0 + 6600, sumY, part(RecycledPart::TotalShare));
+    const int sumFoot = sumY - dc.GetTextExtent(part(RecycledPart::TotalMass)).cy;
     dc.SelectFont(m_fonts.Times310);
     dc.TextOut(x0 + 4000, sumY, "Summe: ");
 
@@ -172,6 +176,9 @@ void CDruckSeite::PrintRailwayGrainComposition(DeviceContext& dc, int offset)
     dc.DrawText(MakeTranslatedText(6151, "Anteil\n[M.-%]"), Rect{x0 + 5500, y0 - 450, x0 + 6700, y0 - 1220},
                 kHeaderCell);
     dc.SelectFont(previousFont);
+    // Down to the foot of the sum line, and the gap the other sections leave.
+    const int height = y0 - sumFoot + 300;
+    return offset + std::max(kLeastHeight, height);
 }
 
 int CDruckSeite::PrintSandEquivalent(DeviceContext& dc, int offset)

@@ -4,6 +4,7 @@
 #include "SectionRecords.h"
 #include "trelmo/report/AlkaliTable.h"
 #include "trelmo/report/TableLayout.h"
+#include "trelmo/records/TestValueParts.h"
 
 #include <gtest/gtest.h>
 
@@ -254,4 +255,42 @@ TEST(PageB, PetrographyReadsUpward)
     EXPECT_EQ(dc.FindText("NICHT")->points[0], (Point{X + 7000, Y - 2200}));
     EXPECT_EQ(dc.FindText("ERFÜLLT")->points[0], (Point{X + 7250, Y - 2200}));
     EXPECT_TRUE(dc.StateIsAsConstructed()) << dc.StateChangesSinceConstruction();
+}
+
+TEST(PageC, ALongRailwayGrainCompositionPushesTheSectionsBelowDown)
+{
+    struct Case
+    {
+        const char* what;
+        int rows;
+    } cases[] = {{"two rows keep the usual place", 2}, {"ten rows, as many as the sheet takes", 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CVersuch record = WithTests("[VA_RCZUS|][VA_SANDEQ|]", "[VA_RCZUS:8][VA_SANDEQ:8]");
+        record.SetFieldRaw(Fld::MaterialLine, ";;Bettungskies;;;;;;[SDM-DBDBDB-BK-0101]");
+        ASSERT_TRUE(record.IsRailwayGrainMaterial());
+        SetParts(record, Fld::RecycledMix,
+                 {{RecycledBallastPart::TotalMass, "5000.0"}, {RecycledBallastPart::TotalShare, "100.0"}});
+        for (int j = 0; j < c.rows; ++j) {
+            SetParts(record, Fld::RecycledMix,
+                     {{RecycledBallastPart::Name(j), "Stoff " + std::to_string(j + 1)},
+                      {RecycledBallastPart::Mass(j), "500.0"},
+                      {RecycledBallastPart::Share(j), "10.0"}});
+        }
+        record.SetSandEqData("|x|72|||x|70||71|>= 65|74|ja");
+        auto page = MakePage(record);
+        RecordingDeviceContext dc(TypicalPrinter());
+        page->PrintPage(dc, kPage);
+        const DcRecord* sum = dc.FindText("5000.0");
+        const DcRecord* sandEq = dc.FindText("Einzelwerte [%]");
+        ASSERT_NE(sum, nullptr);
+        ASSERT_NE(sandEq, nullptr);
+        ASSERT_NE(dc.FindText("Stoff " + std::to_string(c.rows)), nullptr);
+        const int sandEqTop = sandEq->points[0].y + 550;
+        const int sumFoot = sum->points[0].y - 330;
+        EXPECT_LT(sandEqTop, sumFoot);
+        if (c.rows == 2)
+            EXPECT_EQ(sandEqTop, page->Layout().SectionOrigin.y - 4500);
+        EXPECT_TRUE(OutsidePage(dc, kPage).empty()) << OutsidePage(dc, kPage).front();
+    }
 }
