@@ -122,7 +122,7 @@ TEST(PordexWindow, EditSavesExactlyTheChangeAndKeepsWhatTheMainProgramAdded)
     original.SetValue("MTIME", edited.GetValue("MTIME"));
     original.SetValue("X_VON", "0.02");
     original.SetValue("X_BIS", "100.0");
-    original.SetValue("NEBENPRUEFUNGEN", "[VA_KORNF|20|0|][VA_PETRO|][VA_WASSERG|][VA_PLATT|20][VA_ROHDI|]");
+    original.SetValue("NEBENPRUEFUNGEN", "[VA_KORNF|20|0|][VA_PETRO|][VA_WASSERG|][VA_PLATT|20_LE][VA_ROHDI|]");
     EXPECT_EQ(FormatMaterialRecord(edited), FormatMaterialRecord(original));
     EXPECT_NE(edited.GetValue("MTIME"), ParseMaterialLine(oldLine).GetValue("MTIME"));
     EXPECT_EQ(list->RowCount(), static_cast<int>(session.Lines().size()) + 1);

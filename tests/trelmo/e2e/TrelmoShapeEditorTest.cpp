@@ -36,16 +36,16 @@ protected:
 
 TEST_F(TrelmoShapeEditorTest, PlantEditionStoresTheFlakinessTypedIntoItsEditor)
 {
-    // 12-3-25006 has a flakiness test not done yet; its material gives the bare number 20,
-    // which states no limit.
+    // 12-3-25006 has a flakiness test not done yet; its material asks for at most 20, which
+    // the index 15 meets.
     const fs::path data = RunPlant("select 12-3-25006; testpart VA_PLATT; type 1258 1000; type 1260 150; "
                                    "type 1326 1250; type 1328 80; ok; close");
     const CVersuch record = Record(data, "12-3-25006");
     const std::string empty12(12, '@');
     EXPECT_EQ(record.GetField(Fld::Flakiness),
               "1250.0|1000.0@" + empty12 + "|150.0@" + empty12 + "|15.0@" + empty12
-                  + "|1000.0|150.0|15|13.6||20|Plattigkeitskennzahl [%]:@@15@@ |80.0|");
-    EXPECT_NE(record.GetTestList().find("[VA_PLATT:1]"), std::string::npos) << record.GetTestList();
+                  + "|1000.0|150.0|15|13.6||20_LE|Plattigkeitskennzahl [%]:@@15@<= 20@2|80.0|");
+    EXPECT_NE(record.GetTestList().find("[VA_PLATT:8]"), std::string::npos) << record.GetTestList();
     EXPECT_EQ(record.GetFieldPart(Fld::StatValues, Stat::Flakiness), "15");
     EXPECT_EQ(record.GetFieldPart(Fld::Basic, Basic::LastAccess), FormatTodayYmd());
 }

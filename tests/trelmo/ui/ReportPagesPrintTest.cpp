@@ -53,7 +53,7 @@ TEST(ReportPagesPrint, SecondaryTestPagesOfTheSampleRecords)
         {"Petrographie", "Eigenschaften", "porös", "NICHT"},
         {"Einstufung von Gesteinskörnung in Alkaliempfindlichkeitsklassen", "2843.5", "EI-O - EI-OF", "einzustufen."},
         {"12-3-25033"},
-        {"Bruchflächigkeit", "Kornklasse", "5,6/8", "1811.7"},
+        {"Bruchflächigkeit", "Kornklasse", "5,6/8", "1811.7", "Sollwert:", ">= 90", "<= 1"},
         {"12-3-25050"},
         {"Stoffliche Zusammensetzung", "Kalksandstein, Putze", "6215.0", "[cm³/kg]"},
         {"Zusammenfassende Bewertung /", "Siebfraktion", "Eigenüberwachung", "Mängel", "Unterkorn", "Körnung ist",
