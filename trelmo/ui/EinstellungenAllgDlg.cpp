@@ -43,6 +43,17 @@ const char* const kLayoutLabels[AppSettings::LayoutCount] = {
     "Grenzw. Linie 6",
 };
 
+// The labels carry ids of their own so that the language file can translate them.
+constexpr int kDataFolderLabelId = 3000;
+constexpr int kLayoutLabelId = 3010;
+
+QLabel* Label(const QString& text, int id, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    ControlIds::Set(label, id);
+    return label;
+}
+
 QColor ToColor(COLORREF c)
 {
     return QColor(ColorRed(c), ColorGreen(c), ColorBlue(c));
@@ -90,11 +101,11 @@ CEinstellungenAllgDlg::CEinstellungenAllgDlg(const AppSettings& settings, QWidge
     ControlIds::Set(m_noReminder, 1581);
 
     auto* folders = new QGridLayout;
-    folders->addWidget(new QLabel(QStringLiteral("Datenordner:"), this), 0, 0);
+    folders->addWidget(Label(QStringLiteral("Datenordner:"), kDataFolderLabelId, this), 0, 0);
     folders->addWidget(m_dataFolder, 0, 1);
     QPushButton* dataButton = MakeButton(1183, QStringLiteral("..."));
     folders->addWidget(dataButton, 0, 2);
-    folders->addWidget(new QLabel(QStringLiteral("Archivordner:"), this), 1, 0);
+    folders->addWidget(Label(QStringLiteral("Archivordner:"), kDataFolderLabelId + 1, this), 1, 0);
     folders->addWidget(m_archiveFolder, 1, 1);
     QPushButton* archiveButton = MakeButton(1182, QStringLiteral("..."));
     folders->addWidget(archiveButton, 1, 2);
@@ -115,16 +126,17 @@ CEinstellungenAllgDlg::CEinstellungenAllgDlg(const AppSettings& settings, QWidge
     connect(archiveButton, &QPushButton::clicked, this, &CEinstellungenAllgDlg::ChooseArchiveFolder);
 
     auto* lines = new QGroupBox(QStringLiteral("Farb und Strichstärke"), this);
+    ControlIds::Set(lines, kDataFolderLabelId + 2);
     auto* grid = new QGridLayout(lines);
-    grid->addWidget(new QLabel(QStringLiteral("Farbe"), lines), 0, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Strichstärke"), lines), 0, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Linienart"), lines), 0, 4);
+    grid->addWidget(Label(QStringLiteral("Farbe"), kDataFolderLabelId + 3, lines), 0, 1, 1, 2);
+    grid->addWidget(Label(QStringLiteral("Strichstärke"), kDataFolderLabelId + 4, lines), 0, 3);
+    grid->addWidget(Label(QStringLiteral("Linienart"), kDataFolderLabelId + 5, lines), 0, 4);
     int gridRow = 1;
     for (int i = 0; i < AppSettings::LayoutCount; ++i) {
         if (i == 1)
             continue;
         const size_t k = static_cast<size_t>(i);
-        grid->addWidget(new QLabel(QString::fromUtf8(kLayoutLabels[k]), lines), gridRow, 0);
+        grid->addWidget(Label(QString::fromUtf8(kLayoutLabels[k]), kLayoutLabelId + i, lines), gridRow, 0);
         m_swatch[k] = new QLabel(lines);
         m_swatch[k]->setFixedSize(40, 16);
         m_swatch[k]->setAutoFillBackground(true);

@@ -25,6 +25,14 @@ QButtonGroup* MakeChoice(QWidget* parent, QBoxLayout* into, const std::pair<int,
     return group;
 }
 
+// Captions and labels carry ids of their own so that the language file can translate them.
+template <class Control>
+Control* WithId(Control* control, int id)
+{
+    ControlIds::Set(control, id);
+    return control;
+}
+
 void Check(QButtonGroup* group, int value)
 {
     if (QAbstractButton* button = group->button(value)) {
@@ -43,27 +51,27 @@ void Check(QButtonGroup* group, int value)
 CEinstellungenDlg::CEinstellungenDlg(QWidget* parent) : CqlDialog(kTemplateId, parent)
 {
     setWindowTitle(QStringLiteral("Einstellungen für neue Prüfnummern"));
-    auto* sieving = new QGroupBox(QStringLiteral("Siebung"), this);
+    auto* sieving = WithId(new QGroupBox(QStringLiteral("Siebung"), this), 3000);
     auto* sievingLayout = new QVBoxLayout(sieving);
     auto* curveRow = new QHBoxLayout;
-    curveRow->addWidget(new QLabel(QStringLiteral("Kurvenverlauf:"), sieving));
+    curveRow->addWidget(WithId(new QLabel(QStringLiteral("Kurvenverlauf:"), sieving), 3001));
     m_curve = MakeChoice(sieving, curveRow, {{1028, "stetig"}, {1029, "als Polygonzug"}});
     curveRow->addStretch(1);
     sievingLayout->addLayout(curveRow);
-    sievingLayout->addWidget(new QLabel(QStringLiteral("Art der Siebung:"), sieving));
+    sievingLayout->addWidget(WithId(new QLabel(QStringLiteral("Art der Siebung:"), sieving), 3002));
     auto* kindColumn = new QVBoxLayout;
     m_sieving = MakeChoice(sieving, kindColumn,
                            {{1027, "Trockensiebung\nggf. mit Ausweisung eines Siebverlustes"},
                             {1026, "Nasssiebung\nmit Berechung der abschlämmbaren Bestandteile"}});
     sievingLayout->addLayout(kindColumn);
 
-    auto* entry = new QGroupBox(QStringLiteral("Art der Auswaageneingabe"), this);
+    auto* entry = WithId(new QGroupBox(QStringLiteral("Art der Auswaageneingabe"), this), 3003);
     auto* entryLayout = new QVBoxLayout(entry);
     m_totals = new QCheckBox(QStringLiteral("erfolgt im Summenmodus"), entry);
     ControlIds::Set(m_totals, 1039);
     entryLayout->addWidget(m_totals);
 
-    auto* crushed = new QGroupBox(QStringLiteral("Bruchflächigkeit"), this);
+    auto* crushed = WithId(new QGroupBox(QStringLiteral("Bruchflächigkeit"), this), 3004);
     auto* crushedLayout = new QHBoxLayout(crushed);
     m_crushed =
         MakeChoice(crushed, crushedLayout, {{1030, "mit einer Kornklasse"}, {1031, "mit mehreren Kornklassen"}});

@@ -17,6 +17,8 @@
 #include "trelmo/ui/ArchivierungsProtokollDlg.h"
 #include "trelmo/ui/DearchivierenDlg.h"
 #include "trelmo/ui/DearchivierungsProtokollDlg.h"
+#include "trelmo/ui/EinstellungenAllgDlg.h"
+#include "trelmo/ui/EinstellungenDlg.h"
 #include "trelmo/ui/ImportStatistikDlg.h"
 #include "trelmo/ui/AnzeigeBermerkungDlg.h"
 #include "trelmo/ui/KundeNeuAendernDlg.h"
@@ -26,6 +28,7 @@
 #include "trelmo/ui/StatistikDlg.h"
 #include "trelmo/ui/ZelkungsverwaltungDlg.h"
 #include "common/ui/EditRecentListDlg.h"
+#include "common/ui/EinstellungenStatistikenDlg.h"
 #include "common/ui/PageSetupDlg.h"
 #include "common/ui/StatusSortierungDlg.h"
 #include "common/ui/VersionsUndSystemDatenDlg.h"
@@ -684,6 +687,9 @@ TEST_F(MainWindowTest, ShippedEnglishFileCoversWindowsAndMenus)
     dialogs.emplace_back(new CDearchivierenDlg("archiv", ArchiveOffer::ForDearchiving({"202503"})));
     dialogs.emplace_back(new CDearchivierungsProtokollDlg(" 03/2025    | 2               | 0\r\n"));
     dialogs.emplace_back(new CImportStatistikDlg(1, 2));
+    dialogs.emplace_back(new CEinstellungenAllgDlg(m_app.App().Settings));
+    dialogs.emplace_back(new CEinstellungenDlg);
+    dialogs.emplace_back(new CEinstellungenStatistikenDlg);
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
     dialogs.emplace_back(new CPageSetupDlg(printer));
