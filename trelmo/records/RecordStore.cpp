@@ -21,6 +21,7 @@
 #include <iterator>
 #include <memory>
 #include <sys/stat.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 
@@ -81,31 +82,113 @@ void AppendField(std::string& out, std::string_view text)
         Cp1252::AppendCp1252(out, rest);
 }
 
-// The store's bytes, handed to flush in pieces of about kChunk; false when flush failed.
-template <typename Flush>
-bool FormatRecords(const RecordRefs& records, Flush&& flush)
+// The lines of records [begin, end) appended to out.
+void AppendRecords(std::string& out, const RecordRefs& records, std::size_t begin, std::size_t end)
 {
-    std::string out;
-    out.reserve(kChunk + kChunk / 4);
-    out += "\r\n[VERSION=3001]\r\n[ANZ=";
-    out += std::to_string(records.size());
-    out += "]\r\nDATA_START";
     char prefix[5] = {'\r', '\n', '0', '0', '~'};
-    for (const CVersuch* record : records) {
+    for (std::size_t r = begin; r < end; ++r) {
         for (int i = 0; i < CVersuch::FieldCount; ++i) {
             prefix[2] = static_cast<char>('0' + i / 10);
             prefix[3] = static_cast<char>('0' + i % 10);
             out.append(prefix, sizeof prefix);
-            AppendField(out, record->GetField(i));
-        }
-        if (out.size() >= kChunk) {
-            if (!flush(std::string_view(out)))
-                return false;
-            out.clear();
+            AppendField(out, records[r]->GetField(i));
         }
     }
-    out += "\r\nDATA_STOP\r\n";
-    return flush(std::string_view(out));
+}
+
+// Records formatted by one thread at a time: about a piece of kChunk.
+constexpr std::size_t kRecordsPerSlice = 512;
+
+// Slices of the records formatted over the machine's cores, round after round: while the
+// threads format a round, the round before is handed on, so that a large store is written
+// at the pace of the disk with a few pieces of memory.
+class SliceFormatter
+{
+public:
+    explicit SliceFormatter(const RecordRefs& records) : m_records(records)
+    {
+        const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+        m_threads = std::min<std::size_t>(8, cores);
+        for (auto& round : m_rounds)
+            round.resize(m_threads);
+    }
+    ~SliceFormatter() { Join(); }
+    SliceFormatter(const SliceFormatter&) = delete;
+    SliceFormatter& operator=(const SliceFormatter&) = delete;
+
+    // Hands every slice to flush in order; false as soon as flush fails.
+    template <typename Flush>
+    bool Run(Flush&& flush)
+    {
+        const std::size_t perRound = m_threads * kRecordsPerSlice;
+        std::size_t begin = 0;
+        int current = 0;
+        Start(current, begin);
+        while (begin < m_records.size()) {
+            Join();
+            begin += perRound;
+            const int done = current;
+            current = 1 - current;
+            if (begin < m_records.size())
+                Start(current, begin);
+            for (const std::string& slice : m_rounds[done]) {
+                if (!slice.empty() && !flush(std::string_view(slice)))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    void Start(int round, std::size_t begin)
+    {
+        for (std::size_t k = 0; k < m_threads; ++k) {
+            const std::size_t from = std::min(m_records.size(), begin + k * kRecordsPerSlice);
+            const std::size_t to = std::min(m_records.size(), from + kRecordsPerSlice);
+            std::string& out = m_rounds[round][k];
+            out.clear();
+            if (from == to)
+                continue;
+            const auto format = [this, &out, from, to] { AppendRecords(out, m_records, from, to); };
+            try {
+                m_workers.emplace_back(format);
+            } catch (const std::system_error&) {
+                format(); // no thread to be had: formatted here
+            }
+        }
+    }
+
+    void Join()
+    {
+        for (std::thread& worker : m_workers)
+            worker.join();
+        m_workers.clear();
+    }
+
+    const RecordRefs& m_records;
+    std::size_t m_threads = 1;
+    std::vector<std::string> m_rounds[2];
+    std::vector<std::thread> m_workers;
+};
+
+// The store's bytes, handed to flush in pieces; false when flush failed.
+template <typename Flush>
+bool FormatRecords(const RecordRefs& records, Flush&& flush)
+{
+    std::string head = "\r\n[VERSION=3001]\r\n[ANZ=";
+    head += std::to_string(records.size());
+    head += "]\r\nDATA_START";
+    if (!flush(std::string_view(head)))
+        return false;
+    if (records.size() <= kRecordsPerSlice) {
+        std::string body;
+        AppendRecords(body, records, 0, records.size());
+        if (!body.empty() && !flush(std::string_view(body)))
+            return false;
+    } else if (!SliceFormatter(records).Run(flush)) {
+        return false;
+    }
+    return flush(std::string_view("\r\nDATA_STOP\r\n"));
 }
 
 // --- Files.

@@ -213,6 +213,21 @@ TEST(RecordStore, WrittenStoreReadsBackByteForByte)
     EXPECT_EQ(RecordsTestFolder::Get(folder / "data_tmp.db"), first) << "the temporary copy stays";
 }
 
+// A large store is formatted in slices over the cores, round after round; its bytes are the
+// records' lines one after another, as a store of each record alone holds them.
+TEST(RecordStore, LargeStoreBytesAreTheRecordsInOrder)
+{
+    const std::vector<CVersuch> records = sample_records::MakeRecords(9000, 11);
+    std::string expected = "\r\n[VERSION=3001]\r\n[ANZ=9000]\r\nDATA_START";
+    for (const CVersuch& record : records) {
+        const std::string one = CRecordStore::Format({&record});
+        const size_t from = one.find("DATA_START") + 10;
+        expected += one.substr(from, one.rfind("\r\nDATA_STOP") - from);
+    }
+    expected += "\r\nDATA_STOP\r\n";
+    EXPECT_EQ(CRecordStore::Format(CRecordStore::Refs(records)), expected);
+}
+
 TEST(RecordStore, EmptyStoreAndLineBreaks)
 {
     RecordsTestFolder folder;
