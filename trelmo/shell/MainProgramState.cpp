@@ -4,10 +4,56 @@
 #include "common/platform/MessageBoxHandler.h"
 #include "trelmo/records/Versuch.h"
 
+#include <algorithm>
+#include <system_error>
+#include <thread>
+
 void MainProgramState::RegisterRecord(const CVersuch& record)
 {
     KnownTestNumbers.insert(std::string(record.FieldPartView(Fld::Basic, Basic::TestNumber)));
     KnownRecordIds.insert(std::string(record.FieldPartView(Fld::Id, IdField::Id)));
+}
+
+void MainProgramState::RegisterRecords(const std::vector<CVersuch>& records)
+{
+    constexpr std::size_t kPerThread = 8192;
+    const std::size_t count = records.size();
+    const std::size_t threads = std::min<std::size_t>(
+        {std::max(1u, std::thread::hardware_concurrency()), 8, (count + kPerThread - 1) / kPerThread});
+    ReserveRecords(count);
+    if (threads <= 1) {
+        for (const CVersuch& record : records)
+            RegisterRecord(record);
+        return;
+    }
+    // A large store is registered in slices over the cores; the entries then move into the
+    // registers without being copied again.
+    const std::size_t chunk = (count + threads - 1) / threads;
+    std::vector<MainProgramState> slices(threads);
+    const auto run = [&records, &slices, chunk, count](std::size_t k) {
+        const std::size_t end = std::min(count, (k + 1) * chunk);
+        slices[k].ReserveRecords(end - std::min(end, k * chunk));
+        for (std::size_t i = k * chunk; i < end; ++i)
+            slices[k].RegisterRecord(records[i]);
+    };
+    std::vector<std::thread> workers;
+    std::size_t k = 1;
+    for (; k < threads; ++k) {
+        try {
+            workers.emplace_back(run, k);
+        } catch (const std::system_error&) {
+            break; // no more threads to be had: the rest is done here
+        }
+    }
+    run(0);
+    for (; k < threads; ++k)
+        run(k);
+    for (std::thread& worker : workers)
+        worker.join();
+    for (MainProgramState& slice : slices) {
+        KnownTestNumbers.merge(slice.KnownTestNumbers);
+        KnownRecordIds.merge(slice.KnownRecordIds);
+    }
 }
 
 void MainProgramState::ReserveRecords(std::size_t count)

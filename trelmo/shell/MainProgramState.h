@@ -4,6 +4,7 @@
 
 #include <string>
 #include <unordered_set>
+#include <vector>
 #include <sys/types.h>
 
 class CVersuch;
@@ -26,6 +27,8 @@ struct MainProgramState
 
     // Adds the record's test number (basic-data part 0) and record ID (field 0 part 0).
     void RegisterRecord(const CVersuch& record);
+    // RegisterRecord for every record, a large store over the machine's cores.
+    void RegisterRecords(const std::vector<CVersuch>& records);
     // Room for count more records without rehashing.
     void ReserveRecords(std::size_t count);
 };

@@ -33,9 +33,7 @@ bool CQaloDoc::OnNewDocument(const std::filesystem::path& dataFolder, MainProgra
         m_records.clear();
         return false;
     }
-    state.ReserveRecords(m_records.size());
-    for (const CVersuch& record : m_records)
-        state.RegisterRecord(record);
+    state.RegisterRecords(m_records);
     return true;
 }
 

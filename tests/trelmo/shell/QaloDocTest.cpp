@@ -42,6 +42,26 @@ TEST(QaloDoc, LoadRegistersEveryTestNumberAndRecordId)
     EXPECT_TRUE(doc.Records().empty());
 }
 
+// A large store is registered in slices over the cores: every number and ID arrives once,
+// beside what was registered before.
+TEST(QaloDoc, LargeStoreRegistersEveryRecordOnce)
+{
+    std::vector<CVersuch> records(20001);
+    for (size_t i = 0; i < records.size(); ++i) {
+        records[i].SetFieldRaw(Fld::Id, "ID-" + std::to_string(i));
+        records[i].SetFieldRaw(Fld::Basic, "N-" + std::to_string(i / 2));
+    }
+    MainProgramState state;
+    state.KnownTestNumbers.insert("earlier");
+    state.RegisterRecords(records);
+    EXPECT_EQ(state.KnownTestNumbers.size(), 10001u + 1u);
+    EXPECT_EQ(state.KnownRecordIds.size(), 20001u);
+    for (const char* number : {"earlier", "N-0", "N-4999", "N-5000", "N-10000"})
+        EXPECT_EQ(state.KnownTestNumbers.count(number), 1u) << number;
+    for (const char* id : {"ID-0", "ID-8191", "ID-8192", "ID-20000"})
+        EXPECT_EQ(state.KnownRecordIds.count(id), 1u) << id;
+}
+
 TEST(QaloDoc, EmptyStoreLoadsWithEmptyRegisters)
 {
     ShellTestFolder folder;
