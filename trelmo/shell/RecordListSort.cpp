@@ -8,7 +8,10 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <string_view>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -145,48 +148,110 @@ int CRecordListSort::Values::Compare(std::size_t a, std::size_t b) const
     return Descending(m_key) ? -c : c;
 }
 
-std::vector<std::size_t> CRecordListSort::Values::StableOrder() const
+namespace {
+
+// A record as it is sorted: a small item holding the first eight bytes of its text, so that
+// most comparisons end there without reaching the texts.
+struct Item
 {
-    // Sorted as small items that hold the first eight bytes of their text: most comparisons
-    // end there, without reaching the texts.
-    struct Item
-    {
-        std::uint64_t head;
-        const char* text;
-        std::uint32_t size;
-        std::uint32_t row;
-    };
+    std::uint64_t head;
+    const char* text;
+    std::uint32_t size;
+    std::uint32_t row;
+};
+
+bool ItemLess(const Item& a, const Item& b)
+{
+    if (a.head != b.head)
+        return a.head < b.head;
+    if (a.size <= 8 && b.size <= 8)
+        return a.size < b.size;
+    return std::string_view(a.text, a.size) < std::string_view(b.text, b.size);
+}
+
+// The records [from, to) as sorted items, their texts in a buffer of the slice's own.
+struct Slice
+{
+    std::string texts;
     std::vector<Item> items;
-    items.reserve(m_entries.size());
-    for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        const Entry& entry = m_entries[i];
-        Item item{};
-        if (m_numbers) {
-            // Ordered as unsigned: the sign bit flipped.
-            item.head = static_cast<std::uint64_t>(static_cast<std::int64_t>(entry.number)) ^ (std::uint64_t(1) << 63);
-        } else {
-            item.text = m_texts.data() + entry.begin;
-            item.size = static_cast<std::uint32_t>(entry.end - entry.begin);
+
+    void Sort(const std::vector<const CVersuch*>& records, std::size_t from, std::size_t to, const SortKey& key)
+    {
+        const bool numbers = SortsByNumber(key);
+        std::vector<std::size_t> ends;
+        items.reserve(to - from);
+        ends.reserve(to - from);
+        for (std::size_t r = from; r < to; ++r) {
+            Item item{};
+            item.row = static_cast<std::uint32_t>(r);
+            if (numbers) // ordered as unsigned: the sign bit flipped
+                item.head = static_cast<std::uint64_t>(static_cast<std::int64_t>(records[r]->GetSievingMode()))
+                    ^ (std::uint64_t(1) << 63);
+            else
+                AppendSortText(texts, *records[r], key);
+            ends.push_back(texts.size());
+            items.push_back(item);
+        }
+        // The texts are in place now: the items point into them.
+        std::size_t begin = 0;
+        for (std::size_t i = 0; i < items.size() && !numbers; ++i) {
+            Item& item = items[i];
+            item.text = texts.data() + begin;
+            item.size = static_cast<std::uint32_t>(ends[i] - begin);
             for (std::size_t k = 0; k < 8; ++k)
                 item.head = (item.head << 8) | (k < item.size ? static_cast<unsigned char>(item.text[k]) : 0u);
+            begin = ends[i];
         }
-        item.row = static_cast<std::uint32_t>(i);
-        items.push_back(item);
+        if (Descending(key))
+            std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return ItemLess(b, a); });
+        else
+            std::stable_sort(items.begin(), items.end(), ItemLess);
     }
-    const auto less = [](const Item& a, const Item& b) {
-        if (a.head != b.head)
-            return a.head < b.head;
-        if (a.size <= 8 && b.size <= 8)
-            return a.size < b.size;
-        return std::string_view(a.text, a.size) < std::string_view(b.text, b.size);
+};
+
+} // namespace
+
+std::vector<std::size_t> CRecordListSort::StableOrder(const std::vector<const CVersuch*>& records, const SortKey& key)
+{
+    constexpr std::size_t kPerThread = 8192;
+    const std::size_t count = records.size();
+    const std::size_t threads = std::min<std::size_t>(
+        {std::max(1u, std::thread::hardware_concurrency()), 8, std::max<std::size_t>(1, count / kPerThread)});
+    const std::size_t chunk = (count + threads - 1) / std::max<std::size_t>(1, threads);
+    std::vector<Slice> slices(threads);
+    const auto sort = [&](std::size_t k) {
+        slices[k].Sort(records, std::min(count, k * chunk), std::min(count, (k + 1) * chunk), key);
     };
-    if (Descending(m_key))
-        std::stable_sort(items.begin(), items.end(), [&less](const Item& a, const Item& b) { return less(b, a); });
-    else
-        std::stable_sort(items.begin(), items.end(), less);
+    std::vector<std::thread> workers;
+    std::size_t k = 1;
+    for (; k < threads; ++k) {
+        try {
+            workers.emplace_back(sort, k);
+        } catch (const std::system_error&) {
+            break; // no more threads to be had: the rest is done here
+        }
+    }
+    sort(0);
+    for (; k < threads; ++k)
+        sort(k);
+    for (std::thread& worker : workers)
+        worker.join();
+
+    // Merged slice after slice: on a tie the earlier slice, which holds the earlier rows, wins.
+    const bool descending = Descending(key);
+    const auto less = [descending](const Item& a, const Item& b) { return descending ? ItemLess(b, a) : ItemLess(a, b); };
+    std::vector<Item> merged = std::move(slices[0].items);
+    std::vector<Item> next;
+    for (std::size_t s = 1; s < slices.size(); ++s) {
+        next.clear();
+        next.reserve(merged.size() + slices[s].items.size());
+        std::merge(merged.begin(), merged.end(), slices[s].items.begin(), slices[s].items.end(),
+                   std::back_inserter(next), less);
+        merged.swap(next);
+    }
     std::vector<std::size_t> order;
-    order.reserve(items.size());
-    for (const Item& item : items)
+    order.reserve(merged.size());
+    for (const Item& item : merged)
         order.push_back(item.row);
     return order;
 }

@@ -57,8 +57,6 @@ public:
         void Add(const CVersuch& record);
         // Negative, zero or positive as row a sorts before, with or after row b.
         int Compare(std::size_t a, std::size_t b) const;
-        // The rows in sorted order; rows that compare equal keep their order.
-        std::vector<std::size_t> StableOrder() const;
 
     private:
         struct Entry
@@ -74,6 +72,9 @@ public:
     };
     // Whether two keys give the same order (a second stable sort by the same key changes nothing).
     static bool SameOrder(const SortKey& a, const SortKey& b);
+    // The positions of the records in sorted order; records that compare equal keep their
+    // order. A long list is sorted in slices over the machine's cores, then merged.
+    static std::vector<std::size_t> StableOrder(const std::vector<const CVersuch*>& records, const SortKey& key);
 };
 
 // The comparisons of the list by name: column sort (parameter = column, +100 descending) and
@@ -85,10 +86,11 @@ int CompareByStatus(const CVersuch& a, const CVersuch& b, int choice);
 template <class Row, class Get>
 void CRecordListSort::SortRows(std::vector<Row>& rows, const SortKey& key, Get record)
 {
-    Values values(key, rows.size());
+    std::vector<const CVersuch*> records;
+    records.reserve(rows.size());
     for (const Row& row : rows)
-        values.Add(record(row));
-    const std::vector<std::size_t> index = values.StableOrder();
+        records.push_back(&record(row));
+    const std::vector<std::size_t> index = StableOrder(records, key);
     std::vector<Row> sorted;
     sorted.reserve(rows.size());
     for (std::size_t i : index)

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <unordered_set>
 #include <vector>
 
@@ -172,6 +174,29 @@ TEST(RecordListSort, FillOrderIsPrimaryThenSecondaryThenTestNumber)
     sort.SortForFill(rows, [](const CVersuch* x) -> const CVersuch& { return *x; });
     EXPECT_EQ(Numbers(rows),
               (std::vector<std::string>{"A-1-0001", "A-1-0002", "A-1-0003", "A-1-0004", "A-1-0005", "A-1-0006"}));
+}
+
+// A long list is sorted in slices over the cores and merged: the order is the one a single
+// stable sort by the same comparison gives, ties (also beyond the first eight bytes) in list
+// order, in both directions.
+TEST(RecordListSort, LongListSortsAsOneStableSort)
+{
+    const char* materials[] = {"Kies 0/32 gewaschen", "Kies 0/32 gebrochen", "kies 0/32 GEWASCHEN", "Ölschiefer",
+                               "Sand", "", "Kies"};
+    std::vector<CVersuch> records;
+    for (int i = 0; i < 20000; ++i)
+        records.push_back(Make("A-" + std::to_string(i % 997), materials[i % 7]));
+    for (const int column : {4, 104, 0}) {
+        std::vector<const CVersuch*> rows;
+        for (const CVersuch& record : records)
+            rows.push_back(&record);
+        std::vector<const CVersuch*> expected = rows;
+        std::stable_sort(expected.begin(), expected.end(), [column](const CVersuch* a, const CVersuch* b) {
+            return CompareByColumn(*a, *b, column) < 0;
+        });
+        Sort(rows, {1, column});
+        EXPECT_TRUE(rows == expected) << column;
+    }
 }
 
 TEST(RecordListSort, StatusSorts)
