@@ -1,6 +1,7 @@
 #include "common/Dib.h"
 
 #include "common/platform/RecordingDeviceContext.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -411,9 +412,7 @@ TEST(CDib, SecondReadReplacesTheFirst)
 
 TEST(CDib, WriteThenReadGivesThePictureBack)
 {
-    const auto dir = std::filesystem::temp_directory_path() / ("qalo_dib_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const TestFolder dir("dib");
 
     BmpSpec masked;
     masked.bitCount = 32;
@@ -468,7 +467,6 @@ TEST(CDib, WriteThenReadGivesThePictureBack)
     EXPECT_EQ(dib.Read(dir / "missing.bmp"), 0u);
     EXPECT_TRUE(dib.IsEmpty());
 
-    std::filesystem::remove_all(dir);
 }
 
 namespace {

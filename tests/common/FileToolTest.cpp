@@ -1,4 +1,5 @@
 #include "common/FileTool.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,21 +16,14 @@ namespace {
 class FileToolTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_folder = fs::temp_directory_path() / ("qalo-filetool-" + std::to_string(::getpid()));
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
-
     std::string Read(const fs::path& path) const
     {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
-    fs::path m_folder;
+    TestFolder m_dir{"filetool"};
+    const fs::path m_folder = m_dir.Path();
 };
 
 TEST_F(FileToolTest, SearchesBeforeALimitAndMovesTheCursorAsDescribed)

@@ -6,6 +6,7 @@
 #include "grano/ValuesPageModel.h"
 #include "grano/WetSievingModel.h"
 #include "trelmo/records/SiebTransferFile.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -47,16 +48,6 @@ struct GranoRun
 class GranoFixture : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_dir = std::filesystem::temp_directory_path()
-            / ("qalo-grano-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-"
-               + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_dir);
-        m_path = m_dir / SiebTransferFile::FileName;
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
-
     static CVersuch MakeRecord(const GradingMaterial& material, const std::string& sievingOptions)
     {
         CVersuch record;
@@ -88,6 +79,7 @@ protected:
         return run;
     }
 
-    std::filesystem::path m_dir;
-    std::filesystem::path m_path;
+    TestFolder m_folder{"grano"};
+    const std::filesystem::path m_dir = m_folder.Path();
+    const std::filesystem::path m_path = m_dir / SiebTransferFile::FileName;
 };

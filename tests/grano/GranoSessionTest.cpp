@@ -4,6 +4,7 @@
 
 #include "common/platform/RecordingMessageBox.h"
 #include "trelmo/records/SiebTransferFile.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +18,6 @@ namespace {
 class GranoSessionTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_dir = fs::temp_directory_path() / ("qalo-grano-session-" + std::to_string(::getpid()));
-        fs::create_directories(m_dir);
-        m_path = m_dir / "sieb.tmp";
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
     // Hands a record with the given sieving options (field 7) and access over.
     void HandOver(const std::string& options, bool writable, const std::string& material = "Kies 2/8")
     {
@@ -35,8 +28,9 @@ protected:
         ASSERT_TRUE(SiebTransferFile::WriteHandOver(m_path, record, writable));
     }
 
-    fs::path m_dir;
-    fs::path m_path;
+    TestFolder m_folder{"grano-session"};
+    const fs::path m_dir = m_folder.Path();
+    const fs::path m_path = m_dir / "sieb.tmp";
 };
 
 } // namespace

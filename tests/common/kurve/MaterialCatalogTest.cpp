@@ -1,5 +1,6 @@
 #include "common/kurve/BuiltInMaterials.h"
 #include "common/kurve/MaterialCatalog.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -79,8 +80,8 @@ TEST(MaterialCatalog, ReportsItsThreeErrors)
 TEST(MaterialCatalog, UnreadableCatalogueSaysWhy)
 {
     // A folder where the file should be: it exists but cannot be read as a file.
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("qalo-catalogue-" + std::to_string(::getpid()));
+    const TestFolder dir("catalogue");
+    const std::filesystem::path& folder = dir.Path();
     std::filesystem::create_directories(MaterialCatalogPath(folder));
     std::vector<std::string> lines;
     std::string error;
@@ -88,7 +89,6 @@ TEST(MaterialCatalog, UnreadableCatalogueSaysWhy)
     EXPECT_EQ(error.rfind("Keine Datei mit selbstdef. Materialien vorhanden!\n", 0), 0u) << error;
     EXPECT_GT(error.size(), std::string("Keine Datei mit selbstdef. Materialien vorhanden!\n").size());
     EXPECT_TRUE(lines.empty());
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // a grading saved there comes back into the store; a sieve analysis killed midway leaves the
 // record as it was and the main program at work.
 #include "tests/support/StoredRecords.h"
+#include "tests/support/TestFolder.h"
 #include "trelmo/records/RecordFields.h"
 #include "trelmo/records/RecordStore.h"
 #include "trelmo/records/SiebTransferFile.h"
@@ -23,9 +24,6 @@ class GranoRunTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_root = fs::temp_directory_path() / ("qalo-e2e-grano-" + std::to_string(::getpid()));
-        fs::remove_all(m_root);
-        fs::create_directories(m_root);
         m_inst = std::make_unique<TrelmoInstallation>(m_root / "plant", QALO_TRELMO_PLANT);
         m_inst->WritePlantIdentity();
         const fs::path bin = m_inst->Program().parent_path();
@@ -33,11 +31,6 @@ protected:
         fs::create_hard_link(QALO_GRANO, bin / "grano", ec);
         if (ec)
             fs::copy_file(QALO_GRANO, bin / "grano", fs::copy_options::overwrite_existing);
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(m_root, ec);
     }
 
     // Polled while the main program runs: a read that fails is no failure of the test here.
@@ -60,7 +53,8 @@ protected:
         return false;
     }
 
-    fs::path m_root;
+    TestFolder m_folder{"e2e-grano"};
+    const fs::path m_root = m_folder.Path();
     std::unique_ptr<TrelmoInstallation> m_inst;
 };
 

@@ -3,6 +3,7 @@
 
 #include "EditorRecords.h"
 #include "trelmo/editors/PartList.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +16,8 @@ namespace {
 class GrunddatenModelTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_folder = std::filesystem::temp_directory_path() / ("qalo-basic-" + std::to_string(getpid()));
-        std::filesystem::create_directories(m_folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_folder); }
-
-    std::filesystem::path m_folder;
+    TestFolder m_dir{"basic"};
+    const std::filesystem::path m_folder = m_dir.Path();
 };
 
 // Field 1 of an ordinary record with every part the editor does not own filled.

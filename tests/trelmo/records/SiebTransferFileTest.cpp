@@ -1,6 +1,7 @@
 // The transfer file of the sieve analysis: what each side writes and reads, byte for byte
 // where the other program depends on it.
 #include "trelmo/records/SiebTransferFile.h"
+#include "tests/support/TestFolder.h"
 #include "trelmo/records/Versuch.h"
 
 #include <gtest/gtest.h>
@@ -16,13 +17,6 @@ namespace {
 class SiebTransferFileTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_dir = fs::temp_directory_path() / ("qalo-siebtmp-" + std::to_string(::getpid()));
-        fs::create_directories(m_dir);
-        m_path = m_dir / SiebTransferFile::FileName;
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
 
     void WriteBytes(const std::string& bytes) { std::ofstream(m_path, std::ios::binary) << bytes; }
     std::string ReadBytes() const
@@ -42,8 +36,8 @@ protected:
         return text + extra;
     }
 
-    fs::path m_dir;
-    fs::path m_path;
+    TestFolder m_dir{"siebtmp"};
+    const fs::path m_path = m_dir / SiebTransferFile::FileName;
 };
 
 } // namespace

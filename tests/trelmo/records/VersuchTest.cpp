@@ -4,6 +4,7 @@
 #include "common/kurve/MaterialRecord.h"
 #include "common/kurve/PunktArray.h"
 #include "tests/support/SampleRecords.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -569,9 +570,8 @@ TEST(Versuch, ListTextsShowTheCompletedMaterialTexts)
 
 TEST(Versuch, SignatureBitmap)
 {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("qalo-signature-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    const TestFolder dir("signature");
+    const std::filesystem::path& folder = dir.Path();
     // A 1x1 24-bit picture.
     const unsigned char bmp[] = {'B', 'M', 58, 0, 0, 0, 0, 0, 0,  0, 54, 0, 0, 0, 40, 0, 0,   0, 1, 0,
                                  0,   0,   1,  0, 0, 0, 1, 0, 24, 0, 0,  0, 0, 0, 4,  0, 0,   0, 0, 0,
@@ -600,7 +600,6 @@ TEST(Versuch, SignatureBitmap)
         record.LoadSignatureBitmap();
         EXPECT_EQ(!record.GetSignatureBitmap().IsEmpty(), c.loaded) << c.stored;
     }
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace
