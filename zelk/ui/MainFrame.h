@@ -2,7 +2,10 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class CZelkView;
+class QPrinter;
 
 // The mix program's window: the view, the file menu and a status bar. Every way of closing
 // asks the view first.
@@ -11,11 +14,15 @@ class CMainFrame : public QMainWindow
     Q_OBJECT
 public:
     explicit CMainFrame(CZelkView* view);
+    ~CMainFrame() override;
     CZelkView* View() const { return m_view; }
+    // The printer of the print commands; its set-up lasts as long as the window.
+    QPrinter& Printer();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     CZelkView* m_view;
+    std::unique_ptr<QPrinter> m_printer;
 };

@@ -8,6 +8,7 @@
 #include "zelk/ZelkTextIds.h"
 #include "zelk/ui/KennwertePage.h"
 #include "zelk/ui/MixChart.h"
+#include "zelk/ui/MixPrinter.h"
 #include "zelk/ui/NeuesGezelkDlg.h"
 #include "zelk/ui/SchieberPage.h"
 #include "zelk/ui/SollPage.h"
@@ -132,4 +133,36 @@ bool CZelkView::CanClose()
     }
     }
     return false;
+}
+
+void CZelkView::CommitEdits()
+{
+    // An edit takes its text into the mix when it loses the focus; a print command from the
+    // keyboard leaves it focused.
+    if (QWidget* focused = focusWidget())
+        focused->clearFocus();
+}
+
+void CZelkView::Print(QPrinter& printer)
+{
+    CommitEdits();
+    CMixPrinter(m_session).Print(printer, this);
+}
+
+bool CZelkView::PrintDirect(QPrinter& printer)
+{
+    CommitEdits();
+    return CMixPrinter(m_session).PrintDirect(printer);
+}
+
+void CZelkView::Preview(QPrinter& printer)
+{
+    CommitEdits();
+    CMixPrinter(m_session).Preview(printer, this);
+}
+
+bool CZelkView::PrintToPdf(const std::string& file)
+{
+    CommitEdits();
+    return CMixPrinter(m_session).PrintToPdf(QString::fromStdString(file));
 }

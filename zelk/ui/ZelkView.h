@@ -14,6 +14,7 @@ class CSchieberPage;
 class CSollPage;
 class CSonstigesPage;
 class QLabel;
+class QPrinter;
 class QTabWidget;
 
 // The mix's main view: the pages in tabs above the chart. Saving and closing go through here.
@@ -32,6 +33,11 @@ public:
     bool OnFileSave();
     // Whether the program may end (asks the user as needed).
     bool CanClose();
+    // The mix report: the printer dialog first, on the printer as set, in the preview, as PDF.
+    void Print(QPrinter& printer);
+    bool PrintDirect(QPrinter& printer);
+    void Preview(QPrinter& printer);
+    bool PrintToPdf(const std::string& file);
 
     // The designation dialog's answer; a test replaces it.
     std::function<int(QString& designation)> AskDesignation;
@@ -48,6 +54,7 @@ signals:
 
 private:
     bool Write();
+    void CommitEdits();
 
     CZelkSession& m_session;
     std::filesystem::path m_dataFolder;

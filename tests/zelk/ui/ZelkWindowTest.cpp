@@ -1,7 +1,11 @@
 // The mix program's window over a four-material mix designed into its band.
 #include "common/NumberText.h"
+#include "common/OwnTextIds.h"
+#include "common/platform/RecordingMessageBox.h"
+#include "common/ui/CommandIds.h"
 #include "common/ui/ControlIds.h"
 #include "tests/common/ui/UiTestApp.h"
+#include "tests/support/PdfText.h"
 #include "tests/support/TestFolder.h"
 #include "zelk/ui/KennwertePage.h"
 #include "zelk/ui/MainFrame.h"
@@ -19,6 +23,7 @@
 #include <QLineEdit>
 #include <QFocusEvent>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSlider>
 #include <QTabWidget>
@@ -49,11 +54,14 @@ std::string MixFile()
 {
     return "BEZEICHNUNG=[unbenannt]\r\n"
            "KOPFTEXT_LINKS=[Zelkungsempfehlung]\r\n"
+           "KOPFTEXT_RECHTS=[Kieswerk Nord, Labor]\r\n"
+           "BEMERKUNG=[Sand aus der Nassgewinnung{{{CRLF}}}Kies gebrochen, Anteile nach Probemischung{{{CRLF}}}]\r\n"
            "ANGELEGT_AM=[250131101500]\r\n"
            "ANFORDSTRING=["
         + RequirementLine()
         + "]\r\n"
-          "SDM=[{0}{1}{2}{3}{31.5|90_GE|K\xF6rnung||0|1||@2|20-40|K\xF6rnung||0|1||@0.063|7_LE|Feinanteil||0|1||}{5}{6}"
+          "SDM=[{0}{1}{2}{Frostschutz|TL "
+          "SoB-StB|||}{31.5|90_GE|K\xF6rnung||0|1||@2|20-40|K\xF6rnung||0|1||@0.063|7_LE|Feinanteil||0|1||}{5}{6}"
           "]\r\n"
           "MATERIAL=[1-1   Sand 0/2 "
           "(Brechkorn)|4;2;1;0.5;0.25;0.063|100;95;70;45;20;3][300|1|0][21.50|2025-01-02][0]\r\n"
@@ -362,4 +370,35 @@ TEST(ZelkWindow, TargetTowerReachesTheProfileOnlyWithASave)
         else
             EXPECT_EQ(row.value, "") << row.sieve;
     }
+}
+
+// The report as a PDF: one page with the header, the tables and the materials; a target that
+// cannot be written is reported, not passed over.
+TEST(ZelkWindow, PrintedReport)
+{
+    Window w;
+    for (int id : {57607, 57609, 57606})
+        EXPECT_NE(CommandIds::Find(w.frame->menuBar(), id), nullptr) << id;
+    EXPECT_EQ(CommandIds::Get(w.frame->actions().value(0)), 57608) << "printing without the dialog";
+
+    RecordingMessageBox messages;
+    const auto pdf = w.data / "mix.pdf";
+    ASSERT_TRUE(w.View()->PrintToPdf(pdf.string()));
+    EXPECT_EQ(pdf_text::PageCount(pdf_text::Shell("pdfinfo '" + pdf.string() + "'")), 1);
+    const std::vector<std::string> pages = pdf_text::PageTexts(pdf);
+    ASSERT_EQ(pages.size(), 1u);
+    for (const char* text : {"Zelkungsempfehlung", "unbenannt", "31.01.2025", "Frostschutz KTS 0/32",
+                             "Sand 0/2 (Brechkorn)", "30.0", "Feinanteil:", "TL SoB-StB", "Kieswerk Nord, Labor",
+                             "Probemischung", "\xE2\x89\xA5", "\xE2\x89\xA4", "Unterschrift", "3.6.67"})
+        EXPECT_NE(pages[0].find(text), std::string::npos) << text;
+    EXPECT_TRUE(messages.Calls().empty());
+
+    const QByteArray target = qgetenv("QALO_SCREENSHOT_ZELK");
+    if (!target.isEmpty())
+        std::filesystem::copy_file(pdf, target.toStdString() + "-report.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+
+    EXPECT_FALSE(w.View()->PrintToPdf((w.data / "missing" / "folder" / "mix.pdf").string()));
+    ASSERT_EQ(messages.Calls().size(), 1u);
+    EXPECT_NE(messages.Calls()[0].text.find("Der Bericht kann nicht gedruckt werden:"), std::string::npos);
 }

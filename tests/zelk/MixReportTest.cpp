@@ -1,0 +1,505 @@
+// The printed mix report on the recording device context: the print map, the page geometry,
+// the tables and the header, footer and chart of a small mix designed into its band.
+#include "common/AppSettings.h"
+#include "common/QaloApp.h"
+#include "common/platform/RecordingDeviceContext.h"
+#include "tests/support/TestFolder.h"
+#include "zelk/MixPrintMap.h"
+#include "zelk/MixReport.h"
+#include "zelk/ZelkSession.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <regex>
+
+namespace {
+
+// A requirement line made from a material definition: "SDM", its name and its id.
+std::string SdmLine()
+{
+    std::string line;
+    for (int i = 0; i < 100; ++i) {
+        const std::string field = i == 0 ? "SDM"
+            : i == 2                     ? "Frostschutz"
+            : i == 8                     ? "[SDM-KTS-0/32]"
+            : i == 92                    ? "#"
+                                         : "";
+        line += field + (i < 99 ? ";" : "");
+    }
+    return line;
+}
+
+// Sieve requirement rows "sieve|token|name||0|1||"; the definition's regulation is "TL SoB-StB".
+std::string SdmRecord(const std::string& rows)
+{
+    return "{0}{SDM-KTS-0/32|Frostschutz|||2025-01-01 10:00|}{1|0|0}{Baustoff|TL SoB-StB|x||}{" + rows + "}{}{}";
+}
+
+const char kRows[] = "31.5|90_GE|K\xF6rnung||0|1||@2|20-40|K\xF6rnung||0|1||@0.063|7_LE|Feinanteil||0|1||";
+
+const char kMaterials[] =
+    "MATERIAL=[1-1   Sand 0/2 (Brechkorn)|4;2;1;0.5;0.25;0.063|100;95;70;45;20;3][300|1|0][21.50|2025-01-02]\r\n"
+    "MATERIAL=[1-2   Kies 2/8|16;8;4;2;1|100;95;40;5;1][250|1|0][18.00|2025-01-02]\r\n"
+    "MATERIAL=[1-3   Kies 8/16|31.5;16;8;4|100;92;10;1][250|1|0][16.40|2025-01-02]\r\n"
+    "MATERIAL=[1-4   Kies 16/32|45;31.5;16;8|100;95;8;1][200|1|0][15.90|2025-01-02]\r\n";
+
+const char kTower[] = "45;31.5;16;8;4;2;1;0.5;0.25;0.063";
+
+struct Mix
+{
+    TestFolder folder{"zelk-report"};
+    CZelkSession session;
+
+    // The file's lines before the materials; a requirement row list of "" means none.
+    explicit Mix(const std::string& options, const std::string& rows = kRows, const std::string& tower = kTower,
+                 const std::string& materials = kMaterials)
+    {
+        std::string text = "BEZEICHNUNG=[Frostschutz 0/32]\r\n"
+                           "KOPFTEXT_LINKS=[Kieswerk Nord]\r\n"
+                           "KOPFTEXT_RECHTS=[Labor S\xFC"
+                           "d]\r\n"
+                           "ANGELEGT_AM=[250131101500]\r\n"
+                           "BEMERKUNG=[erste Zeile{{{CRLF}}}zweite Zeile{{{CRLF}}}]\r\n"
+            + options;
+        if (!rows.empty())
+            text += "ANFORDSTRING=[" + SdmLine() + "]\r\nSDM=[" + SdmRecord(rows) + "]\r\n";
+        TestFolder::Put(folder / "zelk" / "mix.qlm", text + materials);
+        EXPECT_EQ(session.Open((folder / "zelk" / "mix.qlm").string(), tower), "");
+        session.ResolveTargetCurves(folder.Path());
+        session.Recompute();
+    }
+};
+
+// A printer that reports 200 x 287 mm printable and 5 mm offsets at 600 dpi.
+DeviceCapsTable TypicalPrinter()
+{
+    DeviceCapsTable caps = DeviceCapsTable::A4Printer600();
+    caps.horzSize = 200;
+    caps.vertSize = 287;
+    caps.physicalOffsetX = 118;
+    caps.physicalOffsetY = 118;
+    return caps;
+}
+
+struct Printed
+{
+    AppSettings settings;
+    RecordingDeviceContext dc{TypicalPrinter()};
+    Rect printable;
+    CMixReport report;
+
+    explicit Printed(const CZelkSession& session) : report(session)
+    {
+        CQaloApp::GetPrintableRect(settings, dc, printable);
+        report.SetSettings(&settings);
+    }
+    void Print() { report.PrintPage(dc, printable); }
+    const Rect& Page() const { return report.Layout().page; }
+};
+
+// Corners of what a record covers, in page coordinates (diagrams move the window origin).
+std::vector<PointF> Corners(const DcRecord& r)
+{
+    std::vector<PointF> corners;
+    const Point org = r.state.windowOrg;
+    auto add = [&](double x, double y) { corners.push_back(PointF{x - org.x, y - org.y}); };
+    switch (r.kind) {
+    case DcRecordKind::LineTo:
+    case DcRecordKind::Polyline:
+    case DcRecordKind::Polygon:
+        for (const Point& p : r.points)
+            add(p.x, p.y);
+        break;
+    case DcRecordKind::TextOut:
+    case DcRecordKind::DrawText:
+        for (const TextRun& run : r.lines) {
+            if (run.text.empty())
+                continue;
+            for (double along : {0.0, static_cast<double>(run.width)})
+                for (double across : {static_cast<double>(run.ascent), -static_cast<double>(run.descent)})
+                    add(run.origin.x + run.direction.x * along + run.up.x * across,
+                        run.origin.y + run.direction.y * along + run.up.y * across);
+        }
+        break;
+    default:
+        add(r.rect.left, r.rect.top);
+        add(r.rect.right, r.rect.bottom);
+        break;
+    }
+    return corners;
+}
+
+std::vector<std::string> OutsidePage(const RecordingDeviceContext& dc, const Rect& page)
+{
+    std::vector<std::string> out;
+    for (const DcRecord& r : dc.Records()) {
+        for (const PointF& p : Corners(r)) {
+            if (!std::isfinite(p.x) || !std::isfinite(p.y) || p.x < page.left || p.x > page.right || p.y < page.bottom
+                || p.y > page.top) {
+                out.push_back(r.text.empty() ? "kind " + std::to_string(static_cast<int>(r.kind)) : r.text);
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+std::vector<const DcRecord*> TextsAt(const RecordingDeviceContext& dc, int x, unsigned align)
+{
+    std::vector<const DcRecord*> found;
+    for (const DcRecord* r : dc.Find(DcRecordKind::TextOut)) {
+        if (r->points.at(0).x == x && (r->state.textAlign & TextAlign::HorizontalMask) == align && !r->text.empty())
+            found.push_back(r);
+    }
+    return found;
+}
+
+// A 2 x 2 picture of 24 bits per pixel, bottom-up.
+std::vector<std::uint8_t> SmallBitmap()
+{
+    std::vector<std::uint8_t> b(14 + 40 + 16, 0);
+    auto put32 = [&b](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+    };
+    b[0] = 'B';
+    b[1] = 'M';
+    put32(2, static_cast<std::uint32_t>(b.size()));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, 2);
+    put32(22, 2);
+    b[26] = 1;
+    b[28] = 24;
+    put32(34, 16);
+    return b;
+}
+
+} // namespace
+
+TEST(MixReportTest, PrintMap)
+{
+    Mix mix("");
+    const MixPrintMap map = BuildMixPrintMap(mix.session);
+    EXPECT_EQ(map.at("ZELKUNGSBEZEICHUNG"), "Frostschutz 0/32");
+    EXPECT_EQ(map.at("ANGELEGT_AM"), "31.01.2025");
+    EXPECT_EQ(map.at("DATEIPFAD"), (mix.folder / "zelk" / "mix.qlm").string());
+    EXPECT_EQ(map.at("KOPFTEXT_LINKS"), "Kieswerk Nord");
+    EXPECT_EQ(map.at("KOPFTEXT_RECHTS"), "Labor Süd");
+    EXPECT_EQ(map.at("MATERIAL"), mix.session.RequirementText());
+    EXPECT_FALSE(map.at("MATERIAL").empty());
+    EXPECT_EQ(map.at("VORSCHRIFT"), "TL SoB-StB") << "a definition's regulation";
+
+    // A shipped line is named by its key; without a requirement both stay empty.
+    mix.session.SetRequirement("DB;GS;x;;;;;;;", "");
+    EXPECT_EQ(BuildMixPrintMap(mix.session).at("VORSCHRIFT"), "DB - Gleisschotter");
+    mix.session.SetRequirement("", "");
+    EXPECT_EQ(BuildMixPrintMap(mix.session).at("MATERIAL"), "");
+    EXPECT_EQ(BuildMixPrintMap(mix.session).at("VORSCHRIFT"), "");
+
+    const struct
+    {
+        const char* line;
+        const char* name;
+    } keys[] = {{"RGMIN;x", "RG Min"},
+                {"DIN;x", "DIN 4226"},
+                {"DB;BK", "DB - Korngezelk"},
+                {"DB;RC;x", "DB - Korngezelk"},
+                {"DB;GSRC", "DB - Gleisschotter"},
+                {"DBGS;x", "DB - Gleisschotter"},
+                {"XYZ;1", ""}};
+    for (const auto& k : keys)
+        EXPECT_EQ(RegulationName(k.line), k.name) << k.line;
+    EXPECT_EQ(PrintedCreationDate("2501"), "") << "no date of dots";
+}
+
+TEST(MixReportTest, LowerBlocksMakeRoomForLongTables)
+{
+    const struct
+    {
+        int sieves;
+        int rows;
+        int lowering;
+    } cases[] = {
+        {25, 3, 1920}, {14, 13, 1140}, {19, 10, 0},
+        {14, 3, 0},    {20, 11, 380},  {28, 18, 3040}, // eight extra rows need more room than nine extra sieves
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MixReportLayout::Lowering(c.sieves, c.rows), c.lowering) << c.sieves << " sieves, " << c.rows;
+
+    MixReportLayout layout;
+    layout.Compute(Rect{1000, -200, 21000, -30000}, 25, 3);
+    EXPECT_EQ(layout.page, (Rect{1000, -200, 19300, -27700})) << "at most 18300 x 27500";
+    EXPECT_EQ(layout.materialTable, (Point{1800, -200 - 17500 - 1920}));
+    EXPECT_EQ(layout.characteristics, (Point{10400, -200 - 17500 - 1920 + 2900}));
+    EXPECT_EQ(layout.evaluationTable, (Point{13000, -10500}));
+}
+
+// The drawn page follows: a tower of 25 sieves with 3 rows, and 14 sieves with 13 rows.
+TEST(MixReportTest, PageLowersMaterialTableAndValues)
+{
+    std::string tower25;
+    for (int i = 0; i < 25; ++i)
+        tower25 += (i ? ";" : "") + std::to_string(90 - 3 * i);
+    std::string rows13;
+    for (int i = 0; i < 13; ++i)
+        rows13 +=
+            (i ? "@" : "") + std::to_string(16 - i) + "|" + std::to_string(90 - 5 * i) + "_GE|Siebdurchgang||0|1||";
+
+    const struct
+    {
+        std::string tower;
+        std::string rows;
+        int lowering;
+    } cases[] = {{tower25, kRows, 1920}, {"45;31.5;16;11.2;8;5.6;4;2;1;0.5;0.25;0.125;0.063;0.02", rows13, 1140}};
+    for (const auto& c : cases) {
+        Mix mix("MATERIALTABELLEDRUCKEN=[1]\r\n", c.rows, c.tower);
+        Printed printed(mix.session);
+        printed.Print();
+        EXPECT_EQ(printed.report.Layout().lowering, c.lowering);
+        const int d = printed.Page().top - 17500 - c.lowering;
+        const DcRecord* head = printed.dc.FindText("Prüfnummer");
+        ASSERT_NE(head, nullptr);
+        EXPECT_EQ(head->points.at(0).y, d - 100);
+        bool frame = false;
+        for (const DcRecord* r : printed.dc.Find(DcRecordKind::Rectangle))
+            frame = frame || (r->rect.left == printed.Page().left + 9400 && r->rect.top == d + 2900);
+        EXPECT_TRUE(frame) << "characteristic values at d + 2900";
+        EXPECT_EQ(OutsidePage(printed.dc, printed.Page()), std::vector<std::string>());
+    }
+}
+
+TEST(MixReportTest, CharacteristicValuesSplitIntoTwoColumns)
+{
+    Mix mix("");
+    for (int n : {16, 15}) {
+        std::vector<std::string> rows;
+        for (int i = 0; i < n; ++i)
+            rows.push_back("K" + std::to_string(i) + ":|" + std::to_string(i));
+        RecordingDeviceContext dc;
+        CMixReport report(mix.session);
+        report.DrawCharacteristicValues(dc, Point{1000, -5000}, rows);
+        const auto left = TextsAt(dc, 1000 + 2200, TextAlign::Right);
+        const auto right = TextsAt(dc, 1000 + 6700, TextAlign::Right);
+        ASSERT_EQ(left.size(), static_cast<std::size_t>(n / 2)) << n;
+        ASSERT_EQ(right.size(), static_cast<std::size_t>(n - n / 2)) << n;
+        EXPECT_EQ(left.front()->text, "K0:");
+        EXPECT_EQ(right.front()->text, "K" + std::to_string(n / 2) + ":");
+        EXPECT_EQ(right.front()->points.at(0).y, -5100);
+        EXPECT_EQ(right.back()->points.at(0).y, -5100 - (n - n / 2 - 1) * 350);
+        EXPECT_EQ(TextsAt(dc, 1000 + 8300, TextAlign::Right).size(), right.size());
+        const auto frame = dc.Find(DcRecordKind::Rectangle);
+        ASSERT_EQ(frame.size(), 1u);
+        EXPECT_EQ(frame[0]->rect, (Rect{1000, -5000, 9600, -5000 - 8 * 350 - 160})) << n;
+        EXPECT_TRUE(dc.StateIsAsConstructed()) << dc.StateChangesSinceConstruction();
+    }
+}
+
+TEST(MixReportTest, EvaluationTable)
+{
+    const struct
+    {
+        const char* state;
+        const char* text;
+    } states[] = {{"2", "ja"}, {"1", "nein"}, {"1a", "nein !"}, {"0", ""}, {"x", "x"}};
+    for (const auto& s : states)
+        EXPECT_EQ(CMixReport::StateText(s.state), s.text) << s.state;
+    const struct
+    {
+        const char* limit;
+        const char* number;
+        const char* sign;
+    } limits[] = {{">= 90", "90", "\xC2\xB3"},
+                  {"> 5", "5", ">"},
+                  {"<= 7", "7", "\xC2\xA3"},
+                  {"< 2.5", "2.5", "<"},
+                  {"20-40", "20-40", ""}};
+    for (const auto& l : limits) {
+        const CMixReport::LimitCell cell = CMixReport::SplitLimit(l.limit);
+        EXPECT_EQ(cell.number, l.number) << l.limit;
+        EXPECT_EQ(cell.sign, l.sign) << l.limit;
+    }
+
+    Mix mix("");
+    ASSERT_EQ(mix.session.Mixture().Rows().size(), 3u);
+    RecordingDeviceContext dc;
+    CMixReport report(mix.session);
+    const Point o{12000, -10300};
+    report.DrawEvaluationTable(dc, o);
+    EXPECT_NE(dc.FindText("Siebgröße [mm]"), nullptr) << "the header with a material definition";
+    // Rows last requirement first; a label repeated from the row above is left empty.
+    const auto labels = TextsAt(dc, o.x, TextAlign::Right);
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[0]->text, "Feinanteil: ");
+    EXPECT_EQ(labels[1]->text, "Körnung: ");
+    EXPECT_EQ(labels[1]->points.at(0).y, o.y - 2 * 380);
+    const auto sieves = TextsAt(dc, o.x + 1500, TextAlign::Center);
+    ASSERT_EQ(sieves.size(), 4u);
+    EXPECT_EQ(sieves[3]->text, "31.5");
+    EXPECT_EQ(sieves[3]->state.font.faceName, "Courier New");
+
+    const DcRecord* sign = dc.FindText("\xC2\xB3");
+    ASSERT_NE(sign, nullptr);
+    EXPECT_EQ(sign->state.font.faceName, "Symbol");
+    EXPECT_EQ(sign->points.at(0), (Point{o.x + 4300, o.y - 3 * 380}));
+    EXPECT_EQ(sign->state.textAlign & TextAlign::HorizontalMask, TextAlign::Right);
+    const DcRecord* number = dc.FindText("90");
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->points.at(0), (Point{o.x + 4400, o.y - 3 * 380}));
+    const DcRecord* range = dc.FindText("20-40");
+    ASSERT_NE(range, nullptr);
+    EXPECT_EQ(range->state.textAlign & TextAlign::HorizontalMask, TextAlign::Center);
+    EXPECT_EQ(TextsAt(dc, o.x + 5600, TextAlign::Center).size(), 4u) << "header and three states";
+    EXPECT_TRUE(dc.StateIsAsConstructed()) << dc.StateChangesSinceConstruction();
+
+    // A shipped line has no sieve-size column title.
+    mix.session.Mix().materialRecord.clear();
+    RecordingDeviceContext plain;
+    report.DrawEvaluationTable(plain, o);
+    EXPECT_EQ(plain.FindText("Siebgröße [mm]"), nullptr);
+    EXPECT_NE(plain.FindText("Ist [%]"), nullptr);
+}
+
+TEST(MixReportTest, SieveTable)
+{
+    Mix mix("");
+    RecordingDeviceContext dc;
+    CMixReport report(mix.session);
+    report.DrawSieveTable(dc, Point{300, -10300});
+    const auto sizes = TextsAt(dc, 300 + 800, TextAlign::Center);
+    // Header, unit, ten sieves and the pan.
+    ASSERT_EQ(sizes.size(), 13u);
+    EXPECT_EQ(sizes[2]->text, "45");
+    EXPECT_EQ(sizes[2]->points.at(0).y, -10300 - 800 - 5);
+    EXPECT_EQ(sizes[12]->text, "< 0.063");
+    const auto passing = TextsAt(dc, 300 + 4300, TextAlign::Center);
+    EXPECT_EQ(passing.back()->text, "-");
+    const auto retained = TextsAt(dc, 300 + 2500, TextAlign::Center);
+    EXPECT_EQ(retained.back()->text, mix.session.Mixture().RetainedTexts().back());
+    EXPECT_EQ(passing[2]->text, "100.0");
+
+    // Without materials the sieves stand without values.
+    Mix empty("", kRows, kTower, "");
+    RecordingDeviceContext none;
+    CMixReport(empty.session).DrawSieveTable(none, Point{300, -10300});
+    EXPECT_EQ(TextsAt(none, 300 + 800, TextAlign::Center).size(), 13u);
+    EXPECT_EQ(TextsAt(none, 300 + 2500, TextAlign::Center).size(), 2u) << "only the header";
+}
+
+TEST(MixReportTest, LogoOptionNeedsAPicture)
+{
+    Mix mix("LOGODRUCKEN=[1]\r\n");
+    Printed without(mix.session);
+    without.Print();
+    EXPECT_NE(without.dc.FindText("Labor Süd"), nullptr) << "no picture: the right header text is printed";
+    EXPECT_TRUE(without.dc.Find(DcRecordKind::BitmapStretched).empty());
+
+    Printed with(mix.session);
+    ASSERT_GT(with.settings.Logo.Read(SmallBitmap()), 0u);
+    with.Print();
+    EXPECT_EQ(with.dc.FindText("Labor Süd"), nullptr);
+    const auto logo = with.dc.Find(DcRecordKind::BitmapStretched);
+    ASSERT_EQ(logo.size(), 1u);
+    EXPECT_EQ(logo[0]->rect.right - logo[0]->rect.left, 9000);
+    EXPECT_EQ(logo[0]->rect.right, with.Page().right - 250);
+    EXPECT_EQ(logo[0]->rect.top, with.Page().top - 100);
+
+    mix.session.Mix().printLogo = "0";
+    Printed off(mix.session);
+    ASSERT_GT(off.settings.Logo.Read(SmallBitmap()), 0u);
+    off.Print();
+    EXPECT_NE(off.dc.FindText("Labor Süd"), nullptr);
+}
+
+// The screen may leave the mixture out; the printout always shows it. Material curves only
+// with the option.
+TEST(MixReportTest, ChartCurves)
+{
+    auto mixtureLines = [](const RecordingDeviceContext& dc) {
+        int n = 0;
+        for (const DcRecord* r : dc.Find(DcRecordKind::Polyline))
+            n += r->state.pen.width == 80 && r->state.pen.color == MakeColorref(127, 0, 127);
+        return n;
+    };
+    // Each material in a colour of its own; the second one dashed, the third twice as wide.
+    const std::string layouts = "MFARBE0=[255,0,0,1,0,0]\r\nMFARBE1=[0,255,0,1,1,0]\r\nMFARBE2=[0,0,255,2,1,0]\r\n"
+                                "MFARBE3=[255,128,0,1,0,0]\r\n";
+    auto materialLines = [](const RecordingDeviceContext& dc) {
+        std::vector<Pen> pens;
+        for (const DcRecord* r : dc.Find(DcRecordKind::Polyline)) {
+            const COLORREF c = r->state.pen.color;
+            if (c == MakeColorref(255, 0, 0) || c == MakeColorref(0, 255, 0) || c == MakeColorref(0, 0, 255)
+                || c == MakeColorref(255, 128, 0))
+                pens.push_back(r->state.pen);
+        }
+        return pens;
+    };
+    Mix hidden("OHNEMI=[1]\r\n" + layouts);
+    Printed a(hidden.session);
+    a.Print();
+    EXPECT_EQ(mixtureLines(a.dc), 1);
+    int circles = 0;
+    for (const DcRecord* r : a.dc.Find(DcRecordKind::Ellipse))
+        circles += r->state.brush.color == MakeColorref(255, 255, 0);
+    EXPECT_EQ(circles, 10 + static_cast<int>(hidden.session.Mixture().ReadPoints().size()));
+    EXPECT_TRUE(materialLines(a.dc).empty()) << "material curves need the option";
+    EXPECT_NE(a.dc.FindText("0.02"), nullptr) << "printed labels begin at 0.02";
+    EXPECT_EQ(a.dc.FindText("180"), nullptr);
+
+    Mix all("ALLEKURVENDRUCKEN=[1]\r\nGRAF360=[1]\r\n" + layouts);
+    Printed b(all.session);
+    b.Print();
+    const std::vector<Pen> pens = materialLines(b.dc);
+    ASSERT_EQ(pens.size(), 4u);
+    EXPECT_EQ(pens[1], (Pen{PenStyle::Dash, 0, MakeColorref(0, 255, 0)}));
+    EXPECT_EQ(pens[2], (Pen{PenStyle::Solid, 40, MakeColorref(0, 0, 255)}));
+    EXPECT_NE(b.dc.FindText("360"), nullptr);
+    const Rect& diagram = b.report.Layout().diagram;
+    for (const DcRecord* r : b.dc.Find(DcRecordKind::Polyline))
+        for (const Point& p : r->points)
+            EXPECT_TRUE(p.x >= diagram.left && p.x <= diagram.right) << p.x;
+}
+
+// Everything lands on the page, nothing reads "nan", and the device context is left as found.
+TEST(MixReportTest, WholePage)
+{
+    std::string twenty;
+    for (int i = 0; i < 20; ++i)
+        twenty += "MATERIAL=[2-" + std::to_string(i)
+            + "   Splitt mit einer sehr langen Bezeichnung, die nicht in die Spalte "
+              "passt|125;63;16;2|100;60;"
+            + std::to_string(10 + i) + ";0][50|1|0][|]\r\n";
+    Mix mix("ALLEKURVENDRUCKEN=[1]\r\nMATERIALTABELLEDRUCKEN=[1]\r\nDATEIPFADDRUCKEN=[1]\r\nLOGODRUCKEN=[1]\r\n"
+            "KOPFTEXT_RECHTS=["
+                + std::string(200, 'W') + "]\r\n",
+            kRows, "125;" + std::string(kTower), twenty);
+    Printed printed(mix.session);
+    printed.Print();
+    EXPECT_EQ(OutsidePage(printed.dc, printed.Page()), std::vector<std::string>());
+    const std::regex notANumber("(^|[^a-z])(nan|inf)([^a-z]|$)", std::regex::icase);
+    for (const std::string& text : printed.dc.Texts())
+        EXPECT_FALSE(std::regex_search(text, notANumber)) << text;
+    EXPECT_TRUE(printed.dc.StateIsAsConstructed()) << printed.dc.StateChangesSinceConstruction();
+
+    // Footer: the path, the remark's lines and the signature fields.
+    const int bottom = printed.Page().bottom;
+    const DcRecord* path = printed.dc.FindText((mix.folder / "zelk" / "mix.qlm").string());
+    ASSERT_NE(path, nullptr);
+    EXPECT_EQ(path->points.at(0), (Point{printed.Page().left + 1000, bottom + 2300}));
+    const DcRecord* second = printed.dc.FindText("zweite Zeile");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->points.at(0).y, bottom + 850);
+    EXPECT_NE(printed.dc.FindText("Unterschrift"), nullptr);
+    const DcRecord* code = printed.dc.FindText(CMixReport::kFormCode);
+    ASSERT_NE(code, nullptr);
+    EXPECT_EQ(code->lines.at(0).escapement, 2700);
+    // Twenty materials at 350 each, with their colour swatches.
+    const auto shares = TextsAt(printed.dc, printed.Page().right - 400, TextAlign::Right);
+    ASSERT_EQ(shares.size(), 21u);
+    EXPECT_EQ(shares[20]->text, "5.0");
+    EXPECT_EQ(shares[19]->points.at(0).y - shares[20]->points.at(0).y, 350);
+    EXPECT_EQ(printed.dc.Find(DcRecordKind::FillSolidRect).size(), 20u);
+}
