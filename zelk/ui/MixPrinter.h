@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ui/PagePrinter.h"
+
 #include <QString>
 
 class CZelkSession;
@@ -7,9 +9,9 @@ class QPrinter;
 class QWidget;
 struct AppSettings;
 
-// Prints and previews the mix report: one page on the printer's printable area within the
-// margins of the settings, the mixture computed afresh for every job. A job that cannot be
-// done is reported.
+// Prints and previews the mix report through the suite's print frame: one portrait page on
+// the printer's printable area within the margins of the settings, the mixture computed afresh
+// for every job. A job that cannot be done is reported.
 class CMixPrinter
 {
 public:
@@ -19,20 +21,18 @@ public:
     void SetSettings(AppSettings* settings) { m_settings = settings; }
 
     // The printer dialog, then the job.
-    void Print(QPrinter& printer, QWidget* parent);
+    void Print(QPrinter& printer, QWidget* parent) { m_frame.Print(printer, parent); }
     // The page on the printer as it is set, without the dialog.
-    bool PrintDirect(QPrinter& printer);
+    bool PrintDirect(QPrinter& printer) { return m_frame.PrintDirect(printer); }
     // The preview; it draws the page again on every repaint.
-    void Preview(QPrinter& printer, QWidget* parent);
+    void Preview(QPrinter& printer, QWidget* parent) { m_frame.Preview(printer, parent); }
     // The page as a PDF file on an A4 portrait sheet.
-    bool PrintToPdf(const QString& file);
+    bool PrintToPdf(const QString& file) { return m_frame.PrintToPdf(file); }
 
 private:
-    // Draws the page; false when painting could not begin.
-    bool PrintPage(QPrinter& printer);
-    void ReportFailure(const QPrinter& printer) const;
     AppSettings& Settings();
 
     CZelkSession& m_session;
     AppSettings* m_settings = nullptr;
+    PagePrinter m_frame;
 };
