@@ -96,8 +96,11 @@ void AppendRecords(std::string& out, const RecordRefs& records, std::size_t begi
     }
 }
 
-// Records formatted by one thread at a time: about a piece of kChunk.
-constexpr std::size_t kRecordsPerSlice = 512;
+// Records formatted by one thread at a time (about half a piece of kChunk), and the threads
+// that format: a few keep up with the disk, and the slices of two rounds stay small beside
+// the records in memory.
+constexpr std::size_t kRecordsPerSlice = 256;
+constexpr std::size_t kFormatThreads = 4;
 
 // Slices of the records formatted over the machine's cores, round after round: while the
 // threads format a round, the round before is handed on, so that a large store is written
@@ -108,7 +111,7 @@ public:
     explicit SliceFormatter(const RecordRefs& records) : m_records(records)
     {
         const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-        m_threads = std::min<std::size_t>(8, cores);
+        m_threads = std::min<std::size_t>(kFormatThreads, cores);
         for (auto& round : m_rounds)
             round.resize(m_threads);
     }

@@ -94,6 +94,7 @@ void CRecordList::Fill(std::vector<CVersuch> records, const CRecordListSort& sor
         RegisterRecordCustomer(m_customers, record);
         m_rows.push_back(std::make_unique<CVersuch>(std::move(record)));
     }
+    std::vector<CVersuch>().swap(records); // given back before the sort needs memory of its own
     // Each record went in at the top: the list starts in reverse store order.
     std::reverse(m_rows.begin(), m_rows.end());
     sort.SortForFill(m_rows, RecordOf);
