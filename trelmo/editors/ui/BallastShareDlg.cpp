@@ -19,9 +19,10 @@ CBallastShareDlg::CBallastShareDlg(int templateId, const Layout& layout, Ballast
 {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
+    // Headings and labels carry ids so that the language file translates them.
     int column = 0;
     const auto heading = [&](const char* text) {
-        auto* label = new QLabel(QString::fromUtf8(text), this);
+        QLabel* label = MakeLabel(3000 + column, QString::fromUtf8(text));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         grid->addWidget(label, 0, column++);
     };
@@ -48,7 +49,7 @@ CBallastShareDlg::CBallastShareDlg(int templateId, const Layout& layout, Ballast
     int line = 1;
     for (const auto& row : rows) {
         int c = 0;
-        grid->addWidget(new QLabel(QString::fromUtf8(row.size), this), line, c++);
+        grid->addWidget(MakeLabel(3010 + line - 1, QString::fromUtf8(row.size)), line, c++);
         if (layout.slotColumn)
             grid->addWidget(new QLabel(QString::fromUtf8(row.slot), this), line, c++, Qt::AlignCenter);
         QLineEdit* total = MakeEdit(row.total, row.totalText, row.kind);
@@ -61,14 +62,14 @@ CBallastShareDlg::CBallastShareDlg(int templateId, const Layout& layout, Ballast
     }
 
     auto* result = new QHBoxLayout;
-    result->addWidget(new QLabel(QString::fromUtf8(layout.shareLabel), this));
+    result->addWidget(MakeLabel(3020, QString::fromUtf8(layout.shareLabel)));
     QLineEdit* share = MakeEdit(layout.share, &model.Share, EditKind::Result);
     share->setFixedWidth(80);
     result->addWidget(share);
     m_faces = new CVerdictFaces(kNotMetId, kMetId, this);
     result->addWidget(m_faces);
     result->addSpacing(16);
-    result->addWidget(new QLabel(QStringLiteral("Soll:"), this));
+    result->addWidget(MakeLabel(3021, QStringLiteral("Soll:")));
     QLineEdit* requirement = MakeEdit(layout.requirement, &m_display, EditKind::Result);
     requirement->setFixedWidth(90);
     result->addWidget(requirement);

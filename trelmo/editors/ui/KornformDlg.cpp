@@ -20,7 +20,7 @@ CKornformDlg::CKornformDlg(KornformModel& model, QWidget* parent) : CMassShareDl
             {"Anteil an GUT geformtem Korn:", IdGood, &model.Good, EditKind::Input, IdGoodShare, &model.GoodShare},
             {"Summe:", IdSum, &model.Sum, EditKind::Result, 0, nullptr},
         });
-    grid->addWidget(new QLabel(QStringLiteral("Soll [M.-%]"), this), 0, 3, Qt::AlignHCenter);
+    grid->addWidget(MakeLabel(3003, QStringLiteral("Soll [M.-%]")), 0, 3, Qt::AlignHCenter);
     QLineEdit* requirement = MakeRequirementEdit();
     requirement->setFixedWidth(90);
     grid->addWidget(requirement, 1, 3);

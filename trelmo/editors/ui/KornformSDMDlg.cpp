@@ -44,7 +44,7 @@ CKornformSDMDlg::CKornformSDMDlg(KornformSDMModel& model, QWidget* parent)
                               "SIi*Vi\n[%²]",
                               "Soll\nschlecht\ngeformt\n[%]"};
     for (int c = 0; c < Limit + 1; ++c) {
-        auto* label = new QLabel(QString::fromUtf8(headings[c]), this);
+        QLabel* label = MakeLabel(3000 + c, QString::fromUtf8(headings[c]));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         grid->addWidget(label, 0, c);
     }
@@ -82,7 +82,7 @@ CKornformSDMDlg::CKornformSDMDlg(KornformSDMModel& model, QWidget* parent)
     } sums[] = {{Retained, &model.RetainedSum}, {Bad, &model.BadSum},     {Good, &model.GoodSum},
                 {Sum, &model.SumSum},           {Share, &model.ShareSum}, {Product, &model.ProductSum}};
     const int sumLine = KornformSDMModel::kRows + 1;
-    grid->addWidget(new QLabel(QStringLiteral("Summe:"), this), sumLine, Fraction);
+    grid->addWidget(MakeLabel(3020, QStringLiteral("Summe:")), sumLine, Fraction);
     for (const auto& sum : sums) {
         QLineEdit* edit = MakeEdit(ControlId(sum.column, kSumRow), sum.text, EditKind::Result);
         edit->setFixedWidth(sum.column == Retained ? 90 : 64);
@@ -90,14 +90,14 @@ CKornformSDMDlg::CKornformSDMDlg(KornformSDMModel& model, QWidget* parent)
     }
 
     auto* result = new QHBoxLayout;
-    result->addWidget(new QLabel(QStringLiteral("Kornformkennzahl SI [%]:"), this));
+    result->addWidget(MakeLabel(3021, QStringLiteral("Kornformkennzahl SI [%]:")));
     QLineEdit* index = MakeEdit(IdShapeIndex, &model.ShapeIndex, EditKind::Result);
     index->setFixedWidth(70);
     result->addWidget(index);
     m_indexFaces = new CVerdictFaces(IdIndexNotMet, IdIndexMet, this);
     result->addWidget(m_indexFaces);
     result->addSpacing(16);
-    result->addWidget(new QLabel(QStringLiteral("Soll:"), this));
+    result->addWidget(MakeLabel(3022, QStringLiteral("Soll:")));
     QLineEdit* limit = MakeEdit(IdLimit, &m_limit, EditKind::Result);
     limit->setFixedWidth(70);
     result->addWidget(limit);

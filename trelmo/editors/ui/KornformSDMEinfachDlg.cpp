@@ -12,12 +12,7 @@ CKornformSDMEinfachDlg::CKornformSDMEinfachDlg(KornformSDMEinfachModel& model, Q
     setWindowTitle(QStringLiteral("Kornform"));
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
-    const char* headings[] = {"", "Masse\n[g]", "Anteil\n[%]", "Soll\n[%]"};
-    for (int c = 0; c < 4; ++c) {
-        auto* label = new QLabel(QString::fromUtf8(headings[c]), this);
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        grid->addWidget(label, 0, c);
-    }
+    AddHeadings(grid, {{3001, "Masse\n[g]", 1}, {3002, "Anteil\n[%]", 2}, {3003, "Soll\n[%]", 3}});
     AddMassShareRows(grid,
                      {
                          {"schlecht geformte Körner:", IdBad, &model.Bad, EditKind::Input, IdBadShare, &model.BadShare},

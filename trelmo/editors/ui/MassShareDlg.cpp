@@ -7,6 +7,13 @@
 #include <QLabel>
 #include <QLineEdit>
 
+namespace {
+
+// The row labels carry ids so that the language file translates them.
+constexpr int kRowLabelId = 3010;
+
+} // namespace
+
 CMassShareDlg::CMassShareDlg(int templateId, EditorModel& model, QWidget* parent)
     : CEditorDlg(templateId, model, parent)
 {
@@ -16,7 +23,7 @@ void CMassShareDlg::AddMassShareRows(QGridLayout* grid, std::initializer_list<Ma
 {
     int line = 1;
     for (const MassShareRow& row : rows) {
-        grid->addWidget(new QLabel(QString::fromUtf8(row.label), this), line, 0);
+        grid->addWidget(MakeLabel(kRowLabelId + line - 1, QString::fromUtf8(row.label)), line, 0);
         QLineEdit* mass = MakeEdit(row.mass, row.massText, row.kind);
         mass->setFixedWidth(100);
         grid->addWidget(mass, line, 1);

@@ -4,6 +4,8 @@
 #include "common/platform/RecordingMessageBox.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/Label.h"
+#include "tests/common/LanguageTestFolder.h"
+#include "tests/support/SampleData.h"
 #include "tests/trelmo/editors/EditorRecords.h"
 #include "tests/trelmo/editors/ui/EditorDialogDriver.h"
 #include "trelmo/editors/KornformGleisschotterModel.h"
@@ -25,6 +27,7 @@
 #include "trelmo/editors/PartList.h"
 #include "trelmo/records/ShapeValueParts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
@@ -34,7 +37,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -225,6 +230,53 @@ TEST_F(ShapeEditorDialogsTest, SimpleParticleShapeAndRailwayGrainForms)
         EXPECT_EQ(result, IDOK);
         EXPECT_EQ(model.Status, "8");
     }
+}
+
+// In English every text of the shape editors comes from the shipped English file: each label and
+// button with words carries a control id, and showing the dialogs adds no entry to the file
+// (an entry it lacked would be added and shown as "#" + German).
+TEST_F(ShapeEditorDialogsTest, ShapeEditorsAreShownInEnglish)
+{
+    LanguageTestFolder language;
+    std::filesystem::copy_file(SourceRoot() / "lang" / "QaloLang-en.txt", language.FileOf("en"));
+    const std::string before = language.Read("en");
+    ASSERT_FALSE(before.empty());
+
+    CVersuch record = RecordWithMaterial("[VA_KORNF|15|1|8-16_4-8_63-80]");
+    KornformSDMModel full;
+    full.Load(record);
+    KornformSDMEinfachModel simple;
+    simple.Load(record);
+    KornformModel grainClass;
+    grainClass.Load(record);
+    KornformGleisschotterModel ballastShape;
+    ballastShape.Load(record);
+    PlattigkeitGleisschotterModel ballastFlakiness;
+    ballastFlakiness.Load(record);
+    std::vector<std::unique_ptr<CqlDialog>> dialogs;
+    dialogs.emplace_back(new CKornformSDMDlg(full));
+    dialogs.emplace_back(new CKornformSDMEinfachDlg(simple));
+    dialogs.emplace_back(new CKornformDlg(grainClass));
+    dialogs.emplace_back(new CKornformGleisschotterDlg(ballastShape, &record));
+    dialogs.emplace_back(new CPlattigkeitGleisschotterDlg(ballastFlakiness, &record));
+    for (auto& dialog : dialogs) {
+        RunModal(*dialog, [&] {
+            SCOPED_TRACE(dialog->windowTitle().toStdString());
+            EXPECT_FALSE(dialog->windowTitle().startsWith('#'));
+            for (QWidget* control : dialog->findChildren<QWidget*>()) {
+                const auto* label = qobject_cast<QLabel*>(control);
+                const auto* button = qobject_cast<QAbstractButton*>(control);
+                const QString text = label ? label->text() : button ? button->text() : QString();
+                const auto letters = std::count_if(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+                if (letters < 3 || !control->isVisibleTo(dialog.get()))
+                    continue;
+                EXPECT_FALSE(text.startsWith('#')) << text.toStdString();
+                const int id = ControlIds::Get(control);
+                EXPECT_TRUE(id == IDCANCEL || id >= 1001) << "not translatable: " << text.toStdString();
+            }
+        });
+    }
+    EXPECT_EQ(language.Read("en"), before) << "the English file lacks entries of the shape editors";
 }
 
 TEST_F(ShapeEditorDialogsTest, PetrographyBalancesTheSharesAndShowsNineFaces)
