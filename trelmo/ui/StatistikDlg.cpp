@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QDate ToQDate(const CivilDate& date)
@@ -147,6 +149,14 @@ bool CStatistikDlg::OnInitDialog()
         setWindowTitle(ToQ(TranslatedText(5336, "Zeitraumstatistik erstellen")));
     }
     SetDlgItemText(this, IdOperator, m_model.OperatorPlantText());
+    // The read-only texts are shown whole and from their start (a line edit shows the end of
+    // a text set into it), as far as a screen allows.
+    for (int id : {IdMaterial, IdTower, IdOperator}) {
+        if (auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(id))) {
+            edit->setMinimumWidth(std::min(edit->fontMetrics().horizontalAdvance(edit->text()) + 16, 900));
+            edit->setCursorPosition(0);
+        }
+    }
     m_model.Init(Today());
     if (m_model.LoadCustomers(m_dataFolder)) {
         for (const std::string& name : m_model.CustomerNames)

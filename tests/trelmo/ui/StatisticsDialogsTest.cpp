@@ -16,6 +16,7 @@
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -106,6 +107,27 @@ TEST(StatisticsDialogsTest, PeriodModeWithoutCustomerFile)
     qobject_cast<QPushButton*>(dialog.GetDlgItem(IDOK))->click();
     const std::string today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd")).toStdString();
     EXPECT_EQ(dialog.Filter(), "T|12|12|3|" + today + "|" + today + "|0|0|0|||");
+}
+
+// A long operator or material name is shown whole and from its start, not cut at the front.
+TEST(StatisticsDialogsTest, LongNamesAreShownWhole)
+{
+    UiTestApp app;
+    CStatistikDlg dialog(app.App().Settings.DataFolder);
+    CStatistikDlgModel& model = dialog.Model();
+    model.MaterialMode = true;
+    model.OperatorPlant = "Rheinkies Baustoffe GmbH & Co. KG Niederlassung Oberrhein|12|Kieswerk Rheinau Nord|3";
+    model.MaterialText = "Frostschutzgemisch 0/32 gebrochen  (Baustoffgemisch f\xC3\xBCr Tragschichten)";
+    model.TowerText = "0.063, 0.5, 1, 2, 4, 5.6, 8, 11.2, 16, 22.4, 31.5, 45, 63";
+    dialog.show();
+    QApplication::processEvents();
+    for (int id : {CStatistikDlg::IdOperator, CStatistikDlg::IdMaterial, CStatistikDlg::IdTower}) {
+        auto* edit = qobject_cast<QLineEdit*>(dialog.GetDlgItem(id));
+        ASSERT_NE(edit, nullptr);
+        SCOPED_TRACE(edit->text().toStdString());
+        EXPECT_EQ(edit->cursorPosition(), 0);
+        EXPECT_GE(edit->contentsRect().width(), edit->fontMetrics().horizontalAdvance(edit->text()));
+    }
 }
 
 TEST(StatisticsDialogsTest, WeekPickerOffersTheWeeksOfTheYear)
