@@ -101,16 +101,7 @@ void StatChart::Draw(DeviceContext& dc, const Rect& rect, const CStatistik& stat
         if (layout.xMax > l.x + 0.1)
             dia.SetXAchsenWert(l.x, l.text, "Arial", 260, 2, 150, 1);
 
-    dia.SetRequirements(requirements);
-    for (int kind = 1; kind <= 9; ++kind) {
-        std::string label;
-        std::string token;
-        if (!requirements.GetRequirementWithLabel(kind, label, token))
-            continue;
-        if (kind == 5)
-            label = label.substr(0, label.find('-'));
-        DrawRequirementMarker(dia, TextToDouble(label), token);
-    }
+    DrawRequirementMarkers(dia, requirements);
     dc.SetBkMode(BkMode::Transparent);
     dia.zeichnen(dc);
 

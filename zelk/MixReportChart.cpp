@@ -67,19 +67,8 @@ void CMixReport::DrawChart(DeviceContext& dc)
             m_diagram.SetXAchsenWert(label.x, label.text, "Arial", 260, 2, 150, 1);
     }
 
-    if (m_session.RequirementChosen()) {
-        const RequirementSet& requirements = m_session.Requirements();
-        m_diagram.SetRequirements(requirements);
-        for (int kind = 1; kind <= 9; ++kind) {
-            std::string label;
-            std::string token;
-            if (!requirements.GetRequirementWithLabel(kind, label, token))
-                continue;
-            if (kind == 5)
-                label = label.substr(0, label.find('-'));
-            DrawRequirementMarker(m_diagram, ParseDouble(label), token);
-        }
-    }
+    if (m_session.RequirementChosen())
+        DrawRequirementMarkers(m_diagram, m_session.Requirements());
 
     DcStateSaver saver(dc, BkMode::Transparent);
     m_diagram.zeichnen(dc);

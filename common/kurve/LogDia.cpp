@@ -508,6 +508,20 @@ void DrawRequirementMarker(CLogDia& diagram, double x, const std::string& token)
         diagram.SetDreieck(m.x, m.y, m.lower ? 1 : 0, 200, 0);
 }
 
+void DrawRequirementMarkers(CLogDia& diagram, const RequirementSet& requirements)
+{
+    diagram.SetRequirements(requirements);
+    for (int kind = 1; kind <= 9; ++kind) {
+        std::string label;
+        std::string token;
+        if (!requirements.GetRequirementWithLabel(kind, label, token))
+            continue;
+        if (kind == 5)
+            label = label.substr(0, label.find('-'));
+        DrawRequirementMarker(diagram, TextToDouble(label), token);
+    }
+}
+
 void DrawMeasuredPoints(const CPunktArray& points, DeviceContext& dc, int radius, const CLogDia& diagram)
 {
     if (points.GetAnz() < 2)

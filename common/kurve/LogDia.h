@@ -116,6 +116,10 @@ private:
 // Adds the one or two limit triangles of a requirement token at a sieve size.
 void DrawRequirementMarker(CLogDia& diagram, double x, const std::string& token);
 
+// Hands the requirements to the diagram and adds the markers of the single-sieve kinds 1 to 9
+// (kind 5 at the size before its "-").
+void DrawRequirementMarkers(CLogDia& diagram, const RequirementSet& requirements);
+
 // Measured points (mm, %) as circles joined by lines, at least two points; points left of
 // the page's x = 0 are left out and break the line.
 void DrawMeasuredPoints(const CPunktArray& points, DeviceContext& dc, int radius, const CLogDia& diagram);
