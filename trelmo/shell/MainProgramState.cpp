@@ -3,9 +3,9 @@
 #include "common/Translate.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "trelmo/records/Versuch.h"
+#include "trelmo/shell/SliceRunner.h"
 
 #include <algorithm>
-#include <system_error>
 #include <thread>
 
 void MainProgramState::RegisterRecord(const CVersuch& record)
@@ -36,20 +36,7 @@ void MainProgramState::RegisterRecords(const std::vector<CVersuch>& records)
         for (std::size_t i = k * chunk; i < end; ++i)
             slices[k].RegisterRecord(records[i]);
     };
-    std::vector<std::thread> workers;
-    std::size_t k = 1;
-    for (; k < threads; ++k) {
-        try {
-            workers.emplace_back(run, k);
-        } catch (const std::system_error&) {
-            break; // no more threads to be had: the rest is done here
-        }
-    }
-    run(0);
-    for (; k < threads; ++k)
-        run(k);
-    for (std::thread& worker : workers)
-        worker.join();
+    RunSlices(threads, run);
     for (MainProgramState& slice : slices) {
         KnownTestNumbers.merge(slice.KnownTestNumbers);
         KnownRecordIds.merge(slice.KnownRecordIds);

@@ -3,10 +3,10 @@
 #include "trelmo/records/Versuch.h"
 #include "trelmo/shell/MainProgramState.h"
 #include "trelmo/shell/SelectionUpdate.h"
+#include "trelmo/shell/SliceRunner.h"
 
 #include <algorithm>
 #include <set>
-#include <system_error>
 #include <thread>
 #include <unordered_map>
 
@@ -44,20 +44,8 @@ void UpdateListTexts(std::vector<CVersuch>& records)
         return;
     }
     const size_t chunk = (count + threads - 1) / threads;
-    std::vector<std::thread> workers;
-    size_t begin = chunk; // the first chunk is this thread's
-    for (; begin < count; begin += chunk) {
-        try {
-            workers.emplace_back(run, begin, std::min(count, begin + chunk));
-        } catch (const std::system_error&) {
-            break; // no more threads to be had: the rest is done here
-        }
-    }
-    run(0, std::min(count, chunk));
-    if (begin < count)
-        run(begin, count);
-    for (std::thread& worker : workers)
-        worker.join();
+    RunSlices(threads,
+              [&run, chunk, count](size_t k) { run(std::min(count, k * chunk), std::min(count, (k + 1) * chunk)); });
 }
 
 } // namespace

@@ -5,12 +5,12 @@
 #include "common/platform/Cp1252.h"
 #include "trelmo/records/Versuch.h"
 #include "trelmo/shell/RecordListLayout.h"
+#include "trelmo/shell/SliceRunner.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
 #include <string_view>
-#include <system_error>
 #include <thread>
 
 namespace {
@@ -222,20 +222,7 @@ std::vector<std::size_t> CRecordListSort::StableOrder(const std::vector<const CV
     const auto sort = [&](std::size_t k) {
         slices[k].Sort(records, std::min(count, k * chunk), std::min(count, (k + 1) * chunk), key);
     };
-    std::vector<std::thread> workers;
-    std::size_t k = 1;
-    for (; k < threads; ++k) {
-        try {
-            workers.emplace_back(sort, k);
-        } catch (const std::system_error&) {
-            break; // no more threads to be had: the rest is done here
-        }
-    }
-    sort(0);
-    for (; k < threads; ++k)
-        sort(k);
-    for (std::thread& worker : workers)
-        worker.join();
+    RunSlices(threads, sort);
 
     // Merged slice after slice: on a tie the earlier slice, which holds the earlier rows, wins.
     const bool descending = Descending(key);
