@@ -37,7 +37,7 @@ void DrySievingModel::ComputeSieving()
     LossGrams = m_sieving.LossText;
     const std::size_t sumRow = static_cast<std::size_t>(RowCount);
 
-    if (m_sieving.HasEnoughRows()) {
+    if (m_sieving.HasResults()) {
         const ResultLists lists = WriteGradingResults();
         const std::string massSum = lists.total.empty() ? lists.sum : lists.total;
         // The pan's mass is stored with the sieve loss booked to it.

@@ -240,7 +240,8 @@ void CSiebung::ComputeWet()
         pct[i].clear();
         m_passing[i] = 0.0;
     }
-    if (AnyMarked(mass, n) || m1 < 1.0)
+    // Like the dry sieving, less than a gram on the sieves and the pan is no sieving.
+    if (AnyMarked(mass, n) || m1 < 1.0 || entered < 1.0)
         return;
 
     double t = 0.0;

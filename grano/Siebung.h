@@ -36,9 +36,11 @@ public:
     double GetPassing(int row) const;
     const std::string& GetSieve(int row) const;
 
-    // At least four rows hold a mass and the computation ran through: a sum below 1 g or a
-    // pan marked "-" leaves nothing to evaluate, however many rows were filled.
-    bool HasEnoughRows() const { return FilledRows > 3 && m_computed; }
+    // More than three rows hold a mass, whatever they hold.
+    bool HasEnoughRows() const { return FilledRows > 3; }
+    // Enough rows and the computation ran through: a sum below 1 g or a mass marked "-" leaves
+    // nothing to show or evaluate, however many rows were filled.
+    bool HasResults() const { return HasEnoughRows() && m_computed; }
 
     int RowCount = 0;
     int FilledRows = 0;

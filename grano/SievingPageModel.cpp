@@ -263,7 +263,7 @@ void SievingPageModel::EvaluateCurve(double alkaliMass)
     m_values.ResetValues();
     if (m_dryPage)
         AlkaliFractions.clear();
-    if (!m_sieving.HasEnoughRows())
+    if (!m_sieving.HasResults())
         return;
     m_values.SetStatusText("1");
     m_values.EvaluateCurve(points, m_session.IsSmoothCurve);
@@ -273,7 +273,7 @@ void SievingPageModel::EvaluateCurve(double alkaliMass)
 
 void SievingPageModel::WriteBallastSieves()
 {
-    if (!m_session.IsBallast || !m_sieving.HasEnoughRows())
+    if (!m_session.IsBallast || !m_sieving.HasResults())
         return;
     std::string on31, on40;
     for (std::size_t i = 0; i < SieveLabels.size(); ++i) {
@@ -321,6 +321,9 @@ void SievingPageModel::ClearGradingResults()
     const std::size_t sumRow = static_cast<std::size_t>(RowCount);
     Masses[sumRow].clear();
     PctColumn[sumRow].clear();
+    // No grading number without percentages to take it from.
+    KText.clear();
+    Record().SetFieldPart(Fld::SievingOptions, 12, KText);
     for (int p = 1; p <= 32; ++p)
         Record().SetFieldPart(Fld::GradingResults, p, "");
 }

@@ -60,6 +60,7 @@ struct ValuesPageModel::Impl
     CPunktArray crossings;
     int met = 0;
     int notMet = 0;
+    bool evaluated = false;
     bool crossing = false;
     bool alternativeRuleMet = false;
 
@@ -331,6 +332,7 @@ void ValuesPageModel::ResetValues()
                                   "Kziffer|-"};
     m_impl->rows.clear();
     m_impl->met = m_impl->notMet = 0;
+    m_impl->evaluated = false;
     m_impl->crossing = false;
     m_impl->crossings.RemoveAll();
     m_impl->curve = nullptr;
@@ -342,6 +344,7 @@ void ValuesPageModel::EvaluateCurve(const CPunktArray& points, bool smooth)
     CKurve* curve = smooth ? static_cast<CKurve*>(&m_impl->curveSpline) : static_cast<CKurve*>(&m_impl->curvePolyline);
     m_impl->curve = curve->CreateAndSet(20, points) ? curve : nullptr;
     m_impl->CheckRequirements();
+    m_impl->evaluated = true;
     m_impl->FillCharacteristics(m_impl->characteristicRows);
 }
 
@@ -388,6 +391,16 @@ int ValuesPageModel::MetCount() const
 int ValuesPageModel::NotMetCount() const
 {
     return m_impl->notMet;
+}
+
+std::string ValuesPageModel::MetCountText() const
+{
+    return m_impl->evaluated ? std::to_string(m_impl->met) : std::string();
+}
+
+std::string ValuesPageModel::NotMetCountText() const
+{
+    return m_impl->evaluated ? std::to_string(m_impl->notMet) : std::string();
 }
 
 bool ValuesPageModel::CrossesLimitCurve() const

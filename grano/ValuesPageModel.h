@@ -46,6 +46,10 @@ public:
     const std::vector<RequirementRow>& RequirementRows() const;
     int MetCount() const;
     int NotMetCount() const;
+    // The counters as the sieving page shows them: empty while nothing was evaluated since the
+    // last reset.
+    std::string MetCountText() const;
+    std::string NotMetCountText() const;
     bool CrossesLimitCurve() const;
     bool AlternativeRuleMet() const;
     bool UndersizeNote() const;

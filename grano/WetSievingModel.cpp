@@ -114,7 +114,7 @@ void WetSievingModel::ComputeOnce()
     m_sieving.SetWetInput(SieveLabelText(), masses, DryMassBefore, LossPct, FinesPct);
     const std::size_t sumRow = static_cast<std::size_t>(RowCount);
 
-    if (m_sieving.HasEnoughRows()) {
+    if (m_sieving.HasResults()) {
         const ResultLists lists = WriteGradingResults();
         r.SetFieldPart(Fld::GradingResults, Grading::Masses, lists.masses);
         r.SetFieldPart(Fld::GradingResults, Grading::MassSum, m_sieving.WetMassSum);
@@ -131,7 +131,6 @@ void WetSievingModel::ComputeOnce()
         ClearGradingResults();
         for (int i = 0; i < RowCount; ++i)
             Pct2Column[static_cast<std::size_t>(i)].clear();
-        KText.clear();
     }
     r.SetFieldPart(Fld::GradingResults, 16, m_sieving.PanMassText);
     EvaluateCurve(ParseDouble(DryMassAfter));

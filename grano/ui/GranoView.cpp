@@ -147,7 +147,7 @@ void CGranoView::RefreshAll()
     m_wetPage->Refresh();
     CSievingPage* mode = m_session.IsDrySieving ? static_cast<CSievingPage*>(m_dryPage)
                                                 : static_cast<CSievingPage*>(m_wetPage);
-    mode->ShowRequirementCounts(m_values->MetCount(), m_values->NotMetCount(), m_values->CrossesLimitCurve());
+    mode->ShowRequirementCounts(*m_values);
     m_valuesPage->Refresh();
     m_chartPage->update();
 }

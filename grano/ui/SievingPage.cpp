@@ -7,6 +7,7 @@
 #include "common/ui/Label.h"
 #include "grano/GranoUiTextIds.h"
 #include "grano/SievingPageModel.h"
+#include "grano/ValuesPageModel.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -294,11 +295,11 @@ void CSievingPage::Refresh()
     UpdateEntryEnabling();
 }
 
-void CSievingPage::ShowRequirementCounts(int met, int notMet, bool crossing)
+void CSievingPage::ShowRequirementCounts(const ValuesPageModel& values)
 {
-    SetText(1056, std::to_string(met));
-    SetText(1057, std::to_string(notMet));
-    ShowItem(1066, crossing);
-    ShowItem(1057, notMet > 0);
-    ShowItem(1063, notMet > 0);
+    SetText(1056, values.MetCountText());
+    SetText(1057, values.NotMetCountText());
+    ShowItem(1066, values.CrossesLimitCurve());
+    ShowItem(1057, values.NotMetCount() > 0);
+    ShowItem(1063, values.NotMetCount() > 0);
 }

@@ -12,6 +12,7 @@ class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 class SievingPageModel;
+class ValuesPageModel;
 
 // What the dry and the washed sieving page share on screen: the table of sieves, masses,
 // percentages and passings with its sum row, the grading number, the notes, the counters of
@@ -38,7 +39,7 @@ public:
     void UpdateEntryEnabling();
 
     // Counters and notes the values page sets after an evaluation.
-    void ShowRequirementCounts(int met, int notMet, bool crossing);
+    void ShowRequirementCounts(const ValuesPageModel& values);
 
 signals:
     // A computation ran: the chart and the values page show the new state.

@@ -223,3 +223,41 @@ TEST_F(GradingEvaluationTest, ALimitCurveEndingWhereTheCurveEndsIsNoCrossing)
         EXPECT_EQ(run->values.CrossingPoints().IsEmpty(), !c.crossing);
     }
 }
+
+TEST_F(GradingEvaluationTest, AWashedSievingWithOnlyM1TypedGetsNoVerdict)
+{
+    GradingMaterial material;
+    material.rows = "16|100_EQ||1||1|||@8|70-90||1||1|||@0.063|5_LE||1||1|||";
+    std::unique_ptr<GranoRun> run = Start(MakeRecord(material, "||0|0|||1|2000|"));
+    ASSERT_TRUE(run);
+    run->Enter({});
+    EXPECT_TRUE(run->values.RequirementRows().empty());
+    EXPECT_EQ(run->values.StatusText(), "0");
+    EXPECT_EQ(run->wet.PctColumn[0], "--");
+    EXPECT_EQ(run->wet.PassingColumn[0], "--");
+    run->wet.StoreIntoRecord();
+    EXPECT_NE(run->session.Record().GetTestList().find("[VA_SIEBL:0]"), std::string::npos);
+    EXPECT_EQ(run->Part(Fld::ShapeSettings, kEvaluatedRows), "");
+}
+
+TEST_F(GradingEvaluationTest, TheCountersStayEmptyUntilSomethingIsEvaluated)
+{
+    GradingMaterial material;
+    material.rows = "8|70-90||1||1|||@2|25_GE||1||1|||";
+    std::unique_ptr<GranoRun> run = Run(material, {"", "", "", "", "", ""});
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->values.MetCountText(), "");
+    EXPECT_EQ(run->values.NotMetCountText(), "");
+    run->Enter(kMasses);
+    EXPECT_EQ(run->values.MetCountText(), "1");
+    EXPECT_EQ(run->values.NotMetCountText(), "1");
+    run->Enter({"0", "0", "0", "0", "0", "0"});
+    EXPECT_EQ(run->values.MetCountText(), "");
+    EXPECT_EQ(run->values.NotMetCountText(), "");
+
+    // Evaluated without any requirement: both counters read 0.
+    std::unique_ptr<GranoRun> none = Run(GradingMaterial());
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->values.MetCountText(), "0");
+    EXPECT_EQ(none->values.NotMetCountText(), "0");
+}

@@ -108,7 +108,7 @@ TEST(SiebungTest, DrySievingWithoutAUsableSumLeavesTheResultsEmpty)
         const Lists l = Results(sieving);
         EXPECT_EQ(l.sum, c.sum);
         EXPECT_EQ(sieving.LossText, c.loss);
-        EXPECT_EQ(sieving.HasEnoughRows(), c.results);
+        EXPECT_EQ(sieving.HasResults(), c.results);
         if (c.results) {
             EXPECT_EQ(l.masses, "100.0;0.0;300.0;400.0;5.0");
             EXPECT_EQ(l.pctTotal, "100.0");
@@ -181,7 +181,64 @@ TEST(SiebungTest, WashedSievingTakesSharesOfTheDryMassAndTheFinesForThePan)
     CSiebung noM1;
     noM1.SetPrecision(4, 1, 1, 0);
     noM1.SetWetInput("8;4;0.063", "300;400;240;5", "0,5", "", "");
-    EXPECT_FALSE(noM1.HasEnoughRows());
+    EXPECT_FALSE(noM1.HasResults());
     EXPECT_EQ(noM1.GetCell(CSiebung::PctColumn, 0), "");
     EXPECT_EQ(noM1.SieveMassText, "-4.5");
+}
+
+TEST(SiebungTest, EnoughRowsMeansMoreThanThreeRowsHoldAMassWhateverTheyHold)
+{
+    struct Case
+    {
+        const char* name;
+        bool dry;
+        const char* masses;
+        const char* mass; // sample mass or M1
+        bool enough;
+        bool results;
+    };
+    const Case cases[] = {
+        {"dry, all zero", true, "0.0;0.0;0.0;0.0;0.0", "0", true, false},
+        {"dry, below one gram", true, "0.2;0.2;0.2;0.2;0.0", "1", true, false},
+        {"dry, negative pan", true, "100;200;300;400;-5", "1000", true, false},
+        {"dry, three rows", true, "100;200;;;300", "600", false, false},
+        {"dry, four rows", true, "100;200;;50;300", "650", true, true},
+        {"washed, M1 below one gram", false, "300;400;240;5;0", "0.5", true, false},
+        {"washed, three rows", false, "300;;240;;5", "1000", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSiebung sieving;
+        sieving.SetPrecision(5, 1, 1, 0);
+        if (c.dry)
+            sieving.SetDryInput("16;8;4;2", c.masses, c.mass);
+        else
+            sieving.SetWetInput("16;8;4;2", c.masses, c.mass, "", "");
+        EXPECT_EQ(sieving.HasEnoughRows(), c.enough);
+        EXPECT_EQ(sieving.HasResults(), c.results);
+    }
+}
+
+TEST(SiebungTest, AWashedSievingWithLessThanAGramWeighedHasNoResults)
+{
+    struct Case
+    {
+        const char* name;
+        const char* masses;
+        bool results;
+    };
+    const Case cases[] = {
+        {"nothing weighed", "0.0;0.0;0.0;0.0;0.0", false},
+        {"0.9 g", "0.4;0.3;0.2;0.0;0.0", false},
+        {"1 g", "0.5;0.3;0.2;0.0;0.0", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSiebung sieving;
+        sieving.SetPrecision(5, 1, 1, 0);
+        sieving.SetWetInput("16;8;4;2", c.masses, "2000.0", "--", "--");
+        EXPECT_EQ(sieving.HasResults(), c.results);
+        EXPECT_EQ(sieving.GetCell(CSiebung::PctColumn, 0).empty(), !c.results);
+        EXPECT_EQ(sieving.GetCell(CSiebung::PassingColumn, 0).empty(), !c.results);
+    }
 }

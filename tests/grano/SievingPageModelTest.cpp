@@ -177,6 +177,21 @@ TEST(DrySievingModel, GradingNumberAndMissingSieves)
     }
 }
 
+TEST(DrySievingModel, ClearedResultsTakeTheGradingNumberWithThem)
+{
+    Fixture f("16;8;4;2;1;0.5;0.25", true);
+    DrySievingModel page(f.session, f.values);
+    page.Start();
+    Enter(page, std::vector<std::string>(8, "100"));
+    ASSERT_EQ(page.KText, "3.50");
+    Enter(page, std::vector<std::string>(8, "0"));
+    EXPECT_EQ(page.PctColumn[0], "--");
+    EXPECT_EQ(page.KText, "");
+    EXPECT_EQ(f.Part(Fld::SievingOptions, 12), "");
+    page.StoreIntoRecord();
+    EXPECT_EQ(f.Part(Fld::SievingOptions, 12), "");
+}
+
 TEST(DrySievingModel, NineteenSievesKeepTheirLabelsAndMassesInLine)
 {
     const std::string tower = "63;56;45;31.5;22.4;16;11.2;8;5.6;4;2.8;2;1.4;1;0.5;0.25;0.125;0.09;0.063;0.04";
