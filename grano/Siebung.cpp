@@ -104,15 +104,17 @@ void CSiebung::SetDryInput(const std::string& sieves, const std::string& masses,
 }
 
 void CSiebung::SetWetInput(const std::string& sieves, const std::string& masses, const std::string& m1,
-                           const std::string& lossText, const std::string& finesText)
+                           const std::string& lossText, const std::string& finesText, const std::string& m2)
 {
     SieveList = sieves;
     MassList = masses;
     SumText = m1;
     LossText = lossText;
     FinesText = finesText;
+    DryMassAfterText = m2;
     std::replace(MassList.begin(), MassList.end(), ',', '.');
     std::replace(SumText.begin(), SumText.end(), ',', '.');
+    std::replace(DryMassAfterText.begin(), DryMassAfterText.end(), ',', '.');
     SplitSieves();
     ComputeWet();
 }
@@ -262,6 +264,14 @@ void CSiebung::ComputeWet()
         }
     }
     PctTotalText = Fixed(t, m_pctDecimals);
+
+    // What went missing between M2 and the masses weighed (S + p) lay on no sieve: it passed
+    // them all, so the passings count it with the pan, and each sieve passes 100 less what it
+    // and the sieves above it retained. The pan's own shown share stays the fines.
+    const double m2 = Parse(DryMassAfterText);
+    const double washLoss = m2 > 0.0001 ? m2 - entered : 0.0;
+    if (washLoss > 0)
+        share[n - 1] += washLoss * 100.0 / m1;
 
     // Bottom up: each sieve passes what lies below it.
     double p = 0.0;

@@ -21,10 +21,11 @@ public:
 
     // Dry sieving: sizes and masses ";"-joined, the sample mass M; computes.
     void SetDryInput(const std::string& sieves, const std::string& masses, const std::string& initialMass);
-    // Washed sieving: sizes, masses, the dry mass M1 before washing, the page's loss text and
-    // the fines percentage (replaces the pan's percentage when not empty); computes.
+    // Washed sieving: sizes, masses, the dry mass M1 before washing, the page's loss text, the
+    // fines percentage (replaces the pan's percentage when not empty) and the dry mass M2 after
+    // washing (empty with the old method); computes.
     void SetWetInput(const std::string& sieves, const std::string& masses, const std::string& m1,
-                     const std::string& lossText, const std::string& finesText);
+                     const std::string& lossText, const std::string& finesText, const std::string& m2 = "");
     void ComputeDry();
     void ComputeWet();
 
@@ -53,6 +54,7 @@ public:
     std::string PctTotalText;
     std::string WetMassSum;
     std::string FinesText;
+    std::string DryMassAfterText; // washed: M2
     std::string MassList;
     std::string SieveList;
     std::string PctList;

@@ -111,7 +111,9 @@ void WetSievingModel::ComputeOnce()
                 FinesPct = FormatDouble(f, 1);
         }
     }
-    m_sieving.SetWetInput(SieveLabelText(), masses, DryMassBefore, LossPct, FinesPct);
+    // The old method has no washing loss of its own: M2 is the sieves' sum.
+    m_sieving.SetWetInput(SieveLabelText(), masses, DryMassBefore, LossPct, FinesPct,
+                          OldMethod ? std::string() : DryMassAfter);
     const std::size_t sumRow = static_cast<std::size_t>(RowCount);
 
     if (m_sieving.HasResults()) {

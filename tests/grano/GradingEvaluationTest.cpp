@@ -224,6 +224,63 @@ TEST_F(GradingEvaluationTest, ALimitCurveEndingWhereTheCurveEndsIsNoCrossing)
     }
 }
 
+TEST_F(GradingEvaluationTest, AWashedSievingPassesAtEachSieveAllThatItAndTheSievesAboveDidNotRetain)
+{
+    GradingMaterial material;
+    material.tower = "16;8;4;0.063";
+    material.rows = "16|100_EQ||1||1|||@8|65-75||1||1|||";
+    // Washed, one passing decimal, M1 1000 g and M2 952 g; 945 g weighed, so 7 g went missing.
+    const std::string options = "||0|0|||1|1000|952";
+    std::unique_ptr<GranoRun> run = Start(MakeRecord(material, options));
+    ASSERT_TRUE(run);
+    ASSERT_FALSE(run->session.IsDrySieving);
+    run->Enter({"0", "300", "400", "240", "5"});
+    const WetSievingModel& wet = run->wet;
+
+    // The top sieve held nothing: it passes 100 and "= 100" is met.
+    EXPECT_EQ(wet.PassingColumn[0], "100.0");
+    EXPECT_EQ(wet.PassingColumn[3], "6.0");
+    ASSERT_EQ(run->values.RequirementRows().size(), 2u);
+    EXPECT_EQ(run->values.RequirementRows()[0].measured, "100.0");
+    EXPECT_EQ(run->values.RequirementRows()[0].state, 2);
+    EXPECT_EQ(run->values.RequirementRows()[1].measured, "70.0");
+    EXPECT_EQ(run->values.StatusText(), "8");
+    // The loss, the fines standing as the pan's share and the percentage total are as weighed.
+    EXPECT_EQ(wet.LossPct, "0.7");
+    EXPECT_EQ(wet.LossGramsWet, "7.0");
+    EXPECT_EQ(wet.FinesPct, "5.3");
+    EXPECT_EQ(wet.PctColumn[4], "5.3");
+    EXPECT_EQ(wet.Pct2Column[4], "5.3");
+    EXPECT_EQ(wet.Pct2Column[5], "99.3");
+
+    // Saved, the transfer file holds what the pages show.
+    run->wet.StoreIntoRecord();
+    std::string message;
+    ASSERT_TRUE(run->session.WriteTransferFile(message)) << message;
+    CVersuch back;
+    back.SetFieldRaw(0, std::string(run->session.Record().GetField(0)));
+    ASSERT_EQ(SiebTransferFile::ReadHandBack(m_path, back), SiebTransferFile::ReadStatus::Read);
+    EXPECT_EQ(back.GetFieldPart(Fld::GradingResults, Grading::Passings), "100.0;70.0;30.0;6.0;0.0");
+    EXPECT_EQ(back.GetFieldPart(Fld::GradingResults, Grading::PassingTexts), "100.0;70.0;30.0;6.0;-");
+    EXPECT_EQ(back.GetFieldPart(Fld::StatValues, Stat::Grading0), "6.0;30.0;70.0;100.0");
+    EXPECT_EQ(back.GetFieldPart(Fld::ShapeSettings, kEvaluatedRows), "{@16@100.0@= 100@2@}{@8@70.0@65-75@2@}");
+    EXPECT_EQ(back.GetFieldPart(Fld::GradingResults, Grading::PercentSum), "99.3");
+    EXPECT_EQ(back.GetFieldPart(Fld::GradingResults, Grading::Loss), "7.0");
+    EXPECT_EQ(back.GetFieldPart(Fld::SievingOptions, Sieving::LossPercent), "0.7");
+    EXPECT_EQ(back.GetFieldPart(Fld::SievingOptions, Sieving::Fines), "5.3");
+    EXPECT_NE(back.GetTestList().find("[VA_SIEBL:8]"), std::string::npos);
+
+    // The old method derives M2 and the pan from M1 and has no loss to add.
+    CVersuch old = MakeRecord(material, options);
+    old.SetFieldPart(Fld::SievingOptions, 13, "1");
+    std::unique_ptr<GranoRun> oldRun = Start(old);
+    ASSERT_TRUE(oldRun);
+    oldRun->Enter({"0", "300", "400", "240"});
+    EXPECT_EQ(oldRun->wet.Masses[4], "60.0");
+    EXPECT_EQ(oldRun->wet.FinesPct, "6.0");
+    EXPECT_EQ(oldRun->Part(Fld::GradingResults, Grading::Passings), "100.0;70.0;30.0;6.0;0.0");
+}
+
 TEST_F(GradingEvaluationTest, AWashedSievingWithOnlyM1TypedGetsNoVerdict)
 {
     GradingMaterial material;

@@ -242,3 +242,42 @@ TEST(SiebungTest, AWashedSievingWithLessThanAGramWeighedHasNoResults)
         EXPECT_EQ(sieving.GetCell(CSiebung::PassingColumn, 0).empty(), !c.results);
     }
 }
+
+TEST(SiebungTest, WashedPassingsCountTheWashingLossAsPassingEverySieve)
+{
+    // M1 1000 g; 940 g on the sieves and 5 g in the pan. The page's fines f = (M1 - M2 + p) / M1
+    // stand as the pan's share; what M2 holds beyond S + p passed the sieves as well.
+    struct Case
+    {
+        const char* name;
+        const char* masses;
+        const char* m2;
+        const char* fines;
+        const char* passings;
+        const char* passingValues;
+        const char* pctTotal;
+    };
+    const Case cases[] = {
+        {"loss of 7 g: the empty top sieve passes 100", "0;300;400;240;5", "952.0", "5.3", "100.0;70.0;30.0;6.0;0.0",
+         "100.0;70.0;30.0;6.0;0.0", "99.3"},
+        {"no loss", "0;300;400;240;5", "945.0", "6.0", "100.0;70.0;30.0;6.0;0.0", "100.0;70.0;30.0;6.0;0.0",
+         "100.0"},
+        {"more weighed than M2: no gain is booked", "50;250;400;240;5", "940.0", "6.5", "95.5;70.5;30.5;6.5;0.0",
+         "95.5;70.5;30.5;6.5;0.0", "100.5"},
+        {"without M2 (old method) nothing is added", "0;300;400;240;5", "", "", "94.5;64.5;24.5;0.5;0.0",
+         "94.5;64.5;24.5;0.5;0.0", "94.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSiebung sieving;
+        sieving.SetPrecision(5, 1, 1, 1);
+        sieving.SetWetInput("16;8;4;0.063", c.masses, "1000.0", "0.7", c.fines, c.m2);
+        const Lists l = Results(sieving);
+        EXPECT_EQ(sieving.PassingList, c.passings);
+        EXPECT_EQ(l.passingValues, c.passingValues);
+        // The shown shares, the pan's fines and their total are those of M1 as weighed.
+        EXPECT_EQ(l.pctTotal, c.pctTotal);
+        EXPECT_EQ(sieving.GetCell(CSiebung::PctColumn, 4), *c.fines ? c.fines : "0.5");
+        EXPECT_EQ(sieving.GetCell(CSiebung::Pct2Column, 4), *c.fines ? c.fines : "0.50");
+    }
+}

@@ -247,6 +247,10 @@ TEST(GranoWindow, Pictures)
 
     HandedOver washed("Kies 2/8 gewaschen");
     ASSERT_FALSE(washed.session.IsDrySieving);
+    // Shown with one passing decimal and 4 g lost between M2 and the masses weighed: the top
+    // sieve, which held nothing, still passes 100.
+    washed.session.Record().SetFieldPart(Fld::SievingOptions, 6, "1");
+    washed.session.Record().SetFieldPart(Fld::SievingOptions, Sieving::WashedAfter, "3678.4");
     CMainFrame washedFrame(washed.session);
     ASSERT_TRUE(washedFrame.Start());
     washedFrame.show();
@@ -254,6 +258,8 @@ TEST(GranoWindow, Pictures)
     QApplication::processEvents();
     EXPECT_EQ(washedFrame.View()->Tabs()->currentIndex(), 1);
     EXPECT_EQ(Cell(washedFrame.View()->WetPage(), 1098).isEmpty(), false);
+    EXPECT_EQ(Cell(washedFrame.View()->WetPage(), 1094), QStringLiteral("100.0"));
+    EXPECT_EQ(Cell(washedFrame.View()->WetPage(), 1300), QStringLiteral("0.1"));
     if (!target.isEmpty())
         washedFrame.grab().toImage().save(QString::fromUtf8(target) + "-washed.png");
 }
