@@ -299,6 +299,8 @@ void CSievingPage::ShowRequirementCounts(const ValuesPageModel& values)
 {
     SetText(1056, values.MetCountText());
     SetText(1057, values.NotMetCountText());
+    // No green light beside a sieving that was not evaluated.
+    ShowItem(1062, !values.MetCountText().empty());
     ShowItem(1066, values.CrossesLimitCurve());
     ShowItem(1057, values.NotMetCount() > 0);
     ShowItem(1063, values.NotMetCount() > 0);

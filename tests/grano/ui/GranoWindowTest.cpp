@@ -264,6 +264,23 @@ TEST(GranoWindow, Pictures)
         washedFrame.grab().toImage().save(QString::fromUtf8(target) + "-washed.png");
 }
 
+TEST(GranoWindow, TheCountersAndTheirGreenLightWaitForAnEvaluation)
+{
+    RecordingMessageBox messages;
+    HandedOver h("Frostschutzgemisch 0/32");
+    CMainFrame frame(h.session);
+    ASSERT_TRUE(frame.Start());
+    CPropPage1* page = frame.View()->DryPage();
+    EXPECT_FALSE(Cell(page, 1056).isEmpty());
+    EXPECT_FALSE(GetDlgItem(page, 1062)->isHidden());
+    // Every mass typed over with 0: nothing to evaluate, so nothing is counted.
+    for (int r = 0; r < page->Model().RowCount; ++r)
+        Type(page->MassField(r), QStringLiteral("0"));
+    EXPECT_EQ(Cell(page, 1056), QString());
+    EXPECT_EQ(Cell(page, 1057), QString());
+    EXPECT_TRUE(GetDlgItem(page, 1062)->isHidden());
+}
+
 TEST(GranoWindow, ThreeSievingsHandTheirMeansToTheModePage)
 {
     RecordingMessageBox messages;
