@@ -1,12 +1,13 @@
 #include "pordex/BruchItem.h"
 
 #include "common/StringTool.h"
+#include "common/platform/Cp1252Marks.h"
 #include "pordex/DefinitionValues.h"
 #include "pordex/ValueRelationItem.h"
 
 namespace {
 
-const char* const kLineMark = "\xC2\xBF"; // "¿" in UTF-8, the byte 0xBF on disk
+const char* const kLineMark = Cp1252Marks::InvertedQuestion;
 const int kFields[5] = {1, 5, 6, 7, 2};
 
 std::string LimitText(const BruchItem::Limit& limit)

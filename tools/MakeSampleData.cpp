@@ -7,6 +7,7 @@
 //   qalo_make_sample_data <data folder>
 #include "common/NumberText.h"
 #include "common/platform/Cp1252.h"
+#include "common/platform/Cp1252Marks.h"
 #include "common/kurve/IndividuelleSiebeDB.h"
 #include "common/kurve/MixTowerList.h"
 #include "pordex/Spezifizierungen.h"
@@ -55,6 +56,16 @@ struct Material
 std::string Row(const std::string& sieve, const std::string& limit, const std::string& name = "")
 {
     return sieve + "|" + limit + "|" + name + "|1||1||";
+}
+
+// The grain classes of a crushed-surfaces requirement, joined as the definition program joins
+// the lines it was given.
+std::string Classes(const std::vector<std::string>& classes)
+{
+    std::string text;
+    for (const std::string& name : classes)
+        text += (text.empty() ? "" : Cp1252Marks::InvertedQuestion) + name;
+    return text;
 }
 
 std::string Rows(const std::vector<std::string>& rows)
@@ -128,7 +139,8 @@ std::vector<Material> Catalogue()
          control,
          Rows({Row("11.2", "100_EQ", "1,4D"), Row("8", "90-99", "D"), Row("5.6", "0-15", "d"), Row("4", "5_LE", "d/2"),
                Row("0.063", "2_LE", "Feinanteil f2")}),
-         "[VA_KORNF|15|0|][VA_BRUCH|90_GE|1_LE|][VA_PLATT|15_LE][VA_ROHDI|]",
+         "[VA_KORNF|15|0|][VA_BRUCH|90_GE|1_LE||" + Classes({"4/5,6", "5,6/8", "8/11,2"})
+             + "][VA_PLATT|15_LE][VA_ROHDI|]",
          "G90/15|f2",
          "2024-09-05 14:11"},
         {"SDM-241018101500000",
@@ -140,7 +152,7 @@ std::vector<Material> Catalogue()
          control,
          Rows({Row("45", "100_EQ", "1,4D"), Row("31.5", "90-99", "D"), Row("11.2", "45-75"), Row("2", "15-45"),
                Row("0.5", "5-25"), Row("0.063", "5_LE", "Feinanteil UF5")}),
-         "[VA_WASSERG|][VA_BRUCH|50_GE|1_LE|]",
+         "[VA_WASSERG|][VA_BRUCH|50_GE|1_LE||" + Classes({"4/8", "8/16", "16/31,5"}) + "]",
          "GA85|UF5",
          "2024-10-18 10:15"},
         {"SDM-250114093000000",

@@ -7,6 +7,7 @@
 #include "common/kurve/MaterialRecord.h"
 #include "common/kurve/RequirementToken.h"
 #include "common/kurve/TestPartTable.h"
+#include "common/platform/Cp1252Marks.h"
 
 #include <map>
 #include <vector>
@@ -15,7 +16,7 @@ namespace {
 
 // Line breaks inside a secondary-test cell are first marked with this character (U+00BF);
 // texts that already hold it (fraction lists) break there too.
-const char* const kBreakMark = "\xC2\xBF";
+const char* const kBreakMark = Cp1252Marks::InvertedQuestion;
 
 const char* const kCrLf = "\r\n";
 

@@ -1,6 +1,7 @@
 #include "trelmo/editors/BruchflaechigkeitModel.h"
 
 #include "common/NumberText.h"
+#include "common/platform/Cp1252Marks.h"
 #include "trelmo/editors/PartList.h"
 #include "trelmo/records/Versuch.h"
 
@@ -12,9 +13,8 @@ namespace {
 constexpr int kRequirementPart[BruchflaechigkeitModel::kBlocks] = {1, 5, 6, 7, 2};
 constexpr int kClassListPart = 4;
 constexpr int kModePart = 19;
-constexpr char kClassSeparator = '\xBF';
 
-std::vector<std::string> Split(const std::string& text, char separator)
+std::vector<std::string> Split(const std::string& text, const std::string& separator)
 {
     std::vector<std::string> items;
     std::size_t start = 0;
@@ -23,7 +23,7 @@ std::vector<std::string> Split(const std::string& text, char separator)
         if (end == std::string::npos)
             end = text.size();
         items.push_back(text.substr(start, end - start));
-        start = end + 1;
+        start = end + separator.size();
     }
     return items;
 }
@@ -33,9 +33,9 @@ std::string Item(const std::vector<std::string>& items, int n)
     return n < static_cast<int>(items.size()) ? items[n] : std::string();
 }
 
-void Normalise(std::string& text, int decimals)
+// Masses are rounded half up. An empty cell stays empty: it is a missing mass, not 0.
+void NormaliseHalfUp(std::string& text, int decimals)
 {
-    // An empty cell stays empty: it is a missing mass, not a mass of 0.
     if (!text.empty())
         RoundNumberTextBiased(text, decimals);
 }
@@ -65,7 +65,7 @@ void BruchflaechigkeitModel::SetRequirementEntry(const std::string& entry)
         Blocks[b].Requirement = parts.Get(kRequirementPart[b]);
     ClassList.clear();
     if (!parts.Get(kClassListPart).empty()) {
-        for (const std::string& item : Split(parts.Get(kClassListPart), kClassSeparator)) {
+        for (const std::string& item : Split(parts.Get(kClassListPart), Cp1252Marks::InvertedQuestion)) {
             if (!item.empty() && ClassList.size() < static_cast<std::size_t>(kRows))
                 ClassList.push_back(item);
         }
@@ -88,11 +88,11 @@ void BruchflaechigkeitModel::Load(const CVersuch& record)
     const int count = RowCount();
     std::string Row::*columns[] = {&Row::Mtr, &Row::Mop, &Row::Mpc, &Row::Mtc, &Row::M1, &Row::Einwaage};
     for (int k = 0; k < 6; ++k) {
-        const std::vector<std::string> items = Split(parts.Get(12 + k), '@');
+        const std::vector<std::string> items = Split(parts.Get(12 + k), "@");
         for (int r = 0; r < count; ++r)
             Rows[r].*columns[k] = Item(items, r);
     }
-    ChosenClass = Item(Split(parts.Get(18), '@'), 0);
+    ChosenClass = Item(Split(parts.Get(18), "@"), 0);
     if (ChosenClass.empty() && !ClassList.empty())
         ChosenClass = ClassList.front();
 }
@@ -112,8 +112,8 @@ void BruchflaechigkeitModel::Recalculate()
         if (r >= count)
             continue;
         for (std::string* mass : {&row.M1, &row.Mtc, &row.Mpc, &row.Mop, &row.Mtr})
-            Normalise(*mass, 1);
-        Normalise(row.Einwaage, 0);
+            NormaliseHalfUp(*mass, 1);
+        NormaliseHalfUp(row.Einwaage, 0);
         tM1 += ParseDouble(row.M1);
         tTc += ParseDouble(row.Mtc);
         tPc += ParseDouble(row.Mpc);
@@ -135,19 +135,19 @@ void BruchflaechigkeitModel::Recalculate()
         }
         if (mxx < 1.0)
             continue;
+        uTc += ParseDouble(row.Mtc);
+        uPc += ParseDouble(row.Mpc);
+        uOp += ParseDouble(row.Mop);
+        uXX += mxx;
         const double base = Mode == 1 ? m1 : mxx;
         if (!(base > 0.0))
-            continue; // one grain class without its grading mass: no shares
+            continue; // one grain class without its grading mass: no shares of it
         row.PctTc = FormatDouble(ParseDouble(row.Mtc) * 100.0 / base, 1);
         row.PctPc = FormatDouble(ParseDouble(row.Mpc) * 100.0 / base, 1);
         row.PctOp = FormatDouble(ParseDouble(row.Mop) * 100.0 / base, 1);
         row.PctTr = FormatDouble(ParseDouble(row.Mtr) * 100.0 / base, 1);
         row.C10 = FormatDouble(100.0 - ParseDouble(row.PctTr), 1);
         row.C50 = FormatDouble(ParseDouble(row.PctTc) + ParseDouble(row.PctPc), 1);
-        uTc += ParseDouble(row.Mtc);
-        uPc += ParseDouble(row.Mpc);
-        uOp += ParseDouble(row.Mop);
-        uXX += mxx;
         wTc += ParseDouble(row.Mtc) * m1 / base;
         wPc += ParseDouble(row.Mpc) * m1 / base;
         wOp += ParseDouble(row.Mop) * m1 / base;
@@ -175,10 +175,12 @@ void BruchflaechigkeitModel::Recalculate()
         C10 = std::to_string(tc + pc + op);
         C50 = std::to_string(tc + pc);
     }
-    if (Mode != 0) {
-        const double m1Total = ParseDouble(TotM1);
+    // With grading masses the weighted results replace the integers; without any, the
+    // integers of the measured masses stay.
+    const double m1Total = ParseDouble(TotM1);
+    if (Mode != 0 && m1Total > 0.0) {
         Ctc.clear(), Cc.clear(), Co.clear(), Ctr.clear(), C10.clear(), C50.clear();
-        if (m1Total > 0.0 && uXX > 0.0) {
+        if (uXX > 0.0) {
             FormatPositiveOrEmpty(wTc * 100.0 / m1Total, 0, Ctc);
             FormatPositiveOrEmpty(wPc * 100.0 / m1Total, 0, Cc);
             FormatPositiveOrEmpty(wOp * 100.0 / m1Total, 0, Co);

@@ -1,9 +1,10 @@
 #include "trelmo/editors/TakeOverFile.h"
 
+#include "common/platform/Cp1252Marks.h"
 #include "common/platform/FileIo.h"
 
 namespace {
-const std::string kSeparator = "\xC2\xBF"; // "¿", byte 0xBF on disk
+const std::string kSeparator = Cp1252Marks::InvertedQuestion;
 }
 
 TakeOverFile::TakeOverFile(const std::filesystem::path& dataFolder, const std::string& computerName, bool railway)

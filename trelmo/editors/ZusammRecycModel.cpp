@@ -1,6 +1,7 @@
 #include "trelmo/editors/ZusammRecycModel.h"
 
 #include "common/NumberText.h"
+#include "common/platform/Cp1252Marks.h"
 #include "trelmo/editors/EditorFlags.h"
 #include "trelmo/editors/MassShares.h"
 #include "trelmo/editors/PartList.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-const char* const kStatSeparator = "\xC2\xBF"; // "¿", byte 0xBF on disk
+const char* const kStatSeparator = Cp1252Marks::InvertedQuestion;
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 #include "common/Translate.h"
+#include "common/platform/Cp1252Marks.h"
 #include "trelmo/records/AlkaliValues.h"
 #include "trelmo/records/RecordFields.h"
 #include "trelmo/records/Versuch.h"
@@ -304,7 +305,7 @@ std::string CStatisticsValues::FormatStatisticsTestValues(const CVersuch& record
     for (std::size_t i = 0; i < shares.size(); ++i) {
         if (shares[i].empty())
             continue;
-        value += Item(Split(shares[i], "\xC2\xBF"), 1);
+        value += Item(Split(shares[i], Cp1252Marks::InvertedQuestion), 1);
         if (Item(states, i) == "2")
             value += "_*";
         value += "@";

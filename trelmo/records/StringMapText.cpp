@@ -1,11 +1,12 @@
 #include "trelmo/records/StringMapText.h"
 
 #include "common/StringTool.h"
+#include "common/platform/Cp1252Marks.h"
 
 namespace {
 
-const std::string kDegree = "\xC2\xB0";   // U+00B0
-const std::string kEuro = "\xE2\x82\xAC"; // U+20AC
+const std::string kDegree = Cp1252Marks::Degree;
+const std::string kEuro = Cp1252Marks::Euro;
 
 std::string Trim(const std::string& text)
 {

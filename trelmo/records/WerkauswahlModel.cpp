@@ -4,6 +4,7 @@
 #include "common/QaloApp.h"
 #include "common/StringTool.h"
 #include "common/Translate.h"
+#include "common/platform/Cp1252Marks.h"
 #include "common/platform/FileIo.h"
 #include "common/platform/FileSystem.h"
 #include "common/platform/MessageBoxHandler.h"
@@ -71,7 +72,7 @@ bool CWerkauswahlModel::IsUsableKey(const std::string& key)
             return false;
     }
     // '°' and '€' separate the settings map.
-    return key.find("\xC2\xB0") == std::string::npos && key.find("\xE2\x82\xAC") == std::string::npos;
+    return key.find(Cp1252Marks::Degree) == std::string::npos && key.find(Cp1252Marks::Euro) == std::string::npos;
 }
 
 std::vector<WERKDATEN> CWerkauswahlModel::ParsePlantList(const std::vector<std::string>& lines)

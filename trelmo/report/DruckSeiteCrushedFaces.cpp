@@ -4,6 +4,7 @@
 #include "common/NumberText.h"
 #include "common/StringTool.h"
 #include "common/kurve/ReportTable.h"
+#include "common/platform/Cp1252Marks.h"
 #include "common/platform/DeviceContext.h"
 #include "trelmo/records/Versuch.h"
 #include "trelmo/report/DcTextStateSaver.h"
@@ -165,7 +166,8 @@ int CDruckSeite::PrintCrushedFaces(DeviceContext& dc)
     dc.SetTextAlign(TextAlign::Center | TextAlign::Top);
     const std::string labels = part(8);
     for (int i = 0; i < n; ++i)
-        dc.TextOut(X[0] + 950, y - 1600 - 350 * i - 40, CStringTool::GetFieldStr(labels, "\xC2\xBF", filled[i]));
+        dc.TextOut(X[0] + 950, y - 1600 - 350 * i - 40,
+                   CStringTool::GetFieldStr(labels, Cp1252Marks::InvertedQuestion, filled[i]));
 
     TextOutCentredOnPair(dc, X[2], X[4], y - 610, MakeTranslatedText(6204, "vollrundflächig"));
     TextOutCentredOnPair(dc, X[6], X[10], y - 610, MakeTranslatedText(6205, "bruchflächig"));

@@ -1,4 +1,5 @@
 #include "common/platform/Cp1252.h"
+#include "common/platform/Cp1252Marks.h"
 
 #include <gtest/gtest.h>
 
@@ -68,4 +69,17 @@ TEST(Cp1252, EncodesAndReplacesWhatItCannotHold)
     };
     for (const auto& c : cases)
         EXPECT_EQ(Utf8ToCp1252(c.utf8), c.bytes) << c.name;
+}
+
+TEST(Cp1252, SeparatorMarksAreOneByteOnDisk)
+{
+    const struct
+    {
+        const char* mark;
+        const char* byte;
+    } cases[] = {{Cp1252Marks::InvertedQuestion, "\xBF"}, {Cp1252Marks::Degree, "\xB0"}, {Cp1252Marks::Euro, "\x80"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Utf8ToCp1252(c.mark), c.byte);
+        EXPECT_EQ(Cp1252ToUtf8(c.byte), c.mark);
+    }
 }

@@ -1,10 +1,15 @@
 #include "trelmo/editors/BruchflaechigkeitModel.h"
 
 #include "EditorRecords.h"
+#include "common/kurve/MaterialCatalog.h"
+#include "common/platform/Cp1252.h"
+#include "pordex/BruchItem.h"
+#include "tests/support/SampleData.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 namespace {
 void Masses(BruchflaechigkeitModel& model, int row, const char* m1, const char* tc, const char* pc, const char* op,
@@ -14,13 +19,19 @@ void Masses(BruchflaechigkeitModel& model, int row, const char* m1, const char* 
     r.M1 = m1, r.Mtc = tc, r.Mpc = pc, r.Mop = op, r.Mtr = tr, r.Einwaage = einwaage;
 }
 
+// The crushed-surfaces entry as the definition program writes it, with the grain classes as
+// lines of its fraction field.
+std::string PordexEntry(const std::string& above50, const std::string& rounded, const std::string& fractions)
+{
+    BruchItem item = BruchItem::Parse("VA_BRUCH|" + above50 + "|" + rounded + "|");
+    item.fractions = fractions;
+    return item.Format();
+}
+
 BruchflaechigkeitModel WithClasses(int mode, int classes)
 {
     BruchflaechigkeitModel model;
-    std::string list;
-    for (int i = 0; i < classes; ++i)
-        list += (i ? "\xBF" : "") + std::string(i ? "8/16" : "2/8");
-    model.SetRequirementEntry("VA_BRUCH|90_GE|3_LE||" + list + "|");
+    model.SetRequirementEntry(PordexEntry("90_GE", "3_LE", classes == 1 ? "2/8" : "2/8\r\n8/16"));
     model.Mode = mode;
     return model;
 }
@@ -75,17 +86,39 @@ TEST(BruchflaechigkeitModelTest, ResultsPerMode)
          "98",
          "95",
          "8"},
-        {"one class without a grading mass",
+        {"one class without a grading mass keeps the integers",
          1,
          1,
          {{{"", "180", "10", "6", "4", ""}, {"", "", "", "", "", ""}}},
-         "",
-         "",
-         "",
-         "",
-         "",
-         "",
-         "0"},
+         "90",
+         "5",
+         "3",
+         "2",
+         "98",
+         "95",
+         "8"},
+        {"several classes without grading masses keep the integers",
+         2,
+         2,
+         {{{"", "90", "5", "3", "2", ""}, {"", "50", "30", "15", "5", ""}}},
+         "70",
+         "18",
+         "9",
+         "3",
+         "97",
+         "88",
+         "9"},
+        {"a class without a grading mass weighs nothing beside one with it",
+         2,
+         2,
+         {{{"600", "90", "5", "3", "2", ""}, {"", "50", "30", "15", "5", ""}}},
+         "90",
+         "5",
+         "3",
+         "2",
+         "98",
+         "95",
+         "8"},
         {"a missing category mass leaves the row out",
          2,
          2,
@@ -155,8 +188,8 @@ TEST(BruchflaechigkeitModelTest, RowsDeviationAndStatusWithoutRequirements)
 
 TEST(BruchflaechigkeitModelTest, StoredFieldRoundTripsAndKeepsPartsItDoesNotOwn)
 {
-    CVersuch record = RecordWithMaterial("[VA_BRUCH|90_GE|3_LE||2/8\xBF"
-                                         "8/16|80_GE|||]");
+    CVersuch record =
+        RecordWithMaterial("[VA_BRUCH|90_GE|3_LE||2/8" + std::string(Cp1252ToUtf8("\xBF")) + "8/16|80_GE|||]");
     std::string old = "kept0";
     for (int i = 1; i <= 44; ++i)
         old += "|" + std::string(i == 8 ? "kept8" : i == 30 ? "kept30" : i == 19 ? "2" : "");
@@ -202,4 +235,72 @@ TEST(BruchflaechigkeitModelTest, StoredFieldRoundTripsAndKeepsPartsItDoesNotOwn)
     BruchflaechigkeitModel unknown;
     unknown.Load(record);
     EXPECT_EQ(unknown.Mode, 0) << "a mode of 3 or more reads as the old method";
+}
+
+TEST(BruchflaechigkeitModelTest, GrainClassesSplitWhereTheDefinitionProgramJoinedThem)
+{
+    const std::vector<std::string> classes = {"4/8", "8/16", "16/31,5"};
+    struct Case
+    {
+        const char* name;
+        std::string entry;
+    } const cases[] = {
+        {"as the definition program writes it", PordexEntry("50_GE", "1_LE", "4/8\r\n8/16\r\n16/31,5")},
+        {"as the catalogue holds it on disk",
+         Cp1252ToUtf8("VA_BRUCH|50_GE|1_LE||4/8\xBF"
+                      "8/16\xBF"
+                      "16/31,5")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BruchflaechigkeitModel model;
+        model.SetRequirementEntry(c.entry);
+        EXPECT_EQ(model.ClassList, classes);
+    }
+
+    // The sample catalogue's frost-protection mix: the class chosen is the text stored.
+    std::vector<std::string> lines;
+    std::string error;
+    ASSERT_TRUE(LoadMaterialDefinitions(SampleDataFolder(), lines, error, false)) << error;
+    std::string material;
+    for (const std::string& line : lines) {
+        if (line.find("Frostschutzgemisch 0/32") != std::string::npos)
+            material = line;
+    }
+    ASSERT_FALSE(material.empty());
+    CVersuch record = RecordWithMaterial("");
+    record.SetMaterialRecord(material);
+    record.SetFieldRaw(Fld::Crushed, "|||||||||||||||||||1|");
+    BruchflaechigkeitModel model;
+    model.Load(record);
+    EXPECT_EQ(model.ClassList, classes);
+    EXPECT_EQ(model.ChosenClass, "4/8");
+    model.ChosenClass = "8/16";
+    Masses(model, 0, "500", "450", "30", "15", "5");
+    model.Recalculate();
+    model.Accept();
+    model.Store(record);
+    EXPECT_EQ(record.GetFieldPart(Fld::Crushed, 18), "8/16");
+    BruchflaechigkeitModel again;
+    again.Load(record);
+    EXPECT_EQ(again.ChosenClass, "8/16");
+}
+
+TEST(BruchflaechigkeitModelTest, MassesAreRoundedHalfUp)
+{
+    // Typed halves that the binary value holds just below the half still round up.
+    struct Case
+    {
+        const char* typed;
+        const char* shown;
+    } const cases[] = {{"1.45", "1.5"}, {"0,15", "0.2"}, {"2.35", "2.4"}, {"1.44", "1.4"}, {"-1.45", "-1.5"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        BruchflaechigkeitModel model = WithClasses(2, 1);
+        Masses(model, 0, c.typed, c.typed, c.typed, c.typed, c.typed, "");
+        model.Recalculate();
+        const auto& row = model.Rows[0];
+        for (const std::string* mass : {&row.M1, &row.Mtc, &row.Mpc, &row.Mop, &row.Mtr})
+            EXPECT_EQ(*mass, c.shown);
+    }
 }

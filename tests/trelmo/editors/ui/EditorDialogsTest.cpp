@@ -1,6 +1,7 @@
 // The editor dialogs offscreen: leaving an input recalculates, the status field shows the
 // verdict, OK commits the input that still has the focus, and the view-only and disabled
 // modes cannot accept. With QALO_EDITOR_PICTURES=<folder> each dialog is saved as a picture.
+#include "common/platform/Cp1252.h"
 #include "common/platform/RecordingMessageBox.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/Label.h"
@@ -273,8 +274,10 @@ TEST_F(EditorDialogsTest, AlkaliClassifiesMarksMissingInputsAndCopiesTheCells)
 
 TEST_F(EditorDialogsTest, CrushedSurfacesWeighsTheClassesAndAsksBeforeClearingRows)
 {
-    CVersuch record = RecordWithMaterial("[VA_BRUCH|90_GE|3_LE||2/8\xBF"
-                                         "8/16|80_GE|||]");
+    // The classes as the catalogue holds them, read through the codec.
+    CVersuch record = RecordWithMaterial(Cp1252ToUtf8("[VA_BRUCH|90_GE|3_LE||2/8\xBF"
+                                                      "8/16\xBF"
+                                                      "16/32|80_GE|||]"));
     record.SetFieldRaw(Fld::Crushed, "|||||||||||||||||||2|");
     BruchflaechigkeitModel model;
     model.Load(record);
@@ -311,6 +314,9 @@ TEST_F(EditorDialogsTest, CrushedSurfacesWeighsTheClassesAndAsksBeforeClearingRo
         EXPECT_EQ(model.Mode, 1);
         EXPECT_EQ(Edit(&dialog, Dlg::CellId(2, 1))->text(), QString());
         EXPECT_EQ(Edit(&dialog, Dlg::IdCtc)->text(), QStringLiteral("15")) << "90 g of the 600 g grading mass";
+        auto* classes = qobject_cast<QComboBox*>(ControlIds::Find(&dialog, Dlg::IdClassCombo));
+        ASSERT_EQ(classes->count(), 3);
+        classes->setCurrentIndex(classes->findText(QStringLiteral("8/16")));
         Button(&dialog, IDOK)->click();
     });
     IMessageBoxHandler::Install(nullptr);
@@ -318,5 +324,5 @@ TEST_F(EditorDialogsTest, CrushedSurfacesWeighsTheClassesAndAsksBeforeClearingRo
     EXPECT_EQ(model.Status, "9");
     model.Store(record);
     EXPECT_EQ(record.GetFieldPart(Fld::Crushed, 19), "1");
-    EXPECT_EQ(record.GetFieldPart(Fld::Crushed, 18), "2/8");
+    EXPECT_EQ(record.GetFieldPart(Fld::Crushed, 18), "8/16");
 }
