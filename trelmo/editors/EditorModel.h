@@ -36,6 +36,9 @@ public:
     virtual std::string MainResult() const { return std::string(); }
     // The requirement as shown: "<= 5.0", a range, or "".
     std::string RequirementDisplay() const;
+    // What the requirement control (1126) shows; the display, or for some editors "--" when
+    // there is none. The stored display stays RequirementDisplay().
+    virtual std::string RequirementShown() const { return RequirementDisplay(); }
     // The window caption: the caption text (translated) and the test number; "" keeps the
     // window's own caption.
     virtual std::string Caption() const = 0;

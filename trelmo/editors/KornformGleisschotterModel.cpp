@@ -15,3 +15,9 @@ std::string KornformGleisschotterModel::NoSievingText() const
 {
     return TranslatedText(kTextShapeNoSieving, "Es sind noch keine Siebungsdaten vorhanden!");
 }
+
+std::string KornformGleisschotterModel::RequirementShown() const
+{
+    const std::string display = RequirementDisplay();
+    return display.empty() ? "--" : display;
+}

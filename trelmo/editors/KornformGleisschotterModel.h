@@ -9,4 +9,6 @@ public:
     KornformGleisschotterModel();
     std::string Caption() const override;
     std::string NoSievingText() const override;
+    // "--" without a requirement.
+    std::string RequirementShown() const override;
 };

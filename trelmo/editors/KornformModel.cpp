@@ -55,6 +55,12 @@ void KornformModel::Recalculate()
     Evaluation = JudgeShare(RequirementText, BadShare, Status);
 }
 
+std::string KornformModel::RequirementShown() const
+{
+    const std::string display = RequirementDisplay();
+    return display.empty() ? "--" : display;
+}
+
 void KornformModel::Accept()
 {
     PartList parts(m_stored);

@@ -23,6 +23,8 @@ public:
     // Field 12, the status and the report line in field 4 part 2.
     void Store(CVersuch& record) const override;
     std::string MainResult() const override { return BadShare; }
+    // "--" without a requirement.
+    std::string RequirementShown() const override;
     std::string Caption() const override;
 
     // "Kornform:@@share@requirement@mark" for the statuses "8" and "9"; "" otherwise.

@@ -194,3 +194,38 @@ TEST(KornformModelTest, StoredStringRoundTrips)
     EXPECT_EQ(model.ValueString(), stored);
     EXPECT_EQ(model.Caption(), "Kornform    Prüf-Nr.: 7-1-26001");
 }
+
+TEST(KornformModelTest, TheRequirementControlShowsDashesWithoutARequirement)
+{
+    // Both particle-shape editors of railway materials; the stored display stays empty.
+    struct Case
+    {
+        const char* name;
+        bool ballast;
+        const char* token;
+        const char* shown;
+        const char* stored;
+    } const cases[] = {
+        {"ballast without requirement", true, "", "--", ""},
+        {"ballast with requirement", true, "15_LE", "<= 15", "<= 15"},
+        {"grain class without requirement", false, "", "--", ""},
+        {"grain class with requirement", false, "15_LE", "<= 15", "<= 15"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<EditorModel> model;
+        if (c.ballast)
+            model = std::make_unique<KornformGleisschotterModel>();
+        else
+            model = std::make_unique<KornformModel>();
+        model->RequirementText = c.token;
+        model->Recalculate();
+        model->Accept();
+        EXPECT_EQ(model->RequirementShown(), c.shown);
+        CVersuch record = RecordWithMaterial("");
+        model->Store(record);
+        EXPECT_EQ(record.GetFieldPart(Fld::ParticleShape, ShapeRailwayGrain::Display), c.stored);
+    }
+    // The flakiness of ballast shows an empty display as it is.
+    EXPECT_EQ(PlattigkeitGleisschotterModel().RequirementShown(), "");
+}

@@ -90,7 +90,7 @@ CBallastShareDlg::CBallastShareDlg(int templateId, const Layout& layout, Ballast
 
 void CBallastShareDlg::ToControls()
 {
-    m_display = m_share.RequirementDisplay();
+    m_display = m_share.RequirementShown();
     CEditorDlg::ToControls();
 }
 

@@ -86,7 +86,7 @@ bool CEditorDlg::OnInitDialog()
     if (!caption.empty())
         setWindowTitle(ToQ(caption));
     if (m_requirement)
-        m_requirement->setText(ToQ(m_model.RequirementDisplay()));
+        m_requirement->setText(ToQ(m_model.RequirementShown()));
     ToControls();
     Recalculate();
     return true;
