@@ -94,8 +94,19 @@ bool CEditorDlg::OnInitDialog()
 
 void CEditorDlg::ToControls()
 {
-    for (const Binding& binding : m_bindings)
-        binding.edit->setText(ToQ(*binding.member));
+    for (Binding& binding : m_bindings) {
+        binding.shown = ToQ(*binding.member);
+        binding.edit->setText(binding.shown);
+    }
+}
+
+bool CEditorDlg::InputTypedSinceShown() const
+{
+    for (const Binding& binding : m_bindings) {
+        if (binding.kind == EditKind::Input && binding.edit->text() != binding.shown)
+            return true;
+    }
+    return false;
 }
 
 void CEditorDlg::FromControls()
@@ -140,9 +151,13 @@ void CEditorDlg::OnOK()
     // A disabled OK (view-only, or a test part the record does not have) accepts nothing.
     if (auto* ok = qobject_cast<QAbstractButton*>(GetDlgItem(IDOK)); ok && !ok->isEnabled())
         return;
-    // Enter in an input does not move the focus: what was typed last is committed as leaving
-    // the field would (recalculating is the same for fields already left).
-    Recalculate();
+    // Enter in an input does not move the focus: what was typed there is taken as leaving the
+    // field would. Inputs already left are not recalculated again: a second pass may change a
+    // result against the one shown (a rounded input read again), and OK stores what is shown.
+    if (InputTypedSinceShown())
+        Recalculate();
+    else
+        FromControls();
     m_model.Accept();
     CqlDialog::OnOK();
 }

@@ -2,6 +2,8 @@
 
 #include "common/ui/QlDialog.h"
 
+#include <QString>
+
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -15,9 +17,10 @@ class QLineEdit;
 
 // Base of the test-part editor dialogs. It shows a model: its edits are bound to the model's
 // texts by control id; leaving an input recalculates (every focus loss, changed or not);
-// the status field (1260) shows the evaluation; OK first commits the input that has the
-// focus, then lets the model decide its status. The dialog never writes the record: its
-// opener stores the model only when the dialog ended with OK.
+// the status field (1260) shows the evaluation; OK first takes an input typed in and not yet
+// left, then lets the model decide its status, so that what is stored is what was shown.
+// The dialog never writes the record: its opener stores the model only when the dialog ended
+// with OK.
 class CEditorDlg : public CqlDialog
 {
     Q_OBJECT
@@ -72,7 +75,10 @@ private:
         QLineEdit* edit;
         std::string* member;
         EditKind kind;
+        QString shown; // the text the last recalculation left in the edit
     };
+    // An input's text differs from what the last recalculation showed.
+    bool InputTypedSinceShown() const;
     EditorModel& m_model;
     std::vector<Binding> m_bindings;
     CLabel* m_statusLabel = nullptr;

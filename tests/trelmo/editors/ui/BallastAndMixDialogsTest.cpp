@@ -91,6 +91,38 @@ TEST_F(BallastAndMixDialogsTest, FlowCoefficientFromSingleTimes)
     EXPECT_EQ(model.Status, "9");
 }
 
+TEST_F(BallastAndMixDialogsTest, OkStoresWhatLeavingTheFieldShows)
+{
+    // The reference time is shown rounded but computed as typed: a second pass over the
+    // rounded text would give Ecs 32 - 32 + 30.3 = 30 where 32 - 31.6 + 30.3 = 31 is shown.
+    for (bool leftFirst : {true, false}) {
+        SCOPED_TRACE(leftFirst ? "field left, then OK" : "OK while typing in the field");
+        CVersuch record = RecordWithMaterial("[VA_FLIESSK|35_LE]");
+        FliesskoeffizientModel model;
+        model.Load(record);
+        CFliesskoefizientDlg dialog(model);
+        QString shown;
+        const int result = RunModal(dialog, [&] {
+            TypeAndLeave(&dialog, CFliesskoefizientDlg::kSingleIds[0], "30.0");
+            TypeAndLeave(&dialog, CFliesskoefizientDlg::kSingleIds[1], "30.6");
+            if (leftFirst) {
+                TypeAndLeave(&dialog, CFliesskoefizientDlg::IdReference, "31.6");
+                shown = Text(&dialog, CFliesskoefizientDlg::IdCoefficient);
+            } else {
+                Edit(&dialog, CFliesskoefizientDlg::IdReference)->setText(QStringLiteral("31.6"));
+            }
+            ClickOk(&dialog);
+            if (!leftFirst)
+                shown = Text(&dialog, CFliesskoefizientDlg::IdCoefficient);
+        });
+        EXPECT_EQ(result, IDOK);
+        EXPECT_EQ(shown, QStringLiteral("31"));
+        EXPECT_EQ(model.Coefficient, "31");
+        EXPECT_EQ(model.ReferenceTime, "32");
+        EXPECT_EQ(model.Status, "8");
+    }
+}
+
 TEST_F(BallastAndMixDialogsTest, OverHundredMillimetresNeedsTheSampleMass)
 {
     for (const char* sample : {"25000", ""}) {
