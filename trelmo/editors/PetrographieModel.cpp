@@ -55,14 +55,11 @@ void PetrographieModel::Load(const CVersuch& record)
         Texts[static_cast<size_t>(t)] = parts.Get(Petro::FirstText + t);
     for (int r = 0; r < RowCount; ++r)
         Masses[static_cast<size_t>(r)] = parts.Get(Petro::FirstMass + r);
-    // The stored displays are shown; the limits judged against stay the fixed ones. A
-    // display missing from a shortened string keeps the fixed one.
+    // The stored displays are shown, an empty one too; the limits judged against stay the
+    // fixed ones.
     for (int u = 0; u < kUses; ++u) {
-        for (int g = 0; g < GroupCount; ++g) {
-            const std::string& display = parts.Get(Petro::FirstDisplay + u * GroupCount + g);
-            if (!display.empty())
-                Displays[g][u] = display;
-        }
+        for (int g = 0; g < GroupCount; ++g)
+            Displays[g][u] = parts.Get(Petro::FirstDisplay + u * GroupCount + g);
     }
 }
 

@@ -129,6 +129,35 @@ TEST(PetrographieModelTest, StoredStringRoundTripsWithStoredDisplaysAndFixedLimi
     EXPECT_EQ(model.Caption(), "Petrographie   Prüf-Nr.: 12-3-25004");
 }
 
+TEST(PetrographieModelTest, StoredDisplaysOverrideTheFixedOnesAlsoWhenEmpty)
+{
+    // The C display of "Kappen" was stored empty, and the string ends before the last two.
+    PartList parts;
+    const char* const masses[] = {"900.0", "60.0", "10.0", "15.0", "5.0", "", "3.0", "2.0"};
+    for (int r = 0; r < P::RowCount; ++r)
+        parts.Set(Petro::FirstMass + r, masses[r]);
+    const char* const displays[] = {"< 0.50", "<= 0.50", "<= 0.02", "< 0.50", "<= 0.25", "", "< 0.50"};
+    for (int d = 0; d < 7; ++d)
+        parts.Set(Petro::FirstDisplay + d, displays[d]);
+    const std::string stored = parts.Format();
+    CVersuch record = RecordWithMaterial("[VA_PETRO|]");
+    record.SetFieldRaw(Fld::Petro, stored);
+    P model;
+    model.Load(record);
+    EXPECT_EQ(model.Displays[P::GroupC][1], "");
+    EXPECT_EQ(model.Displays[P::GroupA][2], "< 0.50");
+    EXPECT_EQ(model.Displays[P::GroupB][2], "");
+    EXPECT_EQ(model.Displays[P::GroupC][2], "");
+    model.Accept();
+    EXPECT_EQ(model.States[P::GroupC][1], EvalNotMet) << "judged against the fixed limit all the same";
+    EXPECT_EQ(PartList(model.ValueString()).Get(Petro::FirstDisplay + 5), "");
+
+    // A test never stored shows the fixed displays.
+    P fresh;
+    fresh.Load(RecordWithMaterial("[VA_PETRO|]"));
+    EXPECT_EQ(fresh.Displays[P::GroupC][1], "<= 0.02");
+}
+
 TEST(PetrographieModelTest, DescriptionEditorKeepsThreeLinesWithoutBars)
 {
     struct Case
