@@ -3,6 +3,7 @@
 #include "common/NumberText.h"
 #include "common/StringTool.h"
 #include "common/Translate.h"
+#include "trelmo/editors/PartList.h"
 #include "trelmo/editors/WbsRange.h"
 #include "trelmo/editors/WbsTextIds.h"
 #include "trelmo/records/RecordFields.h"
@@ -38,6 +39,11 @@ double Number(const std::string& text)
 {
     const double value = TextToDouble(text);
     return std::isfinite(value) && std::fabs(value) < 1e9 ? value : 0.0;
+}
+
+bool IsStorable(const std::string& text)
+{
+    return SafePartText(text, true) == text;
 }
 
 std::string Yes()
@@ -126,22 +132,30 @@ void WbsMassModel::Recalculate()
         for (std::string& cell : row)
             cell.clear();
     }
+    // The cumulative masses as shown leave out the nudge of every stone, so that an empty
+    // sheet shows 0 kg and not 220 nudges.
+    double weighed[kBands] = {};
     for (int i = 0; i < kStones; ++i) {
         const double m = Number(Mass[i]) + kNudge;
         TotalMass += m;
         StoneMass[i] = m;
         Band[i] = m_grading.Classify(m);
         B[Band[i]] += m;
+        weighed[Band[i]] += Number(Mass[i]);
     }
     for (int k = 0; k < kBands; ++k)
         A[k] = B[k];
     const double dust = Number(Dust);
     A[0] += dust;
+    weighed[0] += dust;
     TotalMass += dust;
     double running = 0.0;
+    double runningWeighed = 0.0;
     for (int k = 0; k < kBands; ++k) {
         running += A[k];
         C[k] = running;
+        runningWeighed += weighed[k];
+        CumulativeShown[k] = runningWeighed;
     }
     // Without a class there is nothing to judge the shares against.
     HasVerdicts = m_grading.IsLoaded();
@@ -191,7 +205,7 @@ void WbsMassModel::Recalculate()
     }
     for (int j = 0; j < kLimits; ++j) {
         List[j][0] = Format("%g - %g", 0.0, m_grading.GetLimit(j));
-        List[j][1] = Format("%g kg", C[j]);
+        List[j][1] = Format("%g kg", CumulativeShown[j]);
         List[j][2] = Format("%.1f", D[j]);
         List[j][3] = m_grading.GetRange(j);
         if (HasVerdicts)
@@ -291,10 +305,18 @@ std::string WbsMassModel::ValueParts() const
 
 void WbsMassModel::SaveValueText()
 {
-    // Only numbers are stored: a text typed but never left could hold a separator.
+    // The stones' texts are normalised where their row is left, not here: a save keeps what
+    // was loaded. Only a text that would split the field (typed and never left) is stored as
+    // its number.
     NormaliseDust();
-    for (int i = 0; i < kStones; ++i)
-        NormaliseStone(i);
+    for (int i = 0; i < kStones; ++i) {
+        if (!IsStorable(Mass[i]))
+            RoundNumberText(Mass[i], 2);
+        if (!IsStorable(Length[i]))
+            RoundNumberText(Length[i], 1);
+        if (!IsStorable(Thickness[i]))
+            RoundNumberText(Thickness[i], 1);
+    }
     Recalculate();
     // The parts behind this sheet's (the particle density shares the field) are kept.
     std::string rest = CStringTool::GetFieldRange(ValueText, '|', kStoredParts, -1);

@@ -34,6 +34,7 @@ public:
     double StoneMass[kStones] = {}; // with the 1e-7 that keeps a stone on a limit in its band
     int Band[kStones] = {};
     double B[kBands] = {}, A[kBands] = {}, C[kBands] = {}, D[kBands] = {};
+    double CumulativeShown[kBands] = {}; // C without the nudges, as the list shows it
     double TotalMass = 0.0;
     double ShapeBadMass = 0.0, ShapeMass = 0.0;
     int ShapeBadCount = 0, ShapeCount = 0;

@@ -109,7 +109,7 @@ TEST(WbsMassModelTest, ReportTextAndValueStringOfThreeStones)
     EXPECT_EQ(model.Status, "9");
     EXPECT_EQ(model.List[1][4], "nein");
     EXPECT_EQ(model.List[1][0], "0 - 5");
-    EXPECT_EQ(model.List[1][1], "5.50002 kg");
+    EXPECT_EQ(model.List[1][1], "5.5 kg");
 
     // Reopened, nothing changes until something is typed.
     WbsMassModel again;
@@ -136,6 +136,43 @@ TEST(WbsMassModelTest, DustAndEmptySheet)
         EXPECT_EQ(empty.D[j], 0.0);
         EXPECT_EQ(empty.List[j][4], "nein");
     }
+}
+
+TEST(WbsMassModelTest, TheNudgeOfEveryStoneDoesNotShow)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<Stone> stones;
+        const char* dust;
+        const char* shown[4];
+    } const cases[] = {
+        {"empty sheet", {}, "0", {"0 kg", "0 kg", "0 kg", "0 kg"}},
+        {"dust only", {}, "0.4", {"0.4 kg", "0.4 kg", "0.4 kg", "0.4 kg"}},
+        {"stones in two bands", {{"1.2", "", ""}, {"7.5", "", ""}}, "0", {"1.2 kg", "1.2 kg", "8.7 kg", "8.7 kg"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WbsMassModel model = Weighed("LMA 5/40", 0, c.stones, c.dust);
+        for (int j = 0; j < 4; ++j)
+            EXPECT_EQ(model.List[j][1], c.shown[j]) << j;
+    }
+}
+
+TEST(WbsMassModelTest, ASaveKeepsTheTextsOfStonesNotLeft)
+{
+    // Texts stored unnormalised (by an older sheet, say) stay as they are until their row
+    // is left; they still count with their value.
+    WbsMassModel model;
+    model.LoadText("2|12.346@7@|LMA 5/40|0|0.00|40@|10@|");
+    model.SaveValueText();
+    EXPECT_EQ(Part(model.ValueText, 1).substr(0, 9), "12.346@7@");
+    EXPECT_EQ(Part(model.ValueText, 5).substr(0, 3), "40@");
+    EXPECT_EQ(Part(model.ValueText, 6).substr(0, 3), "10@");
+    EXPECT_EQ(Part(model.ValueText, 13), "19.35") << "12.346 + 7";
+    model.NormaliseStone(0);
+    model.SaveValueText();
+    EXPECT_EQ(Part(model.ValueText, 1).substr(0, 10), "12.35@7@@@");
 }
 
 TEST(WbsMassModelTest, NoClassGivesNoVerdict)

@@ -7,6 +7,7 @@
 #include "trelmo/editors/WbsTextIds.h"
 #include "trelmo/editors/ui/WBSKatListCtrl.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -144,18 +145,21 @@ bool CWBS2PropPage1::OnInitDialog()
 
 bool CWBS2PropPage1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut) {
-        if (watched == m_dust) {
-            m_model.Dust = FromQ(m_dust->text());
-            m_model.NormaliseDust();
-            m_dust->setText(ToQ(m_model.Dust));
-            Recalculate();
-        } else {
-            NormaliseRows();
-            Recalculate();
-        }
-    }
+    if (event->type() == QEvent::FocusOut)
+        LeaveField(watched);
     return CqlPropertyPage::eventFilter(watched, event);
+}
+
+void CWBS2PropPage1::LeaveField(QObject* field)
+{
+    if (field == m_dust) {
+        m_model.Dust = FromQ(m_dust->text());
+        m_model.NormaliseDust();
+        m_dust->setText(ToQ(m_model.Dust));
+    } else {
+        NormaliseRows();
+    }
+    Recalculate();
 }
 
 void CWBS2PropPage1::ShowStoneRows()
@@ -171,13 +175,21 @@ void CWBS2PropPage1::ShowStoneRows()
     m_down->setEnabled(m_rowOffset < kLastOffset);
 }
 
-void CWBS2PropPage1::NormaliseRows()
+void CWBS2PropPage1::ReadRows()
 {
     for (int i = 0; i < kVisibleRows; ++i) {
         const int stone = m_rowOffset + i;
         m_model.Mass[stone] = FromQ(m_rows[0][i]->text());
         m_model.Length[stone] = FromQ(m_rows[1][i]->text());
         m_model.Thickness[stone] = FromQ(m_rows[2][i]->text());
+    }
+}
+
+void CWBS2PropPage1::NormaliseRows()
+{
+    ReadRows();
+    for (int i = 0; i < kVisibleRows; ++i) {
+        const int stone = m_rowOffset + i;
         m_model.NormaliseStone(stone);
         m_rows[0][i]->setText(ToQ(m_model.Mass[stone]));
         m_rows[1][i]->setText(ToQ(m_model.Length[stone]));
@@ -216,7 +228,11 @@ void CWBS2PropPage1::SaveValueText()
     // The view-only program never writes the field.
     if (!UiContext::Current().EditGranted())
         return;
-    NormaliseRows();
+    // A field still being typed in is taken as leaving it would; the other rows are stored as
+    // they stand.
+    if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus) && qobject_cast<QLineEdit*>(focus))
+        LeaveField(focus);
+    ReadRows();
     ReadSelections();
     m_model.SaveValueText();
     ShowResults();

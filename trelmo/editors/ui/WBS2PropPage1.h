@@ -51,6 +51,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What leaving the dust or a row's field does.
+    void LeaveField(QObject* field);
+    void ReadRows();
     void NormaliseRows();
     void ReadSelections();
     void ShowResults();
