@@ -25,6 +25,7 @@
 #include "trelmo/records/RecordFields.h"
 
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -105,13 +106,29 @@ CGranoView::CGranoView(GranoSession& session, QWidget* parent) : QWidget(parent)
     });
 }
 
-CGranoView::~CGranoView() = default;
+CGranoView::~CGranoView()
+{
+    // The models go before the tab control: a page change while it is taken down finds none.
+    disconnect(m_tabs, nullptr, this, nullptr);
+}
 
 SievingPageModel& CGranoView::ModePage()
 {
     if (m_session.IsDrySieving)
         return *m_dry;
     return *m_wet;
+}
+
+CSievingPage* CGranoView::ModePageWidget() const
+{
+    if (m_session.IsDrySieving)
+        return m_dryPage;
+    return m_wetPage;
+}
+
+void CGranoView::TakeEditedField()
+{
+    ModePageWidget()->TakeEditedField();
 }
 
 bool CGranoView::OnInitialUpdate(std::string& message)
@@ -131,6 +148,9 @@ bool CGranoView::OnInitialUpdate(std::string& message)
     UpdateEntryButtons();
     RefreshAll();
     m_tabs->setCurrentIndex(m_session.IsDrySieving ? 0 : 1);
+    // The first key typed goes into the first mass.
+    if (QLineEdit* first = ModePageWidget()->MassField(0); first && !first->isReadOnly())
+        first->setFocus();
     return true;
 }
 
@@ -154,6 +174,7 @@ void CGranoView::RefreshAll()
 
 void CGranoView::OnTabChanged(int)
 {
+    TakeEditedField();
     m_tabs->setFocus();
 }
 
@@ -170,6 +191,7 @@ void CGranoView::UpdateEntryButtons()
 
 bool CGranoView::OnSave()
 {
+    TakeEditedField();
     SievingPageModel& page = ModePage();
     page.ComputeSieving();
     page.StoreIntoRecord();
@@ -187,6 +209,7 @@ bool CGranoView::OnSave()
 
 bool CGranoView::HasUnsavedChanges()
 {
+    TakeEditedField();
     if (m_session.IsModified)
         return true;
     const bool changed = ModePage().HasUnsavedChanges();
@@ -196,6 +219,7 @@ bool CGranoView::HasUnsavedChanges()
 
 bool CGranoView::SaveOnClose()
 {
+    TakeEditedField();
     SievingPageModel& page = ModePage();
     page.StoreIntoRecord();
     std::string message;
@@ -209,6 +233,7 @@ bool CGranoView::SaveOnClose()
 
 void CGranoView::OnOptions()
 {
+    TakeEditedField();
     const CVersuch& r = m_session.Record();
     COptionenDlg dialog(m_session.IsSmoothCurve ? 0 : 1, m_session.IsDrySieving ? 0 : 1, r.GetMixCurveFlag(),
                         m_session.IsBallast, this);
@@ -232,6 +257,7 @@ void CGranoView::ApplyOptions(int curve, int sieving, int decimals)
 
 void CGranoView::RunEntry(int kind)
 {
+    TakeEditedField();
     SievingPageModel& page = ModePage();
     CVersuch& r = m_session.Record();
     std::string tower;
@@ -279,6 +305,7 @@ void CGranoView::OnEntryFourColumns()
 
 void CGranoView::OnEditCurve()
 {
+    TakeEditedField();
     if (m_session.IsCumulativeEntry)
         return;
     SievingPageModel& page = ModePage();
@@ -316,6 +343,7 @@ void CGranoView::OnEditCurve()
 
 void CGranoView::PrepareRecordForPrinting()
 {
+    TakeEditedField();
     // The report shows what the page shows, also for a washed sieving.
     ModePage().ComputeSieving();
     ModePage().StoreIntoRecord();

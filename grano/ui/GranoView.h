@@ -9,6 +9,7 @@ class CPropPage1;
 class CPropPage2;
 class CPropPage4;
 class CPropPageNass;
+class CSievingPage;
 class DrySievingModel;
 class GranoSession;
 class QPrinter;
@@ -65,10 +66,14 @@ public:
     CPropPage4* ValuesPage() const { return m_valuesPage; }
     SievingPageModel& ModePage();
     ValuesPageModel& Values() { return *m_values; }
+    // Takes the value still being typed into the mode page, so that saving, closing,
+    // printing, the options and the curve editor work from what the user sees.
+    void TakeEditedField();
 
 private:
     void OnTabChanged(int index);
     void RefreshAll();
+    CSievingPage* ModePageWidget() const;
     void PrepareRecordForPrinting();
     void RunEntry(int kind);
 

@@ -72,8 +72,11 @@ void CMainFrame::BuildMenus()
 
     QToolBar* bar = addToolBar(QStringLiteral("Standard"));
     bar->setMovable(false);
-    bar->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Speichern"), m_save,
-                   &QAction::trigger);
+    m_toolSave = bar->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Speichern"), m_save,
+                                &QAction::trigger);
+    // A view-only run offers no save anywhere.
+    m_toolSave->setEnabled(m_save->isEnabled());
+    connect(m_save, &QAction::enabledChanged, m_toolSave, &QAction::setEnabled);
     bar->addSeparator();
     bar->addAction(style()->standardIcon(QStyle::SP_FileIcon), QStringLiteral("Drucken"), print, &QAction::trigger);
     bar->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QStringLiteral("Seitenansicht"), preview,

@@ -23,6 +23,7 @@ public:
     bool Start();
     CGranoView* View() const { return m_view; }
     QAction* SaveAction() const { return m_save; }
+    QAction* ToolBarSaveAction() const { return m_toolSave; }
     // The closing dialogue: true when the window may close, handBack the report then.
     bool CloseRequest(std::string& handBack);
 
@@ -46,5 +47,6 @@ private:
     GranoSession& m_session;
     CGranoView* m_view;
     QAction* m_save = nullptr;
+    QAction* m_toolSave = nullptr;
     bool m_placementRestored = false;
 };

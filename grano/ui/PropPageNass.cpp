@@ -60,6 +60,12 @@ void CPropPageNass::PullFields()
     m_wet.OldMethod = m_oldMethod->isChecked();
 }
 
+bool CPropPageNass::HasPendingInput() const
+{
+    // The box is read with the fields, so a click waits for them as a typed value does.
+    return CSievingPage::HasPendingInput() || m_oldMethod->isChecked() != m_wet.OldMethod;
+}
+
 void CPropPageNass::ShowResults()
 {
     const std::array<std::string, SievingPageModel::kRows + 1>* columns[] = {&m_wet.PctColumn, &m_wet.Pct2Column,

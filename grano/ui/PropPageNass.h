@@ -17,6 +17,7 @@ public:
 
 protected:
     void PullFields() override;
+    bool HasPendingInput() const override;
     void ShowResults() override;
 
 private:

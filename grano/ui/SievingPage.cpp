@@ -253,9 +253,26 @@ void CSievingPage::ComputeFromFields()
         return;
     m_inputNote->clear();
     PullFields();
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        edit->setModified(false);
     m_model.ComputeSieving();
     Refresh();
     emit Computed();
+}
+
+bool CSievingPage::HasPendingInput() const
+{
+    for (const QLineEdit* edit : findChildren<QLineEdit*>()) {
+        if (edit->isModified() && !edit->isReadOnly())
+            return true;
+    }
+    return false;
+}
+
+void CSievingPage::TakeEditedField()
+{
+    if (m_model.IsModePage() && HasPendingInput())
+        ComputeFromFields();
 }
 
 void CSievingPage::UpdateEntryEnabling()

@@ -36,6 +36,9 @@ public:
     virtual void Refresh();
     // Takes the fields into the model and computes, as after leaving a field.
     void ComputeFromFields();
+    // Takes what is typed but not yet committed (the field still has the focus, as after
+    // Ctrl+S or a click on the tool bar) into the model; nothing when there is none.
+    void TakeEditedField();
     void UpdateEntryEnabling();
 
     // Counters and notes the values page sets after an evaluation.
@@ -76,6 +79,8 @@ protected:
     // k, the notes and the counters at the foot of the column beside the table.
     void AddNotes(QVBoxLayout* side);
     virtual void PullFields();
+    // Input typed or ticked since the model last took the fields.
+    virtual bool HasPendingInput() const;
     virtual void ShowResults() = 0;
     void SetText(int id, const std::string& text);
     // False (and the field restored, the note shown) when the text is no number.

@@ -37,7 +37,13 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <unistd.h>
 
 #include <memory>
 #include <sstream>
@@ -209,6 +215,7 @@ TEST(GranoWindow, ViewOnlyRunCannotSaveAndCloseOffersOnlyOkOrCancel)
     CMainFrame frame(h.session);
     ASSERT_TRUE(frame.Start());
     EXPECT_FALSE(frame.SaveAction()->isEnabled());
+    EXPECT_FALSE(frame.ToolBarSaveAction()->isEnabled());
     QLineEdit* mass = frame.View()->DryPage()->MassField(1);
     Type(mass, QString::number(mass->text().toDouble() + 50));
     messages.Script({MsgResult::Cancel, MsgResult::Ok});
@@ -466,3 +473,84 @@ TEST(GranoWindow, PrintingShowsWhatTheWashedPageShows)
     EXPECT_EQ(h.session.Record().GetFieldPart(Fld::SievingOptions, Sieving::LossPercent), Cell(page, 1300).toStdString());
     EXPECT_TRUE(messages.Calls().empty());
 }
+
+// A mass typed into a cell that still has the focus is what every road works from: saving by
+// Ctrl+S, the menu or the tool bar, closing, printing and switching the page.
+TEST(GranoWindow, AValueStillBeingTypedIsTakenEveryWay)
+{
+    struct Way
+    {
+        const char* name;
+        std::function<void(CMainFrame&, QLineEdit*, RecordingMessageBox&)> act;
+        bool stored;  // into the record
+        bool written; // into the transfer file
+    };
+    const Way ways[] = {
+        {"Ctrl+S",
+         [](CMainFrame&, QLineEdit* mass, RecordingMessageBox&) {
+             QTest::keyClick(mass, Qt::Key_S, Qt::ControlModifier);
+         },
+         true, true},
+        {"menu", [](CMainFrame& frame, QLineEdit*, RecordingMessageBox&) { frame.SaveAction()->trigger(); }, true,
+         true},
+        {"tool bar",
+         [](CMainFrame& frame, QLineEdit*, RecordingMessageBox&) {
+             QWidget* button = frame.findChild<QToolBar*>()->widgetForAction(frame.ToolBarSaveAction());
+             ASSERT_TRUE(qobject_cast<QToolButton*>(button));
+             qobject_cast<QToolButton*>(button)->click();
+         },
+         true, true},
+        {"close",
+         [](CMainFrame& frame, QLineEdit*, RecordingMessageBox& messages) {
+             messages.Script({MsgResult::Yes});
+             frame.close();
+         },
+         true, true},
+        {"print",
+         [](CMainFrame& frame, QLineEdit*, RecordingMessageBox&) {
+             const fs::path pdf = fs::temp_directory_path() / ("grano-typed-" + std::to_string(::getpid()) + ".pdf");
+             EXPECT_TRUE(frame.View()->PrintToPdf(pdf.string()));
+             fs::remove(pdf);
+         },
+         true, false},
+        {"page switch",
+         [](CMainFrame& frame, QLineEdit*, RecordingMessageBox&) { frame.View()->Tabs()->setCurrentIndex(2); }, false,
+         false},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        RecordingMessageBox messages;
+        HandedOver h("Frostschutzgemisch 0/32");
+        CMainFrame frame(h.session);
+        ASSERT_TRUE(frame.Start());
+        std::string handBack;
+        QObject::connect(&frame, &CMainFrame::Closing, [&](const QString& text) { handBack = text.toStdString(); });
+        frame.show();
+        frame.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+        CPropPage1* page = frame.View()->DryPage();
+        // The first key typed goes into the first mass.
+        EXPECT_EQ(QApplication::focusWidget(), page->MassField(0));
+
+        QLineEdit* mass = page->MassField(2);
+        mass->setFocus();
+        mass->selectAll();
+        QTest::keyClicks(mass, QStringLiteral("841.7"));
+        ASSERT_TRUE(mass->hasFocus());
+        ASSERT_EQ(page->Model().Masses[2], "741.7"); // not yet taken
+
+        way.act(frame, mass, messages);
+        EXPECT_EQ(page->Model().Masses[2], "841.7");
+        EXPECT_EQ(mass->text(), QStringLiteral("841.7"));
+        const auto massOf = [](const CVersuch& r) {
+            return CStringTool::GetField(r.GetFieldPart(Fld::SievingOptions, Sieving::Masses), ';', 2);
+        };
+        EXPECT_EQ(massOf(h.session.Record()), way.stored ? "841.7" : "741.7");
+        EXPECT_EQ(massOf(h.HandedBack()), way.written ? "841.7" : "741.7");
+        if (std::string(way.name) == "close")
+            EXPECT_EQ(handBack, GranoSession::Saved);
+        messages.Script({MsgResult::No});
+        frame.close();
+    }
+}
+
