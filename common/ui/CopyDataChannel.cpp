@@ -14,6 +14,8 @@ QString CopyDataChannel::ServerName(const std::string& title)
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(QByteArray::fromStdString(user));
     hash.addData(QByteArray(1, '\0'));
+    hash.addData(QByteArray::fromStdString(SystemInfo::DesktopName()));
+    hash.addData(QByteArray(1, '\0'));
     hash.addData(QByteArray::fromStdString(title));
     const QString name = QStringLiteral("qalo-copydata-") + QString::fromLatin1(hash.result().toHex().left(32));
     std::filesystem::path folder;

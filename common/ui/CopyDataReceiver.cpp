@@ -7,10 +7,25 @@
 #include <QLocalSocket>
 #include <QWidget>
 
+#include <sys/socket.h>
+
 namespace {
 
 // Arrived bytes that do not yet make a whole message, kept on the connection itself.
 const char* const kPendingProperty = "qaloCopyDataPending";
+const char* const kSenderProperty = "qaloCopyDataSender";
+
+// The process at the other end of a local connection, as the kernel recorded it when it
+// connected: a sender cannot claim to be another process.
+qint64 PeerProcess(const QLocalSocket* socket)
+{
+    ucred credentials{};
+    socklen_t size = sizeof credentials;
+    const auto fd = static_cast<int>(socket->socketDescriptor());
+    if (fd < 0 || ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0 || credentials.pid <= 0)
+        return -1;
+    return credentials.pid;
+}
 
 } // namespace
 
@@ -49,6 +64,7 @@ bool CopyDataReceiver::SetTitle(const std::string& title, std::string* error)
         return true;
     Close();
     m_title = title;
+    m_error.clear();
     if (title.empty())
         return true;
 
@@ -60,8 +76,9 @@ bool CopyDataReceiver::SetTitle(const std::string& title, std::string* error)
         probe.connectToServer(name);
         if (probe.waitForConnected(500)) {
             probe.abort();
+            m_error = "another window already has the title \"" + title + "\"";
             if (error != nullptr)
-                *error = "another window already has the title \"" + title + "\"";
+                *error = m_error;
             return false;
         }
     }
@@ -69,8 +86,9 @@ bool CopyDataReceiver::SetTitle(const std::string& title, std::string* error)
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_server->listen(name)) {
+        m_error = "cannot listen for messages to \"" + title + "\": " + m_server->errorString().toStdString();
         if (error != nullptr)
-            *error = "cannot listen for messages to \"" + title + "\": " + m_server->errorString().toStdString();
+            *error = m_error;
         Close();
         return false;
     }
@@ -80,8 +98,10 @@ bool CopyDataReceiver::SetTitle(const std::string& title, std::string* error)
 
 bool CopyDataReceiver::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_window && event->type() == QEvent::WindowTitleChange)
-        SetTitle(m_window->windowTitle().toStdString());
+    if (watched == m_window && event->type() == QEvent::WindowTitleChange) {
+        if (!SetTitle(m_window->windowTitle().toStdString()))
+            emit ListenFailed(QString::fromStdString(m_error));
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -92,6 +112,7 @@ void CopyDataReceiver::Accept()
         // The connection belongs to the receiver, not to the server: retitling closes the
         // server, but a message that is on its way is still read and answered.
         socket->setParent(this);
+        socket->setProperty(kSenderProperty, PeerProcess(socket));
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadFrom(socket); });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         if (socket->bytesAvailable() > 0)
@@ -112,8 +133,10 @@ void CopyDataReceiver::ReadFrom(QLocalSocket* socket)
             socket->abort();
             return;
         }
-        emit Received(QByteArray::fromStdString(message));
-        socket->write(QByteArray(1, CopyDataChannel::kAck));
+        m_refused = false;
+        emit Received(QByteArray::fromStdString(message), socket->property(kSenderProperty).toLongLong());
+        socket->write(QByteArray(1, m_refused ? CopyDataChannel::kRefused : CopyDataChannel::kAck));
+        m_refused = false;
         socket->flush();
     }
     socket->setProperty(kPendingProperty, pending);

@@ -24,15 +24,23 @@ public:
     ~CopyDataReceiver() override;
 
     // Listens under this title from now on; an empty title listens nowhere. False when the
-    // socket cannot be opened or a live window of this user already holds the title; the
-    // receiver then listens nowhere.
+    // socket cannot be opened or a live window of this user on this desktop already holds the
+    // title; the receiver then listens nowhere, and Error says why.
     bool SetTitle(const std::string& title, std::string* error = nullptr);
     const std::string& Title() const { return m_title; }
     bool IsListening() const;
+    // Why the receiver does not listen under its title; empty while it does.
+    const std::string& Error() const { return m_error; }
+
+    // Called by a handler of Received: the sender learns that the message was not taken.
+    void Refuse() { m_refused = true; }
 
 signals:
-    // One message, with the bytes as sent. The sender waits until the handlers have run.
-    void Received(const QByteArray& data);
+    // One message, with the bytes as sent, and the process that sent it (-1 when unknown).
+    // The sender waits until the handlers have run.
+    void Received(const QByteArray& data, qint64 senderProcess);
+    // Following the window's new title, the receiver could not listen under it (see Error).
+    void ListenFailed(const QString& why);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,4 +53,6 @@ private:
     QLocalServer* m_server = nullptr;
     QPointer<QWidget> m_window;
     std::string m_title;
+    std::string m_error;
+    bool m_refused = false;
 };

@@ -38,9 +38,11 @@ CopyDataStatus CopyDataSender::Send(const std::string& title, const std::string&
         if (!socket.waitForReadyRead(timeoutMs))
             return Fail(CopyDataStatus::Failed, "no answer from \"" + title + "\"", error);
     }
-    const bool acknowledged = socket.read(1).at(0) == CopyDataChannel::kAck;
+    const char answer = socket.read(1).at(0);
     socket.disconnectFromServer();
-    if (!acknowledged)
+    if (answer == CopyDataChannel::kRefused)
+        return Fail(CopyDataStatus::Refused, "\"" + title + "\" did not take the message", error);
+    if (answer != CopyDataChannel::kAck)
         return Fail(CopyDataStatus::Failed, "unexpected answer from \"" + title + "\"", error);
     return CopyDataStatus::Delivered;
 }

@@ -4,6 +4,7 @@
 #include "common/platform/MessageBoxHandler.h"
 #include "common/ui/CopyDataSender.h"
 #include "common/ui/SingleInstance.h"
+#include "grano/GranoUiTextIds.h"
 #include "grano/ui/GranoScript.h"
 #include "grano/ui/MainFrame.h"
 
@@ -73,5 +74,26 @@ void CFooApp::SendSaveResult(const std::string& text)
     if (m_reported)
         return;
     m_reported = true;
-    CopyDataSender::Send(kInactiveMainTitle, text, nullptr, 2000);
+    DeliverSaveResult(kInactiveMainTitle, text, m_session.TransferPath());
+}
+
+bool CFooApp::DeliverSaveResult(const std::string& title, const std::string& text, const std::string& transferPath,
+                                int timeoutMs)
+{
+    for (;;) {
+        if (CopyDataSender::Send(title, text, nullptr, timeoutMs) == CopyDataStatus::Delivered)
+            return true;
+        // Nothing is lost with an unsaved run.
+        if (text != GranoSession::Saved)
+            return false;
+        const MsgResult answer =
+            ShowMessage(TranslatedText(kTextGranoHandBackLost,
+                                       "Die Rückmeldung an das Hauptprogramm ist nicht angekommen; die gespeicherte "
+                                       "Siebung wurde nicht in den Datensatz übernommen. Sie steht weiter in der "
+                                       "Datei:")
+                            + "\n" + transferPath,
+                        GranoSession::AppTitle(), MsgRetryCancel | MsgIconWarning);
+        if (answer != MsgResult::Retry)
+            return false;
+    }
 }

@@ -37,6 +37,20 @@ void GranoScript::Next()
     if (m_steps.empty() || !m_frame)
         return;
     const std::string step = m_steps.front();
+    if (step.rfind("wait ", 0) == 0) {
+        const std::string file = step.substr(5);
+        if (!std::filesystem::exists(file)) {
+            if (m_waited == 0)
+                std::fprintf(stderr, "grano: waiting for %s\n", file.c_str());
+            if (++m_waited <= 1200) {
+                QTimer::singleShot(100, this, &GranoScript::Next);
+                return;
+            }
+            std::fprintf(stderr, "grano: stopped at %s: no such file\n", step.c_str());
+            return;
+        }
+        m_waited = 0;
+    }
     m_steps.erase(m_steps.begin());
     std::fprintf(stderr, "grano: %s\n", step.c_str());
     std::string why;
@@ -87,6 +101,8 @@ bool GranoScript::Run(const std::string& step, std::string& why)
         why = "first run";
         return false;
     }
+    if (verb == "wait")
+        return true;
     if (verb == "close") {
         m_frame->close();
         return true;

@@ -16,6 +16,8 @@ class CMainFrame;
 //   save                 the save command
 //   once <file>          the first run that gets here writes its process id into the file and
 //                        stops (the program stays open); later runs go on
+//   wait <file>          goes on once the file exists (looked for every 100 ms, for at most
+//                        two minutes), so that a test can hold several runs at one point
 //   close                closes the main window
 class GranoScript : public QObject
 {
@@ -32,4 +34,5 @@ private:
 
     QPointer<CMainFrame> m_frame;
     std::vector<std::string> m_steps;
+    int m_waited = 0; // looks of the present "wait" step
 };

@@ -36,6 +36,14 @@ bool GranoRun::Start(const CVersuch& record, const std::filesystem::path& dataFo
     return true;
 }
 
+bool GranoRun::TakeReport(long long senderProcess, MainProgramState& state)
+{
+    if (!state.GranoRunning || state.GranoProcess <= 0 || senderProcess != state.GranoProcess)
+        return false;
+    state.GranoProcess = -1;
+    return true;
+}
+
 GranoRun::Outcome GranoRun::Finish(const std::string& report, CRecordList& records,
                                    const std::filesystem::path& dataFolder, bool editGranted, MainProgramState& state,
                                    int& row)

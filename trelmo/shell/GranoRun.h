@@ -22,6 +22,12 @@ public:
     static bool Start(const CVersuch& record, const std::filesystem::path& dataFolder, bool writable,
                       MainProgramState& state);
 
+    // Whether a report comes from the sieve analysis of the present run, the process this
+    // program started: a sieve analysis that another main program started reports to that one.
+    // Taking it ends the watch on the process (which ends now without it being a crash); the
+    // run stays marked until Finish.
+    static bool TakeReport(long long senderProcess, MainProgramState& state);
+
     enum class Outcome {
         Nothing, // no saved grading to take (not saved, view-only, no run)
         Taken,   // the record of the run holds the grading now

@@ -15,6 +15,7 @@
 #include "trelmo/records/RecordStore.h"
 #include "trelmo/shell/ExternalPrograms.h"
 #include "trelmo/shell/GranoRun.h"
+#include "trelmo/shell/GranoTextIds.h"
 #include "trelmo/shell/MainProgramState.h"
 #include "trelmo/shell/PlantIdentity.h"
 #include "trelmo/shell/WindowPlacement.h"
@@ -189,6 +190,19 @@ bool CMainFrame::Create()
 
     m_copyData = new CopyDataReceiver(static_cast<QWidget*>(this));
     connect(m_copyData, &CopyDataReceiver::Received, this, &CMainFrame::OnCopyData);
+    // Without a listener under the inactive title the sieve analysis cannot report back; the
+    // user learns it now, not from a grading that never arrives.
+    connect(
+        m_copyData, &CopyDataReceiver::ListenFailed, this,
+        [](const QString& why) {
+            if (MainState().GranoRunning)
+                ShowMessage(TranslatedText(kTextGranoNoHandBack,
+                                           "Die Rückmeldung der Siebanalyse kann nicht empfangen werden; eine dort "
+                                           "gespeicherte Siebung wird nicht übernommen:")
+                                + "\n" + why.toStdString(),
+                            "qalo", MsgOk | MsgIconWarning);
+        },
+        Qt::QueuedConnection);
     UpdateTitle();
 
     m_view->InitialUpdate();
@@ -316,17 +330,25 @@ void CMainFrame::UpdateTitle()
     setWindowTitle(QString::fromStdString(FormatMainTitle(MainState().Plant)));
 }
 
-void CMainFrame::OnCopyData(const QByteArray& data)
+void CMainFrame::OnCopyData(const QByteArray& data, qint64 senderProcess)
 {
-    int row = -1;
-    const GranoRun::Outcome outcome = GranoRun::Finish(data.toStdString(), m_view->Records(), m_dataFolder,
-                                                       UiContext::Current().EditGranted(), MainState(), row);
-    UpdateTitle();
-    if (outcome == GranoRun::Outcome::Taken) {
-        m_view->RefreshRow(row);
-        m_view->ShowTestPartStates();
-        m_view->SaveAllRecords();
+    if (!GranoRun::TakeReport(senderProcess, MainState())) {
+        m_copyData->Refuse();
+        return;
     }
+    // The sieve analysis waits for the answer; the grading is taken after it, since taking it
+    // may ask the user.
+    QTimer::singleShot(0, this, [this, report = data.toStdString()] {
+        int row = -1;
+        const GranoRun::Outcome outcome = GranoRun::Finish(report, m_view->Records(), m_dataFolder,
+                                                           UiContext::Current().EditGranted(), MainState(), row);
+        UpdateTitle();
+        if (outcome == GranoRun::Outcome::Taken) {
+            m_view->RefreshRow(row);
+            m_view->ShowTestPartStates();
+            m_view->SaveAllRecords();
+        }
+    });
 }
 
 void CMainFrame::WatchGrano()

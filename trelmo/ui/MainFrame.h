@@ -52,7 +52,7 @@ public:
     void SetStatusText(const QString& text);
     QString StatusText() const;
     // The sieve-analysis program's report (its text is not looked at).
-    void OnCopyData(const QByteArray& data);
+    void OnCopyData(const QByteArray& data, qint64 senderProcess);
     void ShowContextMenu(const QPoint& globalPos);
 
     // Set by the printing around a print or preview.

@@ -28,7 +28,7 @@ std::string UniqueTitle(const std::string& base)
 }
 
 // Runs this test program again as the sending process; its output names the status.
-std::string SendFromAnotherProcess(const std::string& title, const std::string& text)
+std::string SendFromAnotherProcess(const std::string& title, const std::string& text, qint64* process = nullptr)
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -44,6 +44,10 @@ std::string SendFromAnotherProcess(const std::string& title, const std::string& 
     QObject::connect(&child, &QProcess::finished, &loop, &QEventLoop::quit);
     QObject::connect(&child, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
     QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    QObject::connect(&child, &QProcess::started, [&] {
+        if (process != nullptr)
+            *process = child.processId();
+    });
     child.start();
     loop.exec();
     if (child.state() != QProcess::NotRunning) {
@@ -63,6 +67,8 @@ const char* StatusName(CopyDataStatus status)
         return "Delivered";
     case CopyDataStatus::NoSuchWindow:
         return "NoSuchWindow";
+    case CopyDataStatus::Refused:
+        return "Refused";
     case CopyDataStatus::Failed:
         return "Failed";
     }
@@ -120,6 +126,20 @@ TEST(CopyData, EveryExactTitleHasItsOwnAddress)
     EXPECT_NE(CopyDataChannel::ServerName("qalo (inactive) "), name);
     EXPECT_NE(CopyDataChannel::ServerName("Qalo (inactive)"), name);
     EXPECT_NE(CopyDataChannel::ServerName("qalo"), name);
+
+    // The same title on another desktop of the user is another window.
+    const QByteArray display = qgetenv("DISPLAY");
+    qputenv("DISPLAY", ":71");
+    const QString first = CopyDataChannel::ServerName("qalo (inactive)");
+    qputenv("DISPLAY", ":72");
+    const QString second = CopyDataChannel::ServerName("qalo (inactive)");
+    EXPECT_NE(first, second);
+    qputenv("DISPLAY", ":71");
+    EXPECT_EQ(CopyDataChannel::ServerName("qalo (inactive)"), first);
+    if (display.isNull())
+        qunsetenv("DISPLAY");
+    else
+        qputenv("DISPLAY", display);
 }
 
 TEST(CopyData, AnotherProcessFindsTheWindowByItsExactTitle)
@@ -130,11 +150,29 @@ TEST(CopyData, AnotherProcessFindsTheWindowByItsExactTitle)
     CopyDataReceiver receiver(&window);
     ASSERT_TRUE(receiver.IsListening());
     std::vector<QByteArray> received;
-    QObject::connect(&receiver, &CopyDataReceiver::Received, [&](const QByteArray& data) { received.push_back(data); });
+    std::vector<qint64> senders;
+    bool refuse = false;
+    QObject::connect(&receiver, &CopyDataReceiver::Received, [&](const QByteArray& data, qint64 sender) {
+        received.push_back(data);
+        senders.push_back(sender);
+        if (refuse)
+            receiver.Refuse();
+    });
 
-    EXPECT_EQ(SendFromAnotherProcess(title, "GESPEICHERT"), "Delivered");
+    qint64 child = 0;
+    EXPECT_EQ(SendFromAnotherProcess(title, "GESPEICHERT", &child), "Delivered");
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0], QByteArray("GESPEICHERT"));
+    // The receiver knows which process sent it.
+    EXPECT_GT(child, 0);
+    EXPECT_EQ(senders[0], child);
+
+    // A message the receiver does not take is answered so.
+    refuse = true;
+    EXPECT_EQ(SendFromAnotherProcess(title, "NICHT GESPEICHERT"), "Refused");
+    ASSERT_EQ(received.size(), 2u);
+    refuse = false;
+    received.pop_back();
 
     // Only the exact title finds it.
     EXPECT_EQ(SendFromAnotherProcess(title + " ", "GESPEICHERT"), "NoSuchWindow");

@@ -13,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
+#include <memory>
+#include <sstream>
 
 namespace fs = std::filesystem;
 using stored_records::Find;
@@ -22,31 +25,35 @@ namespace {
 class GranoRunTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    void SetUp() override { m_inst = Install(m_root / "plant"); }
+
+    // The plant edition with the sieve analysis beside it.
+    static std::unique_ptr<TrelmoInstallation> Install(const fs::path& root)
     {
-        m_inst = std::make_unique<TrelmoInstallation>(m_root / "plant", QALO_TRELMO_PLANT);
-        m_inst->WritePlantIdentity();
-        const fs::path bin = m_inst->Program().parent_path();
+        auto inst = std::make_unique<TrelmoInstallation>(root, QALO_TRELMO_PLANT);
+        inst->WritePlantIdentity();
+        const fs::path bin = inst->Program().parent_path();
         std::error_code ec;
         fs::create_hard_link(QALO_GRANO, bin / "grano", ec);
         if (ec)
             fs::copy_file(QALO_GRANO, bin / "grano", fs::copy_options::overwrite_existing);
+        return inst;
     }
 
     // Polled while the main program runs: a read that fails is no failure of the test here.
-    std::vector<CVersuch> Store() const
+    std::vector<CVersuch> Store(const TrelmoInstallation* inst = nullptr) const
     {
         std::vector<CVersuch> records;
-        LoadTestDatabase(records, m_inst->Data());
+        LoadTestDatabase(records, (inst ? inst : m_inst.get())->Data());
         return records;
     }
     // Waits (bounded) until the condition holds on the store.
     bool WaitForStore(const std::function<bool(const std::vector<CVersuch>&)>& condition,
-                      std::chrono::seconds limit = std::chrono::seconds(90))
+                      std::chrono::seconds limit = std::chrono::seconds(90), const TrelmoInstallation* inst = nullptr)
     {
         const auto end = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < end) {
-            if (condition(Store()))
+            if (condition(Store(inst)))
                 return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         }
@@ -159,4 +166,76 @@ TEST_F(GranoRunTest, KillingTheSieveAnalysisLeavesTheRecordAndTheMainProgramAtWo
         EXPECT_EQ(kept->GetField(i), original->GetField(i)) << "field " << i;
     }
     EXPECT_EQ(after.size(), before.size() + 1);
+}
+
+// Two laboratory places of one user, each on its own desktop with its own data folder, grade the
+// same record at the same time: each grading lands in the store of the main program that asked.
+TEST_F(GranoRunTest, TwoPairsOnTwoDesktopsEachTakeTheirOwnGrading)
+{
+    const std::string number = "12-3-26008";
+    std::unique_ptr<TrelmoInstallation> other = Install(m_root / "plant-b");
+    // One user: one runtime folder, where the windows listen.
+    const fs::path runtime = m_root / "runtime";
+    fs::create_directories(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    const fs::path go = m_root / "go";
+
+    struct Pair
+    {
+        const TrelmoInstallation* inst;
+        const char* name;
+        std::string masses;
+        std::unique_ptr<TrelmoProcess> run;
+    };
+    Pair pairs[] = {{m_inst.get(), "a", "0 50 150 200 200 150 100 100 5", nullptr},
+                    {other.get(), "b", "0 70 130 200 200 150 100 100 5", nullptr}};
+    for (Pair& p : pairs) {
+        // Both sieve analyses are up, and both main programs wait for them, before either saves.
+        const std::string grano = "wait " + go.string() + "; m1 1000; m2 960; masses " + p.masses + "; save; close";
+        p.run = std::make_unique<TrelmoProcess>(
+            p.inst->Program(), m_root / (std::string("session-") + p.name), m_root / (std::string(p.name) + ".err"),
+            std::map<std::string, std::string>{{"QALO_SCRIPT", "select " + number + "; testpart VA_SIEBL"},
+                                               {"QALO_GRANO_SCRIPT", grano},
+                                               {"XDG_RUNTIME_DIR", runtime.string()},
+                                               {"DISPLAY", std::string(":qalo-e2e-") + p.name}});
+        ASSERT_TRUE(p.run->Started());
+    }
+    const bool waiting = WaitUntil(
+        [&] {
+            for (Pair& p : pairs) {
+                if (p.run->ErrorOutput().find("grano: waiting for") == std::string::npos)
+                    return false;
+            }
+            return true;
+        },
+        std::chrono::seconds(90));
+    std::ofstream(go) << "go\n";
+    for (Pair& p : pairs) {
+        SCOPED_TRACE(p.name);
+        ASSERT_TRUE(waiting) << p.run->ErrorOutput();
+        std::string masses;
+        for (std::istringstream in(p.masses); in;) {
+            double value = 0;
+            if (in >> value) {
+                char text[32];
+                std::snprintf(text, sizeof text, "%.1f;", value);
+                masses += text;
+            }
+        }
+        masses.pop_back();
+        const bool taken = WaitForStore(
+            [&](const std::vector<CVersuch>& records) {
+                const CVersuch* record = Find(records, number);
+                return record && record->GetFieldPart(Fld::SievingOptions, Sieving::Masses) == masses;
+            },
+            std::chrono::seconds(90), p.inst);
+        EXPECT_TRUE(taken) << p.run->ErrorOutput();
+    }
+    for (Pair& p : pairs) {
+        SCOPED_TRACE(p.name);
+        p.run->Terminate();
+        EXPECT_EQ(p.run->WaitForExit(), 0) << p.run->ErrorOutput();
+        EXPECT_NE(p.run->ErrorOutput().find("grano: close"), std::string::npos) << p.run->ErrorOutput();
+        EXPECT_EQ(p.run->ErrorOutput().find("stopped at"), std::string::npos) << p.run->ErrorOutput();
+    }
 }

@@ -3,6 +3,7 @@
 // and text in a mass field is refused with a note.
 #include "common/StringTool.h"
 #include "common/platform/RecordingMessageBox.h"
+#include "common/ui/CopyDataReceiver.h"
 #include "common/ui/DialogTools.h"
 #include "grano/DrySievingModel.h"
 #include "grano/GranoSession.h"
@@ -10,6 +11,7 @@
 #include "grano/PrintKeyChoice.h"
 #include "grano/ui/Eing2StufDlg.h"
 #include "grano/ui/Eing3SiebDlg.h"
+#include "grano/ui/FooApp.h"
 #include "grano/ui/KennwerteDruckDlg.h"
 #include "grano/ui/OptionenDlg.h"
 #include "grano/ui/Spalten4Dlg.h"
@@ -42,7 +44,9 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 #include <unistd.h>
 
 #include <memory>
@@ -554,3 +558,43 @@ TEST(GranoWindow, AValueStillBeingTypedIsTakenEveryWay)
     }
 }
 
+// The report of a saved grading that no main program takes is told to the user, who may send it
+// again; the transfer file is named, and an unsaved run asks nothing.
+TEST(GranoWindow, ASavedGradingWhoseReportDoesNotArriveIsTold)
+{
+    RecordingMessageBox messages;
+    const std::string nobody = "qalo (inactive) niemand " + std::to_string(::getpid());
+    messages.Script({MsgResult::Retry, MsgResult::Cancel});
+    EXPECT_FALSE(CFooApp::DeliverSaveResult(nobody, GranoSession::Saved, "/labor/daten/sieb.tmp", 500));
+    ASSERT_EQ(messages.Calls().size(), 2u);
+    EXPECT_NE(messages.Calls()[0].text.find("/labor/daten/sieb.tmp"), std::string::npos);
+    EXPECT_EQ(messages.Calls()[0].flags & MsgButtonMask, unsigned(MsgRetryCancel));
+    messages.Clear();
+    EXPECT_FALSE(CFooApp::DeliverSaveResult(nobody, GranoSession::NotSaved, "/labor/daten/sieb.tmp", 500));
+    EXPECT_TRUE(messages.Calls().empty());
+
+    // A main program that did not start this run refuses the report: the same question.
+    const std::string title = "qalo (inactive) fremd " + std::to_string(::getpid());
+    CopyDataReceiver foreign;
+    ASSERT_TRUE(foreign.SetTitle(title));
+    int received = 0;
+    QObject::connect(&foreign, &CopyDataReceiver::Received, [&] {
+        ++received;
+        foreign.Refuse();
+    });
+    messages.Script({MsgResult::Cancel});
+    std::atomic<bool> done{false};
+    bool delivered = true;
+    std::thread sender([&] {
+        delivered = CFooApp::DeliverSaveResult(title, GranoSession::Saved, "/labor/daten/sieb.tmp", 3000);
+        done = true;
+    });
+    for (int i = 0; i < 2000 && !done; ++i) {
+        QApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    sender.join();
+    EXPECT_FALSE(delivered);
+    EXPECT_EQ(received, 1);
+    EXPECT_EQ(messages.Calls().size(), 1u);
+}

@@ -132,3 +132,36 @@ TEST(GranoRun, AStartHandsOverTheWholeRecordWithItsAccess)
     EXPECT_EQ(lines[0], "00~ID-3");
     EXPECT_EQ(lines[33], "35~W");
 }
+
+TEST(GranoRun, OnlyTheStartedProcessReportsAndOnlyOnce)
+{
+    struct Case
+    {
+        const char* name;
+        bool running;
+        long long started; // the process the run started (-1: none known)
+        long long sender;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"the started process", true, 4711, 4711, true},
+        {"another sieve analysis", true, 4711, 4712, false},
+        {"sender unknown", true, 4711, -1, false},
+        {"no run", false, -1, 4711, false},
+        {"run without a known process", true, -1, -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainProgramState state;
+        state.GranoRunning = c.running;
+        state.GranoProcess = static_cast<pid_t>(c.started);
+        state.GranoRecordId = "ID-2";
+        EXPECT_EQ(GranoRun::TakeReport(c.sender, state), c.taken);
+        // A refused report leaves the run as it was; a taken one keeps its record for Finish.
+        EXPECT_EQ(state.GranoRunning, c.running);
+        EXPECT_EQ(state.GranoRecordId, "ID-2");
+        EXPECT_EQ(state.GranoProcess, c.taken ? -1 : c.started);
+        // One report per run.
+        EXPECT_FALSE(GranoRun::TakeReport(c.sender, state));
+    }
+}

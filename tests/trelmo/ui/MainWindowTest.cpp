@@ -54,11 +54,13 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <thread>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -544,8 +546,30 @@ TEST_F(MainWindowTest, LanguageSwitchTranslatesMenuAndTestParts)
 TEST_F(MainWindowTest, CopyDataReportEndsTheSieveAnalysisMark)
 {
     CMainFrame& frame = Open();
+    // A report from a sieve analysis this program did not start is refused; the run goes on.
+    MainState().GranoRunning = true;
+    MainState().GranoProcess = ::getpid() + 1;
+    frame.setWindowTitle(QString::fromUtf8(kInactiveMainTitle));
+    Settle();
+    {
+        CopyDataStatus status = CopyDataStatus::Failed;
+        std::atomic<bool> sent{false};
+        std::thread sender([&] {
+            status = CopyDataSender::Send(kInactiveMainTitle, "GESPEICHERT", nullptr, 3000);
+            sent = true;
+        });
+        for (int i = 0; i < 300 && !sent; ++i)
+            Settle();
+        sender.join();
+        EXPECT_EQ(status, CopyDataStatus::Refused);
+        Settle();
+        EXPECT_TRUE(MainState().GranoRunning);
+        EXPECT_EQ(frame.windowTitle().toStdString(), kInactiveMainTitle);
+    }
     for (const char* report : {"GESPEICHERT", "NICHT GESPEICHERT"}) {
         MainState().GranoRunning = true;
+        // The sender runs in this process here.
+        MainState().GranoProcess = ::getpid();
         frame.setWindowTitle(QString::fromUtf8(kInactiveMainTitle));
         Settle();
         std::string error;
