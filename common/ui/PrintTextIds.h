@@ -7,3 +7,4 @@ inline constexpr int kTextPdfNotWritten = 21301;        // "Die PDF-Datei kann n
 inline constexpr int kTextPrinterRefused = 21302;       // "Der Drucker nimmt den Auftrag nicht an:"
 inline constexpr int kTextNoPageInRange = 21303;        // "Der gewählte Seitenbereich enthält keine Seite ..."
 inline constexpr int kTextStatisticCannotPrint = 21304; // "Die Statistik kann nicht gedruckt werden:"
+inline constexpr int kTextNoReportPages = 21305;        // "Für diese Prüfung gibt es keine Seite des Prüfberichts:"

@@ -2,6 +2,7 @@
 
 #include "common/AppSettings.h"
 #include "common/QaloApp.h"
+#include "common/platform/RecordingDeviceContext.h"
 #include "common/ui/QtDeviceContext.h"
 #include "trelmo/records/Versuch.h"
 #include "trelmo/report/DruckSeite.h"
@@ -21,7 +22,7 @@ AppSettings& Settings()
 
 CGranoPrinter::CGranoPrinter(CVersuch& record) : m_record(record)
 {
-    m_frame.SetLayout([this](const DeviceCapsTable&) { return BuildPages(); });
+    m_frame.SetLayout([this](const DeviceCapsTable& caps) { return BuildPages(caps); });
     m_frame.SetDrawPage([this](QtDeviceContext& dc, int page) {
         if (page < 1 || page > static_cast<int>(m_pages.size()))
             return;
@@ -35,11 +36,13 @@ CGranoPrinter::CGranoPrinter(CVersuch& record) : m_record(record)
 
 CGranoPrinter::~CGranoPrinter() = default;
 
-int CGranoPrinter::BuildPages()
+int CGranoPrinter::BuildPages(const DeviceCapsTable& caps)
 {
     m_pages.clear();
-    BuildPrintPages(m_record, m_pages);
-    for (auto& page : m_pages)
-        page->SetSettings(&Settings());
+    // Laid out on the page area the printer will give the sheets.
+    RecordingDeviceContext printerCaps(caps);
+    Rect area;
+    CQaloApp::GetPrintableRect(Settings(), printerCaps, area);
+    BuildPrintPages(m_record, m_pages, area, &Settings());
     return static_cast<int>(m_pages.size());
 }

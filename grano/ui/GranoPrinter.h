@@ -9,6 +9,7 @@
 
 class CDruckSeite;
 class CVersuch;
+struct DeviceCapsTable;
 class QPrinter;
 class QWidget;
 
@@ -28,7 +29,7 @@ public:
     bool PrintToPdf(const QString& file) { return m_frame.PrintToPdf(file); }
 
 private:
-    int BuildPages();
+    int BuildPages(const DeviceCapsTable& caps);
 
     CVersuch& m_record;
     std::vector<std::unique_ptr<CDruckSeite>> m_pages;

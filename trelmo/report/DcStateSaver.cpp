@@ -3,7 +3,7 @@
 #include "common/platform/DeviceContext.h"
 
 DcStateSaver::DcStateSaver(DeviceContext& dc, int bkMode)
-    : m_dc(dc), m_textColor(dc.GetTextColor()), m_bkMode(dc.GetBkMode())
+    : m_dc(dc), m_textColor(dc.GetTextColor()), m_bkColor(dc.GetBkColor()), m_bkMode(dc.GetBkMode())
 {
     if (bkMode >= 0)
         dc.SetBkMode(bkMode == static_cast<int>(BkMode::Opaque) ? BkMode::Opaque : BkMode::Transparent);
@@ -24,6 +24,7 @@ void DcStateSaver::Restore()
         return;
     m_restored = true;
     m_dc.SetTextColor(m_textColor);
+    m_dc.SetBkColor(m_bkColor);
     m_dc.SetBkMode(m_bkMode);
     m_dc.SetTextAlign(m_align);
     m_dc.SelectPen(m_pen);

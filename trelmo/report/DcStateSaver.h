@@ -5,8 +5,8 @@
 
 class DeviceContext;
 
-// Keeps text colour, background mode, text alignment, pen, brush and font of a device
-// context and puts them back in that order: explicitly with Restore, else when it goes.
+// Keeps text and background colours, background mode, text alignment, pen, brush and font of
+// a device context and puts them back in that order: explicitly with Restore, else when it goes.
 class DcStateSaver
 {
 public:
@@ -22,6 +22,7 @@ public:
 private:
     DeviceContext& m_dc;
     COLORREF m_textColor;
+    COLORREF m_bkColor;
     BkMode m_bkMode;
     Brush m_brush;
     Pen m_pen;

@@ -10,10 +10,11 @@
 #include "common/platform/DeviceContext.h"
 #include "trelmo/records/Versuch.h"
 #include "trelmo/report/DcStateSaver.h"
-#include "trelmo/report/DcTextStateSaver.h"
 #include "trelmo/report/PrintPages.h"
 #include "trelmo/report/RecordTexts.h"
 #include "trelmo/report/ReportDrawing.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -62,6 +63,8 @@ void CDruckSeite::LayoutPage()
         in.setupOne = m_record->GetFieldPart(Fld::GradingResults, Grading::SetUp) == "1";
     }
     in.setupListHeight = GetSetupListHeight();
+    if (m_record && !in.ballast && m_pageNumber == 1 && m_continuation == 0)
+        in.remarkRaise = RemarkRaise();
     const AppSettings& settings = Settings();
     if (settings.PrintLogo && !settings.Logo.IsEmpty()) {
         in.logoWidth = settings.Logo.GetWidth();
@@ -86,32 +89,46 @@ bool CDruckSeite::IsSplineGrading() const
         || (setup == "1" && m_record->GetFieldPart(Fld::SievingData, SievingData::CurveKind) == "1");
 }
 
+void CDruckSeite::SetSheet(int continuation, const PageSpace::Marks& starts)
+{
+    m_continuation = continuation;
+    m_sheetStarts = starts;
+}
+
+void CDruckSeite::SetSheetNumbering(int number, int count)
+{
+    m_sheetNumber = number;
+    m_sheetCount = count;
+}
+
 void CDruckSeite::PrintPage(DeviceContext& dc, const Rect& pageRect)
 {
     m_pageRect = pageRect;
     LayoutPage();
     m_fonts.Create();
+    m_space.Begin(kNoFloor, m_sheetStarts);
     if (!m_record)
         return;
     const Font previousFont = dc.GetFont();
     const Pen previousPen = dc.GetPen();
     const char letter = PageLetter();
     const bool ballast = m_record->IsGleisschotter();
-    m_floorY = ballast ? m_layout.StatementRect.top + 100 : m_pageRect.bottom + 300;
+    int floorY = ballast ? m_layout.StatementRect.top + 100 : m_pageRect.bottom + 300;
 
     DrawVersionText(dc);
     DrawPageNumber(dc);
     dc.SelectPen(kPagePen);
-    if (m_pageNumber == 1) {
+    if (m_pageNumber == 1 && m_continuation == 0) {
         DrawLogo(dc);
         DrawTitle(dc, letter == 'E' ? "WASSERBAUSTEINE" : "KORNSUMMENLINIE");
         if (!ballast) {
             DrawBottomZoneRules(dc);
             DrawSignature(dc);
             DrawRemarkBlock(dc, 0);
-            m_floorY = m_layout.BottomZoneRect.top + 100;
+            floorY = m_layout.BottomZoneRect.top + 100;
         }
     }
+    m_space.Begin(floorY, m_sheetStarts);
     if (letter != '\0') {
         DrawSections(dc, letter);
         if (letter != 'X')
@@ -159,18 +176,29 @@ void CDruckSeite::DrawSections(DeviceContext& dc, char letter)
 void CDruckSeite::PrintPageA(DeviceContext& dc)
 {
     const int headerBottom = DrawHeaderBlock(dc);
-    Rect& chart = m_layout.ChartRect;
-    const int height = chart.top - chart.bottom;
-    chart.top = headerBottom - 800;
-    chart.bottom = chart.top - height;
-    m_chart.DrawGradingChart(dc, chart, IsSplineGrading(), &m_requirements, nullptr);
-    m_layout.BodyRect.top = chart.bottom - 1200;
-    PrintGradingTable(dc);
-    // With a second sieving the sample masses stand under the taller sieve table, where the
-    // layout puts them; at the body's top they would print over the table.
-    int sievingY = m_layout.BodyRect.top;
-    if (m_record->GetFieldPart(Fld::GradingResults, Grading::SetUp) == "1")
-        sievingY -= GetSetupListHeight() + 500;
+    const bool setupOne = m_record->GetFieldPart(Fld::GradingResults, Grading::SetUp) == "1";
+    int sievingY = 0;
+    if (m_continuation == 0) {
+        Rect& chart = m_layout.ChartRect;
+        const int height = chart.top - chart.bottom;
+        chart.top = headerBottom - 800;
+        chart.bottom = chart.top - height;
+        m_chart.DrawGradingChart(dc, chart, IsSplineGrading(), &m_requirements, nullptr);
+        m_layout.BodyRect.top = chart.bottom - 1200;
+        PrintGradingTable(dc);
+        // With a second sieving the sample masses stand under the taller sieve table, where the
+        // layout puts them; at the body's top they would print over the table.
+        sievingY = m_layout.BodyRect.top;
+        if (setupOne)
+            sievingY = std::min(sievingY - GetSetupListHeight() - 500, m_sieveTableBottom - 500);
+    } else {
+        // A continuation sheet: what is left of the lists under the repeated header.
+        m_layout.BodyRect.top = headerBottom - 800;
+        PrintGradingTable(dc);
+        sievingY = m_layout.BodyRect.top;
+        if (setupOne && m_sieveTableBottom < sievingY)
+            sievingY = m_sieveTableBottom - 500;
+    }
     const int afterSieving = PrintSievingData(dc, sievingY);
     const int afterCharacteristics = PrintCharacteristicValues(dc, afterSieving - 400);
     PrintGradingResults(dc, afterCharacteristics - 400);
@@ -218,9 +246,23 @@ int CDruckSeite::PrintHeaderBlock(std::vector<std::string>& items, std::vector<s
         else if (items[i] == regulationLabel)
             height -= 330 * static_cast<int>(regulationLines.size());
         else
-            height -= 330;
+            height -= 330 * static_cast<int>(HeaderValueLines(items[i + 1], m_layout.HeaderRect.top + height).size());
     }
     return height;
+}
+
+int CDruckSeite::HeaderValueWidth(int rowY) const
+{
+    // Values end before the logo box where a row stands beside it, else before the page edge.
+    const int right = rowY - 330 < m_layout.TitleRect.bottom ? m_pageRect.right : m_layout.LogoRect.left;
+    return right - 100 - (m_layout.HeaderRect.left + 2000);
+}
+
+std::vector<std::string> CDruckSeite::HeaderValueLines(const std::string& value, int rowY) const
+{
+    // A long value goes on in further lines of its block: counted in characters, so that the
+    // block's height is the same on every printer.
+    return WrapToChars(value, CharsForWidth(HeaderValueWidth(rowY), 310, false));
 }
 
 void CDruckSeite::DrawLogo(DeviceContext& dc)
@@ -257,50 +299,78 @@ void CDruckSeite::DrawSignature(DeviceContext& dc)
     saver.Restore();
 }
 
-void CDruckSeite::DrawRemarkBlock(DeviceContext& dc, int /*variant*/)
+std::vector<std::string> CDruckSeite::RemarkLines(int maxChars) const
 {
-    DcTextStateSaver saver(dc, BkMode::Transparent);
-    const Font previousFont = dc.GetFont();
+    std::vector<std::string> lines;
+    auto add = [&lines, maxChars](const std::string& text) {
+        for (const std::string& line : WrapToChars(text, maxChars))
+            lines.push_back(line);
+    };
+    const int method = m_record->GetSubFieldInt(Fld::SievingResults, SieveRes::Method);
+    if (method == 2) {
+        add("Die Korngrößenverteilung wurde gemäß DIN EN 933-1,");
+        add("Anhang A, ermittelt");
+    } else if (method == 3) {
+        add("Die Korngrößenverteilung wurde auf der Grundlage von");
+        add("zwei Siebungen ermittelt");
+    } else if (method == 4) {
+        add("Die Korngrößenverteilung wurde auf der Grundlage von");
+        add("drei Siebungen ermittelt");
+    }
+    const std::string remark = m_record->GetFieldPart(Fld::Basic, Basic::PrintRemark);
+    if (!remark.empty()) {
+        const int count = CStringTool::GetFieldCountStr(remark, "#CRLF#");
+        for (int k = 0; k < count && k < 6; ++k)
+            add(CStringTool::GetFieldStr(remark, "#CRLF#", k));
+    }
+    while (!lines.empty() && lines.back().empty())
+        lines.pop_back();
+    return lines;
+}
+
+int CDruckSeite::RemarkRaise() const
+{
+    // Page 1: the bottom zone grows upward by what its lines need beyond its height; the
+    // sections above give way (what no longer fits goes on on another sheet).
+    const int maxChars = CharsForWidth(kRemarkWidth, 330, true);
+    const int lines = static_cast<int>(RemarkLines(maxChars).size());
+    return std::max(0, 300 * (lines - 1) - 1500);
+}
+
+void CDruckSeite::DrawRemarkBlock(DeviceContext& dc, int variant)
+{
+    DcStateSaver saver(dc, BkMode::Transparent);
     dc.SetTextAlign(TextAlign::Bottom | TextAlign::Left);
+    dc.SetTextColor(MakeColorref(0, 0, 0));
     const int x = m_layout.RemarkOrigin.x;
     const int y0 = m_layout.RemarkOrigin.y;
     dc.SelectFont(m_fonts.Times310);
     dc.TextOut(x, y0 + 1890, MakeTranslatedText(6100, "Bemerkung:"));
 
-    dc.SelectFont(m_fonts.Courier330);
-    int y = y0 + 1510;
-    const int method = m_record->GetSubFieldInt(Fld::SievingResults, SieveRes::Method);
-    const char* first = nullptr;
-    const char* second = nullptr;
-    if (method == 2) {
-        first = "Die Korngrößenverteilung wurde gemäß DIN EN 933-1,";
-        second = "Anhang A, ermittelt";
-    } else if (method == 3) {
-        first = "Die Korngrößenverteilung wurde auf der Grundlage von";
-        second = "zwei Siebungen ermittelt";
-    } else if (method == 4) {
-        first = "Die Korngrößenverteilung wurde auf der Grundlage von";
-        second = "drei Siebungen ermittelt";
-    }
-    if (first) {
-        dc.TextOut(x, y, first);
-        dc.TextOut(x, y - 300, second);
-        y = y0 + 910;
-    }
-    // A remark line is cut where the signature field begins (a stored line may be far wider).
-    const int maxWidth = m_layout.BottomZoneRect.left + 11000 - 100 - x;
-    const std::string remark = m_record->GetFieldPart(Fld::Basic, Basic::PrintRemark);
-    if (!remark.empty()) {
-        const int lines = CStringTool::GetFieldCountStr(remark, "#CRLF#");
-        for (int k = 0; k < lines && k < 6; ++k) {
-            const std::string line = CStringTool::GetFieldStr(remark, "#CRLF#", k);
-            // Under two sieving-method lines the last remark lines would fall below the page.
-            const int lineY = y - 300 * k;
-            if (!line.empty() && lineY >= m_pageRect.bottom)
-                dc.TextOut(x, lineY, FitTextToWidth(dc, line, maxWidth));
+    // Page 1's zone has grown to hold every line. The zone of page X is fixed between the
+    // summary and the plant's statement: more lines there take a smaller font.
+    struct Size
+    {
+        int height, step;
+    };
+    static const Size kSizes[] = {{330, 300}, {280, 250}, {250, 220}, {220, 190}};
+    const int width = variant == 1 ? m_layout.BottomZoneRect.right - 8500 - x : kRemarkWidth;
+    Size size = kSizes[0];
+    std::vector<std::string> lines = RemarkLines(CharsForWidth(width, size.height, true));
+    if (variant == 1) {
+        for (const Size& candidate : kSizes) {
+            size = candidate;
+            lines = RemarkLines(CharsForWidth(width, size.height, true));
+            if (size.height + size.step * (static_cast<int>(lines.size()) - 1) <= 1200)
+                break;
         }
     }
-    dc.SelectFont(previousFont);
+    dc.SelectFont(size.height == 330 ? m_fonts.Courier330 : ReportFonts::Make("Courier New", size.height, 400, 1));
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (!lines[k].empty())
+            dc.TextOut(x, y0 + 1840 - size.height - size.step * static_cast<int>(k), lines[k]);
+    }
+    saver.Restore();
 }
 
 void CDruckSeite::DrawFooterBanner(DeviceContext& dc, int x, int y, int alignment)

@@ -4,6 +4,7 @@
 #include "common/platform/DrawTypes.h"
 #include "trelmo/report/DiagrammTeil.h"
 #include "trelmo/report/PageLayout.h"
+#include "trelmo/report/PageSpace.h"
 #include "trelmo/report/ReportFonts.h"
 
 #include <string>
@@ -32,6 +33,15 @@ public:
     void SetSettings(const AppSettings* settings);
 
     bool Init(const CVersuch* record, int pageNumber);
+    // The sheet of the page letter this object prints: 0 the first, n the n-th continuation
+    // sheet, whose lists start at the given items (the sheet before's Space().Next()).
+    void SetSheet(int continuation, const PageSpace::Marks& starts);
+    // The sheet's number among all sheets of the record and their count ("Seite n von m");
+    // 0: the page number and the record's page count.
+    void SetSheetNumbering(int number, int count);
+    int Continuation() const { return m_continuation; }
+    // What the last drawing placed, and whether the page goes on on another sheet.
+    const PageSpace& Space() const { return m_space; }
     void LayoutPage();
     // Draws the page inside the page rectangle; the device context is left as it was found.
     void PrintPage(DeviceContext& dc, const Rect& pageRect);
@@ -40,12 +50,23 @@ public:
     // Label/value pairs of the header block ("SPACE", "SPACE" for a gap) and the wrapped
     // regulation lines; returns the block's height as a negative y offset.
     int PrintHeaderBlock(std::vector<std::string>& items, std::vector<std::string>& regulationLines);
+    // The lines of a header value whose first line stands at rowY, and the width they have.
+    std::vector<std::string> HeaderValueLines(const std::string& value, int rowY) const;
+    int HeaderValueWidth(int rowY) const;
 
     // Page 1 items and the footer banner.
     void DrawLogo(DeviceContext& dc);
     void DrawBottomZoneRules(DeviceContext& dc);
     void DrawSignature(DeviceContext& dc);
+    // The remark of field 1 under its caption, after the sieving method's note; variant 1 is
+    // page X's.
     void DrawRemarkBlock(DeviceContext& dc, int variant);
+    // The note and remark lines as printed, lines of at most maxChars characters.
+    std::vector<std::string> RemarkLines(int maxChars) const;
+    // How far page 1's bottom zone grows upward for the remark.
+    int RemarkRaise() const;
+    // Width of page 1's remark lines: up to the signature field.
+    static constexpr int kRemarkWidth = 10700;
     void DrawFooterBanner(DeviceContext& dc, int x, int y, int alignment);
 
     // Furniture of every page.
@@ -62,6 +83,8 @@ public:
     int PrintSievingData(DeviceContext& dc, int y);
     int PrintCharacteristicValues(DeviceContext& dc, int y);
     int PrintGradingResults(DeviceContext& dc, int y);
+    // The y below the sieve table of page A.
+    int SieveTableBottom() const { return m_sieveTableBottom; }
     void PrintResultRow(DeviceContext& dc, int x, int y, const std::string& row, bool header);
     // The armourstone sieve table with its top-left corner at (x, y); lists separated by "@".
     void PrintArmourSieveTable(DeviceContext& dc, int x, int y, const std::string& sizes, const std::string& masses,
@@ -93,11 +116,10 @@ public:
     // "6500.00" -> "6500", "12.50" -> "12.5"; a number without decimals stays.
     static std::string StripTrailingZeros(const std::string& number);
 
-    // A value with its comparison sign; leaves the last font it used selected.
+    // A value with its comparison sign.
     void DrawComparisonValue(DeviceContext& dc, int x, int y, const std::string& text);
-    // The closing sentence of a railway-ballast section behind a black triangle; with a
-    // "nicht" in the text it leaves update-current-position and the Times 310 font selected.
-    // With maxRight set, a sentence that would run past it goes on in a second line.
+    // The closing sentence of a railway-ballast section behind a black triangle, in Times 310
+    // left-top aligned with "nicht" in bold; the state is put back. With maxRight set, a sentence that would run past it goes on in a second line.
     void DrawVerdictLine(DeviceContext& dc, int x, int y, const std::string& text, int maxRight = 0);
 
     // Page B: the petrography form, turned a quarter turn so that it reads upward.
@@ -148,9 +170,9 @@ public:
     const ReportFonts& Fonts() const { return m_fonts; }
     DiagrammTeil& Chart() { return m_chart; }
     const RequirementSet& Requirements() const { return m_requirements; }
-    // Lowest y a table row may reach on this page: rows of over-long lists below it are left
-    // out, so that nothing runs into the page-1 items or off the page.
-    int FloorY() const { return m_floorY; }
+    // Lowest y a table row may reach on this sheet: rows below it go on on the next sheet, so
+    // that nothing runs into the page-1 items or off the page.
+    int FloorY() const { return m_space.FloorY(); }
 
 private:
     void PrintPageA(DeviceContext& dc);
@@ -168,6 +190,12 @@ private:
     const CVersuch* m_record = nullptr;
     int m_pageNumber = 0;
     const AppSettings* m_settings = nullptr;
-    int m_floorY = kNoFloor;
-    int m_headerBottom = 0; // where the header block of the page ended (0: none drawn)
+    PageSpace m_space;
+    int m_continuation = 0;
+    PageSpace::Marks m_sheetStarts{};
+    int m_sheetNumber = 0;
+    int m_sheetCount = 0;
+    int m_sieveTableBottom = 0;
+    int m_besideTableBottom = 0; // lowest line of page X's notes right of its sieve table
+    int m_headerBottom = 0;      // where the header block of the page ended (0: none drawn)
 };

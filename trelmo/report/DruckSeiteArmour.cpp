@@ -19,12 +19,6 @@ constexpr int kStoneRow = 240;
 constexpr int kTextInset = 40; // a row's text starts this far below its top line
 const Pen kArmourPen{PenStyle::Solid, 5, MakeColorref(0, 0, 0)};
 
-void Line(DeviceContext& dc, int x1, int y1, int x2, int y2)
-{
-    dc.MoveTo(x1, y1);
-    dc.LineTo(x2, y2);
-}
-
 std::string Item(const std::string& list, char separator, int i)
 {
     return CStringTool::GetField(list, separator, i);
@@ -45,8 +39,8 @@ void PrintStoneShapeTableHeader(DeviceContext& dc, int x, int y)
     int xs[6];
     ShapeColumns(x, xs);
     for (int xi : xs)
-        Line(dc, xi, y, xi, y + 700);
-    Line(dc, xs[0], y + 700, xs[5] + 20, y + 700);
+        DrawLine(dc, xi, y, xi, y + 700);
+    DrawLine(dc, xs[0], y + 700, xs[5] + 20, y + 700);
     dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
     const std::string thickness = MakeTranslatedText(kTextStoneThickness, "Dicke");
     const std::string upper[5] = {MakeTranslatedText(6288, "Nr."), MakeTranslatedText(kTextStoneLength, "Länge"),
@@ -65,7 +59,7 @@ void PrintStoneShapeTableRow(DeviceContext& dc, int x, int y, const std::string&
     int xs[6];
     ShapeColumns(x, xs);
     for (int xi : xs)
-        Line(dc, xi, y, xi, y - 280);
+        DrawLine(dc, xi, y, xi, y - 280);
     dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
     dc.TextOut(xs[1] - 50, y, number);
     dc.TextOut(xs[2] - 50, y, length);
@@ -146,9 +140,9 @@ int CDruckSeite::PrintArmourRequirementTable(DeviceContext& dc, int a, int b, co
     dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
     for (int row = 0; row < rows; ++row) {
         const int top = b - kRow * row;
-        Line(dc, a, top, a + 6600, top);
+        DrawLine(dc, a, top, a + 6600, top);
         for (int edge : edges)
-            Line(dc, edge, top, edge, top - kRow);
+            DrawLine(dc, edge, top, edge, top - kRow);
         const int y = top - kTextInset;
         if (row == 0) {
             dc.TextOut(a + 1950, y, MakeTranslatedText(kTextArmourSieveColumn, "Sieb [mm]"));
@@ -166,7 +160,7 @@ int CDruckSeite::PrintArmourRequirementTable(DeviceContext& dc, int a, int b, co
         dc.TextOut(a + 4950, y, Item(required, ' ', row - 1));
         dc.TextOut(a + 6450, y, Item(fulfilled, ' ', row - 1));
     }
-    Line(dc, a, b - kRow * rows, a + 6600, b - kRow * rows);
+    DrawLine(dc, a, b - kRow * rows, a + 6600, b - kRow * rows);
     return rows;
 }
 
@@ -176,14 +170,14 @@ void CDruckSeite::PrintStoneShapeSummary(DeviceContext& dc, int x, int y, const 
     for (int row = 0; row < 5; ++row) {
         const int top = y - kRow * row;
         if (row != 3)
-            Line(dc, x, top, x + 8000, top);
+            DrawLine(dc, x, top, x + 8000, top);
         for (int edge : edges) {
             if (row < 3 && edge == x + 3500)
                 continue; // the middle cells of the first three rows span two columns
-            Line(dc, edge, top, edge, top - kRow);
+            DrawLine(dc, edge, top, edge, top - kRow);
         }
     }
-    Line(dc, x, y - 5 * kRow, x + 8000, y - 5 * kRow);
+    DrawLine(dc, x, y - 5 * kRow, x + 8000, y - 5 * kRow);
     dc.SelectFont(m_fonts.Times310);
     dc.SetTextAlign(TextAlign::Center | TextAlign::Top);
     const auto at = [&](int dx, int row, const std::string& text) {
@@ -232,14 +226,14 @@ void CDruckSeite::PrintStoneShapeTable(DeviceContext& dc)
     for (int block = 0; block < 3; ++block) {
         const int x = blockX[block];
         PrintStoneShapeTableHeader(dc, x, y);
-        Line(dc, x, y, x + 4720, y);
+        DrawLine(dc, x, y, x + 4720, y);
         for (int r = 0; r < blockRows[block]; ++r, ++number) {
             const int i = number - 1;
             PrintStoneShapeTableRow(dc, x, y - kStoneRow * r, std::to_string(number), Item(lengths, '@', i),
                                     Item(thicknesses, '@', i), Item(ratios, '@', i), Item(marks, '@', i));
         }
         const int bottom = y - kStoneRow * blockRows[block] - 50;
-        Line(dc, x, bottom, x + 4720, bottom);
+        DrawLine(dc, x, bottom, x + 4720, bottom);
     }
     dc.SelectPen(previousPen);
 }

@@ -11,6 +11,7 @@
 #include "trelmo/report/ArmourTextIds.h"
 #include "trelmo/report/ReportDrawing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -23,12 +24,6 @@ constexpr int kStones = 220;
 const Pen kArmourPen{PenStyle::Solid, 5, MakeColorref(0, 0, 0)};
 // Number, the five mass classes, length, thickness, badly-shaped mass.
 constexpr int kMassTableColumnWidths[9] = {500, 1050, 1050, 1050, 1050, 1050, 850, 850, 1050};
-
-void Line(DeviceContext& dc, int x1, int y1, int x2, int y2)
-{
-    dc.MoveTo(x1, y1);
-    dc.LineTo(x2, y2);
-}
 
 std::string Token(const std::string& list, int i)
 {
@@ -97,8 +92,8 @@ void CDruckSeite::PrintArmourMassDistribution(DeviceContext& dc, int variant)
     }
     const int y1 = y0 - 700;
     int y = 0;
-    int first = 0;
     int blockRows[2] = {0, 0};
+    int stone = 0;
     if (variant == 0) {
         dc.SelectFont(m_fonts.Times250);
         PrintMassClassTable(dc, L + 1300, y1, part(14), part(15), part(16), part(17), part(18));
@@ -106,32 +101,48 @@ void CDruckSeite::PrintArmourMassDistribution(DeviceContext& dc, int variant)
         y = originY1 - 13560;
         blockRows[0] = blockRows[1] = 25;
     } else {
+        // Page F takes the stones from 51 on: 90 and 80 rows while the page has room for them,
+        // and a following sheet what it has not (a long header block leaves less room).
         y = y1 - 700;
-        first = 50;
-        blockRows[0] = 90;
-        blockRows[1] = 80;
+        stone = std::max(50, m_space.First(PageSpace::Stones));
+        blockRows[0] = m_continuation == 0 ? 90 : kStones;
+        blockRows[1] = m_continuation == 0 ? 80 : kStones;
     }
     const int blockX[2] = {L + 300, L + 9400};
-    int stone = first;
     int closing = y;
+    int sumsY = y;
+    bool sums = false;
     for (int block = 0; block < 2; ++block) {
         const int x = blockX[block];
+        if (variant != 0 && (!m_space.Open(PageSpace::Stones) || stone > kStones))
+            break;
         dc.SelectFont(m_fonts.Times250);
         PrintMassTableHeader(dc, x, y, part(14));
-        Line(dc, x, y, x + 8500, y);
+        DrawLine(dc, x, y, x + 8500, y);
         int r = 0;
         for (; r < blockRows[block] && stone < kStones; ++r, ++stone) {
+            if (variant != 0 && !m_space.Place(PageSpace::Stones, stone, y - kStoneRow * (r + 1) - 50))
+                break;
             PrintMassTableRow(dc, x, y - kStoneRow * r, std::to_string(stone + 1), Token(tokens, stone),
                               CStringTool::GetField(lengths, '@', stone),
                               CStringTool::GetField(thicknesses, '@', stone), CStringTool::GetField(bad, '@', stone));
         }
         closing = y - kStoneRow * r - 50;
-        Line(dc, x, closing, x + 8500, closing);
+        DrawLine(dc, x, closing, x + 8500, closing);
+        // The sums stand under the second column's last stone (at its top when the stones
+        // ended in the first column), as one more item of the list: their labels reach left.
+        const int sumsTop = block == 1 ? closing : y;
+        if (variant != 0 && stone == kStones && !sums
+            && m_space.Place(PageSpace::Stones, kStones, sumsTop - 1230 - 50)) {
+            sums = true;
+            sumsY = sumsTop;
+            ++stone;
+        }
     }
-    if (variant != 0) {
+    if (sums) {
         char total[64];
         std::snprintf(total, sizeof total, "%.2f", badTotal);
-        PrintMassTableSums(dc, L + 9400, closing, part(11), part(4), part(12), part(13), total);
+        PrintMassTableSums(dc, blockX[1], sumsY, part(11), part(4), part(12), part(13), total);
     }
     dc.SelectPen(previousPen);
 }
@@ -143,11 +154,11 @@ void CDruckSeite::PrintMassClassTable(DeviceContext& dc, int a, int b, const std
     const int edges[6] = {a, a + 3100, a + 4600, a + 6100, a + 7600, a + 9100};
     for (int row = 0; row < 7; ++row) {
         const int top = b - kRow * row;
-        Line(dc, a, top, a + 9100, top);
+        DrawLine(dc, a, top, a + 9100, top);
         for (int edge : edges)
-            Line(dc, edge, top, edge, top - kRow);
+            DrawLine(dc, edge, top, edge, top - kRow);
     }
-    Line(dc, a, b - 7 * kRow, a + 9100, b - 7 * kRow);
+    DrawLine(dc, a, b - 7 * kRow, a + 9100, b - 7 * kRow);
     dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
     const int header = b - kTextInset;
     dc.TextOut(a + 2950, header, MakeTranslatedText(6390, "Bereich"));
@@ -181,8 +192,8 @@ void CDruckSeite::PrintMassTableHeader(DeviceContext& dc, int x, int y, const st
     int X[10];
     Columns(x, X);
     for (int i = 0; i < 10; ++i)
-        Line(dc, X[i], y, X[i], y + (i == 7 ? 250 : 600));
-    Line(dc, X[0], y + 600, X[9], y + 600);
+        DrawLine(dc, X[i], y, X[i], y + (i == 7 ? 250 : 600));
+    DrawLine(dc, X[0], y + 600, X[9], y + 600);
     std::string l[4];
     for (int k = 0; k < 4; ++k)
         l[k] = StripTrailingZeros(Token(limits, k));
@@ -210,7 +221,7 @@ void CDruckSeite::PrintMassTableRow(DeviceContext& dc, int x, int y, const std::
     int X[10];
     Columns(x, X);
     for (int xi : X)
-        Line(dc, xi, y, xi, y - 280);
+        DrawLine(dc, xi, y, xi, y - 280);
     dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
     dc.TextOut(X[1] - 50, y, number);
     const std::string mass = CStringTool::GetField(token, '_', 0);
@@ -231,9 +242,9 @@ void CDruckSeite::PrintMassTableSums(DeviceContext& dc, int x, int y, const std:
     int X[10];
     Columns(x, X);
     for (int i = 1; i < 10; ++i)
-        Line(dc, X[i], y, X[i], y - (i == 1 || i == 6 ? 1230 : 890));
-    Line(dc, X[1], y - 890, X[9], y - 890);
-    Line(dc, X[1], y - 1230, X[6], y - 1230);
+        DrawLine(dc, X[i], y, X[i], y - (i == 1 || i == 6 ? 1230 : 890));
+    DrawLine(dc, X[1], y - 890, X[9], y - 890);
+    DrawLine(dc, X[1], y - 1230, X[6], y - 1230);
     dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
     dc.TextOut(X[1] - 50, y - 50, MakeTranslatedText(6386, "Summe "));
     dc.TextOut(X[1] - 50, y - 330, MakeTranslatedText(6387, "+ Staub "));

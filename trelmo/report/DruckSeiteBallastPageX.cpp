@@ -20,12 +20,6 @@ Font StatementFont()
     return ReportFonts::Make("Times New Roman", 380, 700, 1);
 }
 
-void Line(DeviceContext& dc, int x1, int y1, int x2, int y2)
-{
-    dc.MoveTo(x1, y1);
-    dc.LineTo(x2, y2);
-}
-
 struct Row
 {
     std::string label;
@@ -39,7 +33,8 @@ void CDruckSeite::PrintBallastHeader(DeviceContext& dc)
     const CVersuch& r = *m_record;
     auto basic = [&r](int part) { return r.GetFieldPart(Fld::Basic, part); };
     const std::string kind = basic(Basic::InspectionKind);
-    std::string kindText = kind;
+    // "-1" is the basic-data editor's "not chosen": nothing to print.
+    std::string kindText = kind == "-1" ? std::string() : kind;
     if (kind == "0")
         kindText = MakeTranslatedText(6257, "Eigenüberwachung");
     else if (kind == "1")
@@ -139,7 +134,7 @@ void CDruckSeite::PrintBallastSummary(DeviceContext& dc)
 
 void CDruckSeite::DrawTopRule(DeviceContext& dc, const Rect& rect)
 {
-    Line(dc, rect.left, rect.top, rect.right, rect.top);
+    DrawLine(dc, rect.left, rect.top, rect.right, rect.top);
 }
 
 void CDruckSeite::PrintPlantStatement(DeviceContext& dc)
@@ -169,23 +164,23 @@ void CDruckSeite::PrintPlantStatement(DeviceContext& dc)
     }
     dc.SetTextAlign(TextAlign::Center | TextAlign::Top);
     dc.TextOut(f.left + 7500, f.bottom + 2100, MakeTranslatedText(kTextPlantPlaceDate, "Ort / Datum"));
-    Line(dc, f.left + 6000, f.bottom + 2100, f.left + 9000, f.bottom + 2100);
+    DrawLine(dc, f.left + 6000, f.bottom + 2100, f.left + 9000, f.bottom + 2100);
     dc.TextOut(f.right - 3000, f.bottom + 2100, MakeTranslatedText(6246, "Name / Unterschrift"));
-    Line(dc, f.right - 5900, f.bottom + 2100, f.right - 100, f.bottom + 2100);
+    DrawLine(dc, f.right - 5900, f.bottom + 2100, f.right - 100, f.bottom + 2100);
 
     dc.SelectFont(StatementFont());
     dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
     dc.TextOut(f.left + 200, f.bottom + 1700,
                MakeTranslatedText(kTextExaminerNote, "Vermerk des Prüfers der DB / des externen Prüfers"));
     dc.SelectFont(m_fonts.Times310);
-    Line(dc, f.left, f.bottom + 1700, f.right, f.bottom + 1700);
-    Line(dc, f.left, f.bottom, f.right, f.bottom);
-    Line(dc, f.right - 8400, f.bottom + 1700, f.right - 8400, f.bottom);
+    DrawLine(dc, f.left, f.bottom + 1700, f.right, f.bottom + 1700);
+    DrawLine(dc, f.left, f.bottom, f.right, f.bottom);
+    DrawLine(dc, f.right - 8400, f.bottom + 1700, f.right - 8400, f.bottom);
     dc.SetTextAlign(TextAlign::Center | TextAlign::Top);
     dc.TextOut(f.right - 7200, f.bottom + 500, MakeTranslatedText(kTextExaminerPlaceDate, "Ort / Datum"));
-    Line(dc, f.right - 8100, f.bottom + 500, f.right - 6300, f.bottom + 500);
+    DrawLine(dc, f.right - 8100, f.bottom + 500, f.right - 6300, f.bottom + 500);
     dc.TextOut(f.right - 3000, f.bottom + 500, MakeTranslatedText(kTextExaminerSignature, "Name / Unterschrift"));
-    Line(dc, f.right - 5900, f.bottom + 500, f.right - 100, f.bottom + 500);
+    DrawLine(dc, f.right - 5900, f.bottom + 500, f.right - 100, f.bottom + 500);
     dc.SelectFont(previousFont);
 }
 
@@ -209,8 +204,8 @@ void CDruckSeite::DrawBallastPageFrame(DeviceContext& dc, const Rect& page)
 void CDruckSeite::DrawBallastSignatureBlock(DeviceContext& dc)
 {
     const Rect& b = m_layout.BottomZoneRect;
-    Line(dc, b.left, b.top, b.right, b.top);
-    Line(dc, b.right - 8400, b.top, b.right - 8400, b.bottom);
+    DrawLine(dc, b.left, b.top, b.right, b.top);
+    DrawLine(dc, b.right - 8400, b.top, b.right - 8400, b.bottom);
     const CDib& signature = m_record->GetSignatureBitmap();
     if (!signature.IsEmpty()) {
         signature.Draw(
@@ -222,9 +217,9 @@ void CDruckSeite::DrawBallastSignatureBlock(DeviceContext& dc)
     const Font previousFont = dc.SelectFont(m_fonts.Times310);
     dc.SetTextAlign(TextAlign::Center | TextAlign::Top);
     dc.TextOut(b.right - 7200, b.bottom + 500, MakeTranslatedText(6104, "Ort / Datum"));
-    Line(dc, b.right - 8100, b.bottom + 500, b.right - 6300, b.bottom + 500);
+    DrawLine(dc, b.right - 8100, b.bottom + 500, b.right - 6300, b.bottom + 500);
     dc.TextOut(b.right - 3000, b.bottom + 500, MakeTranslatedText(6105, "Name / Unterschrift"));
-    Line(dc, b.right - 5900, b.bottom + 500, b.right - 100, b.bottom + 500);
+    DrawLine(dc, b.right - 5900, b.bottom + 500, b.right - 100, b.bottom + 500);
     dc.SelectFont(previousFont);
 }
 
@@ -239,9 +234,14 @@ void CDruckSeite::PrintUndersizeNotice(DeviceContext& dc)
                              "Der Unterkorn (GS) Anteil ist >= 0,5 M.-%. Die Probe ist zusätzlich "
                              "abzuschlämmen und nach Abschnitt 5.1.4 der DBS 918 061 zu bewerten.");
     // The block wraps inside the page: 220 mm would be wider than the page itself.
-    const int right = std::min(note.left + 22000, note.right);
-    dc.DrawText(text, Rect{note.left, note.top, right, note.top - 3000},
-                DrawTextFormat::Left | DrawTextFormat::WordBreak | DrawTextFormat::NoPrefix);
+    Rect box{note.left, note.top, std::min(note.left + 22000, note.right), note.top - 3000};
+    // A sieve table of many rows reaches down to the note's place: the note then stands right
+    // of the table, under the verdict there.
+    if (m_sieveTableBottom != 0 && m_sieveTableBottom - 100 < note.top) {
+        const int top = m_besideTableBottom - 200;
+        box = Rect{m_layout.BodyRect.left + 11550, top, note.right, top - 3000};
+    }
+    dc.DrawText(text, box, DrawTextFormat::Left | DrawTextFormat::WordBreak | DrawTextFormat::NoPrefix);
     dc.SelectFont(previousFont);
 }
 

@@ -13,12 +13,6 @@
 
 namespace {
 
-void Line(DeviceContext& dc, int x1, int y1, int x2, int y2)
-{
-    dc.MoveTo(x1, y1);
-    dc.LineTo(x2, y2);
-}
-
 // The verdict text of a section's status part: "1" conforms, "2" does not, else none.
 std::string VerdictOf(int yesId, const char* yes, int noId, const char* no, const std::string& status)
 {
@@ -68,13 +62,13 @@ void CDruckSeite::PrintShapeIndex(DeviceContext& dc, bool shape)
     DcTextStateSaver saver(dc, BkMode::Transparent);
     const Font previousFont = dc.GetFont();
     for (int y : {t, y1 - 380, y2})
-        Line(dc, c0, y, c5, y);
+        DrawLine(dc, c0, y, c5, y);
     for (int y : {yh, y1})
-        Line(dc, c0, y, c4, y);
+        DrawLine(dc, c0, y, c4, y);
     for (int cx : {c0, c4, c5})
-        Line(dc, cx, t, cx, y2);
+        DrawLine(dc, cx, t, cx, y2);
     for (int cx : {c1, c2, c3})
-        Line(dc, cx, t, cx, y1 - 380);
+        DrawLine(dc, cx, t, cx, y1 - 380);
 
     dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
     dc.SelectFont(m_fonts.Times420);
@@ -165,9 +159,9 @@ void CDruckSeite::PrintLongGrains(DeviceContext& dc)
     DcTextStateSaver saver(dc, BkMode::Transparent);
     const Font previousFont = dc.GetFont();
     for (int ly : {y, y - 1100, y - 1600})
-        Line(dc, x, ly, x + 7400, ly);
+        DrawLine(dc, x, ly, x + 7400, ly);
     for (int cx : cols)
-        Line(dc, cx, y, cx, y - 1600);
+        DrawLine(dc, cx, y, cx, y - 1600);
     dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
     dc.SelectFont(m_fonts.Times420);
     dc.TextOut(x, y + 501, MakeTranslatedText(6347, "Bestimmung der Körner mit einer Länge > 100 mm"));

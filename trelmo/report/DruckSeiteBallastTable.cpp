@@ -17,12 +17,6 @@ std::string Entry(const std::string& list, int i)
     return CStringTool::GetField(list, ';', i);
 }
 
-void Line(DeviceContext& dc, int x1, int y1, int x2, int y2)
-{
-    dc.MoveTo(x1, y1);
-    dc.LineTo(x2, y2);
-}
-
 // A fraction label "a - b" with its dash at x, so that the dashes of all rows stand in one
 // column; a label without an inner dash centred 50 left of it. The alignment stays as set.
 void DrawFractionLabel(DeviceContext& dc, int x, int y, const std::string& label)
@@ -66,18 +60,18 @@ void CDruckSeite::PrintBallastSieveTable(DeviceContext& dc)
     const int right = X + 11150;
 
     for (int y : {Y, Y - 1200, B0})
-        Line(dc, X, y, right, y);
+        DrawLine(dc, X, y, right, y);
     for (int x : {X, X + 2400, X + 5400, right})
-        Line(dc, x, Y, x, B0);
+        DrawLine(dc, x, Y, x, B0);
     for (int x : {X + 4000, X + 6950, X + 8350, X + 9750})
-        Line(dc, x, Y - 950, x, B0);
+        DrawLine(dc, x, Y - 950, x, B0);
     if (!range.empty()) {
-        Line(dc, X, B0 - 370, right, B0 - 370);
-        Line(dc, X, B0 - 720, right, B0 - 720);
-        Line(dc, X, B0, X, B0 - 720);
-        Line(dc, right, B0, right, B0 - 720);
+        DrawLine(dc, X, B0 - 370, right, B0 - 370);
+        DrawLine(dc, X, B0 - 720, right, B0 - 720);
+        DrawLine(dc, X, B0, X, B0 - 720);
+        DrawLine(dc, right, B0, right, B0 - 720);
         for (int x : {X + 2400, X + 4000, X + 5400, X + 6950, X + 8350, X + 9750})
-            Line(dc, x, B0 - 370, x, B0 - 720);
+            DrawLine(dc, x, B0 - 370, x, B0 - 720);
     }
 
     const bool undersize = r.GetFieldPart(Fld::MaterialTexts, Marks::Undersize) == "1";
@@ -130,10 +124,13 @@ void CDruckSeite::PrintBallastSieveTable(DeviceContext& dc)
         dc.TextOut(X + 9050, y, ToSymbolComparison(CStringTool::GetField(range, '@', 3)));
     }
 
+    m_sieveTableBottom = range.empty() ? B0 - 330 : B0 - 720;
     dc.SelectFont(m_fonts.Times310);
     // The washed sieving's four rows stand beside the table's top: the note goes below them.
     const int noteY = r.IsWashedSieving() ? Y - 1300 : Y;
+    m_besideTableBottom = noteY - 1020 + 50 - 2 * 330;
     if (r.HasBallastSieveTolerance()) {
+        m_besideTableBottom = noteY - 1720 - 330;
         dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
         dc.TextOut(X + 11550, noteY + 30, "* " + MakeTranslatedText(6272, "Die Körnung erfüllt die Anforderungen"));
         dc.TextOut(X + 11750, noteY - 320, MakeTranslatedText(6273, "der DBS 918061, die bei den "));
@@ -151,30 +148,30 @@ void CDruckSeite::PrintBallastSieveTable(DeviceContext& dc)
         DrawVerdictLine(dc, X + 11750, noteY - 1020, verdict, m_pageRect.right - 100);
     }
 
-    dc.SelectFont(m_fonts.Times310);
     dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
+    // Heads with a head or unit row right under them have room for one line: a translation
+    // too wide for it takes a smaller font rather than running into the row below.
     struct Cell
     {
         int id;
         const char* text;
         int left, top, right;
+        bool oneLine;
     };
     const Cell cells[] = {
-        {6280, "Siebfraktion", X, Y - 50, X + 2400},
-        {6281, "Rückstand", X + 2400, Y - 50, X + 5400},
-        {6282, "Durchgang", X + 5400, Y - 50, right},
-        {0, "[mm]", X, Y - 800, X + 2400},
-        {0, "[g]", X + 2400, Y - 800, X + 4000},
-        {0, "[M.-%]", X + 4000, Y - 800, X + 5400},
-        {6283, "Sieböffnung", X + 5400, Y - 450, X + 6950},
-        {0, "[mm]", X + 5400, Y - 800, X + 6950},
-        {0, "[M.-%]", X + 6950, Y - 800, X + 8350},
-        {6284, "Soll", X + 8350, Y - 450, X + 9750},
-        {0, "[M.-%]", X + 8350, Y - 800, X + 9750},
-        {6286, "erfüllt?", X + 9750, Y - 800, right},
+        {6280, "Siebfraktion", X, Y - 50, X + 2400, false},       {6281, "Rückstand", X + 2400, Y - 50, X + 5400, true},
+        {6282, "Durchgang", X + 5400, Y - 50, right, true},       {0, "[mm]", X, Y - 800, X + 2400, false},
+        {0, "[g]", X + 2400, Y - 800, X + 4000, false},           {0, "[M.-%]", X + 4000, Y - 800, X + 5400, false},
+        {6283, "Sieböffnung", X + 5400, Y - 450, X + 6950, true}, {0, "[mm]", X + 5400, Y - 800, X + 6950, false},
+        {0, "[M.-%]", X + 6950, Y - 800, X + 8350, false},        {6284, "Soll", X + 8350, Y - 450, X + 9750, true},
+        {0, "[M.-%]", X + 8350, Y - 800, X + 9750, false},        {6286, "erfüllt?", X + 9750, Y - 800, right, true},
     };
-    for (const Cell& c : cells)
-        dc.DrawText(c.id ? MakeTranslatedText(c.id, c.text) : std::string(c.text),
-                    Rect{c.left, c.top, c.right, Y - 1200}, kHeaderCell);
+    for (const Cell& c : cells) {
+        const std::string text = c.id ? MakeTranslatedText(c.id, c.text) : std::string(c.text);
+        dc.SelectFont(m_fonts.Times310);
+        if (c.oneLine && dc.GetTextExtent(text).cx > c.right - c.left - 100)
+            dc.SelectFont(m_fonts.Times250);
+        dc.DrawText(text, Rect{c.left, c.top, c.right, Y - 1200}, kHeaderCell);
+    }
     dc.SelectFont(previousFont);
 }

@@ -13,12 +13,6 @@
 
 namespace {
 
-void Line(DeviceContext& dc, int x1, int y1, int x2, int y2)
-{
-    dc.MoveTo(x1, y1);
-    dc.LineTo(x2, y2);
-}
-
 // "ja" for "1", "nein" for "2", nothing otherwise.
 std::string JaNein(const std::string& flag)
 {
@@ -51,14 +45,14 @@ void CDruckSeite::PrintPurity(DeviceContext& dc)
             MakeTranslatedText(6310, "Die Reinheit / Gesteinsbeschaffenheit der Probe ist nicht bedingungsgemäß.");
     DrawVerdictLine(dc, x, y - 5370, verdict);
 
-    Line(dc, x, y, x + 14000, y);
-    Line(dc, x, y - 450, x + 14000, y - 450);
-    Line(dc, x, y - 4920, x + 16300, y - 4920);
-    Line(dc, x + 10000, y - 5320, x + 16300, y - 5320);
-    Line(dc, x, y, x, y - 4920);
+    DrawLine(dc, x, y, x + 14000, y);
+    DrawLine(dc, x, y - 450, x + 14000, y - 450);
+    DrawLine(dc, x, y - 4920, x + 16300, y - 4920);
+    DrawLine(dc, x + 10000, y - 5320, x + 16300, y - 5320);
+    DrawLine(dc, x, y, x, y - 4920);
     for (int cx : {x + 10000, x + 12000, x + 14000})
-        Line(dc, cx, y, cx, y - 5320);
-    Line(dc, x + 16300, y - 4920, x + 16300, y - 5320);
+        DrawLine(dc, cx, y, cx, y - 5320);
+    DrawLine(dc, x + 16300, y - 4920, x + 16300, y - 5320);
 
     dc.SelectFont(m_fonts.Times310);
     dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
@@ -125,9 +119,9 @@ void CDruckSeite::PrintCrystallisation(DeviceContext& dc)
     DrawVerdictLine(dc, x, y - 2260, verdict);
 
     for (int ly : {y, yb, yb - 1060})
-        Line(dc, x, ly, x + 11300, ly);
+        DrawLine(dc, x, ly, x + 11300, ly);
     for (int cx : edges)
-        Line(dc, cx, cx == x + 7700 ? yb + 250 : y, cx, yb - 1060);
+        DrawLine(dc, cx, cx == x + 7700 ? yb + 250 : y, cx, yb - 1060);
 
     dc.SelectFont(m_fonts.Times310);
     dc.SetTextAlign(TextAlign::Center | TextAlign::Top);
@@ -178,13 +172,13 @@ void CDruckSeite::PrintWaterAbsorption(DeviceContext& dc)
     const Font previousFont = dc.GetFont();
 
     for (int ly : {y, yh, yh - 4930})
-        Line(dc, c[0], ly, c[7], ly);
-    Line(dc, c[4], yh - 5330, c[6], yh - 5330);
+        DrawLine(dc, c[0], ly, c[7], ly);
+    DrawLine(dc, c[4], yh - 5330, c[6], yh - 5330);
     for (int i : {0, 1, 2, 3, 7})
-        Line(dc, c[i], y, c[i], yh - 4930);
+        DrawLine(dc, c[i], y, c[i], yh - 4930);
     for (int i : {5, 6})
-        Line(dc, c[i], y, c[i], yh - 5330);
-    Line(dc, c[4], yh + 350, c[4], yh - 5330);
+        DrawLine(dc, c[i], y, c[i], yh - 5330);
+    DrawLine(dc, c[4], yh + 350, c[4], yh - 5330);
 
     dc.SelectFont(m_fonts.Times310);
     dc.SetTextAlign(TextAlign::Center | TextAlign::Top);

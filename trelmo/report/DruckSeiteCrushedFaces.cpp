@@ -17,12 +17,6 @@
 
 namespace {
 
-void Line(DeviceContext& dc, int x1, int y1, int x2, int y2)
-{
-    dc.MoveTo(x1, y1);
-    dc.LineTo(x2, y2);
-}
-
 // Indexes 0..9 of the fractions (field 20 parts 20..29) whose second cell holds data.
 std::vector<int> FilledFractions(const CVersuch& r)
 {
@@ -155,12 +149,12 @@ int CDruckSeite::PrintCrushedFaces(DeviceContext& dc)
     DcTextStateSaver saver(dc, BkMode::Transparent);
     const Font previousFont = dc.GetFont();
     for (int ly : {y, y - 1600, b - 1700, b - 2090, b - 2480, b - 2900, b - 3320})
-        Line(dc, X[0], ly, X[11], ly);
+        DrawLine(dc, X[0], ly, X[11], ly);
     for (int i : {0, 1, 2, 4, 6, 10, 11})
-        Line(dc, X[i], y, X[i], b - 3320);
+        DrawLine(dc, X[i], y, X[i], b - 3320);
     for (int i : {3, 5, 7, 9})
-        Line(dc, X[i], y - 1300, X[i], b - 3320);
-    Line(dc, X[8], y - 550, X[8], b - 3320);
+        DrawLine(dc, X[i], y - 1300, X[i], b - 3320);
+    DrawLine(dc, X[8], y - 550, X[8], b - 3320);
 
     dc.SelectFont(m_fonts.Times310);
     dc.SetTextAlign(TextAlign::Center | TextAlign::Top);

@@ -8,37 +8,10 @@
 #include "trelmo/report/DcStateSaver.h"
 #include "trelmo/report/ReportDrawing.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace {
-
-// Keeps what the small text items change: font, text and background colours, background
-// mode (set transparent) and alignment.
-class TextItemState
-{
-public:
-    explicit TextItemState(DeviceContext& dc)
-        : m_dc(dc), m_font(dc.GetFont()), m_text(dc.GetTextColor()), m_bk(dc.GetBkColor()),
-          m_mode(dc.SetBkMode(BkMode::Transparent)), m_align(dc.GetTextAlign())
-    {
-    }
-    ~TextItemState()
-    {
-        m_dc.SelectFont(m_font);
-        m_dc.SetTextColor(m_text);
-        m_dc.SetBkColor(m_bk);
-        m_dc.SetBkMode(m_mode);
-        m_dc.SetTextAlign(m_align);
-    }
-    TextItemState(const TextItemState&) = delete;
-    TextItemState& operator=(const TextItemState&) = delete;
-
-private:
-    DeviceContext& m_dc;
-    Font m_font;
-    COLORREF m_text;
-    COLORREF m_bk;
-    BkMode m_mode;
-    unsigned m_align;
-};
 
 std::string Before(const std::string& text, const std::string& mark)
 {
@@ -49,7 +22,7 @@ std::string Before(const std::string& text, const std::string& mark)
 
 void CDruckSeite::DrawVersionText(DeviceContext& dc)
 {
-    TextItemState state(dc);
+    DcStateSaver state(dc, BkMode::Transparent);
     dc.SelectFont(ReportFonts::Make("Courier New", 200, 400, 2701));
     dc.SetTextAlign(TextAlign::Bottom | TextAlign::Left);
     dc.TextOut(m_pageRect.left, m_pageRect.bottom, kVersionText);
@@ -57,14 +30,15 @@ void CDruckSeite::DrawVersionText(DeviceContext& dc)
 
 void CDruckSeite::DrawPageNumber(DeviceContext& dc)
 {
-    const int count = m_record->CountReportPages();
+    const int count = m_sheetCount > 0 ? m_sheetCount : m_record->CountReportPages();
+    const int number = m_sheetCount > 0 ? m_sheetNumber : m_pageNumber;
     if (count < 2)
         return;
     DcStateSaver saver(dc, BkMode::Transparent);
     dc.SetTextAlign(TextAlign::Right | TextAlign::Baseline);
     dc.SetTextColor(MakeColorref(0, 0, 0));
     dc.SelectFont(m_fonts.Times310);
-    const std::string text = MakeTranslatedText(6134, "Seite") + " " + std::to_string(m_pageNumber) + " "
+    const std::string text = MakeTranslatedText(6134, "Seite") + " " + std::to_string(number) + " "
         + MakeTranslatedText(6135, "von") + " " + std::to_string(count);
     dc.TextOut(m_layout.PageNumberOrigin.x, m_layout.PageNumberOrigin.y, text);
     saver.Restore();
@@ -81,34 +55,61 @@ void CDruckSeite::DrawTitle(DeviceContext& dc, const std::string& title)
     dc.TextOut(xm, box.top - 30, title);
 
     // Centred lines never reach past the page's right edge: a line too wide for the title box
-    // goes down to a smaller font, and what is still too wide is cut.
+    // goes down to smaller fonts, and one still too wide is split into two lines at a blank.
     const int maxWidth = 2 * (m_pageRect.right - 100 - xm);
-    auto fitted = [&](const std::string& text, const Font& smaller) {
-        if (dc.GetTextExtent(text).cx > maxWidth)
-            dc.SelectFont(smaller);
-        return FitTextToWidth(dc, text, maxWidth);
+    const Font smallest = ReportFonts::Make("Courier New", 220, 600, 1);
+    auto fits = [&](const std::string& text, const Font& font) {
+        dc.SelectFont(font);
+        return dc.GetTextExtent(text).cx <= maxWidth;
+    };
+    // One line at y in the first font it fits; the smallest font when none does.
+    auto line = [&](int y, const std::string& text, std::initializer_list<Font> fonts) {
+        for (const Font& font : fonts) {
+            if (fits(text, font))
+                break;
+        }
+        if (!fits(text, dc.GetFont()))
+            dc.SelectFont(smallest);
+        dc.TextOut(xm, y, text);
+    };
+    // A text too wide for one line goes on in further lines under it, the rule below them.
+    int lowest = box.bottom + 500;
+    auto lines = [&](const std::string& text) {
+        const std::vector<std::string> parts = WrapToChars(text, CharsForWidth(maxWidth, 280, true));
+        if (parts.size() < 2)
+            return false;
+        for (std::size_t k = 0; k < parts.size(); ++k) {
+            lowest = box.bottom + 500 - 280 * static_cast<int>(k);
+            line(lowest, parts[k], {m_fonts.Courier280Semibold});
+        }
+        return true;
     };
     int ruleY = box.bottom;
     const std::string designation = m_record->GetFieldPart(Fld::MaterialTexts, Marks::Designation);
     if (m_record->IsGleisschotterTest()) {
-        dc.SelectFont(Utf8Text::CountChars(designation) > 50 ? m_fonts.Courier280Semibold : m_fonts.Courier330);
+        const Font& font = Utf8Text::CountChars(designation) > 50 ? m_fonts.Courier280Semibold : m_fonts.Courier330;
         if (designation.find("*1*") != std::string::npos) {
-            dc.SelectFont(m_fonts.Courier330);
             const std::string first = Before(designation, "*1*");
             const std::string second = Before(designation.substr(designation.find("*1*") + 3), "*1*");
-            dc.TextOut(xm, box.bottom + 500, fitted(first, m_fonts.Courier280Semibold));
-            dc.TextOut(xm, box.bottom + 220, fitted(second, m_fonts.Courier280Semibold));
+            line(box.bottom + 500, first, {m_fonts.Courier330, m_fonts.Courier280Semibold});
+            line(box.bottom + 220, second, {m_fonts.Courier330, m_fonts.Courier280Semibold});
             ruleY = box.bottom - 200;
         } else {
-            std::string line = Before(designation, "*2*");
-            line = Before(line, "*3*");
-            dc.TextOut(xm, box.bottom + 500, fitted(line, m_fonts.Courier280Semibold));
+            std::string text = Before(designation, "*2*");
+            text = Before(text, "*3*");
+            if (fits(text, font) || fits(text, m_fonts.Courier280Semibold) || !lines(text))
+                line(box.bottom + 500, text, {font, m_fonts.Courier280Semibold});
+            else
+                ruleY = std::min(box.bottom, lowest - 420);
         }
     } else {
-        dc.SelectFont(m_fonts.Courier450);
-        const std::string line =
+        const std::string text =
             m_record->GetBlankText(3, m_record->GetFieldPart(Fld::Basic, Basic::Unused3)) + " " + designation;
-        dc.TextOut(xm, box.bottom + 500, fitted(line, m_fonts.Courier330));
+        if (fits(text, m_fonts.Courier450) || fits(text, m_fonts.Courier330) || fits(text, m_fonts.Courier280Semibold)
+            || !lines(text))
+            line(box.bottom + 500, text, {m_fonts.Courier450, m_fonts.Courier330, m_fonts.Courier280Semibold});
+        else
+            ruleY = std::min(box.bottom, lowest - 420);
     }
     dc.MoveTo(box.right, ruleY);
     dc.LineTo(box.left, ruleY);
@@ -126,14 +127,16 @@ int CDruckSeite::DrawHeaderBlock(DeviceContext& dc)
     if (m_record->GetFieldPart(Fld::MaterialTexts, Marks::NoHeader) == "1")
         return y + height;
 
-    TextItemState state(dc);
+    DcStateSaver state(dc, BkMode::Transparent);
     dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
     dc.SetTextColor(MakeColorref(0, 0, 0));
     const std::string regulationLabel = MakeTranslatedText(6111, "Vorschrift:");
-    // Values end before the logo box where a row stands beside it, else before the page edge.
-    auto valueWidth = [this, x](int rowY) {
-        const int right = rowY - 330 < m_layout.TitleRect.bottom ? m_pageRect.right : m_layout.LogoRect.left;
-        return right - 100 - (x + 2000);
+    // A line still too wide for its room on paper takes a smaller font; none is cut.
+    auto drawValue = [&](int lineY, const std::string& text, const Font& font, const Font& smaller, int room) {
+        dc.SelectFont(font);
+        if (dc.GetTextExtent(text).cx > room)
+            dc.SelectFont(smaller);
+        dc.TextOut(x + 2000, lineY, text);
     };
     for (std::size_t i = 0; i < items.size(); i += 2) {
         const std::string& label = items[i];
@@ -143,17 +146,19 @@ int CDruckSeite::DrawHeaderBlock(DeviceContext& dc)
         }
         dc.SelectFont(m_fonts.Times310);
         dc.TextOut(x, y, label);
+        const int room = HeaderValueWidth(y);
         if (label == regulationLabel) {
-            dc.SelectFont(m_fonts.Courier330);
             for (const std::string& line : lines) {
-                dc.TextOut(x + 2000, y, FitTextToWidth(dc, line, valueWidth(y)));
+                drawValue(y, line, m_fonts.Courier330, m_fonts.Courier280Semibold, room);
                 y -= 330;
             }
             continue;
         }
         const std::string value = i + 1 < items.size() ? items[i + 1] : std::string();
-        dc.TextOut(x + 2000, y, FitTextToWidth(dc, value, valueWidth(y)));
-        y -= 330;
+        for (const std::string& line : HeaderValueLines(value, y)) {
+            drawValue(y, line, m_fonts.Times310, m_fonts.Times250, room);
+            y -= 330;
+        }
     }
     return y;
 }
@@ -172,7 +177,7 @@ void CDruckSeite::DrawPageFrame(DeviceContext& dc, const Rect& page)
 
 void CDruckSeite::DrawNoteText(DeviceContext& dc, int x, int y, const std::string& text)
 {
-    TextItemState state(dc);
+    DcStateSaver state(dc, BkMode::Transparent);
     dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
     dc.SelectFont(m_fonts.Times310);
     dc.TextOut(x, y, text);

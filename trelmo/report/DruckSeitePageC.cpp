@@ -20,12 +20,6 @@ namespace {
 
 constexpr unsigned kHeaderCell = DrawTextFormat::Center | DrawTextFormat::WordBreak | DrawTextFormat::NoPrefix;
 
-void Line(DeviceContext& dc, int x1, int y1, int x2, int y2)
-{
-    dc.MoveTo(x1, y1);
-    dc.LineTo(x2, y2);
-}
-
 } // namespace
 
 void CDruckSeite::PrintPageC(DeviceContext& dc)
@@ -68,9 +62,9 @@ int CDruckSeite::PrintRecycledComposition(DeviceContext& dc, int offset)
     const int y0 = m_layout.RecycledOrigin.y - offset;
     const int yA = y0 - 4420;
     for (int ly : {y0, y0 - 850, yA, yA - 500, yA - 1000, yA - 1500})
-        Line(dc, x0, ly, x0 + 13500, ly);
+        DrawLine(dc, x0, ly, x0 + 13500, ly);
     for (int lx : {x0, x0 + 7000, x0 + 8500, x0 + 9900, x0 + 11700, x0 + 13500})
-        Line(dc, lx, y0, lx, yA - 1500);
+        DrawLine(dc, lx, y0, lx, yA - 1500);
 
     dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
     dc.SelectFont(m_fonts.Times420);
@@ -145,11 +139,11 @@ int CDruckSeite::PrintRailwayGrainComposition(DeviceContext& dc, int offset)
     const int y0 = m_layout.RecycledOrigin.y - offset;
     const int yb = y0 - 1220 - 320 * k - 50;
     for (int ly : {y0, y0 - 400, y0 - 1220, yb})
-        Line(dc, x0, ly, x0 + 6700, ly);
-    Line(dc, x0, y0, x0, yb);
-    Line(dc, x0 + 6700, y0, x0 + 6700, yb);
-    Line(dc, x0 + 4000, y0 - 400, x0 + 4000, yb);
-    Line(dc, x0 + 5500, y0 - 400, x0 + 5500, yb);
+        DrawLine(dc, x0, ly, x0 + 6700, ly);
+    DrawLine(dc, x0, y0, x0, yb);
+    DrawLine(dc, x0 + 6700, y0, x0 + 6700, yb);
+    DrawLine(dc, x0 + 4000, y0 - 400, x0 + 4000, yb);
+    DrawLine(dc, x0 + 5500, y0 - 400, x0 + 5500, yb);
 
     dc.SelectFont(m_fonts.Courier330);
     for (int j = 0; j < k; ++j) {

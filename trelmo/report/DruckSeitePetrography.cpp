@@ -7,16 +7,6 @@
 #include "trelmo/report/DcTextStateSaver.h"
 #include "trelmo/report/ReportDrawing.h"
 
-namespace {
-
-void Line(DeviceContext& dc, int x1, int y1, int x2, int y2)
-{
-    dc.MoveTo(x1, y1);
-    dc.LineTo(x2, y2);
-}
-
-} // namespace
-
 void CDruckSeite::DrawFulfilledWord(DeviceContext& dc, int x, int y, const std::string& state)
 {
     if (state == "1") {
@@ -46,7 +36,7 @@ void CDruckSeite::PrintPetrography(DeviceContext& dc)
         {10300, 0, 20900},    {6300, 0, 5400},     {4800, 0, 5400},     {11000, 5400, 8200},
     };
     for (const VRule& v : vertical)
-        Line(dc, X + v.dx, Y - v.from, X + v.dx, Y - v.to);
+        DrawLine(dc, X + v.dx, Y - v.from, X + v.dx, Y - v.to);
     struct HRule
     {
         int dy, from, to;
@@ -58,7 +48,7 @@ void CDruckSeite::PrintPetrography(DeviceContext& dc)
         {8200, 1100, 11000}, {15200, 1100, 10300}, {20900, 1100, 10300},
     };
     for (const HRule& h : horizontal)
-        Line(dc, X + h.from, Y - h.dy, X + h.to, Y - h.dy);
+        DrawLine(dc, X + h.from, Y - h.dy, X + h.to, Y - h.dy);
 
     dc.SetTextAlign(TextAlign::Bottom | TextAlign::Left);
     dc.SelectFont(m_fonts.Times450Vertical);

@@ -3,12 +3,14 @@
 
 #include "common/NumberText.h"
 #include "common/StringTool.h"
+#include "common/kurve/ReportText.h"
 #include "common/platform/DeviceContext.h"
 #include "trelmo/records/Versuch.h"
 #include "trelmo/report/DcStateSaver.h"
 #include "trelmo/report/RecordTexts.h"
 #include "trelmo/report/ReportDrawing.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -38,60 +40,18 @@ std::string Braced(const std::string& text)
     return text.empty() ? std::string() : "{" + text + "}";
 }
 
-// Keeps text colour, background colour, background mode (set transparent), alignment and
-// pen; the font is left as the drawing leaves it.
-class CellState
-{
-public:
-    explicit CellState(DeviceContext& dc)
-        : m_dc(dc), m_text(dc.GetTextColor()), m_bk(dc.GetBkColor()), m_mode(dc.SetBkMode(BkMode::Transparent)),
-          m_align(dc.GetTextAlign()), m_pen(dc.GetPen())
-    {
-    }
-    ~CellState()
-    {
-        m_dc.SetTextColor(m_text);
-        m_dc.SetBkColor(m_bk);
-        m_dc.SetBkMode(m_mode);
-        m_dc.SetTextAlign(m_align);
-        m_dc.SelectPen(m_pen);
-    }
-    CellState(const CellState&) = delete;
-    CellState& operator=(const CellState&) = delete;
-
-private:
-    DeviceContext& m_dc;
-    COLORREF m_text;
-    COLORREF m_bk;
-    BkMode m_mode;
-    unsigned m_align;
-    Pen m_pen;
-};
-
 } // namespace
 
 int CDruckSeite::PrintGradingResults(DeviceContext& dc, int y)
 {
     if (y != 0)
         m_layout.ResultTableOrigin.y = y;
-    const int x = m_layout.ResultTableOrigin.x;
     y = m_layout.ResultTableOrigin.y;
-    auto fits = [this](int rowY) { return rowY - kTextHeight >= m_floorY; };
 
     std::string list = m_record->GetFieldPart(Fld::ShapeSettings, 0);
     for (int p : {2, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24})
         list += Braced(m_record->GetFieldPart(Fld::ShapeSettings, p));
     const std::vector<std::string> rows = Groups(list);
-    if (!list.empty() && fits(y)) {
-        PrintResultRow(dc, x, y, MakeTranslatedText(6119, "@Siebe [mm]@Ist [%]@Soll [%]@erfüllt@Kategorie"), true);
-        const int step = rows.size() < 18 ? 350 : 310;
-        for (const std::string& row : rows) {
-            if (!fits(y - step))
-                break;
-            y -= step;
-            PrintResultRow(dc, x, y, row, false);
-        }
-    }
 
     std::string second = m_record->GetFieldPart(Fld::ShapeSettings, 1);
     second += Braced(m_record->GetFieldPart(Fld::Water, 3));
@@ -101,35 +61,91 @@ int CDruckSeite::PrintGradingResults(DeviceContext& dc, int y)
         second += "{" + MakeTranslatedText(5012, "Rohdichte") + " [Mg/m³]:@@" + density + "@@}";
     second += Braced(m_record->GetFieldPart(Fld::FlowOrCrystal, 8));
     second += Braced(m_record->GetFieldPart(Fld::FlowOrCrystal, 10));
-    for (const std::string& row : Groups(second)) {
-        if (!fits(y - 350))
-            break;
-        y -= 350;
-        PrintResultRow(dc, x, y, row, false);
+    const std::vector<std::string> secondRows = Groups(second);
+    const std::string organic = m_record->GetFieldPart(Fld::Organic, 2);
+    const std::string organicMore = m_record->GetFieldPart(Fld::Organic, 3);
+    const std::string sieveLoss = m_record->GetFieldPart(Fld::SievingOptions, Sieving::LossPercent);
+    const bool lossWarning = !sieveLoss.empty() && ParseDouble(sieveLoss) >= 1.0;
+
+    // The items in print order with the distance each takes from the one before.
+    enum Kind { ResultRow, SecondRow, Organic, OrganicMore, LossWarning };
+    struct Item
+    {
+        Kind kind;
+        int step;
+        const std::string* text;
+    };
+    std::vector<Item> items;
+    const int step = rows.size() < 18 ? 350 : 310;
+    for (const std::string& row : rows)
+        items.push_back({ResultRow, step, &row});
+    for (const std::string& row : secondRows)
+        items.push_back({SecondRow, 350, &row});
+    if (!organic.empty())
+        items.push_back({Organic, 450, &organic});
+    if (!organicMore.empty())
+        items.push_back({OrganicMore, 400, &organicMore});
+    if (lossWarning)
+        items.push_back({LossWarning, 400, nullptr});
+
+    const int count = static_cast<int>(items.size());
+    const int first = m_space.First(PageSpace::Results);
+    if (!m_space.HasItems(PageSpace::Results, count))
+        return y - 450;
+    // The position of the table: far enough left that the widest category ends inside the frame.
+    int x = m_layout.ResultTableOrigin.x;
+    {
+        DcStateSaver measure(dc, BkMode::Transparent);
+        dc.SelectFont(m_fonts.Courier330);
+        int widest = 0;
+        for (const std::string& row : rows) {
+            std::string category = CStringTool::GetField(row, '@', 5);
+            SplitStyleMarkup(category);
+            CStringTool::FindReplace(category, "@", "", true);
+            widest = std::max(widest, dc.GetTextExtent(category).cx);
+        }
+        // The footer banner stands turned along the page's right edge.
+        x = std::max(std::min(x, m_pageRect.right - 400 - 5400 - widest), m_layout.BodyRect.left + 9000);
     }
 
-    const std::string organic = m_record->GetFieldPart(Fld::Organic, 2);
-    if (!organic.empty() && fits(y - 450)) {
-        y -= 450;
-        DrawNoteText(dc, x - 2300, y, MakeTranslatedText(6120, "Stoffe organ. Urspr.:"));
-        DrawNoteText(dc, x + 300, y, organic);
-    }
-    const std::string organicMore = m_record->GetFieldPart(Fld::Organic, 3);
-    if (!organicMore.empty() && fits(y - 400)) {
-        y -= 400;
-        DrawNoteText(dc, x + 300, y, organicMore);
-    }
-    const std::string sieveLoss = m_record->GetFieldPart(Fld::SievingOptions, Sieving::LossPercent);
-    if (!sieveLoss.empty() && ParseDouble(sieveLoss) >= 1.0 && fits(y - 400)) {
-        y -= 400;
-        CellState state(dc);
-        const Font previousFont = dc.SelectFont(m_fonts.Times310Bold);
-        dc.SetTextColor(MakeColorref(255, 0, 0));
-        dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
-        dc.TextOut(x - 2300, y,
-                   "*** "
-                       + MakeTranslatedText(6121, "Der Siebverlust ist >= 1 M.-%, die Siebung muss wiederholt werden"));
-        dc.SelectFont(previousFont);
+    // The head stands over the grading rows, again on a following sheet that carries some.
+    const bool head = !list.empty() && first < static_cast<int>(rows.size());
+    bool headDrawn = false;
+    for (int i = first; i < count; ++i) {
+        const Item& item = items[static_cast<std::size_t>(i)];
+        const int rowY = y - item.step;
+        if (!m_space.Place(PageSpace::Results, i, rowY - kTextHeight))
+            break;
+        if (head && !headDrawn) {
+            PrintResultRow(dc, x, y, MakeTranslatedText(6119, "@Siebe [mm]@Ist [%]@Soll [%]@erfüllt@Kategorie"), true);
+            headDrawn = true;
+        }
+        y = rowY;
+        switch (item.kind) {
+        case ResultRow:
+        case SecondRow:
+            PrintResultRow(dc, x, y, *item.text, false);
+            break;
+        case Organic:
+            DrawNoteText(dc, x - 2300, y, MakeTranslatedText(6120, "Stoffe organ. Urspr.:"));
+            DrawNoteText(dc, x + 300, y, *item.text);
+            break;
+        case OrganicMore:
+            DrawNoteText(dc, x + 300, y, *item.text);
+            break;
+        case LossWarning: {
+            DcStateSaver state(dc, BkMode::Transparent);
+            dc.SelectFont(m_fonts.Times310Bold);
+            dc.SetTextColor(MakeColorref(255, 0, 0));
+            dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
+            // The warning starts under the labels; a long one ends inside the page all the same.
+            const std::string warning =
+                "*** " + MakeTranslatedText(6121, "Der Siebverlust ist >= 1 M.-%, die Siebung muss wiederholt werden");
+            const int wx = std::min(x - 2300, m_pageRect.right - 100 - dc.GetTextExtent(warning).cx);
+            dc.TextOut(std::max(wx, m_pageRect.left + 100), y, warning);
+            break;
+        }
+        }
     }
     return y - 450;
 }
@@ -144,7 +160,7 @@ void CDruckSeite::PrintResultRow(DeviceContext& dc, int x, int y, const std::str
     const int x2 = x + 4900;
     const Font& cellFont = header ? m_fonts.Times310 : m_fonts.Courier330;
 
-    CellState state(dc);
+    DcStateSaver state(dc, BkMode::Transparent);
     dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
     dc.SetTextColor(MakeColorref(0, 0, 0));
     dc.SelectFont(m_fonts.Times310);
@@ -190,7 +206,7 @@ void CDruckSeite::DrawComparisonValue(DeviceContext& dc, int x, int y, const std
     const std::size_t first = copy.find_first_not_of(' ');
     copy = first == std::string::npos ? std::string() : copy.substr(first, copy.find_last_not_of(' ') - first + 1);
 
-    CellState state(dc);
+    DcStateSaver state(dc, BkMode::Transparent);
     dc.SetTextColor(MakeColorref(0, 0, 0));
     dc.SelectFont(m_fonts.Courier330);
     if (kind == 0) {

@@ -9,8 +9,6 @@
 #include "trelmo/report/DcStateSaver.h"
 #include "trelmo/report/ReportDrawing.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr unsigned kHeaderCell = DrawTextFormat::Center | DrawTextFormat::WordBreak | DrawTextFormat::NoPrefix;
@@ -21,16 +19,11 @@ std::string Entry(const std::string& list, char separator, int i)
     return CStringTool::GetField(list, separator, i);
 }
 
-void Line(DeviceContext& dc, int x1, int y1, int x2, int y2)
-{
-    dc.MoveTo(x1, y1);
-    dc.LineTo(x2, y2);
-}
-
 } // namespace
 
 void CDruckSeite::PrintGradingTable(DeviceContext& dc)
 {
+    m_sieveTableBottom = m_layout.BodyRect.top;
     // Railway ballast has a table of its own: fractions and requirement columns.
     if (m_record->IsGleisschotterTest())
         PrintBallastSieveTable(dc);
@@ -40,32 +33,48 @@ void CDruckSeite::PrintGradingTable(DeviceContext& dc)
 
 void CDruckSeite::PrintSieveTable(DeviceContext& dc)
 {
-    DcStateSaver saver(dc, BkMode::Transparent);
     auto part = [this](int n) { return m_record->GetFieldPart(Fld::GradingResults, n); };
     const std::string sizes = part(2);
     const std::string masses = part(8);
     const std::string retained = part(9);
     const std::string passings = part(10);
+    const int n = CStringTool::GetFieldCount(masses, ';');
+    // The rows and then the sum row; rows that do not fit go on on the next sheet under the
+    // table's head again.
+    if (!m_space.HasItems(PageSpace::SieveRows, n + 1))
+        return;
+    DcStateSaver saver(dc, BkMode::Transparent);
     const int X = m_layout.BodyRect.left;
     const int Y = m_layout.BodyRect.top;
-    int n = CStringTool::GetFieldCount(masses, ';');
-    // Rows that would run below the page's floor (the sum row under them included) are left
-    // out: a damaged list of hundreds of entries must not run off the page.
-    const int fitting = (Y - 800 - 100 - 330 - m_floorY) / kRowStep;
-    n = std::max(0, std::min(n, fitting));
     const int x[] = {X, X + 1400, X + 2800, X + 4200, X + 5400, X + 6600};
-    const int bottom = Y - 800 - kRowStep * n - 50;
+    const int first = m_space.First(PageSpace::SieveRows);
+    int shown = 0; // rows on this sheet
+    bool sum = false;
+    for (int i = first; i <= n; ++i) {
+        const int rowY = Y - 800 - kRowStep * shown;
+        const int bottom = i < n ? rowY - kRowStep : rowY - 100 - 330;
+        if (!m_space.Place(PageSpace::SieveRows, i, bottom))
+            break;
+        if (i == n)
+            sum = true;
+        else
+            ++shown;
+    }
+    const int bottom = Y - 800 - kRowStep * shown - 50;
+    m_sieveTableBottom = sum ? Y - 800 - kRowStep * shown - 100 - 330 : bottom;
 
     for (int y : {Y, Y - 800, bottom})
-        Line(dc, x[0], y, x[5], y);
+        DrawLine(dc, x[0], y, x[5], y);
     for (int xi : x)
-        Line(dc, xi, Y, xi, bottom);
+        DrawLine(dc, xi, Y, xi, bottom);
 
     dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
+    dc.SetTextColor(MakeColorref(0, 0, 0));
     dc.SelectFont(m_fonts.Courier330);
     const CPunktArray& plant = m_chart.PlantPoints();
-    for (int i = 0; i < n; ++i) {
-        const int y = Y - 800 - kRowStep * i;
+    for (int k = 0; k < shown; ++k) {
+        const int i = first + k;
+        const int y = Y - 800 - kRowStep * k;
         const double size = ParseDouble(Entry(sizes, ';', i));
         for (const CPunkt& p : plant.Points()) {
             if (p.x == size) {
@@ -77,14 +86,16 @@ void CDruckSeite::PrintSieveTable(DeviceContext& dc)
         dc.TextOut(X + 3966, y, Entry(retained, ';', i));
         dc.TextOut(X + 5266, y, Entry(passings, ';', i));
     }
-    const int sumY = Y - 800 - kRowStep * n - 100;
-    dc.TextOut(X + 2700, sumY, part(17).empty() ? part(11) : part(17));
+    const int sumY = Y - 800 - kRowStep * shown - 100;
+    if (sum)
+        dc.TextOut(X + 2700, sumY, part(17).empty() ? part(11) : part(17));
 
     dc.SetTextAlign(TextAlign::Center | TextAlign::Top);
     dc.SelectFont(m_fonts.Times310);
-    for (int i = 0; i < n; ++i)
-        dc.TextOut(X + 700, Y - 800 - kRowStep * i, Entry(sizes, ';', i));
-    dc.TextOut(X + 700, sumY, "Summe:");
+    for (int k = 0; k < shown; ++k)
+        dc.TextOut(X + 700, Y - 800 - kRowStep * k, Entry(sizes, ';', first + k));
+    if (sum)
+        dc.TextOut(X + 700, sumY, "Summe:");
 
     dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
     const std::string headers[] = {MakeTranslatedText(6137, "Siebgröße"), MakeTranslatedText(6138, "Rückstand"),
@@ -108,8 +119,8 @@ void CDruckSeite::PrintArmourSieveTable(DeviceContext& dc, int x, int y, const s
     int xs[7];
     for (int k = 0; k < 7; ++k)
         xs[k] = x + 1700 * k;
-    Line(dc, xs[0], y, xs[6], y);
-    Line(dc, xs[0], y - 800, xs[6], y - 800);
+    DrawLine(dc, xs[0], y, xs[6], y);
+    DrawLine(dc, xs[0], y - 800, xs[6], y - 800);
 
     dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
     int rowY = y - 800;
@@ -119,7 +130,7 @@ void CDruckSeite::PrintArmourSieveTable(DeviceContext& dc, int x, int y, const s
         const std::string r = Entry(retained, '@', i);
         if (r.empty())
             continue;
-        if (rowY - kRowStep - 430 < m_floorY)
+        if (rowY - kRowStep - 430 < FloorY())
             break;
         const std::string size = Entry(sizes, '@', i);
         const std::size_t dot = size.find('.');
@@ -154,8 +165,8 @@ void CDruckSeite::PrintArmourSieveTable(DeviceContext& dc, int x, int y, const s
         dc.DrawText(headers[c], Rect{xs[c], y - 50, xs[c + 1], y - 800}, kHeaderCell);
         dc.DrawText(units[c], Rect{xs[c], y - 400, xs[c + 1], y - 800}, kHeaderCell);
     }
-    Line(dc, xs[0], bottom, xs[6], bottom);
+    DrawLine(dc, xs[0], bottom, xs[6], bottom);
     for (int xi : xs)
-        Line(dc, xi, y, xi, bottom);
+        DrawLine(dc, xi, y, xi, bottom);
     saver.Restore();
 }

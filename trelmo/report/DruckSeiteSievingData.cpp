@@ -56,15 +56,37 @@ int CDruckSeite::PrintSievingData(DeviceContext& dc, int y)
     const int x = origin.x;
     const int xv = x + gap;
     const int y0 = origin.y;
+    // The block stands whole on one sheet: on this one, or on the next when it does not fit.
+    const int rows = washed ? 4 : before.empty() ? 1 : 3;
+    if (!m_space.HasItems(PageSpace::SievingData, 1)
+        || !m_space.Place(PageSpace::SievingData, 0, y0 - 320 * (rows - 1) - 330))
+        return y0 + 400;
     DcStateSaver saver(dc, BkMode::Transparent);
-    const COLORREF previousBk = dc.GetBkColor();
     dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
     dc.SetTextColor(MakeColorref(0, 0, 0));
+    // Railway ballast washed: the labels start right of the sieve table and the values end at
+    // the page's edge, so that neither runs over the table; a label too long for the room
+    // between takes a smaller font.
+    const bool besideTable = washed && ballast;
+    const int labelX = m_layout.BodyRect.left + 11550;
+    const int valueX = m_pageRect.right - 100;
     auto row = [&](int rowY, const std::string& label, const std::string& value) {
-        dc.SelectFont(m_fonts.Times310);
-        dc.TextOut(x, rowY, label);
+        if (!besideTable) {
+            dc.SelectFont(m_fonts.Times310);
+            dc.TextOut(x, rowY, label);
+            dc.SelectFont(m_fonts.Courier330);
+            dc.TextOut(xv, rowY, value);
+            return;
+        }
         dc.SelectFont(m_fonts.Courier330);
-        dc.TextOut(xv, rowY, value);
+        const int room = valueX - dc.GetTextExtent(value).cx - 150 - labelX;
+        dc.TextOut(valueX, rowY, value);
+        dc.SelectFont(m_fonts.Times310);
+        if (dc.GetTextExtent(label).cx > room)
+            dc.SelectFont(m_fonts.Times250);
+        dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
+        dc.TextOut(labelX, rowY, label);
+        dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
     };
     int result = 0;
     auto options = [this](int part) { return m_record->GetFieldPart(Fld::SievingOptions, part); };
@@ -85,7 +107,6 @@ int CDruckSeite::PrintSievingData(DeviceContext& dc, int y)
         row(y0 - 640, MakeTranslatedText(6133, "Probe nach Siebung") + " [g]:", mass);
         result = y0 - 320;
     }
-    dc.SetBkColor(previousBk);
     saver.Restore();
     return result;
 }
@@ -101,18 +122,20 @@ int CDruckSeite::PrintCharacteristicValues(DeviceContext& dc, int y)
     DcStateSaver saver(dc, BkMode::Transparent);
     dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
     dc.SetTextColor(MakeColorref(0, 0, 0));
-    for (int k = 0;; k += 2) {
-        const std::string label = CStringTool::GetField(list, '@', k);
-        if (label.empty())
-            break;
-        // A list too long for the page stops at the floor.
-        if (y - 330 < m_floorY)
+    int count = 0;
+    while (!CStringTool::GetField(list, '@', 2 * count).empty())
+        ++count;
+    for (int item = m_space.First(PageSpace::Characteristics); item < count; ++item) {
+        const std::string label = CStringTool::GetField(list, '@', 2 * item);
+        const bool note = label.compare(0, 2, "U ") == 0 && !uSentence.empty();
+        // A value that does not fit goes on on the next sheet, with those after it.
+        if (!m_space.Place(PageSpace::Characteristics, item, y - (note ? 320 : 0) - 330))
             break;
         dc.SelectFont(m_fonts.Times310);
         dc.TextOut(x, y, label);
         dc.SelectFont(m_fonts.Courier330);
-        dc.TextOut(x + 2900, y, CStringTool::GetField(list, '@', k + 1));
-        if (label.compare(0, 2, "U ") == 0 && !uSentence.empty()) {
+        dc.TextOut(x + 2900, y, CStringTool::GetField(list, '@', 2 * item + 1));
+        if (note) {
             dc.SelectFont(m_fonts.Times310);
             y -= 300;
             dc.TextOut(x + 2900, y, uSentence);

@@ -24,7 +24,7 @@ void PageLayout::Compute(const Rect& page, const Inputs& in)
     const int B = page.bottom;
 
     LogoRect = Rect{R - 9000, T, R, T - LogoBoxHeight(in.logoWidth, in.logoHeight)};
-    BottomZoneRect = in.ballast ? Rect{L, B + 6200, R, B + 4500} : Rect{L, B + 2300, R, B};
+    BottomZoneRect = in.ballast ? Rect{L, B + 6200, R, B + 4500} : Rect{L, B + 2300 + in.remarkRaise, R, B};
     FooterRect = Rect{L, BottomZoneRect.bottom - 80, R, B};
     StatementRect = Rect{L, BottomZoneRect.top + 2250, R, BottomZoneRect.top};
     TitleRect = Rect{LogoRect.left, LogoRect.bottom, LogoRect.right, LogoRect.bottom - 900};
@@ -56,7 +56,7 @@ void PageLayout::Compute(const Rect& page, const Inputs& in)
         ResultTableOrigin = Point{R - 8000, BodyRect.top - 3900};
     ShapeOrigin = Point{L + 500, T - 2400};
     FlakinessOrigin = Point{L + 8200, T - 2400};
-    RemarkOrigin = Point{L + 200, in.ballast ? BottomZoneRect.bottom - 590 : B};
+    RemarkOrigin = Point{L + 200, in.ballast ? BottomZoneRect.bottom - 590 : B + in.remarkRaise};
     PageYAnchor1 = Point{L + 500, T - 6700};
     PageYAnchor2 = Point{L + 500, T - 9400};
     PageYAnchor3 = Point{L + 500, T - 16500};

@@ -14,6 +14,7 @@ struct PageLayout
         int setupListHeight = 0; // GetSetupListHeight
         int logoWidth = 1498;    // pixels of the logo picture, or the default aspect
         int logoHeight = 310;
+        int remarkRaise = 0; // how far the bottom zone of page 1 reaches higher for its remark
     };
 
     // The logo box never reaches lower than this below the page top, whatever the picture's

@@ -5,7 +5,9 @@
 #include "common/kurve/DiagramDrawing.h"
 #include "common/kurve/ReportText.h"
 #include "common/platform/DeviceContext.h"
+#include "common/platform/Utf8Text.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -73,4 +75,53 @@ std::string FitTextToWidth(const DeviceContext& dc, const std::string& text, int
             hi = mid - 1;
     }
     return lo == 0 ? std::string() : text.substr(0, ends[lo - 1]);
+}
+
+void DrawLine(DeviceContext& dc, int x1, int y1, int x2, int y2)
+{
+    dc.MoveTo(x1, y1);
+    dc.LineTo(x2, y2);
+}
+
+std::vector<std::string> WrapToChars(const std::string& text, int maxChars)
+{
+    maxChars = std::max(1, maxChars);
+    auto length = [](const std::string& s) { return static_cast<int>(Utf8Text::CountChars(s)); };
+    if (length(text) <= maxChars)
+        return {text};
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t blank = text.find(' ', pos);
+        std::string word = text.substr(pos, blank == std::string::npos ? std::string::npos : blank - pos);
+        pos = blank == std::string::npos ? text.size() : blank + 1;
+        if (word.empty())
+            continue;
+        if (!line.empty() && length(line) + 1 + length(word) <= maxChars) {
+            line += " " + word;
+            continue;
+        }
+        if (!line.empty())
+            lines.push_back(line);
+        line.clear();
+        // A word longer than a line is broken at character boundaries.
+        while (length(word) > maxChars) {
+            std::size_t end = 0;
+            for (int c = 0; c < maxChars; ++c)
+                end = NextCharEnd(word, end);
+            lines.push_back(word.substr(0, end));
+            word.erase(0, end);
+        }
+        line = word;
+    }
+    if (!line.empty() || lines.empty())
+        lines.push_back(line);
+    return lines;
+}
+
+int CharsForWidth(int width, int fontHeight, bool courier)
+{
+    const int advance = std::max(1, courier ? fontHeight * 6 / 10 : fontHeight / 2);
+    return std::max(1, width / advance);
 }

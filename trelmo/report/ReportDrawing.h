@@ -6,6 +6,7 @@
 #include "common/platform/DrawTypes.h"
 
 #include <string>
+#include <vector>
 
 class DeviceContext;
 
@@ -26,3 +27,16 @@ std::string MakeTranslatedText(int id, const std::string& german);
 // The longest beginning of the text (whole characters) whose width in the selected font is
 // at most maxWidth; the whole text when it fits.
 std::string FitTextToWidth(const DeviceContext& dc, const std::string& text, int maxWidth);
+
+// A line from (x1, y1) to (x2, y2) with the selected pen; the current position ends at its end.
+void DrawLine(DeviceContext& dc, int x1, int y1, int x2, int y2);
+
+// The text in lines of at most maxChars characters, broken at blanks; a word longer than a
+// line is broken inside. A text that fits stays one line as it is; an empty text is one empty
+// line. Nothing of the text is left out.
+std::vector<std::string> WrapToChars(const std::string& text, int maxChars);
+
+// The number of characters of a line that a width holds in a font of this cell height:
+// proportional faces take half the height a character, Courier New 0.6 of it (wider than
+// the faces print, so that a line counted here never runs past its width on paper).
+int CharsForWidth(int width, int fontHeight, bool courier);

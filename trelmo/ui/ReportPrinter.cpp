@@ -4,13 +4,15 @@
 #include "common/QaloApp.h"
 #include "common/Translate.h"
 #include "common/platform/MessageBoxHandler.h"
+#include "common/platform/RecordingDeviceContext.h"
+#include "common/ui/PrintTextIds.h"
 #include "common/ui/QtDeviceContext.h"
 #include "trelmo/records/Versuch.h"
 #include "trelmo/report/DruckSeite.h"
 #include "trelmo/report/PrintPages.h"
 
 CReportPrinter::CReportPrinter(QObject* parent)
-    : QObject(parent), m_frame([this](const DeviceCapsTable&) { return LayOutJob(); },
+    : QObject(parent), m_frame([this](const DeviceCapsTable& caps) { return LayOutJob(caps); },
                                [this](QtDeviceContext& dc, int page) { DrawPage(dc, page); })
 {
     m_frame.SetOrientation(QPageLayout::Portrait);
@@ -36,23 +38,43 @@ void CReportPrinter::FreePrintPages()
 
 int CReportPrinter::BuildSelectionPages()
 {
+    return BuildSelectionPages(DeviceCapsTable::A4Printer600());
+}
+
+int CReportPrinter::BuildSelectionPages(const DeviceCapsTable& caps)
+{
     FreePrintPages();
     if (!m_selected)
         return 0;
+    // The sheets are laid out on the page area the printer will give them.
+    RecordingDeviceContext printerCaps(caps);
+    Rect area;
+    CQaloApp::GetPrintableRect(Settings(), printerCaps, area);
     for (CVersuch* record : m_selected()) {
         if (record)
-            BuildPrintPages(*record, m_pages);
+            BuildPrintPages(*record, m_pages, area, &Settings());
     }
-    for (auto& page : m_pages)
-        page->SetSettings(&Settings());
     return static_cast<int>(m_pages.size());
 }
 
-int CReportPrinter::LayOutJob()
+int CReportPrinter::LayOutJob(const DeviceCapsTable& caps)
 {
-    const int count = BuildSelectionPages();
-    if (!m_selected || m_selected().empty()) {
+    const int count = BuildSelectionPages(caps);
+    const std::vector<CVersuch*> selected = m_selected ? m_selected() : std::vector<CVersuch*>();
+    if (selected.empty()) {
         ShowMessage(TranslatedText(5150, "Es muss mindestens ein Eintrag ausgewählt sein!"),
+                    TranslatedText(5151, "Druck/Seitenansicht"), MsgOk | MsgIconWarning);
+        return -1;
+    }
+    if (count == 0) {
+        // Name the records: no page range was chosen that could be at fault.
+        std::string numbers;
+        for (const CVersuch* record : selected) {
+            if (record && record->CountReportPages() == 0)
+                numbers += (numbers.empty() ? "" : ", ") + record->GetFieldPart(Fld::Basic, Basic::TestNumber);
+        }
+        ShowMessage(TranslatedText(kTextNoReportPages, "Für diese Prüfung gibt es keine Seite des Prüfberichts:") + "\n"
+                        + numbers,
                     TranslatedText(5151, "Druck/Seitenansicht"), MsgOk | MsgIconWarning);
         return -1;
     }

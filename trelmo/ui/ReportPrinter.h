@@ -11,6 +11,7 @@
 
 class CDruckSeite;
 class CVersuch;
+struct DeviceCapsTable;
 class QPrinter;
 class QWidget;
 class QtDeviceContext;
@@ -34,8 +35,10 @@ public:
     // Margins and line layouts; null: the running program's.
     void SetSettings(AppSettings* settings) { m_settings = settings; }
 
-    // Frees the pages, then builds those of every selected record; returns their number.
+    // Frees the pages, then builds those of every selected record for a printer of these
+    // capabilities (none: an A4 sheet); returns their number.
     int BuildSelectionPages();
+    int BuildSelectionPages(const DeviceCapsTable& caps);
     void FreePrintPages();
     const std::vector<std::unique_ptr<CDruckSeite>>& Pages() const { return m_pages; }
 
@@ -55,7 +58,7 @@ public:
 private:
     // The pages of the job, built for every job: a record may have changed meanwhile. -1 (and
     // the message shown) when no record is selected.
-    int LayOutJob();
+    int LayOutJob(const DeviceCapsTable& caps);
     void DrawPage(QtDeviceContext& dc, int page);
     AppSettings& Settings();
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 using namespace reporttest;
 
@@ -272,4 +273,38 @@ TEST(ArmourPages, TableHeadsPrintInTheChosenLanguage)
         for (const char* german : {"Nr.", "Länge", "Dicke", "Länge /", "Schlecht", "geformt", "Steinform [cm]"})
             EXPECT_FALSE(HasText(p->dc, german)) << german;
     }
+}
+
+TEST(ArmourPages, MassTablesUnderALongHeaderStayOnThePage)
+{
+    // A customer and a regulation of three lines lower the page's top: page F's stones then go
+    // on on a further sheet instead of running through the frame.
+    CVersuch record = ArmourRecord(MassDistribution());
+    record.SetFieldPart(Fld::Basic, Basic::CustomerName,
+                        "Wasserstraßen-Neubauamt Aschaffenburg, Außenstelle Marktbreit");
+    record.SetFieldPart(Fld::ListTexts, ListCol::Standard,
+                        "TLW Technische Lieferbedingungen für Wasserbausteine, Ausgabe 2003, Abschnitt 4.2, "
+                        "Gewichtsklasse LMA 40/200, mit Ergänzungen der Bauverwaltung");
+    RecordingDeviceContext dc(TypicalPrinter());
+    const Rect rect = PrintableRect(dc);
+    std::vector<std::unique_ptr<CDruckSeite>> sheets;
+    BuildPrintPages(record, sheets, rect, &PlainSettings());
+    ASSERT_GE(sheets.size(), 2u);
+    std::map<std::string, int> onF;
+    int sums = 0;
+    for (std::size_t s = 0; s < sheets.size(); ++s) {
+        dc.ClearRecords();
+        sheets[s]->PrintPage(dc, rect);
+        EXPECT_EQ(OutsidePage(dc, rect), std::vector<std::string>{}) << "sheet " << s + 1;
+        EXPECT_TRUE(dc.StateIsAsConstructed()) << dc.StateChangesSinceConstruction();
+        for (const std::string& text : dc.Texts()) {
+            if (sheets[s]->PageLetter() == 'F')
+                ++onF[text];
+            sums += text == "Masse gesamte Probe [kg]:";
+        }
+    }
+    for (int stone = 51; stone <= 220; ++stone)
+        EXPECT_GE(onF[std::to_string(stone)], 1) << stone;
+    EXPECT_EQ(onF["50"], 0);
+    EXPECT_EQ(sums, 1);
 }

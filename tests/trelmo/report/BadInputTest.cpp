@@ -1,6 +1,7 @@
 // Damaged and missing data on report pages: the page still prints, the item stays empty, and
 // nothing lands outside the page.
 #include "ReportTestSupport.h"
+#include "common/StringTool.h"
 #include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -141,22 +142,42 @@ TEST(BadInput, MissingOrDamagedPicturesLeaveTheirItemEmpty)
     EXPECT_GE(diagonals, 2);
 }
 
-TEST(BadInput, OverlongTextsAreCutAtTheirFieldsEdge)
+TEST(BadInput, OverlongTextsGoOnInFurtherLinesInsideTheirFields)
 {
     CVersuch record = SampleWithPages("A");
     const std::string longLine(250, 'W');
+    const std::string designation = "Kies 0/32 " + std::string(120, 'x');
+    const std::string customer = "Kunde " + std::string(200, 'k');
     record.SetFieldPart(1, 14, longLine + "#CRLF#kurz");
-    record.SetFieldPart(18, 0, "Kies 0/32 " + std::string(120, 'x'));
-    record.SetFieldPart(1, 20, "Kunde " + std::string(200, 'k'));
+    record.SetFieldPart(18, 0, designation);
+    record.SetFieldPart(1, 20, customer);
     RecordingDeviceContext dc(TypicalPrinter());
     PrintAndCheck(record, dc, "long texts");
     const Rect page = PrintableRect(dc);
-    // The remark line ends before the signature field's rule.
+    // The remark line ends before the signature field's rule, and goes on below: whole.
+    std::string remark;
+    std::string title;
+    std::string kunde;
     for (const DcRecord* r : dc.Find(DcRecordKind::TextOut)) {
         if (r->text.rfind("WWW", 0) == 0) {
             EXPECT_LT(r->points[0].x + r->lines[0].width, page.left + 11000) << r->text.size();
-            EXPECT_LT(r->text.size(), longLine.size());
+            remark += r->text;
         }
+        if (r->text.find("xxx") != std::string::npos || r->text.rfind("Kies 0/32", 0) == 0)
+            title += title.empty() ? r->text : " " + r->text;
+        if (r->text.find("kkk") != std::string::npos || r->text == "Kunde")
+            kunde += kunde.empty() ? r->text : " " + r->text;
     }
+    EXPECT_EQ(remark, longLine);
     EXPECT_NE(dc.FindText("kurz"), nullptr);
+    // Title and customer whole, in as many lines as they need (a word longer than a line is
+    // broken inside).
+    std::string joined = title;
+    CStringTool::FindReplace(joined, " ", "", true);
+    std::string expected = designation;
+    CStringTool::FindReplace(expected, " ", "", true);
+    EXPECT_NE(joined.find(expected.substr(expected.size() - 120)), std::string::npos) << title;
+    joined = kunde;
+    CStringTool::FindReplace(joined, " ", "", true);
+    EXPECT_EQ(joined, "Kunde" + std::string(200, 'k'));
 }

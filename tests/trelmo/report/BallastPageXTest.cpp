@@ -34,7 +34,7 @@ TEST(BallastPageX, HeaderBlockValues)
                           {"1", "Baustellenüberw. / Lieferzust."},
                           {"2", "Baustellenüberw. / eingeb.Zust."},
                           {"3", "3"},
-                          {"-1", "-1"}};
+                          {"-1", ""}}; // the editor's "not chosen"
     for (const Case& c : cases) {
         CVersuch record = BallastRecord();
         record.SetFieldPart(Fld::Basic, Basic::InspectionKind, c.kind);

@@ -178,7 +178,7 @@ TEST(PageA, EveryPageOfTheSampleDataStaysOnThePageAndLeavesTheContextAsFound)
     for (const CVersuch& sample : SampleRecords()) {
         CVersuch record = sample;
         std::vector<std::unique_ptr<CDruckSeite>> built;
-        BuildPrintPages(record, built);
+        BuildPrintPages(record, built, rect, &PlainSettings());
         for (auto& page : built) {
             page->SetSettings(&PlainSettings());
             dc.ClearRecords();

@@ -62,6 +62,6 @@ TEST(PrintPages, PagesCountPerRecordAndKeepTheirLetter)
     RecordingDeviceContext dc(TypicalPrinter());
     pages[4]->SetSettings(&PlainSettings());
     pages[4]->PrintPage(dc, PrintableRect(dc));
-    EXPECT_EQ(dc.Texts(), (std::vector<std::string>{CDruckSeite::kVersionText}));
+    EXPECT_EQ(dc.Texts(), (std::vector<std::string>{CDruckSeite::kVersionText, "Seite 3 von 3"}));
     EXPECT_TRUE(dc.StateIsAsConstructed()) << dc.StateChangesSinceConstruction();
 }

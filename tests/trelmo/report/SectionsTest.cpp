@@ -47,8 +47,8 @@ TEST(Sections, ComparisonValueSplitsTheSign)
         EXPECT_EQ(texts[1]->points[0], (Point{4900, -2000}));
         EXPECT_EQ(texts[1]->state.textAlign, TextAlign::Right | TextAlign::Top);
         EXPECT_EQ(texts[1]->state.font.faceName, "Symbol");
-        // The value cell leaves its last font selected and nothing else.
-        EXPECT_EQ(dc.StateChangesSinceConstruction().rfind("font", 0), 0u) << dc.StateChangesSinceConstruction();
+        // The value cell puts back what it changed.
+        EXPECT_TRUE(dc.StateIsAsConstructed()) << dc.StateChangesSinceConstruction();
     }
 }
 
@@ -77,16 +77,34 @@ TEST(Sections, VerdictLineSetsNichtInBold)
     // The pieces follow each other along the line.
     EXPECT_EQ(texts[1]->points[0].x, 2400 + texts[0]->lines[0].width);
     EXPECT_EQ(texts[2]->points[0].x, texts[1]->points[0].x + texts[1]->lines[0].width);
-    // What the verdict line leaves behind (its callers set their alignment again).
-    EXPECT_EQ(dc.GetTextAlign(), TextAlign::UpdateCP);
-    EXPECT_EQ(dc.GetFont(), page->Fonts().Times310);
-    EXPECT_EQ(dc.GetPen(), StockBlackPen());
-    EXPECT_EQ(dc.GetBrush(), StockWhiteBrush());
+    // The verdict line puts back what it changed.
+    EXPECT_TRUE(dc.StateIsAsConstructed()) << dc.StateChangesSinceConstruction();
 
     dc.ClearRecords();
     page->DrawVerdictLine(dc, 2000, -5000, " nicht geprüft");
     ASSERT_EQ(dc.Find(DcRecordKind::TextOut).size(), 1u);
     EXPECT_EQ(dc.Find(DcRecordKind::TextOut)[0]->text, " nicht geprüft");
+}
+
+TEST(Sections, VerdictLineDrawsTheSameWhateverTheCallerLeftSelected)
+{
+    // A table before it left its cells' centred alignment and a Symbol font selected: the
+    // sentence still starts right of the triangle, in Times 310.
+    CVersuch record;
+    auto page = LaidOut(record);
+    for (const char* text : {"Die Körnung ist bedingungsgemäß.", "Die Körnung ist nicht bedingungsgemäß."}) {
+        RecordingDeviceContext dc(TypicalPrinter());
+        dc.SetTextAlign(TextAlign::Center | TextAlign::Top);
+        dc.SelectFont(page->Fonts().Symbol330);
+        dc.MarkState();
+        page->DrawVerdictLine(dc, 2000, -5000, text);
+        const auto texts = dc.Find(DcRecordKind::TextOut);
+        ASSERT_FALSE(texts.empty()) << text;
+        EXPECT_EQ(texts[0]->points[0], (Point{2400, -4950})) << text;
+        EXPECT_EQ(texts[0]->state.textAlign & ~TextAlign::UpdateCP, TextAlign::Left | TextAlign::Top) << text;
+        EXPECT_EQ(texts[0]->state.font, page->Fonts().Times310) << text;
+        EXPECT_TRUE(dc.StateIsAsMarked()) << text << ": " << dc.StateChangesSinceMark();
+    }
 }
 
 TEST(Sections, ResultTableRowsNotesAndWarning)
@@ -117,7 +135,10 @@ TEST(Sections, ResultTableRowsNotesAndWarning)
     EXPECT_EQ(dc.FindText("Stoffe organ. Urspr.:")->points[0], (Point{x - 2300, flowY - 450}));
     const DcRecord* warning = dc.FindText("*** Der Siebverlust ist >= 1 M.-%, die Siebung muss wiederholt werden");
     ASSERT_NE(warning, nullptr);
-    EXPECT_EQ(warning->points[0], (Point{x - 2300, flowY - 850}));
+    // Under the labels, and ending inside the page.
+    EXPECT_EQ(warning->points[0].y, flowY - 850);
+    EXPECT_LE(warning->points[0].x, x - 2300);
+    EXPECT_LE(warning->points[0].x + warning->lines[0].width, kPage.right - 100);
     EXPECT_EQ(warning->state.textColor, MakeColorref(255, 0, 0));
     EXPECT_EQ(warning->state.font.weight, 700);
     EXPECT_EQ(end, flowY - 850 - 450);
@@ -231,26 +252,43 @@ TEST(Sections, RemarkBlockWithSievingMethod)
     auto page = LaidOut(record);
     RecordingDeviceContext dc(TypicalPrinter());
     page->DrawRemarkBlock(dc, 0);
-    const int y0 = -27700;
+    // Two method lines and six remark lines: the zone grows by two lines' height, so that the
+    // fifth and sixth lines stand above the page's bottom edge too.
+    const int y0 = -27700 + 600;
+    EXPECT_EQ(page->Layout().BottomZoneRect.top, -27700 + 2300 + 600);
     EXPECT_EQ(dc.FindText("Bemerkung:")->points[0], (Point{1400, y0 + 1890}));
     EXPECT_EQ(dc.FindText("Die Korngrößenverteilung wurde auf der Grundlage von")->points[0].y, y0 + 1510);
     EXPECT_EQ(dc.FindText("zwei Siebungen ermittelt")->points[0].y, y0 + 1210);
-    const std::pair<const char*, int> lines[] = {{"eins", 910}, {"zwei", 610}, {"vier", 10}};
+    const std::pair<const char*, int> lines[] = {
+        {"eins", 910}, {"zwei", 610}, {"vier", 10}, {"fünf", -290}, {"sechs", -590}};
     for (const auto& [text, dy] : lines)
         EXPECT_EQ(dc.FindText(text)->points[0].y, y0 + dy) << text;
-    // Under the two method lines the fifth and sixth lines would stand below the page's
-    // bottom edge: they are left out, as are the seventh and eighth.
-    for (const char* text : {"fünf", "sechs", "sieben", "acht"})
+    // A remark has six lines at most.
+    for (const char* text : {"sieben", "acht"})
         EXPECT_EQ(dc.FindText(text), nullptr) << text;
-    EXPECT_EQ(dc.Texts().size(), 6u); // the empty third line draws nothing
+    EXPECT_EQ(dc.Texts().size(), 8u); // the empty third line draws nothing
 
-    // Without a method line six lines fit.
+    // Without a method line six lines fit the zone as it is.
     record.SetFieldPart(27, 4, "1");
+    page = LaidOut(record);
+    EXPECT_EQ(page->Layout().BottomZoneRect.top, -27700 + 2300);
     dc.ClearRecords();
     page->DrawRemarkBlock(dc, 0);
-    EXPECT_EQ(dc.FindText("sechs")->points[0].y, y0 + 10);
+    EXPECT_EQ(dc.FindText("sechs")->points[0].y, -27700 + 10);
     EXPECT_EQ(dc.FindText("sieben"), nullptr);
     EXPECT_TRUE(dc.StateIsAsConstructed()) << dc.StateChangesSinceConstruction();
+
+    // A line wider than the room before the signature goes on in a further line, whole.
+    const std::string words = "Probe aus der Halde am Nordrand entnommen, Material stark verunreinigt durch Lehm";
+    record.SetFieldPart(1, 14, words);
+    page = LaidOut(record);
+    dc.ClearRecords();
+    page->DrawRemarkBlock(dc, 0);
+    std::string printed;
+    for (const std::string& text : dc.Texts())
+        printed += text == "Bemerkung:" ? "" : (printed.empty() ? "" : " ") + text;
+    EXPECT_EQ(printed, words);
+    EXPECT_GT(dc.Texts().size(), 2u);
 }
 
 TEST(Sections, PageNumberAndTitleLines)

@@ -139,6 +139,19 @@ TEST(ReportPrint, PageRangeAndNoSelection)
     EXPECT_EQ(boxes.Calls()[0].caption, "Druck/Seitenansicht");
     EXPECT_FALSE(std::filesystem::exists(empty) && std::filesystem::file_size(empty) > 0);
 
+    // A record without report pages: the message names it (no page range was chosen).
+    boxes.Clear();
+    const std::vector<CVersuch*> pageless = ByNumber(records, {"12-3-26008"});
+    ASSERT_EQ(pageless.size(), 1u);
+    ASSERT_EQ(pageless[0]->CountReportPages(), 0);
+    CReportPrinter bare;
+    bare.SetSettings(&run.settings);
+    bare.SetRecordSource([&pageless] { return pageless; });
+    EXPECT_FALSE(bare.PrintToPdf(QString::fromStdString(empty.string())));
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].text.find("Seitenbereich"), std::string::npos) << boxes.Calls()[0].text;
+    EXPECT_NE(boxes.Calls()[0].text.find("12-3-26008"), std::string::npos) << boxes.Calls()[0].text;
+
     // A file that cannot be written is reported, not claimed as printed.
     boxes.Clear();
     EXPECT_FALSE(printer.PrintToPdf(QString::fromStdString((folder.Path() / "no" / "such" / "x.pdf").string())));

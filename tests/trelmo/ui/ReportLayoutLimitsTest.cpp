@@ -1,0 +1,323 @@
+// Every sample record, and copies pushed to the layout's limits, printed through Qt into one PDF
+// file and read back word by word with pdftotext -bbox: no two words print over each other, no
+// word lies outside the sheet, and every result row and sieve-loss warning is on paper.
+#include "common/StringTool.h"
+#include "tests/trelmo/ui/ReportPdf.h"
+#include "trelmo/editors/WbsMassModel.h"
+#include "trelmo/report/PrintPages.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace report_pdf;
+
+namespace {
+
+struct Word
+{
+    double xMin, yMin, xMax, yMax;
+    std::string text;
+};
+
+struct Sheet
+{
+    double width = 0, height = 0;
+    std::vector<Word> words;
+    std::string text; // the words joined by blanks
+};
+
+double Attribute(const std::string& tag, const char* name)
+{
+    const std::size_t at = tag.find(std::string(name) + "=\"");
+    return at == std::string::npos ? 0.0 : std::atof(tag.c_str() + at + std::string(name).size() + 2);
+}
+
+std::string Unescape(std::string text)
+{
+    const std::pair<const char*, const char*> entities[] = {
+        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
+    for (const auto& [from, to] : entities) {
+        for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += std::string(to).size())
+            text.replace(at, std::string(from).size(), to);
+    }
+    return text;
+}
+
+std::vector<Sheet> ReadSheets(const std::filesystem::path& pdf)
+{
+    const std::string html = Shell("pdftotext -bbox '" + pdf.string() + "' - 2>/dev/null");
+    std::vector<Sheet> sheets;
+    std::size_t pos = 0;
+    for (;;) {
+        const std::size_t page = html.find("<page ", pos);
+        const std::size_t word = html.find("<word ", pos);
+        if (page == std::string::npos && word == std::string::npos)
+            break;
+        if (page != std::string::npos && (word == std::string::npos || page < word)) {
+            const std::string tag = html.substr(page, html.find('>', page) - page);
+            sheets.push_back({Attribute(tag, "width"), Attribute(tag, "height"), {}, {}});
+            pos = page + 6;
+            continue;
+        }
+        const std::size_t close = html.find('>', word);
+        const std::size_t end = html.find("</word>", close);
+        const std::string tag = html.substr(word, close - word);
+        Word w{Attribute(tag, "xMin"), Attribute(tag, "yMin"), Attribute(tag, "xMax"), Attribute(tag, "yMax"),
+               Unescape(html.substr(close + 1, end - close - 1))};
+        if (!sheets.empty()) {
+            sheets.back().words.push_back(w);
+            sheets.back().text += w.text + " ";
+        }
+        pos = end;
+    }
+    return sheets;
+}
+
+// Two words print over each other when their boxes share more than a sliver in both directions:
+// the boxes are the font's full cell, so lines set closer than their cell height (turned text
+// too) touch without covering a glyph.
+bool Overlap(const Word& a, const Word& b)
+{
+    const double w = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
+    const double h = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
+    const double narrower = std::min(a.xMax - a.xMin, b.xMax - b.xMin);
+    const double lower = std::min(a.yMax - a.yMin, b.yMax - b.yMin);
+    return w > 0.3 * narrower && h > 0.3 * lower;
+}
+
+std::string Describe(const Word& w)
+{
+    std::ostringstream out;
+    out << "\"" << w.text << "\" (" << w.xMin << ", " << w.yMin << ")-(" << w.xMax << ", " << w.yMax << ")";
+    return out.str();
+}
+
+// The groups in braces of a result list, each split at "@".
+std::vector<std::vector<std::string>> ResultRows(const CVersuch& r)
+{
+    std::string list = r.GetFieldPart(Fld::ShapeSettings, 0) + r.GetFieldPart(Fld::ShapeSettings, 1);
+    for (int p : {2, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24})
+        list += r.GetFieldPart(Fld::ShapeSettings, p).empty() ? "" : "{" + r.GetFieldPart(Fld::ShapeSettings, p) + "}";
+    std::vector<std::vector<std::string>> rows;
+    for (std::size_t open = list.find('{'); open != std::string::npos; open = list.find('{', open + 1)) {
+        const std::size_t close = list.find('}', open);
+        if (close == std::string::npos)
+            break;
+        std::vector<std::string> cells;
+        std::istringstream group(list.substr(open + 1, close - open - 1));
+        for (std::string cell; std::getline(group, cell, '@');)
+            cells.push_back(cell);
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+std::vector<std::string> Tokens(const std::string& text)
+{
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    for (std::string t; in >> t;)
+        out.push_back(t);
+    return out;
+}
+
+CVersuch* Find(std::vector<CVersuch>& records, const std::function<bool(const CVersuch&)>& match)
+{
+    for (CVersuch& r : records) {
+        if (match(r))
+            return &r;
+    }
+    return nullptr;
+}
+
+std::string Rows(int count, const std::string& label, int firstCategory)
+{
+    std::string list;
+    for (int i = 1; i <= count; ++i) {
+        const std::string n = (i < 10 ? "0" : "") + std::to_string(i);
+        list += "{" + label + " " + n + ":@" + std::to_string(i) + "@" + std::to_string(40 + i)
+            + ".0@<= " + std::to_string(60 + i) + "@" + (i % 3 == 0 ? "1" : "2") + "@"
+            + (firstCategory > 0 ? "G<t>C<n>" + std::to_string(firstCategory + i) + "/20" : "") + "}";
+    }
+    return list;
+}
+
+} // namespace
+
+TEST(ReportLayoutLimits, NoWordOverprintedOrOffTheSheetAndNothingLeftOut)
+{
+    std::vector<CVersuch> samples = SampleRecords();
+    ASSERT_FALSE(samples.empty());
+    std::vector<CVersuch> limits;
+    auto copy = [&](const std::function<bool(const CVersuch&)>& match, const std::string& number) -> CVersuch* {
+        CVersuch* found = Find(samples, match);
+        if (!found)
+            return nullptr;
+        limits.push_back(*found);
+        limits.back().SetFieldPart(Fld::Basic, Basic::TestNumber, number);
+        return &limits.back();
+    };
+    auto pageA = [](const CVersuch& r) {
+        return PageLettersOf(r).find('A') != std::string::npos && !r.IsWashedSieving()
+            && r.GetFieldPart(Fld::GradingResults, Grading::SetUp) != "1";
+    };
+    limits.reserve(8);
+    const std::string customer = "Kieswerke Oberrhein GmbH & Co. KG, Niederlassung Kehl-Sundheim, Werk 2";
+    const std::string regulation =
+        "TL Gestein-StB 04/23, Anhang H, Tabelle 3, Lieferkörnung für Tragschichten ohne Bindemittel, "
+        "Kategorie G_A 85";
+    const std::string remark = "Probe vom Förderband nach der Siebanlage entnommen#CRLF#zweite Zeile#CRLF#"
+                               "dritte Zeile der Bemerkung, die so lang ist, dass sie über das Unterschriftsfeld "
+                               "hinausreichen würde#CRLF#vierte#CRLF#fünfte Zeile#CRLF#sechste Zeile";
+    if (CVersuch* r = copy(pageA, "99-LIM-001")) {
+        r->SetFieldPart(Fld::Basic, Basic::PrintRemark, remark);
+        r->SetFieldPart(Fld::SievingResults, SieveRes::Method, "3");
+    }
+    if (CVersuch* r = copy(pageA, "99-LIM-002")) {
+        r->SetFieldPart(Fld::ShapeSettings, 0, Rows(26, "Siebdurchgang", 0));
+        r->SetFieldPart(Fld::ShapeSettings, 1, "{Plattigkeit FI 22:@@22@<= 20@1@}{Kornform SI 15:@@12@<= 15@2@}");
+        r->SetFieldPart(Fld::SievingOptions, Sieving::LossPercent, "1.5");
+        std::string values;
+        for (int i = 1; i <= 12; ++i)
+            values += "Kennwert K" + std::to_string(i) + " [-]:@" + std::to_string(i) + ".25@";
+        r->SetFieldPart(Fld::GradingResults, Grading::Characteristics, values);
+        r->SetFieldPart(Fld::Basic, Basic::PrintRemark, remark);
+        r->SetFieldPart(Fld::SievingResults, SieveRes::Method, "4");
+    }
+    if (CVersuch* r = copy(pageA, "99-LIM-003")) {
+        r->SetFieldPart(Fld::Basic, Basic::CustomerName, customer);
+        r->SetFieldPart(Fld::ListTexts, ListCol::Standard, regulation);
+        r->SetFieldPart(Fld::MaterialTexts, Marks::Designation,
+                        "Frostschutzmaterial 0/32 aus Kies und Sand, gebrochen, mit Zusatz von Recycling-Baustoff");
+        r->SetFieldPart(Fld::Basic, Basic::PrintRemark, remark);
+    }
+    if (CVersuch* r =
+            copy([](const CVersuch& v) { return v.IsGleisschotterTest() && v.IsWashedSieving(); }, "99-LIM-004")) {
+        r->SetFieldPart(Fld::MaterialTexts, Marks::Undersize, "1");
+        r->SetFieldPart(Fld::ShapeSettings, 0, r->GetFieldPart(Fld::ShapeSettings, 0) + "{@22,4 - 63@4.0@<= 5@2@}");
+        r->SetFieldPart(Fld::Basic, Basic::PrintRemark, remark);
+    }
+    {
+        // Armourstone mass distribution with a long header: 220 stones on pages E and F.
+        CVersuch r;
+        r.SetFieldRaw(Fld::MaterialLine, "SDM;;Wasserbausteine;;;;;;[SDM-4011]");
+        r.SetTestList("[VA_WBS:9]");
+        WbsMassModel model;
+        model.LoadText("");
+        model.ClassName = "HMB 300/1000";
+        model.WeightClass = 2;
+        for (int i = 0; i < 12; ++i) {
+            model.Mass[i] = std::to_string(300 + 61 * i) + ".5";
+            model.Length[i] = "110";
+            model.Thickness[i] = "55";
+            model.NormaliseStone(i);
+        }
+        model.SaveValueText();
+        r.SetFieldRaw(Fld::Armourstone, model.ValueText);
+        r.SetFieldPart(Fld::Basic, Basic::TestNumber, "99-LIM-005");
+        r.SetFieldPart(Fld::Basic, Basic::CustomerName, customer);
+        r.SetFieldPart(Fld::ListTexts, ListCol::Standard, regulation + ", " + regulation);
+        limits.push_back(r);
+    }
+    // Set-up 1 (a second sieving) with categories in the result table.
+    if (CVersuch* r = copy(pageA, "99-LIM-006")) {
+        r->SetFieldPart(Fld::GradingResults, Grading::SetUp, "1");
+        r->SetFieldPart(Fld::ShapeSettings, 0, Rows(8, "Durchgang", 80));
+    }
+    std::string made;
+    for (const CVersuch& r : limits)
+        made += r.GetFieldPart(Fld::Basic, Basic::TestNumber) + " ";
+    ASSERT_EQ(limits.size(), 6u) << "a sample record to start a limit case from is missing: " << made;
+
+    std::vector<CVersuch*> selected;
+    for (CVersuch& r : samples)
+        selected.push_back(&r);
+    for (CVersuch& r : limits)
+        selected.push_back(&r);
+    PrintRun run("report-layout-limits", selected);
+    // QALO_LIMITS_PDF=<file> keeps the file, to look at it.
+    ASSERT_TRUE(run.Print("grenzen.pdf", "QALO_LIMITS_PDF"));
+    const std::vector<Sheet> sheets = ReadSheets(run.pdf);
+    ASSERT_FALSE(sheets.empty());
+
+    // The sheets of each record: from a sheet naming its test number until the next does.
+    std::map<std::string, std::string> textOf;
+    std::map<std::string, int> sheetsOf;
+    std::string current;
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        const Sheet& sheet = sheets[i];
+        for (const CVersuch* r : selected) {
+            const std::string number = r->GetFieldPart(Fld::Basic, Basic::TestNumber);
+            if (!number.empty() && (" " + sheet.text).find(" " + number + " ") != std::string::npos) {
+                current = number;
+                break;
+            }
+        }
+        textOf[current] += sheet.text + " ";
+        ++sheetsOf[current];
+
+        for (const Word& w : sheet.words) {
+            EXPECT_TRUE(w.xMin >= -0.5 && w.yMin >= -0.5 && w.xMax <= sheet.width + 0.5 && w.yMax <= sheet.height + 0.5)
+                << "sheet " << i + 1 << " (" << current << "): outside the sheet " << Describe(w);
+        }
+        for (std::size_t a = 0; a < sheet.words.size(); ++a) {
+            for (std::size_t b = a + 1; b < sheet.words.size(); ++b) {
+                EXPECT_FALSE(Overlap(sheet.words[a], sheet.words[b]))
+                    << "sheet " << i + 1 << " (" << current << "): " << Describe(sheet.words[a]) << " over "
+                    << Describe(sheet.words[b]);
+            }
+        }
+    }
+
+    for (const CVersuch* r : selected) {
+        if (PageLettersOf(*r).find('A') == std::string::npos)
+            continue;
+        const std::string number = r->GetFieldPart(Fld::Basic, Basic::TestNumber);
+        const std::string& text = textOf[number];
+        ASSERT_FALSE(text.empty()) << number;
+        for (const std::vector<std::string>& row : ResultRows(*r)) {
+            for (std::size_t c : {std::size_t{0}, std::size_t{2}}) {
+                if (c >= row.size())
+                    continue;
+                for (const std::string& token : Tokens(row[c])) {
+                    // Values lose trailing zeros on paper ("41.0" prints "41").
+                    std::string word = token;
+                    if (c == 2 && word.find('.') != std::string::npos) {
+                        word.erase(word.find_last_not_of('0') + 1);
+                        if (!word.empty() && word.back() == '.')
+                            word.pop_back();
+                    }
+                    EXPECT_NE((" " + text).find(" " + word), std::string::npos)
+                        << number << ": result row \"" << row[0] << "\" lacks \"" << word << "\"";
+                }
+            }
+        }
+        const std::string loss = r->GetFieldPart(Fld::SievingOptions, Sieving::LossPercent);
+        if (!loss.empty() && std::atof(loss.c_str()) >= 1.0)
+            EXPECT_NE(text.find("Siebverlust ist >= 1 M.-%, die Siebung muss wiederholt werden"), std::string::npos)
+                << number;
+    }
+
+    // The 26 rows continue on a second sheet of page A, counted in the page numbers.
+    EXPECT_GE(sheetsOf["99-LIM-002"], 2);
+    EXPECT_NE(textOf["99-LIM-002"].find("Seite 2 von " + std::to_string(sheetsOf["99-LIM-002"])), std::string::npos);
+    // Long header values whole.
+    for (const char* number : {"99-LIM-003", "99-LIM-005"})
+        for (const std::string& token : Tokens(customer + " " + regulation))
+            EXPECT_NE(textOf[number].find(token), std::string::npos) << number << ": " << token;
+    // Every remark line and the sieving method's note.
+    for (const char* number : {"99-LIM-001", "99-LIM-002", "99-LIM-003", "99-LIM-004"})
+        for (const char* words : {"entnommen", "zweite", "hinausreichen", "würde", "vierte", "fünfte", "sechste"})
+            EXPECT_NE(textOf[number].find(words), std::string::npos) << number << ": " << words;
+    EXPECT_NE(textOf["99-LIM-001"].find("zwei Siebungen ermittelt"), std::string::npos);
+    // The basic-data editor's "not chosen" prints as nothing.
+    for (const auto& [number, text] : textOf)
+        EXPECT_EQ(text.find("Prüfart: -1 "), std::string::npos) << number;
+}
