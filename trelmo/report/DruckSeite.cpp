@@ -344,31 +344,43 @@ void CDruckSeite::DrawRemarkBlock(DeviceContext& dc, int variant)
     dc.SetTextColor(MakeColorref(0, 0, 0));
     const int x = m_layout.RemarkOrigin.x;
     const int y0 = m_layout.RemarkOrigin.y;
-    dc.SelectFont(m_fonts.Times310);
-    dc.TextOut(x, y0 + 1890, MakeTranslatedText(6100, "Bemerkung:"));
+    const std::string caption = MakeTranslatedText(6100, "Bemerkung:");
 
-    // Page 1's zone has grown to hold every line. The zone of page X is fixed between the
-    // summary and the plant's statement: more lines there take a smaller font.
+    // Page 1's zone has grown to hold every line under the caption.
     struct Size
     {
         int height, step;
     };
-    static const Size kSizes[] = {{330, 300}, {280, 250}, {250, 220}, {220, 190}};
-    const int width = variant == 1 ? m_layout.BottomZoneRect.right - 8500 - x : kRemarkWidth;
-    Size size = kSizes[0];
-    std::vector<std::string> lines = RemarkLines(CharsForWidth(width, size.height, true));
+    Size size{330, 300};
+    int lineX = x;
+    int top = y0 + 1840; // the first line's upper edge
+    std::vector<std::string> lines = RemarkLines(CharsForWidth(kRemarkWidth, size.height, true));
     if (variant == 1) {
-        for (const Size& candidate : kSizes) {
-            size = candidate;
-            lines = RemarkLines(CharsForWidth(width, size.height, true));
-            if (size.height + size.step * (static_cast<int>(lines.size()) - 1) <= 1200)
-                break;
+        // The zone of page X is fixed between the summary and the plant's statement. Lines that
+        // do not fit under the caption stand beside it, from the zone's top, in the largest
+        // font that lets all of them fit.
+        const int width = m_layout.BottomZoneRect.right - 8500 - x;
+        const int bottom = m_layout.BottomZoneRect.bottom + 50;
+        lines = RemarkLines(CharsForWidth(width, size.height, true));
+        if (top - size.height - size.step * (static_cast<int>(lines.size()) - 1) < bottom) {
+            static const Size kSizes[] = {{330, 300}, {280, 250}, {250, 220}, {220, 190}, {200, 170}};
+            dc.SelectFont(m_fonts.Times310);
+            lineX = x + dc.GetTextExtent(caption).cx + 150;
+            top = m_layout.BottomZoneRect.top - 60;
+            for (const Size& candidate : kSizes) {
+                size = candidate;
+                lines = RemarkLines(CharsForWidth(width - (lineX - x), size.height, true));
+                if (top - size.height - size.step * (static_cast<int>(lines.size()) - 1) >= bottom)
+                    break;
+            }
         }
     }
+    dc.SelectFont(m_fonts.Times310);
+    dc.TextOut(x, lineX == x ? y0 + 1890 : top - size.height, caption);
     dc.SelectFont(size.height == 330 ? m_fonts.Courier330 : ReportFonts::Make("Courier New", size.height, 400, 1));
     for (std::size_t k = 0; k < lines.size(); ++k) {
         if (!lines[k].empty())
-            dc.TextOut(x, y0 + 1840 - size.height - size.step * static_cast<int>(k), lines[k]);
+            dc.TextOut(lineX, top - size.height - size.step * static_cast<int>(k), lines[k]);
     }
     saver.Restore();
 }

@@ -241,3 +241,82 @@ TEST(BallastPageX, SignatureBlockWithoutPicture)
     EXPECT_EQ(dc.FindText("Name / Unterschrift")->points[0], (Point{b.right - 3000, b.bottom + 500}));
     EXPECT_TRUE(dc.StateIsAsConstructed()) << dc.StateChangesSinceConstruction();
 }
+
+TEST(BallastPageX, RemarkLinesStayInsideTheirZone)
+{
+    // Up to three lines stand under the caption as laid out; six, one of them too long for a
+    // line, stand beside it in a smaller font: all of them, none below the zone's frame.
+    const std::string longLine = "dritte Zeile der Bemerkung, die so lang ist, dass sie über das Unterschriftsfeld "
+                                 "hinausreichen würde";
+    struct Case
+    {
+        std::string remark;
+        std::vector<std::string> words;
+    };
+    const Case cases[] = {{"eins#CRLF#zwei#CRLF#drei", {"eins", "zwei", "drei"}},
+                          {"eins#CRLF#zwei#CRLF#" + longLine + "#CRLF#vier#CRLF#fünf#CRLF#sechs",
+                           {"eins", "zwei", "dritte", "hinausreichen", "würde", "vier", "fünf", "sechs"}}};
+    for (const Case& c : cases) {
+        CVersuch record = BallastRecord();
+        record.SetFieldPart(Fld::Basic, Basic::PrintRemark, c.remark);
+        auto page = LaidOut(record);
+        RecordingDeviceContext dc(TypicalPrinter());
+        page->DrawRemarkBlock(dc, 1);
+        const Rect zone = page->Layout().BottomZoneRect;
+        std::string printed;
+        for (const DcRecord* r : dc.Find(DcRecordKind::TextOut)) {
+            printed += r->text + " ";
+            const Extent e = ExtentOf(*r);
+            EXPECT_GE(e.bottom, zone.bottom) << r->text;
+            EXPECT_LE(e.top, zone.top) << r->text;
+            EXPECT_LE(e.right, zone.right - 8400) << r->text;
+        }
+        for (const std::string& word : c.words)
+            EXPECT_NE(printed.find(word), std::string::npos) << word << " in " << printed;
+        EXPECT_TRUE(dc.StateIsAsConstructed()) << dc.StateChangesSinceConstruction();
+    }
+}
+
+TEST(BallastPageX, WashedMassesAndUndersizeNoticeKeepClearOfTheSieveTable)
+{
+    // Nine sieve rows, a range row, a washed sieving and the undersize mark: the sample masses
+    // start right of the table, and the notice stands where the table does not reach.
+    CVersuch record = BallastRecord();
+    SetParts(record, Fld::GradingResults,
+             {{Grading::SieveLabels, "80.0;63.0;50.0;40.0;31.5;22.4;0.5;0.063;0"},
+              {Grading::Passings, "100.0;97.1;70.2;20.3;3.4;0.4;0.3;0.2;0.0"},
+              {Grading::Masses, "0.0;1236.5;11230.0;20800.4;7034.2;1249.7;40.0;30.0;80.2"},
+              {Grading::Percentages, "0.0;2.9;26.9;49.9;16.9;3.0;0.1;0.1;0.2"},
+              {Grading::PassingTexts, "100.0;97.1;70.2;20.3;3.4;0.4;0.3;0.2;-"}});
+    SetParts(record, Fld::SievingOptions,
+             {{Sieving::Dry, "0"},
+              {Sieving::WashedBefore, "41811.2"},
+              {Sieving::WashedAfter, "41701.0"},
+              {Sieving::LossPercent, "0.26"},
+              {Sieving::Fines, "0.4"}});
+    record.SetFieldPart(Fld::GradingResults, Grading::SetUp, "0");
+    record.SetFieldPart(Fld::MaterialTexts, Marks::Undersize, "1");
+    ASSERT_TRUE(record.IsWashedSieving());
+    auto page = LaidOut(record);
+    RecordingDeviceContext dc(TypicalPrinter());
+    page->PrintPage(dc, kPage);
+    const int tableRight = page->Layout().BodyRect.left + 11150;
+    for (const char* label : {"getr. Probe M1 vor dem Auswaschen [g]:", "Feinanteil f [M.-%]:"}) {
+        const DcRecord* r = dc.FindText(label);
+        ASSERT_NE(r, nullptr) << label;
+        EXPECT_GT(ExtentOf(*r).left, tableRight) << label;
+    }
+    EXPECT_LE(ExtentOf(*dc.FindText("41811.2")).right, kPage.right);
+    // The range row is the table's lowest; the notice starts below it or right of the table.
+    const DcRecord* range = dc.FindText("31.5-"); // the range row of "Anteil: 31.5-50"
+    ASSERT_NE(range, nullptr);
+    const DcRecord* notice = nullptr;
+    for (const DcRecord* r : dc.Find(DcRecordKind::DrawText))
+        if (r->text.rfind("** ", 0) == 0)
+            notice = r;
+    ASSERT_NE(notice, nullptr);
+    const Extent n = ExtentOf(*notice);
+    EXPECT_TRUE(n.top < ExtentOf(*range).bottom || n.left > tableRight)
+        << "notice " << n.left << ", " << n.top << "; range row bottom " << ExtentOf(*range).bottom;
+    EXPECT_GT(n.bottom, page->Layout().StatementRect.top);
+}

@@ -2,6 +2,7 @@
 // file and read back word by word with pdftotext -bbox: no two words print over each other, no
 // word lies outside the sheet, and every result row and sieve-loss warning is on paper.
 #include "common/StringTool.h"
+#include "tests/common/LanguageTestFolder.h"
 #include "tests/trelmo/ui/ReportPdf.h"
 #include "trelmo/editors/WbsMassModel.h"
 #include "trelmo/report/PrintPages.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -97,6 +99,38 @@ std::string Describe(const Word& w)
     std::ostringstream out;
     out << "\"" << w.text << "\" (" << w.xMin << ", " << w.yMin << ")-(" << w.xMax << ", " << w.yMax << ")";
     return out.str();
+}
+
+// The words of every sheet inside the sheet and clear of each other; the text and the number of
+// sheets of each record, a record's sheets running from one naming its test number to the next.
+void CheckSheets(const std::vector<Sheet>& sheets, const std::vector<CVersuch*>& selected,
+                 std::map<std::string, std::string>& textOf, std::map<std::string, int>& sheetsOf)
+{
+    std::string current;
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        const Sheet& sheet = sheets[i];
+        for (const CVersuch* r : selected) {
+            const std::string number = r->GetFieldPart(Fld::Basic, Basic::TestNumber);
+            if (!number.empty() && (" " + sheet.text).find(" " + number + " ") != std::string::npos) {
+                current = number;
+                break;
+            }
+        }
+        textOf[current] += sheet.text + " ";
+        ++sheetsOf[current];
+
+        for (const Word& w : sheet.words) {
+            EXPECT_TRUE(w.xMin >= -0.5 && w.yMin >= -0.5 && w.xMax <= sheet.width + 0.5 && w.yMax <= sheet.height + 0.5)
+                << "sheet " << i + 1 << " (" << current << "): outside the sheet " << Describe(w);
+        }
+        for (std::size_t a = 0; a < sheet.words.size(); ++a) {
+            for (std::size_t b = a + 1; b < sheet.words.size(); ++b) {
+                EXPECT_FALSE(Overlap(sheet.words[a], sheet.words[b]))
+                    << "sheet " << i + 1 << " (" << current << "): " << Describe(sheet.words[a]) << " over "
+                    << Describe(sheet.words[b]);
+            }
+        }
+    }
 }
 
 // The groups in braces of a result list, each split at "@".
@@ -247,34 +281,9 @@ TEST(ReportLayoutLimits, NoWordOverprintedOrOffTheSheetAndNothingLeftOut)
     const std::vector<Sheet> sheets = ReadSheets(run.pdf);
     ASSERT_FALSE(sheets.empty());
 
-    // The sheets of each record: from a sheet naming its test number until the next does.
     std::map<std::string, std::string> textOf;
     std::map<std::string, int> sheetsOf;
-    std::string current;
-    for (std::size_t i = 0; i < sheets.size(); ++i) {
-        const Sheet& sheet = sheets[i];
-        for (const CVersuch* r : selected) {
-            const std::string number = r->GetFieldPart(Fld::Basic, Basic::TestNumber);
-            if (!number.empty() && (" " + sheet.text).find(" " + number + " ") != std::string::npos) {
-                current = number;
-                break;
-            }
-        }
-        textOf[current] += sheet.text + " ";
-        ++sheetsOf[current];
-
-        for (const Word& w : sheet.words) {
-            EXPECT_TRUE(w.xMin >= -0.5 && w.yMin >= -0.5 && w.xMax <= sheet.width + 0.5 && w.yMax <= sheet.height + 0.5)
-                << "sheet " << i + 1 << " (" << current << "): outside the sheet " << Describe(w);
-        }
-        for (std::size_t a = 0; a < sheet.words.size(); ++a) {
-            for (std::size_t b = a + 1; b < sheet.words.size(); ++b) {
-                EXPECT_FALSE(Overlap(sheet.words[a], sheet.words[b]))
-                    << "sheet " << i + 1 << " (" << current << "): " << Describe(sheet.words[a]) << " over "
-                    << Describe(sheet.words[b]);
-            }
-        }
-    }
+    CheckSheets(sheets, selected, textOf, sheetsOf);
 
     for (const CVersuch* r : selected) {
         if (PageLettersOf(*r).find('A') == std::string::npos)
@@ -317,7 +326,37 @@ TEST(ReportLayoutLimits, NoWordOverprintedOrOffTheSheetAndNothingLeftOut)
         for (const char* words : {"entnommen", "zweite", "hinausreichen", "würde", "vierte", "fünfte", "sechste"})
             EXPECT_NE(textOf[number].find(words), std::string::npos) << number << ": " << words;
     EXPECT_NE(textOf["99-LIM-001"].find("zwei Siebungen ermittelt"), std::string::npos);
-    // The basic-data editor's "not chosen" prints as nothing.
-    for (const auto& [number, text] : textOf)
-        EXPECT_EQ(text.find("Prüfart: -1 "), std::string::npos) << number;
+    // The basic-data editor's "not chosen" prints as nothing beside "Prüfart:".
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        for (const Word& label : sheets[i].words) {
+            if (label.text != "Prüfart:")
+                continue;
+            for (const Word& value : sheets[i].words)
+                EXPECT_FALSE(value.text == "-1" && std::abs(value.yMax - label.yMax) < 2 && value.xMin > label.xMax)
+                    << "sheet " << i + 1;
+        }
+    }
+}
+
+TEST(ReportLayoutLimits, EnglishBallastPagesKeepTheirHeadsInTheirCells)
+{
+    LanguageTestFolder language;
+    std::filesystem::copy_file(std::filesystem::path(QALO_TEST_DATA).parent_path().parent_path() / "lang"
+                                   / "QaloLang-en.txt",
+                               language.FileOf("en"));
+    std::vector<CVersuch> samples = SampleRecords();
+    std::vector<CVersuch*> selected;
+    for (CVersuch& r : samples) {
+        if (r.IsGleisschotterTest())
+            selected.push_back(&r);
+    }
+    ASSERT_FALSE(selected.empty());
+    PrintRun run("report-layout-english", selected);
+    ASSERT_TRUE(run.Print("ballast-en.pdf", "QALO_LIMITS_PDF_EN"));
+    const std::vector<Sheet> sheets = ReadSheets(run.pdf);
+    ASSERT_FALSE(sheets.empty());
+    ASSERT_NE(sheets[0].text.find("Sieve aperture"), std::string::npos) << sheets[0].text;
+    std::map<std::string, std::string> textOf;
+    std::map<std::string, int> sheetsOf;
+    CheckSheets(sheets, selected, textOf, sheetsOf);
 }
