@@ -63,7 +63,9 @@ void CDruckSeite::LayoutPage()
         in.setupOne = m_record->GetFieldPart(Fld::GradingResults, Grading::SetUp) == "1";
     }
     in.setupListHeight = GetSetupListHeight();
-    if (m_record && !in.ballast && m_pageNumber == 1 && m_continuation == 0)
+    // Only page A's lists give way to a taller remark field (they go on on another sheet); the
+    // fixed forms of the other pages keep the field's height and set a long remark smaller.
+    if (m_record && !in.ballast && m_pageNumber == 1 && m_continuation == 0 && PageLetter() == 'A')
         in.remarkRaise = RemarkRaise();
     const AppSettings& settings = Settings();
     if (settings.PrintLogo && !settings.Logo.IsEmpty()) {
@@ -354,14 +356,13 @@ void CDruckSeite::DrawRemarkBlock(DeviceContext& dc, int variant)
     Size size{330, 300};
     int lineX = x;
     int top = y0 + 1840; // the first line's upper edge
-    std::vector<std::string> lines = RemarkLines(CharsForWidth(kRemarkWidth, size.height, true));
-    if (variant == 1) {
-        // The zone of page X is fixed between the summary and the plant's statement. Lines that
-        // do not fit under the caption stand beside it, from the zone's top, in the largest
-        // font that lets all of them fit.
-        const int width = m_layout.BottomZoneRect.right - 8500 - x;
-        const int bottom = m_layout.BottomZoneRect.bottom + 50;
-        lines = RemarkLines(CharsForWidth(width, size.height, true));
+    // The zone of page X is fixed between the summary and the plant's statement, that of a
+    // first page other than A by the form above it. Lines that do not fit under the caption
+    // stand beside it, from the zone's top, in the largest font that lets all of them fit.
+    const int width = variant == 1 ? m_layout.BottomZoneRect.right - 8500 - x : kRemarkWidth;
+    const int bottom = m_layout.BottomZoneRect.bottom + (variant == 1 ? 50 : 10);
+    std::vector<std::string> lines = RemarkLines(CharsForWidth(width, size.height, true));
+    {
         if (top - size.height - size.step * (static_cast<int>(lines.size()) - 1) < bottom) {
             static const Size kSizes[] = {{330, 300}, {280, 250}, {250, 220}, {220, 190}, {200, 170}};
             dc.SelectFont(m_fonts.Times310);

@@ -247,6 +247,8 @@ TEST(Sections, CharacteristicValuesAndTheUSentence)
 TEST(Sections, RemarkBlockWithSievingMethod)
 {
     CVersuch record;
+    record.SetFieldRaw(5, "SDM;;Kies;;;;;;[SDM-4011]");
+    record.SetFieldPart(29, 0, "[VA_SIEBL:8]"); // page A: its lists give way to the field
     record.SetFieldPart(27, 4, "3");
     record.SetFieldPart(1, 14, "eins#CRLF#zwei#CRLF##CRLF#vier#CRLF#fünf#CRLF#sechs#CRLF#sieben#CRLF#acht");
     auto page = LaidOut(record);
@@ -365,4 +367,32 @@ TEST(Sections, HeaderBlockGapsAndHiddenBlock)
     dc.ClearRecords();
     EXPECT_EQ(page->DrawHeaderBlock(dc), -400 + height);
     EXPECT_TRUE(dc.Records().empty());
+}
+
+TEST(Sections, LongRemarkOnAFirstPageOtherThanAKeepsItsField)
+{
+    // Page B first: its form above does not give way, so the field keeps its height and the
+    // lines, one of them wrapped, stand beside the caption in a smaller font, all of them.
+    CVersuch record;
+    record.SetFieldRaw(5, "SDM;;Kies;;;;;;[SDM-4011]");
+    record.SetFieldPart(29, 0, "[VA_SIEBL:0][VA_PETRO:8]");
+    ASSERT_EQ(PageLettersOf(record), "B");
+    record.SetFieldPart(1, 14,
+                        "eins#CRLF#zwei#CRLF#drei ist eine Zeile, die weit über das Unterschriftsfeld hinaus bis an "
+                        "den Rand der Seite reichen würde#CRLF#vier#CRLF#fünf#CRLF#sechs");
+    auto page = LaidOut(record);
+    const Rect zone = page->Layout().BottomZoneRect;
+    EXPECT_EQ(zone.top, kPage.bottom + 2300);
+    RecordingDeviceContext dc(TypicalPrinter());
+    page->DrawRemarkBlock(dc, 0);
+    std::string printed;
+    for (const DcRecord* r : dc.Find(DcRecordKind::TextOut)) {
+        printed += r->text + " ";
+        const Extent e = ExtentOf(*r);
+        EXPECT_GE(e.bottom, zone.bottom) << r->text;
+        EXPECT_LE(e.top, zone.top) << r->text;
+        EXPECT_LE(e.right, zone.left + 11000) << r->text;
+    }
+    for (const char* word : {"eins", "zwei", "drei", "Rand", "würde", "vier", "fünf", "sechs"})
+        EXPECT_NE(printed.find(word), std::string::npos) << word << " in " << printed;
 }

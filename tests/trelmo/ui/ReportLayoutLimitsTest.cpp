@@ -202,7 +202,7 @@ TEST(ReportLayoutLimits, NoWordOverprintedOrOffTheSheetAndNothingLeftOut)
         return PageLettersOf(r).find('A') != std::string::npos && !r.IsWashedSieving()
             && r.GetFieldPart(Fld::GradingResults, Grading::SetUp) != "1";
     };
-    limits.reserve(8);
+    limits.reserve(10);
     const std::string customer = "Kieswerke Oberrhein GmbH & Co. KG, Niederlassung Kehl-Sundheim, Werk 2";
     const std::string regulation =
         "TL Gestein-StB 04/23, Anhang H, Tabelle 3, Lieferkörnung für Tragschichten ohne Bindemittel, "
@@ -265,10 +265,30 @@ TEST(ReportLayoutLimits, NoWordOverprintedOrOffTheSheetAndNothingLeftOut)
         r->SetFieldPart(Fld::GradingResults, Grading::SetUp, "1");
         r->SetFieldPart(Fld::ShapeSettings, 0, Rows(8, "Durchgang", 80));
     }
+    // A washed sieving with ten requirement rows, six secondary rows, eight characteristic
+    // values, a loss >= 1 % and a regulation of three lines.
+    if (CVersuch* r = copy(
+            [](const CVersuch& v) {
+                return PageLettersOf(v).find('A') != std::string::npos && v.IsWashedSieving()
+                    && !v.IsGleisschotterTest();
+            },
+            "99-LIM-007")) {
+        r->SetFieldPart(Fld::ShapeSettings, 0, Rows(10, "Anforderung", 0));
+        std::string second;
+        for (int i = 1; i <= 6; ++i)
+            second += "{Nebenprüfung N" + std::to_string(i) + ":@@" + std::to_string(10 + i) + "@<= 20@2@}";
+        r->SetFieldPart(Fld::ShapeSettings, 1, second);
+        std::string values;
+        for (int i = 1; i <= 8; ++i)
+            values += "Kennwert W" + std::to_string(i) + " [-]:@" + std::to_string(i) + ".5@";
+        r->SetFieldPart(Fld::GradingResults, Grading::Characteristics, values);
+        r->SetFieldPart(Fld::SievingOptions, Sieving::LossPercent, "1.2");
+        r->SetFieldPart(Fld::ListTexts, ListCol::Standard, regulation + ", Ergänzung 2");
+    }
     std::string made;
     for (const CVersuch& r : limits)
         made += r.GetFieldPart(Fld::Basic, Basic::TestNumber) + " ";
-    ASSERT_EQ(limits.size(), 6u) << "a sample record to start a limit case from is missing: " << made;
+    ASSERT_EQ(limits.size(), 7u) << "a sample record to start a limit case from is missing: " << made;
 
     std::vector<CVersuch*> selected;
     for (CVersuch& r : samples)
