@@ -107,8 +107,8 @@ void CDruckSeite::PrintArmourSizeDistribution(DeviceContext& dc)
     const auto part = [&field](int n) { return CStringTool::GetField(field, '|', n); };
     const int x0 = m_layout.ArmourSizeOrigin.x;
     const int y0 = ArmourTop(m_layout.ArmourSizeOrigin.y);
-    dc.SetBkMode(BkMode::Transparent);
-    const Pen previousPen = dc.SelectPen(kArmourPen);
+    DcStateSaver saver(dc, BkMode::Transparent);
+    dc.SelectPen(kArmourPen);
     dc.SelectFont(m_fonts.Times310);
     dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
     dc.TextOut(x0, y0, MakeTranslatedText(6405, "Kategorie:"));
@@ -122,7 +122,6 @@ void CDruckSeite::PrintArmourSizeDistribution(DeviceContext& dc)
     PrintArmourRequirementTable(dc, x0, y0 - 7000, part(15), part(16), part(17), part(18));
     PrintStoneShapeSummary(dc, x0 + 9000, y0 - 7000, part(7));
     m_chart.DrawArmourGradingChart(dc, Rect{x0, y0 - 11000, x0 + 17000, m_layout.ArmourSizeOrigin.y - 20000}, field);
-    dc.SelectPen(previousPen);
 }
 
 int CDruckSeite::PrintArmourRequirementTable(DeviceContext& dc, int a, int b, const std::string& sieves,
@@ -212,8 +211,8 @@ void CDruckSeite::PrintStoneShapeTable(DeviceContext& dc)
     const int L = m_pageRect.left;
     const int x0 = m_layout.ArmourSizeOrigin.x;
     const int y0 = ArmourTop(m_layout.ArmourSizeOrigin.y);
-    dc.SetBkMode(BkMode::Transparent);
-    const Pen previousPen = dc.SelectPen(kArmourPen);
+    DcStateSaver saver(dc, BkMode::Transparent);
+    dc.SelectPen(kArmourPen);
     dc.SelectFont(m_fonts.Times310);
     dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
     dc.TextOut(x0, y0, MakeTranslatedText(kTextArmourShapeTableTitle, "Tabelle der Steinform"));
@@ -235,5 +234,4 @@ void CDruckSeite::PrintStoneShapeTable(DeviceContext& dc)
         const int bottom = y - kStoneRow * blockRows[block] - 50;
         DrawLine(dc, x, bottom, x + 4720, bottom);
     }
-    dc.SelectPen(previousPen);
 }

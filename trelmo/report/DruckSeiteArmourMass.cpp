@@ -9,6 +9,7 @@
 #include "trelmo/records/RecordFields.h"
 #include "trelmo/records/Versuch.h"
 #include "trelmo/report/ArmourTextIds.h"
+#include "trelmo/report/DcStateSaver.h"
 #include "trelmo/report/ReportDrawing.h"
 
 #include <algorithm>
@@ -66,8 +67,8 @@ void CDruckSeite::PrintArmourMassDistribution(DeviceContext& dc, int variant)
     const int x0 = m_layout.ArmourMassOrigin.x;
     const int y0 = ArmourTop(m_layout.ArmourMassOrigin.y);
     const int originY1 = m_layout.ArmourMassOrigin.y - 700;
-    dc.SetBkMode(BkMode::Transparent);
-    const Pen previousPen = dc.SelectPen(kArmourPen);
+    DcStateSaver saver(dc, BkMode::Transparent);
+    dc.SelectPen(kArmourPen);
 
     dc.SelectFont(m_fonts.Times310);
     dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
@@ -144,7 +145,6 @@ void CDruckSeite::PrintArmourMassDistribution(DeviceContext& dc, int variant)
         std::snprintf(total, sizeof total, "%.2f", badTotal);
         PrintMassTableSums(dc, blockX[1], sumsY, part(11), part(4), part(12), part(13), total);
     }
-    dc.SelectPen(previousPen);
 }
 
 void CDruckSeite::PrintMassClassTable(DeviceContext& dc, int a, int b, const std::string& limits,
