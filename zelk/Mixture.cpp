@@ -32,6 +32,13 @@ bool ReadInside(const CKurve& curve, double x, double& y)
     return curve.Interpolate(x, y);
 }
 
+// The mixture curve's x of a size: whole units, as the characteristic values read it, so
+// that its end sieves lie exactly on its end points. Its passings are whole units as well.
+int CurveX(double size)
+{
+    return static_cast<int>(std::lround(CMixture::ToX(size)));
+}
+
 double Number(const std::string& text)
 {
     return text == "-" ? 0.0 : ParseDouble(text);
@@ -52,10 +59,11 @@ double CMixture::ToY(double passing)
 GradingCharacteristics::Axes CMixture::Axes()
 {
     GradingCharacteristics::Axes axes;
-    axes.xToDevice = [](double size) { return static_cast<int>(std::lround(ToX(size))); };
+    axes.xToDevice = [](double size) { return CurveX(size); };
     axes.deviceToX = [](int x) { return std::pow(10.0, x / kXScale); };
     axes.yToDevice = [](double passing) { return static_cast<int>(std::lround(ToY(passing))); };
     axes.deviceToY = [](int y) { return y / kYScale; };
+    axes.endsInside = true;
     return axes;
 }
 
@@ -127,7 +135,7 @@ void CMixture::Compute(const std::vector<CMaterial>& materials, const std::vecto
     // read it.
     CPunktArray curvePoints;
     for (const CSiebPunkt& point : m_points)
-        curvePoints.Add(ToX(point.size), ToY(RoundToDecimals(point.passing, 1)));
+        curvePoints.Add(CurveX(point.size), std::lround(ToY(RoundToDecimals(point.passing, 1))));
     m_curve = CPolygonMonoton();
     m_curve.CreateAndSet(20, curvePoints);
 
@@ -172,7 +180,7 @@ bool CMixture::ReadCurve(double size, double& passing) const
     if (size <= 0.0)
         return false;
     double y = 0.0;
-    if (!ReadInside(m_curve, ToX(size), y))
+    if (!ReadInside(m_curve, CurveX(size), y))
         return false;
     passing = y / kYScale;
     return true;

@@ -16,8 +16,9 @@ class RequirementSet;
 // requirement's sieve rows and the characteristic values.
 //
 // Curves live in value space: x = log10(size) x 10000, y = passing x 100, so that reading
-// them does not depend on the size of a window. A size counts as inside a curve from its
-// first to its last sieve, both included.
+// them does not depend on the size of a window; the mixture curve's x is held in whole units,
+// the positions its characteristic values are read at. A size counts as inside a curve from
+// its first to its last sieve, both included.
 class CMixture
 {
 public:

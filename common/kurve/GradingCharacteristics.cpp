@@ -24,6 +24,21 @@ bool TruncateToDevice(double value, int& device)
     return true;
 }
 
+// The value at x where x is the curve's first or last support point.
+bool EndValue(const CKurve& curve, double x, double& y)
+{
+    const CPunktArray& support = curve.SupportPoints();
+    if (support.GetAnz() < 2)
+        return false;
+    for (const CPunkt& end : {support.GetAt(0), support.GetAt(support.GetUpperBound())}) {
+        if (x == end.x) {
+            y = end.y;
+            return true;
+        }
+    }
+    return false;
+}
+
 // One decimal, halves up (the values are positive).
 double RoundToTenth(double value)
 {
@@ -193,7 +208,9 @@ void GradingCharacteristics::ReadFromCurve(const CKurve* curve, const Axes& axes
         double yDevice = 0.0;
         int device = 0;
         double value = 0.0;
-        if (curve->Interpolate(axes.xToDevice(p.size), yDevice) && TruncateToDevice(yDevice, device)
+        const int x = axes.xToDevice(p.size);
+        const bool read = curve->Interpolate(x, yDevice) || (axes.endsInside && EndValue(*curve, x, yDevice));
+        if (read && TruncateToDevice(yDevice, device)
             && std::isfinite(value = axes.deviceToY(device))) {
             *p.passing = value;
             found = true;

@@ -20,6 +20,9 @@ public:
         std::function<double(int)> deviceToX;
         std::function<int(double)> yToDevice;
         std::function<double(int)> deviceToY;
+        // The curve runs exactly through its end sieves (no overhang beyond them), so a size
+        // at its first or last point is read there instead of counting as outside.
+        bool endsInside = false;
     };
 
     // Text id of the soil-group label and its German default.

@@ -119,3 +119,35 @@ TEST(MixtureTest, NoMaterials)
     EXPECT_FALSE(mixture.ReadCurve(2.0, passing));
     EXPECT_FALSE(mixture.Characteristics(0).empty());
 }
+
+// The shares of clay, silt and sand read the mixture curve at its end sieves too: a mix whose
+// finest (or coarsest) sieve is one of the sizes read has its passing there, not "outside".
+TEST(MixtureTest, SharesReadTheCurveAtItsEndSieves)
+{
+    struct Case
+    {
+        const char* sizes;
+        const char* passings;
+        const char* tus;
+        const char* gx;
+    };
+    const Case cases[] = {
+        {"2;0.063", "45;1.4", "0/1.4/43.6", "55/0"},
+        {"2;0.063;0.002", "45;10;2", "2/8.0/35.0", "55/0"},
+        {"4;2", "80;30", "0/-/30.0", "70/0"},
+        {"63;16;2", "90;50;20", "0/-/20.0", "70/10"},
+    };
+    for (const Case& c : cases) {
+        CMixture mixture;
+        mixture.Compute({Graded(c.sizes, c.passings)}, {1000}, c.sizes);
+        std::string tus, gx;
+        for (const std::string& row : mixture.Characteristics(1)) {
+            if (row.rfind("T/U/S [M.-%]:|", 0) == 0)
+                tus = row.substr(14);
+            if (row.rfind("G/X [M.-%]:|", 0) == 0)
+                gx = row.substr(12);
+        }
+        EXPECT_EQ(tus, c.tus) << c.sizes;
+        EXPECT_EQ(gx, c.gx) << c.sizes;
+    }
+}
