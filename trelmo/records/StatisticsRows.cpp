@@ -27,6 +27,19 @@ std::vector<std::string> Columns(const std::string& value)
     return CStatisticsValues::Split(g1 + ";" + g2, ";");
 }
 
+// Whether a mean fails the particle-shape limit. An operator or a range is judged as a
+// requirement; otherwise the limit's leading number is an upper limit, as the particle-shape
+// editors read it. A limit without a number is none.
+bool FailsShapeLimit(const std::string& limit, const std::string& mean)
+{
+    const int judged = EvaluateRequirement(limit, mean);
+    if (judged != RequirementNone)
+        return judged == RequirementNotMet;
+    const qnum::ScanResult bound = qnum::ScanDouble(limit);
+    const qnum::ScanResult value = qnum::ScanDouble(mean);
+    return bound.used > 0 && value.used > 0 && value.value > bound.value;
+}
+
 std::string Fixed(double value)
 {
     return qnum::FormatFixed(value, 1);
@@ -80,8 +93,7 @@ std::array<std::string, CStatisticsRows::RowCount> CStatisticsRows::Compute(cons
         if (column.count > 0) {
             const double mean = column.sum / column.count;
             cell[Mean] = Fixed(mean);
-            if (j == boundary && !shapeLimit.empty()
-                && EvaluateRequirement(shapeLimit, cell[Mean]) == RequirementNotMet)
+            if (j == boundary && !shapeLimit.empty() && FailsShapeLimit(shapeLimit, cell[Mean]))
                 cell[Mean] += "_*";
             if (column.count >= 2) {
                 double squares = 0.0;

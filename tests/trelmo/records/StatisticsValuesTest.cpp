@@ -118,6 +118,33 @@ TEST(StatisticsRowsTest, ParticleShapeMeanAgainstItsLimit)
     }
 }
 
+// A limit without an operator is an upper limit, as the particle-shape editors read it; a
+// token whose limit has no number is no requirement.
+TEST(StatisticsRowsTest, BareShapeLimitIsAnUpperLimit)
+{
+    std::vector<std::string> values;
+    for (const char* shape : {"22.0", "20.6", "21.0", "21.6"})
+        values.push_back(Value("1", std::string(shape) + ";0;1;"));
+    EXPECT_EQ(CStatisticsRows::Compute(values, "20")[CStatisticsRows::Mean], "{1.0}{21.3_*;0.0}");
+
+    const struct
+    {
+        std::string limit;
+        std::string shape;
+        std::string mean;
+    } cases[] = {
+        {"20", "20.0", "{1.0}{20.0;0.0}"},
+        {"20,5", "20.6", "{1.0}{20.6_*;0.0}"},
+        {"20_Z", "20.6", "{1.0}{20.6_*;0.0}"},
+        {"_LE", "99", "{1.0}{99.0;0.0}"},
+        {"n.b.", "99", "{1.0}{99.0;0.0}"},
+    };
+    for (const auto& c : cases) {
+        const auto rows = CStatisticsRows::Compute({Value("1", c.shape + ";0;1;")}, c.limit);
+        EXPECT_EQ(rows[CStatisticsRows::Mean], c.mean) << c.limit << " " << c.shape;
+    }
+}
+
 // Large values are real values too, not the ends of the range.
 TEST(StatisticsRowsTest, ValuesBeyondNineHundredNinetyNine)
 {
