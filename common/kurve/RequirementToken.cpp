@@ -89,6 +89,21 @@ int EvaluateRequirement(const std::string& token, const std::string& measured)
     return met ? RequirementMet : RequirementNotMet;
 }
 
+bool StatesLimit(const std::string& token)
+{
+    if (token.empty())
+        return false;
+    const std::string t = NormalisedToken(token);
+    const std::string limit = CStringTool::GetField(t, '_', 0);
+    if (RangeDash(limit) >= 0)
+        return true;
+    if (t.find("_LE") == std::string::npos && t.find("_LT") == std::string::npos && t.find("_GE") == std::string::npos
+        && t.find("_GT") == std::string::npos)
+        return t.find("_EQ") != std::string::npos;
+    double v = 0.0;
+    return ReadNumber(limit, v);
+}
+
 bool IsRequirementMet(const std::string& token, const std::string& measured)
 {
     return EvaluateRequirement(token, measured) == RequirementMet;

@@ -20,6 +20,10 @@ enum RequirementResult : int {
 // "Error 5137" and is never met.
 int EvaluateRequirement(const std::string& token, const std::string& measured);
 
+// Whether EvaluateRequirement judges a number against token: a range (an inverted one too),
+// "_EQ", or a comparison with a number. A bare number or an operator without one states none.
+bool StatesLimit(const std::string& token);
+
 // EvaluateRequirement(...) == RequirementMet.
 bool IsRequirementMet(const std::string& token, const std::string& measured);
 

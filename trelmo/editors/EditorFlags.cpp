@@ -73,7 +73,7 @@ int EvaluateResult(const std::string& token, const std::string& result)
     if (token.empty())
         return EvalNone;
     if (TrimmedCopy(result).empty())
-        return EvalNotMet;
+        return StatesLimit(token) ? EvalNotMet : EvalNone;
     switch (EvaluateRequirement(token, result)) {
     case RequirementMet:
         return EvalMet;

@@ -29,6 +29,7 @@ std::string EvaluationMark(const std::string& status);
 std::string StateText(int evaluation);
 
 // Judges a result against a token. No token: no verdict. An empty result against a token
-// counts as not met (red while the editor is open; OK then gives status "0"). A token that
-// states no limit gives no verdict, so a bare number never fails a result.
+// that states a limit counts as not met (red while the editor is open; OK then gives status
+// "0"). A token that states no limit gives no verdict, so a bare number never fails a result,
+// an empty one included.
 int EvaluateResult(const std::string& token, const std::string& result);

@@ -22,6 +22,10 @@ TEST(EditorFlagsTest, StatusAndMarksFollowTheEvaluation)
         {"empty result against a requirement", "5_LE", "", EvalNotMet, "0", ""},
         {"blank result", "5_LE", "  ", EvalNotMet, "0", ""},
         {"token without a limit gives no verdict", "5", "7.0", EvalNone, "1", " "},
+        {"empty result against a token without a limit", "5", "", EvalNone, "0", ""},
+        {"empty result against an operator without a number", "_LE", "", EvalNone, "0", ""},
+        {"empty result against an all-passing token", "100_EQ", "", EvalNotMet, "0", ""},
+        {"empty result against a range", "2-6", "", EvalNotMet, "0", ""},
         {"nothing at all", "", "", EvalNone, "0", ""},
     };
     for (const Case& c : cases) {

@@ -111,6 +111,29 @@ TEST(ZusammRecycModelTest, StoredStringStatisticsAndMaterialNames)
     EXPECT_NE(record.GetTestList().find("[VA_RCZUS:9]"), std::string::npos);
 }
 
+// The sample's constituent tokens state no limit ("90", "10"): no row is judged, the empty
+// rows included, and the test is stored done without a verdict.
+TEST(ZusammRecycModelTest, TokensWithoutALimitGiveNoVerdict)
+{
+    CVersuch record = RecordWithMaterial("[VA_RCZUS|Beton@Naturstein@Ziegel@Asphalt@Sonstiges|90@90@10@30@1]");
+    ZusammRecycModel model;
+    model.Load(record);
+    model.Masses[0] = "600";
+    model.Masses[1] = "300";
+    model.Masses[2] = "100";
+    model.Recalculate();
+    model.Accept();
+    for (int k = 0; k < ZusammRecycModel::kRows; ++k)
+        EXPECT_EQ(model.States[k], EvalNone) << k;
+    model.Store(record);
+    EXPECT_NE(record.GetTestList().find("[VA_RCZUS:1]"), std::string::npos) << record.GetTestList();
+    EXPECT_EQ(record.GetFieldPart(Fld::StatValues, Stat::RecycledMix),
+              "Beton\xC2\xBF"
+              "60.0@Naturstein\xC2\xBF"
+              "30.0@Ziegel\xC2\xBF"
+              "10.0@Asphalt\xC2\xBF@Sonstiges\xC2\xBF@");
+}
+
 TEST(ZusammRecycModelTest, RailwayGrainClassesTakeFreeNames)
 {
     CVersuch record = RecordWithMaterial("");
