@@ -21,7 +21,15 @@ void CSliderVerwaltung::SetSlot(int i, bool active, int permille, bool fixed)
     m_slots[i].value = static_cast<long long>(permille) * 1000;
     m_slots[i].fixed = fixed;
     if (m_count == 1)
-        m_slots[i].permille = permille;
+        HoldWholeMix();
+}
+
+// A mix of one material is that material: whatever a file says of its share, it holds 1000.
+void CSliderVerwaltung::HoldWholeMix()
+{
+    m_slots[0].active = true;
+    m_slots[0].value = kWhole;
+    m_slots[0].permille = 1000;
 }
 
 void CSliderVerwaltung::SetActive(int i, bool active)
@@ -84,6 +92,11 @@ bool CSliderVerwaltung::HasAdjustable() const
 
 void CSliderVerwaltung::Balance()
 {
+    if (m_count == 1) {
+        m_firstCall = false;
+        HoldWholeMix();
+        return;
+    }
     if (!HasAdjustable() && !m_firstCall)
         return;
     m_firstCall = false;

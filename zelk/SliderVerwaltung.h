@@ -2,7 +2,7 @@
 
 // The shares of the mix's slots. Values are held in millionths so that moving one slider
 // spreads the difference over the others in single units; the per-mille shares shown and
-// saved are taken from them after every balancing.
+// saved are taken from them after every balancing. A single slot holds the whole mix.
 class CSliderVerwaltung
 {
 public:
@@ -36,6 +36,7 @@ private:
     };
 
     bool Eligible(int i) const;
+    void HoldWholeMix();
     bool Valid(int i) const { return i >= 0 && i < kSlots; }
     void Distribute(long long n, int step);
 

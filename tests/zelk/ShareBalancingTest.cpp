@@ -94,17 +94,26 @@ TEST(ShareBalancingTest, MovingOneSlider)
     }
 }
 
+// A mix of one material is that material: a share a file left short (a truncated file left
+// 698), fixed or not even active, is 1000, and moving its slider (End included) keeps it there.
+TEST(ShareBalancingTest, OneMaterialHoldsTheWholeMix)
+{
+    for (const Slot& slot : {Slot{true, 698, false}, Slot{true, 698, true}, Slot{false, 0, false}}) {
+        CSliderVerwaltung single = Make({slot});
+        EXPECT_EQ(single.GetPermille(0), 1000);
+        EXPECT_TRUE(single.IsActive(0));
+        for (int to : {698, 1000, 200, 0}) {
+            single.SetPermille(0, to);
+            EXPECT_EQ(single.GetPermille(0), 1000) << to;
+            EXPECT_EQ(single.GetValue(0), CSliderVerwaltung::kWhole) << to;
+        }
+    }
+}
+
 // The first balancing runs even when no other slot may move; later moves of such a slot are
 // refused and its share stays.
 TEST(ShareBalancingTest, NothingAdjustable)
 {
-    CSliderVerwaltung single = Make({{true, 700, false}});
-    EXPECT_EQ(single.GetPermille(0), 700);
-    single.SetPermille(0, 700);
-    EXPECT_EQ(single.GetPermille(0), 700) << "the difference to 100 % stays undistributed";
-    single.SetPermille(0, 200);
-    EXPECT_EQ(single.GetPermille(0), 700);
-
     CSliderVerwaltung fixedOthers = Make({{true, 300, false}, {true, 250, true}, {true, 450, true}});
     fixedOthers.SetPermille(0, 300);
     EXPECT_EQ(Shares(fixedOthers), (std::vector<int>{300, 250, 450}));

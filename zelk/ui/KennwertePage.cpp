@@ -58,6 +58,7 @@ void CKennwertePage::Refresh()
                                           : TranslatedText(7166, "1:@@Ist [%]@Soll [%]@erfüllt");
     QStringList heads = Fields(header.substr(header.find(':') + 1));
     m_evaluation->setHeaderLabels(heads);
+    m_evaluation->setHeaderHidden(mixture.Rows().empty());
     m_evaluation->clear();
     std::string previousLabel;
     for (const MixEvaluationRow& row : mixture.Rows()) {

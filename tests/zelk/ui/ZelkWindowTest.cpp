@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -185,6 +186,44 @@ TEST(ZelkWindow, NoRequirementClearsTheBand)
     EXPECT_TRUE(w.session.Mixture().Rows().empty());
     EXPECT_EQ(w.frame->windowTitle().toStdString(), "qalo Zelkmodul  -  unbenannt");
     EXPECT_TRUE(w.session.IsModified());
+}
+
+// The evaluation list shows its header only above rows.
+TEST(ZelkWindow, EvaluationHeaderOnlyWithRows)
+{
+    Window w;
+    CZelkView* view = w.View();
+    view->Tabs()->setCurrentIndex(4);
+    QApplication::processEvents();
+    QTreeWidget* rows = view->ValuesPage()->Evaluation();
+    EXPECT_EQ(rows->topLevelItemCount(), 3);
+    EXPECT_FALSE(rows->isHeaderHidden());
+    view->Tabs()->setCurrentIndex(2);
+    w.View()->RequirementPage()->List()->setCurrentRow(0);
+    view->Tabs()->setCurrentIndex(4);
+    QApplication::processEvents();
+    EXPECT_EQ(rows->topLevelItemCount(), 0);
+    EXPECT_TRUE(rows->isHeaderHidden());
+}
+
+// A mix of one material: the share a truncated file left (698) is 1000, End on its slider
+// keeps it there, and the mixture is the material.
+TEST(ZelkWindow, OneMaterialHoldsTheWholeMix)
+{
+    Window w("BEZEICHNUNG=[eins]\r\nMATERIAL=[1-2   Kies 2/8|16;8;4;2;1|100;95;40;5;1][698|1|0][18.00|2025-01-02]\r\n");
+    QSlider* slider = w.View()->SharePage(0)->Slider(0);
+    EXPECT_EQ(slider->value(), 1000);
+    EXPECT_EQ(w.session.ShareSum(), 1000);
+    slider->setFocus();
+    for (Qt::Key key : {Qt::Key_Home, Qt::Key_End}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(slider, &press);
+        QApplication::processEvents();
+        EXPECT_EQ(slider->value(), 1000) << key;
+        EXPECT_EQ(w.session.ShareSum(), 1000) << key;
+    }
+    ASSERT_FALSE(w.session.Mixture().Points().empty());
+    EXPECT_DOUBLE_EQ(w.session.Mixture().Points()[3].passing, 95.0) << "8 mm of a 2/8 gravel";
 }
 
 // Fourteen materials: the second page's rows are slots 11 to 20.
