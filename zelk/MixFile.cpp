@@ -4,6 +4,7 @@
 #include "common/platform/AtomicFile.h"
 #include "common/platform/FileIo.h"
 #include "common/platform/FileOps.h"
+#include "trelmo/records/MixFileKey.h"
 #include "trelmo/records/StatisticsFile.h"
 #include "trelmo/records/TimestampId.h"
 
@@ -13,35 +14,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-bool StartsWith(const std::string& line, const char* key)
-{
-    return line.rfind(key, 0) == 0;
-}
-
-// Text between the first "[" and the next "]".
-bool FirstGroup(const std::string& line, std::string& value)
-{
-    const std::size_t open = line.find('[');
-    if (open == std::string::npos)
-        return false;
-    const std::size_t close = line.find(']', open + 1);
-    if (close == std::string::npos)
-        return false;
-    value = line.substr(open + 1, close - open - 1);
-    return true;
-}
-
-// Text between the first "[" and the last "]": values that may hold brackets themselves.
-bool OuterGroup(const std::string& line, std::string& value)
-{
-    const std::size_t open = line.find('[');
-    const std::size_t close = line.rfind(']');
-    if (open == std::string::npos || close == std::string::npos || close <= open)
-        return false;
-    value = line.substr(open + 1, close - open - 1);
-    return true;
-}
 
 // The bracket groups of a "MATERIAL=" line, each with its brackets.
 std::vector<std::string> Groups(const std::string& text)
@@ -84,46 +56,46 @@ void CMixFile::ReadLines(const std::vector<std::string>& lines)
         std::string value;
         bool taken = false;
         auto single = [&](const char* key, std::string& target, bool wholeLine) {
-            if (StartsWith(line, key) && (wholeLine ? OuterGroup(line, value) : FirstGroup(line, value))) {
+            if (wholeLine ? MixFileKey::Value(line, key, value) : MixFileKey::FirstGroup(line, key, value)) {
                 target = value;
                 taken = true;
             }
         };
         // Texts a user typed are read up to the last "]", so that a "]" inside them survives.
-        single("BEZEICHNUNG=", designation, true);
-        single("BEMERKUNG=", remark, true);
-        single("KOPFTEXT_LINKS=", headerLeft, true);
-        single("KOPFTEXT_RECHTS=", headerRight, true);
-        single("ALLEKURVENDRUCKEN=", printAllCurves, false);
-        single("MATERIALTABELLEDRUCKEN=", printMaterialTable, false);
-        single("DATEIPFADDRUCKEN=", printFilePath, false);
-        single("LOGODRUCKEN=", printLogo, false);
-        single("ANGELEGT_AM=", created, false);
-        single("ANFORDSTRING=", requirementLine, true);
-        single("SDM=", materialRecord, true);
-        if (StartsWith(line, "GRAF360=") && FirstGroup(line, value)) {
+        single("BEZEICHNUNG", designation, true);
+        single("BEMERKUNG", remark, true);
+        single("KOPFTEXT_LINKS", headerLeft, true);
+        single("KOPFTEXT_RECHTS", headerRight, true);
+        single("ALLEKURVENDRUCKEN", printAllCurves, false);
+        single("MATERIALTABELLEDRUCKEN", printMaterialTable, false);
+        single("DATEIPFADDRUCKEN", printFilePath, false);
+        single("LOGODRUCKEN", printLogo, false);
+        single("ANGELEGT_AM", created, false);
+        single("ANFORDSTRING", requirementLine, true);
+        single("SDM", materialRecord, true);
+        if (MixFileKey::FirstGroup(line, "GRAF360", value)) {
             wideAxis = value == "1" ? 1 : 0;
             taken = true;
         }
-        if (StartsWith(line, "OHNEMI=") && FirstGroup(line, value)) {
+        if (MixFileKey::FirstGroup(line, "OHNEMI", value)) {
             withoutMixture = value == "1" ? 1 : 0;
             taken = true;
         }
-        if (StartsWith(line, "NKDURCHGANG=") && FirstGroup(line, value)) {
+        if (MixFileKey::FirstGroup(line, "NKDURCHGANG", value)) {
             passingDecimals = qnum::ToInt(value);
             taken = true;
         }
         for (int i = 0; i < kMaxMaterials; ++i) {
-            const std::string key = "MFARBE" + std::to_string(i) + "=";
-            if (StartsWith(line, key.c_str()) && FirstGroup(line, value)) {
+            if (MixFileKey::FirstGroup(line, "MFARBE" + std::to_string(i), value)) {
                 layouts[i].Parse(value);
                 taken = true;
             }
         }
         // Written anew from the state on every save.
-        if (StartsWith(line, "ZIELTURM=") || StartsWith(line, "SOLLKURVEN=") || StartsWith(line, "LISTCTRLDATEN="))
+        if (MixFileKey::Is(line, "ZIELTURM") || MixFileKey::Is(line, "SOLLKURVEN")
+            || MixFileKey::Is(line, "LISTCTRLDATEN"))
             taken = true;
-        if (StartsWith(line, "MATERIAL=") && static_cast<int>(materials.size()) < kMaxMaterials) {
+        if (MixFileKey::Is(line, "MATERIAL") && static_cast<int>(materials.size()) < kMaxMaterials) {
             const std::vector<std::string> groups = Groups(line.substr(9));
             if (groups.size() >= 3 && groups[0].size() >= 3 && groups[0][groups[0].size() - 2] != '|') {
                 CMaterial material;

@@ -3,6 +3,7 @@
 #include "tests/support/TestFolder.h"
 #include "tests/trelmo/records/StatisticsRecords.h"
 #include "trelmo/records/MixFileExport.h"
+#include "trelmo/records/MixFileFolder.h"
 #include "trelmo/records/StatisticsFile.h"
 #include "zelk/MixFile.h"
 
@@ -203,4 +204,48 @@ TEST(MixFileTest, SavingNeverLosesAFile)
     EXPECT_EQ(second.filename(), "250131101502.qlm");
     EXPECT_EQ(TestFolder::Get(folder / "250131101500.qlm"), "belegt");
     EXPECT_EQ(TestFolder::Get(second), "BEZEICHNUNG=[b]\r\n");
+}
+
+// A designation as typed, brackets and bars included, stays whole in the mix-file manager's
+// list, in its copy, after archiving, and when the mix-design program opens the file again.
+TEST(MixFileTest, DesignationSurvivesTheMixFileManager)
+{
+    for (const std::string designation : {"Mischung [B1] Test", "Kies | Sand [0/8]", "]["}) {
+        SCOPED_TRACE(designation);
+        TestFolder data("zelk");
+        CMixFile mix;
+        mix.SetDefaults();
+        mix.designation = designation;
+        mix.created = "240305101500";
+        CMaterial material;
+        material.FromText("[12-3-1 Kies|8;2|100;40]", "[1000|1|0]", "|");
+        mix.materials.push_back(material);
+        std::filesystem::path saved;
+        ASSERT_TRUE(CMixFile::SaveNew(data / "zelk", JanuaryThirtyFirst(), mix.WriteLines("C25/30"), saved, nullptr,
+                                      FileOps::System()));
+
+        std::vector<CMixFileFolder::Item> items = CMixFileFolder::List(data / "zelk");
+        ASSERT_EQ(items.size(), 1u);
+        EXPECT_EQ(items[0].texts[1], designation);
+        EXPECT_EQ(items[0].texts[2], "1");
+        EXPECT_EQ(items[0].texts[3], "05.03.2024");
+        EXPECT_EQ(items[0].texts[4], "C25/30");
+
+        CMixFileFolder::Item copy;
+        ASSERT_TRUE(CMixFileFolder::Duplicate(saved, JanuaryThirtyFirst() + 10, copy, nullptr, FileOps::System()));
+        EXPECT_EQ(copy.texts[1], "KOPIE VON " + designation);
+        std::filesystem::path archived;
+        std::filesystem::create_directories(data / "archiv");
+        ASSERT_TRUE(CMixFileFolder::Move(copy.path, data / "archiv", archived, nullptr, FileOps::System()));
+        items = CMixFileFolder::List(data / "archiv");
+        ASSERT_EQ(items.size(), 1u);
+        EXPECT_EQ(items[0].texts[1], "KOPIE VON " + designation);
+        EXPECT_EQ(items[0].texts[4], "C25/30");
+
+        CMixFile reopened;
+        ASSERT_EQ(reopened.Load(archived), CMixFile::ReadResult::Read);
+        EXPECT_EQ(reopened.designation, "KOPIE VON " + designation);
+        EXPECT_EQ(reopened.materials.size(), 1u);
+        EXPECT_TRUE(reopened.Dropped().empty());
+    }
 }

@@ -7,8 +7,8 @@
 #include "common/platform/FileIo.h"
 #include "common/platform/FileOps.h"
 #include "common/platform/FileSystem.h"
+#include "trelmo/records/MixFileKey.h"
 #include "trelmo/records/StatisticsFile.h"
-#include "trelmo/records/StatisticsValues.h"
 #include "trelmo/records/TimestampId.h"
 
 #include <algorithm>
@@ -20,15 +20,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Bracketed(const std::string& line)
-{
-    const std::size_t open = line.find('[');
-    if (open == std::string::npos)
-        return std::string();
-    const std::size_t close = line.find(']', open + 1);
-    return line.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
-}
 
 bool ReadLines(const fs::path& path, std::vector<std::string>& lines, std::string* error)
 {
@@ -65,8 +56,9 @@ std::string SystemText(int err)
 bool CMixFileFolder::FindSummary(const std::vector<std::string>& lines, std::string& summary)
 {
     for (const std::string& line : lines) {
-        if (line.rfind("LISTCTRLDATEN=", 0) == 0) {
-            summary = Bracketed(line);
+        if (MixFileKey::Is(line, "LISTCTRLDATEN")) {
+            summary.clear();
+            MixFileKey::Value(line, "LISTCTRLDATEN", summary);
             return true;
         }
     }
@@ -75,8 +67,8 @@ bool CMixFileFolder::FindSummary(const std::vector<std::string>& lines, std::str
 
 CMixFileFolder::Item CMixFileFolder::MakeItem(const fs::path& path, const std::string& summary)
 {
-    const std::vector<std::string> parts = CStatisticsValues::Split(summary, "|");
-    const auto part = [&parts](std::size_t n) { return n < parts.size() ? parts[n] : std::string(); };
+    const std::array<std::string, 4> parts = MixFileKey::SummaryParts(summary);
+    const auto part = [&parts](std::size_t n) { return parts[n]; };
     Item item;
     item.path = path;
     item.texts = {std::string(), part(0), part(1), part(2), part(3), path.string()};
@@ -132,9 +124,11 @@ std::vector<std::string> CMixFileFolder::CopyLines(const std::vector<std::string
 {
     std::vector<std::string> copy;
     for (const std::string& line : lines) {
-        if (line.rfind("BEZEICHNUNG=", 0) == 0) {
+        if (MixFileKey::Is(line, "BEZEICHNUNG")) {
+            std::string designation;
+            MixFileKey::Value(line, "BEZEICHNUNG", designation);
             // Stored with the empty line after it that the mix-design program ignores.
-            copy.push_back("BEZEICHNUNG=[KOPIE VON " + Bracketed(line) + "]");
+            copy.push_back("BEZEICHNUNG=[KOPIE VON " + designation + "]");
             copy.emplace_back();
         } else if (line.rfind("LISTCTRLDATEN=[", 0) == 0) {
             copy.push_back("LISTCTRLDATEN=[KOPIE VON " + line.substr(std::strlen("LISTCTRLDATEN=[")));

@@ -28,8 +28,8 @@ public:
     // summary are left out.
     static std::vector<Item> List(const std::filesystem::path& folder);
 
-    // The summary of a file's lines: the text between the first "[" and the following "]" of
-    // the first line beginning with "LISTCTRLDATEN="; false when there is none.
+    // The summary of a file's lines: the whole value of its first "LISTCTRLDATEN=" line;
+    // false when there is none.
     static bool FindSummary(const std::vector<std::string>& lines, std::string& summary);
     // A row for the file from its summary.
     static Item MakeItem(const std::filesystem::path& path, const std::string& summary);
