@@ -18,15 +18,32 @@ std::string Trimmed(const std::string& text)
     return text.substr(first, last - first + 1);
 }
 
+// A test line as the main program writes it: six groups, each closed, and nothing after them.
+bool IsWholeTestLine(const std::string& value)
+{
+    int closed = 0;
+    for (std::size_t pos = value.find('{'); pos != std::string::npos; pos = value.find('{', pos)) {
+        const std::size_t end = value.find('}', pos + 1);
+        if (end == std::string::npos)
+            return false;
+        ++closed;
+        pos = end + 1;
+    }
+    return closed >= 6 && value.back() == '}';
+}
+
 } // namespace
 
 bool CStatistik::ReadStatisticLines(const std::vector<std::string>& fileLines)
 {
     m_rawLines.clear();
+    m_complete = false;
     for (const std::string& line : fileLines) {
         m_rawLines.push_back(line);
-        if (line.rfind("DATA_STOP", 0) == 0)
+        if (line.rfind("DATA_STOP", 0) == 0) {
+            m_complete = true;
             return true;
+        }
     }
     return false;
 }
@@ -37,16 +54,29 @@ void CStatistik::ParseStatisticLines()
     m_keys["VA_RCZUS_MATERIALIEN"] = "";
     m_tests.clear();
     m_materialCurve.clear();
-    for (const std::string& line : m_rawLines) {
+    // Where a cut-off file was cut: its last line that holds anything.
+    std::size_t cut = m_rawLines.size();
+    if (!m_complete) {
+        for (std::size_t i = m_rawLines.size(); i-- > 0;) {
+            if (!Trimmed(m_rawLines[i]).empty()) {
+                cut = i;
+                break;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < m_rawLines.size(); ++i) {
+        const std::string& line = m_rawLines[i];
         const std::size_t eq = line.find('=');
         if (eq == std::string::npos || line[0] < 'A' || line[0] > 'Z')
             continue;
         const std::string key = line.substr(0, eq);
         const std::string value = Trimmed(line.substr(eq + 1));
-        if (key.rfind("VERSUCH", 0) == 0)
-            m_tests.push_back(value);
-        else
+        if (key.rfind("VERSUCH", 0) == 0) {
+            if (i != cut || IsWholeTestLine(value))
+                m_tests.push_back(value);
+        } else {
             m_keys[key] = value;
+        }
     }
 
     const bool period = HasTypFlag('T');

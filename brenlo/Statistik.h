@@ -15,6 +15,8 @@ public:
     // Keeps every line up to and including the first one that begins with "DATA_STOP".
     // False when there was no such line (the file was cut off).
     bool ReadStatisticLines(const std::vector<std::string>& fileLines);
+    // Takes the keys and the test lines. The last line of a cut-off file counts as a test only
+    // when it holds its six groups whole: a test cut in half is neither listed nor counted.
     void ParseStatisticLines();
 
     // "" for a missing key.
@@ -42,6 +44,7 @@ public:
     const std::string& GetMaterialCurve() const { return m_materialCurve; }
 
 private:
+    bool m_complete = true;
     bool m_railway = false;
     int m_type = Material;
     std::string m_from;

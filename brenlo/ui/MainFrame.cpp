@@ -21,6 +21,8 @@
 #include <QStatusBar>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 
 CMainFrame::CMainFrame(const std::filesystem::path& dataFolder, const std::filesystem::path& settingsFile,
@@ -272,6 +274,11 @@ bool CMainFrame::OpenFile(const std::filesystem::path& path)
     if (!warning.empty())
         ShowMessage(warning, "", MsgOk | MsgIconWarning);
     AddView(doc);
+    // Test runs follow from outside which statistics the program shows.
+    if (const char* trace = std::getenv("QALO_TRACE"); trace && *trace) {
+        std::fprintf(stderr, "qalo: opened %s\n", path.string().c_str());
+        std::fflush(stderr);
+    }
     return true;
 }
 

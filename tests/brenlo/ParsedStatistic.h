@@ -1,6 +1,7 @@
 #pragma once
 
-// A statistic read from the lines of its file, as the statistics program reads it.
+// A statistic read from the lines of a whole file (its end mark added), as the statistics
+// program reads it.
 #include "brenlo/Statistik.h"
 
 #include <string>
@@ -9,7 +10,9 @@
 inline CStatistik Parsed(const std::vector<std::string>& lines)
 {
     CStatistik s;
-    s.ReadStatisticLines(lines);
+    std::vector<std::string> whole = lines;
+    whole.push_back("DATA_STOP");
+    s.ReadStatisticLines(whole);
     s.ParseStatisticLines();
     return s;
 }

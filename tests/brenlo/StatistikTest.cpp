@@ -2,7 +2,10 @@
 // kind of statistic, and files the main program's writer produced.
 #include "brenlo/BrenloDoc.h"
 #include "brenlo/StatDate.h"
+#include "brenlo/StatListing.h"
+#include "brenlo/StatTabelle.h"
 #include "brenlo/Statistik.h"
+#include "common/StatisticsPrintSettings.h"
 #include "tests/brenlo/ParsedStatistic.h"
 #include "tests/trelmo/records/StatisticsRecords.h"
 #include "trelmo/records/StatisticsFile.h"
@@ -184,4 +187,41 @@ TEST(StatistikTest, MissingFileIsReported)
     EXPECT_FALSE(doc.Open(path, message, warning));
     EXPECT_NE(message.find("M1.sta"), std::string::npos);
     EXPECT_TRUE(doc.Statistik().GetTests().empty());
+}
+
+// A file cut off inside a test line: the half line is neither listed nor counted, the tests
+// before it are, and the file still warns that tests may be missing.
+TEST(StatistikTest, CutOffTestLineIsLeftOut)
+{
+    const std::string head = "banner\r\nDATA_START\r\nFORMATVERSION=002\r\nTYP=M\r\nBETREIBER_NR=12\r\nWERK_NR=3\r\n"
+                             "SIEBTURM=2;8\r\n";
+    const std::string first = "VERSUCH={12-3-25025;11.04.2025;Nass;DIN;Kies;1; }{30;70}{;;}{;}{}{}\r\n";
+    const std::string second = "VERSUCH={12-3-25026;12.04.2025;Nass;DIN;Kies;1; }{31;71}{;;}{;}{}{}";
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+        std::size_t tests;
+    };
+    const Case cases[] = {
+        {"inside a line", head + first + second + "\r\nVERSUCH={12-3-25027;13.04.2025;Nass;DIN ", 2},
+        {"between groups", head + first + second + "\r\nVERSUCH={12-3-25027;13.04.2025;Nass;DIN;Kies;1; }{32;", 2},
+        {"after a whole line", head + first + second, 2},
+        {"after a whole line and its break", head + first + second + "\r\n", 2},
+    };
+    StatisticsPrintSettings settings;
+    for (const Case& c : cases) {
+        CBrenloDoc doc;
+        std::string message;
+        std::string warning;
+        ASSERT_TRUE(doc.Load(c.bytes, "M1.sta", message, warning)) << c.name;
+        EXPECT_FALSE(warning.empty()) << c.name;
+        EXPECT_EQ(doc.Statistik().GetTests().size(), c.tests) << c.name;
+        StatTabelle table;
+        std::string listing;
+        for (const std::string& line : StatListing::Build(doc.Statistik(), settings, table))
+            listing += line + "\n";
+        EXPECT_NE(listing.find("25026"), std::string::npos) << c.name;
+        EXPECT_EQ(listing.find("25027"), std::string::npos) << c.name;
+    }
 }

@@ -18,7 +18,7 @@ bool CompanionExists(const std::string& program)
     return std::filesystem::is_regular_file(folder / program, ec);
 }
 
-bool StartCompanion(const std::string& program)
+bool StartCompanion(const std::string& program, const std::filesystem::path& file)
 {
     if (!CompanionExists(program)) {
         const std::string text = program == "pordex"
@@ -27,7 +27,8 @@ bool StartCompanion(const std::string& program)
         ShowMessage(text, "qalo", MsgOk | MsgIconInformation);
         return false;
     }
+    const std::string arguments = file.empty() ? std::string() : "\"" + file.string() + "\"";
     if (program == "pordex")
-        return StartProgram(program, "");
-    return StartProcess(program, "");
+        return StartProgram(program, arguments);
+    return StartProcess(program, arguments);
 }

@@ -90,7 +90,7 @@ void CStatisticsCommands::RunStatistics(bool material)
         return;
     if (WarnIfGranoRunning())
         return;
-    StartCompanion("brenlo");
+    StartCompanion("brenlo", path);
 }
 
 void CStatisticsCommands::OnMixModule()

@@ -1,5 +1,6 @@
 // The statistics program started twice on one desktop: the second start hands its file to
-// the running program and ends at once, the first goes on.
+// the running program and ends at once, the first goes on and opens it; so does a statistic
+// the main program has just written.
 #include "TrelmoRun.h"
 #include "common/platform/FileIo.h"
 
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -22,6 +24,16 @@ bool ChannelOpen(const fs::path& runtime)
         if (it->path().filename().string().rfind("qalo-copydata-", 0) == 0)
             return true;
     return false;
+}
+
+std::set<fs::path> Statistics(const fs::path& folder)
+{
+    std::set<fs::path> files;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".sta")
+            files.insert(it->path());
+    return files;
 }
 
 } // namespace
@@ -53,6 +65,49 @@ TEST(BrenloRunTest, SecondStartHandsOverAndEnds)
         ASSERT_TRUE(other.Started());
         std::this_thread::sleep_for(std::chrono::seconds(3));
         EXPECT_TRUE(other.Running()) << other.ErrorOutput();
+    }
+    fs::remove_all(root);
+}
+
+TEST(BrenloRunTest, NewStatisticOpensInTheRunningProgram)
+{
+    const fs::path root = fs::temp_directory_path() / ("brenlo-e2e-stat-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    {
+        TrelmoInstallation installation(root, QALO_TRELMO);
+        const fs::path brenlo = installation.Program().parent_path() / "brenlo";
+        std::error_code ec;
+        fs::create_hard_link(QALO_BRENLO, brenlo, ec);
+        if (ec)
+            fs::copy_file(QALO_BRENLO, brenlo, fs::copy_options::overwrite_existing);
+        const fs::path stat = installation.Data() / "stat";
+        fs::create_directories(stat);
+        const std::set<fs::path> before = Statistics(stat);
+
+        const fs::path session = root / "session";
+        TrelmoProcess running(brenlo, session, root / "brenlo.err", {{"QALO_TRACE", "1"}});
+        ASSERT_TRUE(running.Started());
+        ASSERT_TRUE(WaitUntil([&] { return ChannelOpen(session / "run") || !running.Running(); }));
+        ASSERT_TRUE(running.Running()) << running.ErrorOutput();
+
+        // A material statistic of one record, and "Ja" to the statistics program.
+        const ScriptRun run = RunScript(installation, root, "select 12-3-25004; panel 1035; ok; answer yes; close");
+        ASSERT_EQ(run.exit, 0) << run.errors;
+        EXPECT_EQ(run.errors.find("failed"), std::string::npos) << run.errors;
+        std::set<fs::path> added;
+        for (const fs::path& file : Statistics(stat))
+            if (!before.count(file))
+                added.insert(file);
+        ASSERT_EQ(added.size(), 1u) << run.errors;
+        const fs::path written = *added.begin();
+
+        const auto opened = [&] {
+            const std::string output = running.ErrorOutput();
+            const std::size_t at = output.find("qalo: opened ");
+            return at != std::string::npos && output.find(written.filename().string() + "\n", at) != std::string::npos;
+        };
+        EXPECT_TRUE(WaitUntil(opened, std::chrono::seconds(30))) << running.ErrorOutput();
+        EXPECT_TRUE(running.Running()) << running.ErrorOutput();
     }
     fs::remove_all(root);
 }
