@@ -1,5 +1,7 @@
 #include "brenlo/ui/MainFrame.h"
 
+#include "common/ui/FramePlacement.h"
+
 #include "brenlo/BrenloDoc.h"
 #include "brenlo/BrenloTextIds.h"
 #include "brenlo/ui/BrenloView.h"
@@ -13,9 +15,7 @@
 #include "common/ui/TranslateUi.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QMdiArea>
-#include <QScreen>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -52,38 +52,24 @@ CMainFrame::~CMainFrame()
 namespace {
 
 const char kPlacement[] = "LayoutStatistikverwaltung";
-const char* const kPlacementKeys[6] = {"flags", "showCmd", "x1", "y1", "x2", "y2"};
 
 } // namespace
 
 void CMainFrame::RestorePlacement()
 {
-    int v[6];
-    for (int i = 0; i < 6; ++i) {
-        v[i] = ProfileFile::GetInt(m_settingsFile, kPlacement, kPlacementKeys[i], -1);
-        if (v[i] == -1)
-            return;
-    }
-    // Keep the window reachable on a smaller screen.
-    const int icon = 32;
-    int x1 = v[2];
-    int y1 = v[3];
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        x1 = std::min(x1, screen->geometry().width() - icon);
-        y1 = std::min(y1, screen->geometry().height() - icon);
-    }
-    if (v[4] > v[2] && v[5] > v[3])
-        setGeometry(x1, y1, v[4] - v[2], v[5] - v[3]);
-    m_maximized = v[1] == 3;
+    FramePlacement::Values stored{};
+    for (int i = 0; i < 6; ++i)
+        stored[i] = ProfileFile::GetInt(m_settingsFile, kPlacement, FramePlacement::Keys[i], -1);
+    if (FramePlacement::Apply(this, stored))
+        m_maximized = stored[1] == 3;
 }
 
 void CMainFrame::SavePlacement() const
 {
-    const QRect r = normalGeometry().isValid() ? normalGeometry() : geometry();
-    const int values[6] = {0, isMaximized() ? 3 : 1, r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+    const FramePlacement::Values values = FramePlacement::Capture(this);
     std::vector<ProfileFile::Entry> entries;
     for (int i = 0; i < 6; ++i)
-        entries.push_back({kPlacement, kPlacementKeys[i], std::to_string(values[i])});
+        entries.push_back({kPlacement, FramePlacement::Keys[i], std::to_string(values[i])});
     ProfileFile::WriteStrings(m_settingsFile, entries);
 }
 

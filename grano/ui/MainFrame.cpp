@@ -1,5 +1,7 @@
 #include "grano/ui/MainFrame.h"
 
+#include "common/ui/FramePlacement.h"
+
 #include "common/platform/MessageBoxHandler.h"
 #include "common/ui/CommandIds.h"
 #include "common/ui/DialogTools.h"
@@ -12,10 +14,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPrinter>
-#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -23,9 +23,6 @@
 namespace {
 
 constexpr const char* kLayoutSection = "LayoutGranoUnd2";
-// The show commands of a stored placement.
-constexpr int kShowNormal = 1;
-constexpr int kShowMaximized = 3;
 
 QPrinter& Printer()
 {
@@ -146,38 +143,11 @@ void CMainFrame::showEvent(QShowEvent* event)
 
 void CMainFrame::RestorePlacement()
 {
-    UiContext& profile = UiContext::Current();
-    static const char* const kKeys[] = {"flags", "showCmd", "x1", "y1", "x2", "y2"};
-    int stored[6];
-    for (int i = 0; i < 6; ++i) {
-        stored[i] = profile.GetProfileInt(kLayoutSection, kKeys[i], -1);
-        // A placement without all six values is not applied.
-        if (stored[i] == -1) {
-            resize(1000, 720);
-            return;
-        }
-    }
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1920, 1080);
-    int icon = style()->pixelMetric(QStyle::PM_LargeIconSize);
-    if (icon <= 0)
-        icon = 32;
-    // A window stored beyond the screen's edge is pulled back so that it can be reached.
-    const int x1 = std::min(stored[2], area.width() - icon);
-    const int y1 = std::min(stored[3], area.height() - icon);
-    setGeometry(x1, y1, std::max(700, stored[4] - stored[2]), std::max(500, stored[5] - stored[3]));
-    if (stored[1] == kShowMaximized)
-        setWindowState(windowState() | Qt::WindowMaximized);
+    if (!FramePlacement::Restore(this, kLayoutSection, QSize(700, 500)))
+        resize(1000, 720);
 }
 
 void CMainFrame::SavePlacement()
 {
-    const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
-    UiContext& profile = UiContext::Current();
-    profile.WriteProfileInt(kLayoutSection, "flags", 0);
-    profile.WriteProfileInt(kLayoutSection, "showCmd", isMaximized() ? kShowMaximized : kShowNormal);
-    profile.WriteProfileInt(kLayoutSection, "x1", normal.left());
-    profile.WriteProfileInt(kLayoutSection, "y1", normal.top());
-    profile.WriteProfileInt(kLayoutSection, "x2", normal.left() + normal.width());
-    profile.WriteProfileInt(kLayoutSection, "y2", normal.top() + normal.height());
+    FramePlacement::Save(this, kLayoutSection);
 }

@@ -1,5 +1,7 @@
 #include "pordex/ui/MainFrame.h"
 
+#include "common/ui/FramePlacement.h"
+
 #include "common/Translate.h"
 #include "common/ui/DialogTools.h"
 #include "common/ui/QaloQtApp.h"
@@ -8,15 +10,11 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QMenuBar>
-#include <QScreen>
-#include <QStyle>
 
 namespace {
 
 const char* const kSection = "LayoutPordex";
-const char* const kKeys[6] = {"flags", "showCmd", "x1", "y1", "x2", "y2"};
 
 } // namespace
 
@@ -46,37 +44,12 @@ void CMainFrame::ActivateFrame()
     if (m_activated)
         return;
     m_activated = true;
-    CQaloQtApp* app = CQaloQtApp::Instance();
-    if (!app)
-        return;
-    int v[6];
-    for (int i = 0; i < 6; ++i) {
-        v[i] = app->GetProfileInt(kSection, kKeys[i], -1);
-        if (v[i] == -1)
-            return;
-    }
-    // Never out of reach: the left and top edges stay an icon's size inside the screen.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int icon = style()->pixelMetric(QStyle::PM_LargeIconSize);
-    if (screen) {
-        v[2] = std::min(v[2], screen->geometry().width() - icon);
-        v[3] = std::min(v[3], screen->geometry().height() - icon);
-    }
-    if (v[4] > v[2] && v[5] > v[3])
-        setGeometry(v[2], v[3], v[4] - v[2], v[5] - v[3]);
-    if (v[1] == 3)
-        setWindowState(Qt::WindowMaximized);
+    FramePlacement::Restore(this, kSection);
 }
 
 void CMainFrame::SavePlacement()
 {
-    CQaloQtApp* app = CQaloQtApp::Instance();
-    if (!app)
-        return;
-    const QRect r = normalGeometry();
-    const int values[6] = {0, isMaximized() ? 3 : 1, r.left(), r.top(), r.right() + 1, r.bottom() + 1};
-    for (int i = 0; i < 6; ++i)
-        app->WriteProfileInt(kSection, kKeys[i], values[i]);
+    FramePlacement::Save(this, kSection);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

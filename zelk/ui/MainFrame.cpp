@@ -2,6 +2,7 @@
 
 #include "common/Translate.h"
 #include "common/ui/CommandIds.h"
+#include "common/ui/FramePlacement.h"
 #include "common/ui/PageSetupDlg.h"
 #include "zelk/MixReportTextIds.h"
 #include "zelk/ZelkTextIds.h"
@@ -11,6 +12,8 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QStatusBar>
+
+const char* const CMainFrame::kPlacementSection = "LayoutZelk";
 
 CMainFrame::CMainFrame(CZelkView* view) : m_view(view)
 {
@@ -50,10 +53,12 @@ CMainFrame::~CMainFrame() = default;
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    if (m_view->CanClose())
-        event->accept();
-    else
+    if (!m_view->CanClose()) {
         event->ignore();
+        return;
+    }
+    FramePlacement::Save(this, kPlacementSection);
+    event->accept();
 }
 
 QPrinter& CMainFrame::Printer()

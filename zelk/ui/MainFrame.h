@@ -19,6 +19,9 @@ public:
     // The printer of the print commands; its set-up lasts as long as the window.
     QPrinter& Printer();
 
+    // The settings section of the window's placement.
+    static const char* const kPlacementSection;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

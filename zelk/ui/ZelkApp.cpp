@@ -2,6 +2,7 @@
 
 #include "common/Translate.h"
 #include "common/platform/MessageBoxHandler.h"
+#include "common/ui/FramePlacement.h"
 #include "zelk/ui/MainFrame.h"
 #include "zelk/ui/ZelkView.h"
 
@@ -33,7 +34,8 @@ bool CZelkApp::InitInstance()
     const bool filterActive = GetProfileInt("Materialfilter", "aktiv", 0) != 0;
     auto* view = new CZelkView(m_session, Settings.DataFolder, programFolder, filterActive);
     m_frame = std::make_unique<CMainFrame>(view);
-    m_frame->resize(1100, 820);
+    if (!FramePlacement::Restore(m_frame.get(), CMainFrame::kPlacementSection))
+        m_frame->resize(1100, 820);
     m_frame->show();
     return true;
 }
