@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CNeuesGezelkDlg::CNeuesGezelkDlg(const QString& designation, QWidget* parent) : QDialog(parent)
+CNeuesGezelkDlg::CNeuesGezelkDlg(const QString& designation, bool offerDontSave, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QString::fromStdString(TranslatedText(kTextNewMixCaption, "Neues Gezelk speichern")));
     auto* layout = new QVBoxLayout(this);
@@ -19,13 +19,15 @@ CNeuesGezelkDlg::CNeuesGezelkDlg(const QString& designation, QWidget* parent) : 
     layout->addWidget(m_edit);
     auto* buttons = new QDialogButtonBox;
     auto* save = buttons->addButton(QString::fromStdString(TranslatedText(7128, "Speichern")), QDialogButtonBox::AcceptRole);
-    auto* dontSave =
-        buttons->addButton(QString::fromStdString(TranslatedText(kTextDontSave, "N&icht speichern")), QDialogButtonBox::DestructiveRole);
+    if (offerDontSave) {
+        auto* dontSave = buttons->addButton(QString::fromStdString(TranslatedText(kTextDontSave, "N&icht speichern")),
+                                            QDialogButtonBox::DestructiveRole);
+        connect(dontSave, &QPushButton::clicked, this, [this]() { done(kDontSave); });
+    }
     buttons->addButton(QString::fromStdString(TranslatedText(kTextCancel, "Abbrechen")), QDialogButtonBox::RejectRole);
     save->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(dontSave, &QPushButton::clicked, this, [this]() { done(kDontSave); });
     layout->addWidget(buttons);
 }
 

@@ -30,7 +30,7 @@ CZelkView::CZelkView(CZelkSession& session, std::filesystem::path dataFolder, st
     m_requirements.Fill(catalog, CRequirementList::LoadShipped(programFolder), filterActive ? &filter : nullptr);
 
     AskDesignation = [this](QString& designation) {
-        CNeuesGezelkDlg dialog(designation, this);
+        CNeuesGezelkDlg dialog(designation, m_askingOnClose, this);
         const int result = dialog.exec();
         designation = dialog.Designation();
         return result;
@@ -123,7 +123,9 @@ bool CZelkView::CanClose()
     }
     case CZelkSession::CloseStep::AskDesignation: {
         QString designation = QString::fromStdString(m_session.Mix().designation);
+        m_askingOnClose = true;
         const int result = AskDesignation(designation);
+        m_askingOnClose = false;
         if (result == CNeuesGezelkDlg::kDontSave)
             return true;
         if (result != QDialog::Accepted)

@@ -41,6 +41,8 @@ public:
 
     // The designation dialog's answer; a test replaces it.
     std::function<int(QString& designation)> AskDesignation;
+    // The designation is being asked for on closing, where "Nicht speichern" is offered.
+    bool AskingOnClose() const { return m_askingOnClose; }
 
     CSchieberPage* SharePage(int i) const { return m_shares[i]; }
     CSonstigesPage* SettingsPage() const { return m_settings; }
@@ -66,4 +68,5 @@ private:
     CKennwertePage* m_values = nullptr;
     CMixChart* m_chart = nullptr;
     QLabel* m_sum = nullptr;
+    bool m_askingOnClose = false;
 };

@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -440,4 +441,43 @@ TEST(ZelkWindow, PrintedReport)
     EXPECT_FALSE(w.View()->PrintToPdf((w.data / "missing" / "folder" / "mix.pdf").string()));
     ASSERT_EQ(messages.Calls().size(), 1u);
     EXPECT_NE(messages.Calls()[0].text.find("Der Bericht kann nicht gedruckt werden:"), std::string::npos);
+}
+
+TEST(ZelkWindow, ClosingKeepsThePlacementInItsSection)
+{
+    UiTestApp app;
+    Window w;
+    w.View()->AskDesignation = [](QString&) { return int(CNeuesGezelkDlg::kDontSave); };
+    w.frame->setGeometry(40, 50, 1000, 900);
+    const QRect shown = w.frame->geometry();
+    ASSERT_TRUE(w.frame->close());
+    EXPECT_EQ(app.App().GetProfileInt("LayoutZelk", "x1", -1), shown.left());
+    EXPECT_EQ(app.App().GetProfileInt("LayoutZelk", "y2", -1), shown.top() + shown.height());
+}
+
+// "Nicht speichern" in the designation dialog only where there is something to leave unsaved:
+// on closing, not on a save.
+TEST(ZelkWindow, TheDesignationDialogOffersNotSavingOnlyOnClosing)
+{
+    Window w;
+    CZelkView* view = w.View();
+    const std::function<int(QString&)> real = view->AskDesignation;
+    std::vector<QStringList> offered;
+    view->AskDesignation = [&](QString& designation) {
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<CNeuesGezelkDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            QStringList texts;
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                texts << button->text();
+            offered.push_back(texts);
+            dialog->reject();
+        });
+        return real(designation);
+    };
+    EXPECT_FALSE(view->OnFileSave());
+    EXPECT_FALSE(view->CanClose());
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_FALSE(offered[0].contains("N&icht speichern")) << offered[0].join("|").toStdString();
+    EXPECT_TRUE(offered[1].contains("N&icht speichern")) << offered[1].join("|").toStdString();
 }
