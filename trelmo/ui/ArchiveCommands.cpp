@@ -23,6 +23,7 @@
 #include "trelmo/ui/DearchivierungsProtokollDlg.h"
 #include "trelmo/ui/Form1View.h"
 #include "trelmo/ui/ImportStatistikDlg.h"
+#include "trelmo/ui/PleaseWaitScope.h"
 #include "trelmo/ui/QaloWinApp.h"
 
 #include <filesystem>
@@ -30,24 +31,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// Shows the please-wait window while it lives.
-class PleaseWait
-{
-public:
-    PleaseWait()
-    {
-        if (CQaloWinApp* app = CQaloWinApp::Instance())
-            app->ShowPleaseWait(true);
-    }
-    ~PleaseWait()
-    {
-        if (CQaloWinApp* app = CQaloWinApp::Instance())
-            app->ShowPleaseWait(false);
-    }
-    PleaseWait(const PleaseWait&) = delete;
-    PleaseWait& operator=(const PleaseWait&) = delete;
-};
 
 std::string ExchangeFilter()
 {
@@ -154,7 +137,7 @@ void CArchiveCommands::OnDearchive()
         return;
     std::vector<DearchiveLogEntry> log;
     {
-        PleaseWait wait;
+        PleaseWaitScope wait;
         CRecordArchive archive(m_view->Records(), MainState());
         log = archive.Dearchive(folder, dialog.CheckedMonths(), [this] { return m_view->SaveAllRecords(); });
     }
@@ -219,7 +202,7 @@ void CArchiveCommands::OnImport()
     std::string error;
     bool read = false;
     {
-        PleaseWait wait;
+        PleaseWaitScope wait;
         RememberExchangeFolder(path);
         CRecordArchive archive(m_view->Records(), MainState());
         read = archive.Import(path, added, skipped, &error);
