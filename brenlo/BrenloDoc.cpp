@@ -28,7 +28,9 @@ bool CBrenloDoc::Open(const std::filesystem::path& path, std::string& message, s
     if (!Load(bytes, shown, message, warning))
         return false;
     m_path = path;
-    m_title = path.stem().string();
+    // The document title is the file name, as the export's first line and the window titles show it;
+    // the printed footer cuts it at its first dot.
+    m_title = path.filename().string();
     return true;
 }
 

@@ -125,7 +125,7 @@ TEST(BrenloWindowTest, OpensListsChartsPrintsAndExports)
     view->Export();
     std::string bytes;
     ASSERT_TRUE(FileIo::ReadAll(csv, bytes));
-    EXPECT_EQ(bytes.rfind("qalo Statistik Verwaltung - M20250402-102030\r\n", 0), 0u) << bytes.substr(0, 80);
+    EXPECT_EQ(bytes.rfind("qalo Statistik Verwaltung - M20250402-102030.sta\r\n", 0), 0u) << bytes.substr(0, 80);
     EXPECT_NE(bytes.find("\r\n 100; 01.03.2025;Trocken;1;30;70;100;"), std::string::npos) << bytes;
     // The same text into a ".txt" file keeps its TABs.
     const fs::path txt = data.path / "export.txt";
@@ -283,8 +283,8 @@ TEST(BrenloWindowTest, MenusFollowTheOpenStatistics)
     frame.Command(57648)->trigger();
     const QList<QMdiSubWindow*> subs = frame.MdiArea()->subWindowList(QMdiArea::CreationOrder);
     ASSERT_EQ(subs.size(), 2);
-    EXPECT_EQ(subs[0]->windowTitle(), "M20250402-102030:1");
-    EXPECT_EQ(subs[1]->windowTitle(), "M20250402-102030:2");
+    EXPECT_EQ(subs[0]->windowTitle(), "M20250402-102030.sta:1");
+    EXPECT_EQ(subs[1]->windowTitle(), "M20250402-102030.sta:2");
     auto* second = qobject_cast<CBrenloView*>(subs[1]->widget());
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(&second->Document(), &qobject_cast<CBrenloView*>(subs[0]->widget())->Document());
@@ -294,7 +294,7 @@ TEST(BrenloWindowTest, MenusFollowTheOpenStatistics)
     frame.Command(57602)->trigger();
     QApplication::processEvents();
     ASSERT_EQ(frame.MdiArea()->subWindowList().size(), 1);
-    EXPECT_EQ(frame.MdiArea()->subWindowList()[0]->windowTitle(), "M20250402-102030");
+    EXPECT_EQ(frame.MdiArea()->subWindowList()[0]->windowTitle(), "M20250402-102030.sta");
     frame.MdiArea()->closeAllSubWindows();
     QApplication::processEvents();
     EXPECT_EQ(MenuTitles(frame), (Titles{"&Datei", "&Einstellungen", "&?"}));
