@@ -142,10 +142,6 @@ bool AutomationScript::Run(const QString& step)
         button->click();
         return true;
     }
-    if (verb == QLatin1String("command")) {
-        m_frame->Commands().UpdateAll();
-        return m_frame->Commands().Run(argument.toInt());
-    }
     QDialog* dialog = OpenDialog();
     if (verb == QLatin1String("choose") && dialog) {
         for (CMaterialListCtrl* list : dialog->findChildren<CMaterialListCtrl*>()) {
