@@ -1,6 +1,7 @@
 #include "brenlo/ui/MainFrame.h"
 
 #include "common/ui/FramePlacement.h"
+#include "common/ui/LockIndicators.h"
 
 #include "brenlo/BrenloDoc.h"
 #include "brenlo/BrenloTextIds.h"
@@ -33,7 +34,7 @@ CMainFrame::CMainFrame(const std::filesystem::path& dataFolder, const std::files
     setWindowTitle(QString::fromStdString(TranslatedText(kTextMainTitle, "qalo - Statistikverwaltung")));
     m_mdi = new QMdiArea(this);
     setCentralWidget(m_mdi);
-    statusBar();
+    new CLockIndicators(statusBar());
     BuildMenus();
     // A closed child leaves the area before its window is gone: menus and titles follow then.
     connect(m_mdi, &QMdiArea::subWindowActivated, this, [this] { UpdateLater(); });

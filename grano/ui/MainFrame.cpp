@@ -1,6 +1,7 @@
 #include "grano/ui/MainFrame.h"
 
 #include "common/ui/FramePlacement.h"
+#include "common/ui/LockIndicators.h"
 
 #include "common/platform/MessageBoxHandler.h"
 #include "common/ui/CommandIds.h"
@@ -38,6 +39,7 @@ CMainFrame::CMainFrame(GranoSession& session, QWidget* parent) : QMainWindow(par
     setCentralWidget(m_view);
     BuildMenus();
     statusBar()->showMessage(QString());
+    new CLockIndicators(statusBar());
     setWindowTitle(ToQ(m_view->FrameTitle()));
 }
 

@@ -5,6 +5,7 @@
 #include "common/Translate.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "common/ui/CommandIds.h"
+#include "common/ui/LockIndicators.h"
 #include "common/ui/CopyDataReceiver.h"
 #include "common/ui/DialogTools.h"
 #include "common/ui/MomentBitteDlg.h"
@@ -275,6 +276,7 @@ void CMainFrame::BuildStatusBar()
     m_statusText = new QLabel(this);
     m_statusText->setMinimumWidth(200);
     statusBar()->addWidget(m_statusText, 1);
+    new CLockIndicators(statusBar());
 }
 
 void CMainFrame::SetGermanTexts()
