@@ -4,6 +4,7 @@
 #include "common/ui/QtFileDialogHandler.h"
 #include "common/ui/QtTranslations.h"
 #include "common/ui/QtMessageBoxHandler.h"
+#include "common/ui/ReadOnlyLook.h"
 #include "common/ui/VersionInfoReader.h"
 
 CQaloQtApp::CQaloQtApp(int& argc, char** argv) : QApplication(argc, argv)
@@ -11,6 +12,7 @@ CQaloQtApp::CQaloQtApp(int& argc, char** argv) : QApplication(argc, argv)
     setOrganizationName(QString::fromUtf8(MakerName));
     setApplicationVersion(QString::fromStdString(VersionInfoReader::OwnFileVersion()));
     UiContext::Install(this);
+    ReadOnlyLook::Install();
 }
 
 CQaloQtApp::~CQaloQtApp()
