@@ -274,10 +274,10 @@ int CRecordList::CurrentRow() const
     return -1;
 }
 
-std::vector<int> CRecordList::SameTowerRows() const
+std::vector<int> CRecordList::SameTowerRows(int referenceRow) const
 {
     std::vector<int> rows;
-    const CVersuch* current = Record(CurrentRow());
+    const CVersuch* current = Record(referenceRow);
     if (!current)
         return rows;
     const std::string tower = current->GetFieldPart(Fld::SieveTower, Tower::Sizes);

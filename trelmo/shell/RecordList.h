@@ -94,9 +94,10 @@ public:
     void ApplySelection(const std::vector<int>& selectedRows);
     // The last row whose record carries the current-row flag; -1 when none does.
     int CurrentRow() const;
-    // The rows whose records share the current record's sieve tower and plant key (the
-    // current row among them); empty without a current record or when its tower is empty.
-    std::vector<int> SameTowerRows() const;
+    // The rows whose records share the sieve tower and plant key of the record in
+    // referenceRow (that row among them); empty without such a record or when its tower is
+    // empty.
+    std::vector<int> SameTowerRows(int referenceRow) const;
 
     // Saves every record in list order to the data folder; a failure is shown with Retry and
     // Cancel. False when the user cancelled; the records stay in the list either way.

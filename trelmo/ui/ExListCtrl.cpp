@@ -13,6 +13,7 @@
 #include "trelmo/ui/RecordTableModel.h"
 
 #include <QHeaderView>
+#include <QTableView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
@@ -111,7 +112,29 @@ void CRecordRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         painter->setPen(ToQColor(blue ? kRailwayText : 0x000000));
         DrawCellText(*painter, cell.adjusted(3, 0, 0, 0), index.data(Qt::DisplayRole).toString());
     }
+    PaintFocusFrame(*painter, option, index);
     painter->restore();
+}
+
+void CRecordRowDelegate::PaintFocusFrame(QPainter& painter, const QStyleOptionViewItem& option,
+                                         const QModelIndex& index)
+{
+    // The focused row is the record that the test parts and the editors work on, so it is
+    // marked even where it is not selected.
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    if (!view || view->currentIndex().row() != index.row())
+        return;
+    const QRect cell = option.rect;
+    const QHeaderView* header = static_cast<const QTableView*>(view)->horizontalHeader();
+    const int visual = header->visualIndex(index.column());
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawLine(cell.topLeft(), cell.topRight());
+    painter.drawLine(cell.bottomLeft(), cell.bottomRight());
+    if (visual == 0)
+        painter.drawLine(cell.topLeft(), cell.bottomLeft());
+    if (visual == header->count() - 1 - header->hiddenSectionCount())
+        painter.drawLine(cell.topRight(), cell.bottomRight());
 }
 
 void CRecordRowDelegate::PaintStatusStrip(QPainter& painter, const QRect& cell, const CVersuch& record)

@@ -43,6 +43,8 @@ public:
     static MarkPlaces PlaceMarks(const QFontMetrics& metrics, int cellHeight);
 
 private:
+    static void PaintFocusFrame(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index);
+
     const CRecordTableModel& m_model;
 };
 

@@ -98,8 +98,8 @@ CForm1View::CForm1View(QWidget* parent)
     toggleColumn->addWidget(toggle);
     toggleColumn->addStretch(1);
 
-    ControlIds::Set(m_reminderText, IdReminderText);
     m_reminderText->setText(QStringLiteral("Regelmäßige Datensicherung nicht vergessen ! ausblenden ? "));
+    ControlIds::Set(m_reminderText, IdReminderText);
     m_reminderText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_reminderText->SetTextColor(QColor(255, 0, 0));
     m_reminderText->SetTransparent(true);
@@ -284,19 +284,28 @@ void CForm1View::FillRecordList()
         RefreshCustomerFile(CustomerMap(), m_dataFolder);
 }
 
+int CForm1View::WorkingRow() const
+{
+    const QModelIndex current = m_list->currentIndex();
+    return SelectionUpdate::WorkingRow(current.isValid() ? current.row() : -1, SelectedRows());
+}
+
+CVersuch* CForm1View::WorkingRecord(int* row) const
+{
+    const int working = WorkingRow();
+    CVersuch* record = working < 0 ? nullptr : m_records->Record(working);
+    if (row)
+        *row = record ? working : -1;
+    return record;
+}
+
 CVersuch* CForm1View::GetSelectedRecord(int* row)
 {
     if (row)
         *row = -1;
     if (WarnIfGranoRunning())
         return nullptr;
-    const QModelIndex current = m_list->currentIndex();
-    const int working = SelectionUpdate::WorkingRow(current.isValid() ? current.row() : -1, SelectedRows());
-    if (working < 0)
-        return nullptr;
-    if (row)
-        *row = working;
-    return m_records->Record(working);
+    return WorkingRecord(row);
 }
 
 std::vector<int> CForm1View::SelectedRows() const
@@ -386,8 +395,9 @@ void CForm1View::OnSelectionTimer()
         selected.push_back(m_records->Record(row));
     m_records->ApplySelection(rows);
     const SelectionUpdate update = SelectionUpdate::Compute(selected);
-    if (update.single)
-        m_testParts->SetRailwayMode(update.railway);
+    // The key list fits the record whose test parts it shows.
+    if (const CVersuch* working = WorkingRecord())
+        m_testParts->SetRailwayMode(working->IsRailwayMaterial());
     emit StatusTextChanged(QString::fromStdString(update.statusText));
     UpdateButtons(update.count);
     ApplyPanelRule(IdMaterialStatistics, update.materialStatistics);
@@ -403,10 +413,9 @@ void CForm1View::OnSelectionTimer()
 
 void CForm1View::UpdateButtons(int selectedCount)
 {
-    const CVersuch* record = selectedCount == 1 ? m_records->Record(SelectedRows().front()) : nullptr;
     for (const bool railway : {false, true}) {
         for (const std::string& key : CTestPartStates::Keys(railway))
-            m_testParts->SetAvailable(key, record && record->HasTestPart(key));
+            m_testParts->SetAvailable(key, SelectedRecordHasTestPart(key));
     }
     if (selectedCount == 1) {
         ApplyPanelRule(IdPeriodStatistics, true);
@@ -419,20 +428,21 @@ void CForm1View::UpdateButtons(int selectedCount)
 
 bool CForm1View::SelectedRecordHasTestPart(const std::string& key) const
 {
-    const std::vector<int> rows = SelectedRows();
-    if (rows.size() != 1)
+    // With no row or several rows selected nothing is offered, as the list shows it.
+    if (SelectedRows().size() != 1)
         return false;
-    const CVersuch* record = m_records->Record(rows.front());
-    return record && record->HasTestPart(key);
+    const CVersuch* record = WorkingRecord();
+    return record && record->HasTestPartKey(key);
 }
 
 void CForm1View::ShowTestPartStates()
 {
-    const QModelIndex current = m_list->currentIndex();
-    const CVersuch* record = current.isValid() ? m_records->Record(current.row()) : nullptr;
-    if (!record)
-        return;
+    const CVersuch* record = WorkingRecord();
     m_testParts->ClearStatuses();
+    if (!record) {
+        m_testParts->viewport()->update();
+        return;
+    }
     const std::string list = record->GetTestList();
     size_t pos = 0;
     while ((pos = list.find('[', pos)) != std::string::npos) {
@@ -555,8 +565,8 @@ void CForm1View::OnToggleSidePanel()
 
 void CForm1View::OnRawEditor()
 {
-    const QModelIndex current = m_list->currentIndex();
-    CVersuch* record = current.isValid() ? m_records->Record(current.row()) : nullptr;
+    int row = -1;
+    CVersuch* record = WorkingRecord(&row);
     if (!record)
         return;
     CDEBUGDlg dialog(this);
@@ -569,7 +579,7 @@ void CForm1View::OnRawEditor()
                     "qalo", MsgOk | MsgIconError);
         return;
     }
-    RefreshRow(current.row());
+    RefreshRow(row);
 }
 
 void CForm1View::RetranslateTestParts()

@@ -64,8 +64,13 @@ public:
     CAnzeigeBermerkungDlg* RemarkWindow() const { return m_remark; }
     const CRecordListSort& SortKeys() const { return m_sort; }
 
-    // The record a command works on (see SelectionUpdate::WorkingRow); none while the
-    // sieve-analysis program runs (with its message) or when no row has the focus.
+    // The working record: the one record that the test-part list shows and that every
+    // opener and one-record command acts on (see SelectionUpdate::WorkingRow); -1 or none
+    // when no row has the focus.
+    int WorkingRow() const;
+    CVersuch* WorkingRecord(int* row = nullptr) const;
+    // The working record for a command; none while the sieve-analysis program runs (with its
+    // message).
     CVersuch* GetSelectedRecord(int* row = nullptr);
     std::vector<int> SelectedRows() const;
     void RefreshRow(int row);
@@ -84,6 +89,8 @@ public:
 
     void UpdateButtons(int selectedCount);
     void ShowTestPartStates();
+    // Whether the test part may be opened: exactly one row is selected and the working record
+    // has the part. The test-part list and the commands ask this one rule.
     bool SelectedRecordHasTestPart(const std::string& key) const;
     // The deferred reaction to a selection change; runs at once when called directly.
     void OnSelectionTimer();

@@ -45,7 +45,8 @@ void CStatisticsCommands::OnPeriodStatistics()
 
 void CStatisticsCommands::RunStatistics(bool material)
 {
-    CVersuch* reference = m_view->GetSelectedRecord();
+    int focused = -1;
+    CVersuch* reference = m_view->GetSelectedRecord(&focused);
     if (!reference)
         return;
     CRecordList& records = m_view->Records();
@@ -53,8 +54,6 @@ void CStatisticsCommands::RunStatistics(bool material)
     const std::vector<int> selected = m_view->SelectedRows();
     for (int i = 0; i < records.Count(); ++i)
         rows.push_back({records.Record(i), std::binary_search(selected.begin(), selected.end(), i)});
-    const QModelIndex current = m_view->List()->currentIndex();
-    int focused = current.isValid() ? current.row() : -1;
 
     CStatistikDlg dialog(records.DataFolder(), m_view);
     CStatistikDlgModel& model = dialog.Model();

@@ -84,6 +84,12 @@ void CTestPartDispatch::OnTestPartSelected(int row)
     CQaloApp* app = CQaloApp::Instance();
     if (row < 0 || !list || !app)
         return;
+    // A click on a list that does not show the working record yet opens nothing: the list is
+    // brought up to date first.
+    if (m_view->SelectionUpdatePending()) {
+        m_view->OnSelectionTimer();
+        return;
+    }
     const bool available = list->IsAvailable(row);
     app->Permission.TestPartEditable = available;
     // A test part the record does not have opens only while Alt is held, and then with OK

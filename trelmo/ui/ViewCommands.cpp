@@ -151,7 +151,10 @@ void CViewCommands::OnDeleteMarked()
 
 void CViewCommands::OnSameSieveTower()
 {
-    for (int row : m_view->Records().SameTowerRows())
+    // The reference is the working record, and only while it is the one selected record.
+    if (m_view->SelectedRows().size() != 1)
+        return;
+    for (int row : m_view->Records().SameTowerRows(m_view->WorkingRow()))
         m_view->List()->selectionModel()->select(m_view->Model()->index(row, 0),
                                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }

@@ -415,12 +415,12 @@ TEST(RecordList, CurrentRowFollowsTheSelectionAndFindsTheSameTower)
     }
     f.list.Fill(std::move(store), CRecordListSort());
     EXPECT_EQ(f.list.CurrentRow(), -1);
-    EXPECT_TRUE(f.list.SameTowerRows().empty());
+    EXPECT_TRUE(f.list.SameTowerRows(f.list.CurrentRow()).empty());
 
     f.list.ApplySelection({0});
     EXPECT_EQ(f.list.CurrentRow(), 0);
     // Same tower and plant key: rows 0 and 1; row 3 is another plant's.
-    EXPECT_EQ(f.list.SameTowerRows(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(f.list.SameTowerRows(f.list.CurrentRow()), (std::vector<int>{0, 1}));
 
     // A second selected row keeps the flag; an unselected row loses it.
     f.list.ApplySelection({0, 2});
@@ -429,7 +429,7 @@ TEST(RecordList, CurrentRowFollowsTheSelectionAndFindsTheSameTower)
     EXPECT_EQ(f.list.CurrentRow(), -1);
     f.list.ApplySelection({4});
     EXPECT_EQ(f.list.CurrentRow(), 4);
-    EXPECT_TRUE(f.list.SameTowerRows().empty()); // no tower: nothing to look for
+    EXPECT_TRUE(f.list.SameTowerRows(f.list.CurrentRow()).empty()); // no tower: nothing to look for
     f.list.ApplySelection({});
     EXPECT_EQ(f.list.CurrentRow(), -1);
 }

@@ -8,6 +8,7 @@
 #include "common/ui/QlDialog.h"
 #include "tests/trelmo/ui/SampleDataWindow.h"
 #include "trelmo/records/Versuch.h"
+#include "trelmo/shell/TestPartStates.h"
 #include "trelmo/ui/ButtonListbox.h"
 #include "trelmo/ui/CommandRegistry.h"
 #include "trelmo/ui/TestPartDispatch.h"
@@ -15,6 +16,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QComboBox>
 #include <QPushButton>
@@ -126,6 +129,46 @@ protected:
         QApplication::sendEvent(edit, &out);
     }
     static void Press(QDialog& dialog, int id) { qobject_cast<QPushButton*>(ControlIds::Find(&dialog, id))->click(); }
+
+    // A click on the test number's row of the record list, as the mouse gives it.
+    void ClickRow(const std::string& number, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        const QModelIndex index = Model().index(RowOfNumber(number), 0);
+        ASSERT_TRUE(index.isValid()) << number;
+        QWidget* viewport = View().List()->viewport();
+        View().List()->scrollTo(index);
+        const QPointF at = View().List()->visualRect(index).center();
+        const QPointF global = viewport->mapToGlobal(at);
+        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, modifiers);
+        QApplication::sendEvent(viewport, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, modifiers);
+        QApplication::sendEvent(viewport, &release);
+        Settle();
+    }
+
+    void KeyToList(int key, Qt::KeyboardModifiers modifiers)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(View().List(), &press);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+        QApplication::sendEvent(View().List(), &release);
+        Settle();
+    }
+
+    // The test-part list shows the record of the test number: its railway or normal keys, a
+    // key available exactly when the record has it, the record's status squares.
+    void ExpectTestPartsOf(const std::string& number)
+    {
+        const CVersuch* record = Model().Record(RowOfNumber(number));
+        ASSERT_NE(record, nullptr) << number;
+        CButtonListbox& list = *View().TestParts();
+        EXPECT_EQ(list.RailwayMode(), record->IsRailwayMaterial()) << number;
+        for (int row = 0; row < list.count(); ++row) {
+            const std::string key = list.GetKey(row);
+            EXPECT_EQ(list.IsAvailable(row), record->HasTestPart(key)) << number << " " << key;
+            EXPECT_EQ(list.StatusOf(key), CTestPartStates::StateOf(record->GetTestList(), key)) << number << " " << key;
+        }
+    }
 
     RecordingMessageBox m_messages;
 };
@@ -414,4 +457,51 @@ TEST_F(TestPartDispatchTest, EveryTestPartOfTheTableOpensItsEditor)
     EXPECT_EQ(StoreBytes(), before);
     for (const char* key : {"VA_KRIST", "VA_REINH", "VA_UMWEL", "VA_NEU", ""})
         EXPECT_FALSE(dispatch->Open(key)) << key;
+}
+
+// One working record, the focused one: the test-part list, its squares and the editors follow
+// it, also where the selection stays on another record. In the sample data 12-3-26006 has a
+// water content, 12-3-26004 has none, and the last record 12-3-26009 has no crushed faces.
+TEST_F(TestPartDispatchTest, TestPartsAndEditorsFollowTheFocusedRecord)
+{
+    Open(true);
+    const std::string before = StoreBytes();
+    const CVersuch selectedBefore = StoredRecord("12-3-26006");
+
+    // Mouse: one record clicked, another Ctrl+clicked twice (selected, then deselected).
+    ClickRow("12-3-26006");
+    ClickRow("12-3-26004", Qt::ControlModifier);
+    ClickRow("12-3-26004", Qt::ControlModifier);
+    ASSERT_EQ(View().SelectedRows(), std::vector<int>{RowOfNumber("12-3-26006")});
+    ASSERT_EQ(View().WorkingRow(), RowOfNumber("12-3-26004"));
+    ExpectTestPartsOf("12-3-26004");
+    EXPECT_FALSE(ClickTestPart("VA_WASSERG", [](QDialog&) {})) << "12-3-26004 has no water content";
+    EXPECT_TRUE(ClickTestPart("VA_GRUND", [](QDialog& dialog) {
+        EXPECT_TRUE(dialog.windowTitle().contains(QStringLiteral("12-3-26004"))) << dialog.windowTitle().toStdString();
+    }));
+    EXPECT_EQ(StoreBytes(), before);
+
+    // Keyboard: a record selected, the focus moved to the last row, a test part clicked.
+    ClickRow("12-3-26006");
+    KeyToList(Qt::Key_End, Qt::ControlModifier);
+    const int last = Model().rowCount() - 1;
+    ASSERT_EQ(View().SelectedRows(), std::vector<int>{RowOfNumber("12-3-26006")});
+    ASSERT_EQ(View().WorkingRow(), last);
+    const std::string focused = NumberAt(last);
+    ASSERT_EQ(focused, "12-3-26009");
+    ExpectTestPartsOf(focused);
+    EXPECT_FALSE(ClickTestPart("VA_BRUCH", [](QDialog&) {})) << "the focused record has no crushed faces";
+    EXPECT_EQ(StoreBytes(), before);
+    EXPECT_TRUE(ClickTestPart("VA_WASSERG", [&](QDialog& dialog) {
+        EXPECT_TRUE(dialog.windowTitle().contains(QString::fromStdString(focused)))
+            << dialog.windowTitle().toStdString();
+        Type(dialog, 1261, "1063,4");
+        Type(dialog, 1262, "1000");
+        Press(dialog, 1);
+    }));
+    EXPECT_EQ(StoredRecord(focused).GetFieldPart(Fld::Water, 0), "6.3");
+    const CVersuch selectedAfter = StoredRecord("12-3-26006");
+    for (int field = 0; field < 33; ++field)
+        EXPECT_EQ(std::string(selectedAfter.GetField(field)), std::string(selectedBefore.GetField(field))) << field;
+    ExpectTestPartsOf(focused);
 }
