@@ -1,16 +1,26 @@
 #include "common/ui/ControlIds.h"
 
+#include "common/ui/DialogTools.h"
+
 #include <QVariant>
 #include <QWidget>
 
 namespace {
 const char* const kProperty = "qaloControlId";
+const char* const kTemplateText = "qaloTemplateText";
 }
 
 void ControlIds::Set(QWidget* control, int id)
 {
-    if (control)
-        control->setProperty(kProperty, id);
+    if (!control)
+        return;
+    control->setProperty(kProperty, id);
+    control->setProperty(kTemplateText, ControlText(control));
+}
+
+QString ControlIds::TemplateText(const QWidget* control)
+{
+    return control ? control->property(kTemplateText).toString() : QString();
 }
 
 int ControlIds::Get(const QWidget* control)

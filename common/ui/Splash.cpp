@@ -20,8 +20,8 @@ CSplash::CSplash(QWidget* parent) : CqlDialog(kTemplateId, parent), m_timer(new 
     picture->setFixedSize(ResourcePictures::BitmapSize(168));
 
     m_label = new CLabel(this);
-    ControlIds::Set(m_label, kLabelId);
     m_label->setText(QStringLiteral("Daten werden geladen ..."));
+    ControlIds::Set(m_label, kLabelId);
     m_label->setAlignment(Qt::AlignCenter);
 
     // The label lies on the lower edge of the picture.

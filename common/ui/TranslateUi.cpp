@@ -170,6 +170,10 @@ void TranslateDialog(QWidget* window, int dialogId, int subId)
     for (QWidget* control : controls) {
         if (!HasSettableText(control))
             continue;
+        // Only the text a control was made with is a German default: one set since then
+        // shows a record's data or is translated already, and is neither looked up nor added.
+        if (ControlText(control) != ControlIds::TemplateText(control))
+            continue;
         const std::string text = FromQ(ControlText(control));
         if (CharCount(text) <= 2)
             continue;

@@ -176,9 +176,9 @@ QWidget* CSievingPage::BuildNotes()
     addNote(1066, QStringLiteral("Korngrößenverteilung schneidet Grenzsieblinie!"), QColor(191, 0, 0));
 
     m_alkaliNote = new CLabel(box);
-    ControlIds::Set(m_alkaliNote, 1092);
     m_alkaliNote->SetText(
         QStringLiteral("Alkali-Prüfung nötig, da mindestens eine der Alkali-Fraktionen einen Anteil >= 10% hat."));
+    ControlIds::Set(m_alkaliNote, 1092);
     m_alkaliNote->SetBkColor(QColor(0, 255, 255)).SetTextColor(Qt::black);
     m_alkaliNote->setWordWrap(true);
     m_alkaliNote->hide();

@@ -127,6 +127,36 @@ TEST(TranslateDialog, TranslatedFileSetsTheTextsAndCancelComesFromTheGlobalSecti
     EXPECT_EQ(folder.Read(), file);
 }
 
+// Only the texts the controls were made with are German defaults. A text set since then (a
+// record's value, a text translated already, the first item of an editable list) is neither
+// looked up, nor replaced by an entry of its id, nor added to the file.
+TEST(TranslateDialog, TextsSetAfterAControlWasMadeAreLeftAlone)
+{
+    LanguageTestFolder folder;
+    const std::string file = LanguageTestFolder::Header()
+        + "\r\n\r\n[Dialog-618]\r\nIDC3200-de=Berechnung:\r\nIDC3200=Calculation:"
+          "\r\nIDC3300-de=Kunde\r\nIDC3300=Customer";
+    folder.Write(file);
+
+    TestDialog d;
+    d.Add<QLabel>(3200, "Berechnung:");
+    QLabel* result = d.Add<QLabel>(1702, "");
+    result->setText("Result rounded to integers:");
+    QLabel* customer = d.Add<QLabel>(3300, "Kunde");
+    customer->setText("Kieswerk Rheinau");
+    auto* colour = new QComboBox(d.dialog.get());
+    colour->setEditable(true);
+    ControlIds::Set(colour, 1658);
+    colour->addItem("colourless to yellow");
+    TranslateDialog(d.dialog.get(), 618, 0);
+
+    EXPECT_EQ(d.Text(3200), "Calculation:");
+    EXPECT_EQ(d.Text(1702), "Result rounded to integers:");
+    EXPECT_EQ(d.Text(3300), "Kieswerk Rheinau") << "not replaced by the entry of its id";
+    EXPECT_EQ(FromQ(colour->currentText()), "colourless to yellow");
+    EXPECT_EQ(folder.Read(), file) << LanguageTestFolder::AddedLines(file, folder.Read());
+}
+
 TEST(TranslateDialog, FileWithByteOrderMarkIsReadAndExtendedAsUtf8)
 {
     LanguageTestFolder folder;

@@ -6,6 +6,7 @@
 #include "common/platform/RecordingMessageBox.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/QlDialog.h"
+#include "tests/common/LanguageTestFolder.h"
 #include "tests/trelmo/ui/SampleDataWindow.h"
 #include "trelmo/records/Versuch.h"
 #include "trelmo/shell/TestPartStates.h"
@@ -504,4 +505,113 @@ TEST_F(TestPartDispatchTest, TestPartsAndEditorsFollowTheFocusedRecord)
     for (int field = 0; field < 33; ++field)
         EXPECT_EQ(std::string(selectedAfter.GetField(field)), std::string(selectedBefore.GetField(field))) << field;
     ExpectTestPartsOf(focused);
+}
+
+namespace {
+// Shows every page of the dialog's tab widgets (a page is translated when it is first shown).
+void ShowEveryPage(QDialog& dialog)
+{
+    for (QTabWidget* tabs : dialog.findChildren<QTabWidget*>()) {
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            QApplication::processEvents();
+        }
+    }
+}
+} // namespace
+
+// Opening every editor leaves the shipped language file as it is, in German and in English: the
+// translation pass reads only the texts an editor is made with, never a text it shows for a
+// record or one already translated, so nothing is added to the file. In English the dynamic
+// texts stay the English ones.
+TEST_F(TestPartDispatchTest, OpeningEveryEditorLeavesTheLanguageFileAsShipped)
+{
+    struct Case
+    {
+        const char* key;
+        const char* number; // the record the editor opens for
+        const char* dialog; // the class of the editor
+        int choice;         // armourstone: the kind chosen first (control id), 0 for none
+    };
+    const Case cases[] = {
+        {"VA_GRUND", "12-3-25004", "CGrunddatenDlg", 0},
+        {"VA_GRUND", "12-3-25026", "CGrunddatenGSDlg", 0},
+        {"VA_KORNF", "12-3-25016", "CKornformSDMEinfachDlg", 0},
+        {"VA_KORNF", "12-3-25016", "", 0}, // the standard form, chosen below
+        {"VA_PLATT", "12-3-25005", "CPlattigkeitDlg", 0},
+        {"VA_ORGAN", "12-3-25004", "COrganUrsprungSDMDlg", 0},
+        {"VA_BRUCH", "12-3-25009", "CGeo_b_BruchflaechigkeitDlg", 0},
+        {"VA_BRUCH", "12-3-25033", "CGeo_b_BruchflaechigkeitDlg", 0},
+        {"VA_PETRO", "12-3-25031", "CPetrographieDlg", 0},
+        {"VA_RCZUS", "12-3-25050", "CZusammRecycDlg", 0},
+        {"VA_RCZUS", "12-3-25019", "CZusammRecycDBKGDlg", 0},
+        {"VA_WASSERG", "12-3-25004", "CWassergehaltDlg", 0},
+        {"VA_SANDEQ", "12-3-25004", "CDlgSandEq", 0},
+        {"VA_FLIESSK", "12-3-25004", "CFliesskoefizientDlg", 0},
+        {"VA_ALKALI", "12-3-25031", "CAlkaliDlg", 0},
+        {"VA_ROHDI", "12-3-25005", "CRohdichte", 0},
+        {"VA_WBS", "12-3-25012", "CWBSDlg01", 1439},
+        {"VA_WBS", "12-3-25041", "CWBSDlg02", 1438},
+        {"VA_100MM", "12-3-25004", "CLaenger100Dlg", 0},
+        {"VA_GS_KORNFORM", "12-3-25052", "CKornformGleisschotterDlg", 0},
+        {"VA_GS_KORNFORM", "12-3-25019", "CKornformDlg", 0},
+        {"VA_GS_UMWELT", "12-3-25052", "CUmweltvertraeglichkeitDlg", 0},
+        {"VA_GS_WASSER", "12-3-25052", "CWasseraufnahmeDlg", 0},
+        {"VA_GS_KRISTALL", "12-3-25052", "CKristallisationDlg", 0},
+        {"VA_GS_PLATTIGKEIT", "12-3-25052", "CPlattigkeitGleisschotterDlg", 0},
+        {"VA_GS_LAENGER100", "12-3-25052", "CLaenger100Dlg", 0},
+        {"VA_GS_REINHEIT", "12-3-25052", "CReinheitGSDlg", 0},
+    };
+    for (const char* code : {"de", "en"}) {
+        SCOPED_TRACE(code);
+        LanguageTestFolder language;
+        fs::copy_file(SourceRoot() / "lang" / "QaloLang-en.txt", language.FileOf("en"));
+        const std::string shipped = language.Read("en");
+        Language().LanguageCode = code;
+        m_app.App().WriteProfileString("General", "LangCode", code);
+        Open(true);
+        CTestPartDispatch* dispatch = View().findChild<CTestPartDispatch*>();
+        ASSERT_NE(dispatch, nullptr);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.key) + " " + c.number);
+            SelectNumber(c.number);
+            // The standard particle-shape form: the material names no form, the user chooses.
+            if (std::string(c.dialog).empty()) {
+                CVersuch* record = View().GetSelectedRecord();
+                ASSERT_NE(record, nullptr);
+                std::string material(record->GetField(Fld::MaterialRecord));
+                const std::size_t entry = material.find("[VA_KORNF|");
+                if (entry != std::string::npos)
+                    material.erase(entry, material.find(']', entry) + 1 - entry);
+                record->SetFieldRaw(Fld::MaterialRecord, material);
+                m_messages.Script({MsgResult::No});
+            }
+            std::string shown;
+            QString title;
+            const auto look = [&](QDialog& dialog) {
+                ShowEveryPage(dialog);
+                shown = dialog.metaObject()->className();
+                title = dialog.windowTitle();
+                dialog.reject();
+            };
+            OnNextDialog([&, c](QDialog& dialog) {
+                if (c.choice == 0) {
+                    look(dialog);
+                    return;
+                }
+                OnNextDialog(look);
+                Press(dialog, c.choice);
+            });
+            EXPECT_TRUE(dispatch->Open(c.key));
+            Settle();
+            for (int i = 0; i < 20 && shown.empty(); ++i)
+                Settle();
+            EXPECT_EQ(shown, std::string(c.dialog).empty() ? "CKornformSDMDlg" : c.dialog);
+            EXPECT_FALSE(title.isEmpty() || title.startsWith('#')) << title.toStdString();
+        }
+        const std::string after = language.Read("en");
+        EXPECT_EQ(after, shipped) << "entries added:\n" << LanguageTestFolder::AddedLines(shipped, after);
+        m_frame.reset();
+        m_doc.reset();
+    }
 }

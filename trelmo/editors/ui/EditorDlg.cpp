@@ -82,6 +82,7 @@ CLabel* CEditorDlg::MakeStatusLabel()
 bool CEditorDlg::OnInitDialog()
 {
     CqlDialog::OnInitDialog();
+    ShowDynamicTexts();
     const std::string caption = m_model.Caption();
     if (!caption.empty())
         setWindowTitle(ToQ(caption));

@@ -63,6 +63,10 @@ protected:
     QLineEdit* MakeRequirementEdit();
     CLabel* MakeStatusLabel();
 
+    // Texts that code makes, from the record or translated already: set after the
+    // translation pass (which takes a window's texts for German defaults) and before the
+    // model's texts go into the controls.
+    virtual void ShowDynamicTexts() { }
     // Model texts into the controls and back; derived dialogs add controls that are no edits.
     virtual void ToControls();
     virtual void FromControls();

@@ -27,8 +27,8 @@ CFliesskoefizientDlg::CFliesskoefizientDlg(FliesskoeffizientModel& model, QWidge
 
     const auto markupLabel = [this](int id, const char* text) {
         auto* label = new CMultiStaticR(this);
-        ControlIds::Set(label, id);
         label->setText(QString::fromUtf8(text));
+        ControlIds::Set(label, id);
         label->setMinimumWidth(280);
         return label;
     };

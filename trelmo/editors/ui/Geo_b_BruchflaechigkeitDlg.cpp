@@ -196,7 +196,6 @@ CGeo_b_BruchflaechigkeitDlg::CGeo_b_BruchflaechigkeitDlg(BruchflaechigkeitModel&
     m_mode->setCurrentIndex(m_mode->findData(model.Mode));
     connect(m_mode, qOverload<int>(&QComboBox::activated), this,
             [this](int index) { ChangeMode(m_mode->itemData(index).toInt()); });
-    ApplyMode();
 }
 
 void CGeo_b_BruchflaechigkeitDlg::ChangeMode(int mode)

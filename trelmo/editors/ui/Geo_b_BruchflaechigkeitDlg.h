@@ -38,6 +38,7 @@ public:
     void ChangeMode(int mode);
 
 protected:
+    void ShowDynamicTexts() override { ApplyMode(); }
     void ToControls() override;
     void FromControls() override;
     void ShowEvaluation() override;
