@@ -4,6 +4,7 @@
 #include "common/platform/RecordingMessageBox.h"
 #include "common/ui/CommandIds.h"
 #include "common/ui/ControlIds.h"
+#include "common/ui/CopyDataReceiver.h"
 #include "common/ui/CopyDataSender.h"
 #include "tests/common/LanguageTestFolder.h"
 #include "tests/trelmo/ui/SampleDataWindow.h"
@@ -582,6 +583,23 @@ TEST_F(MainWindowTest, CopyDataReportEndsTheSieveAnalysisMark)
         EXPECT_FALSE(MainState().GranoRunning) << report;
         EXPECT_EQ(frame.windowTitle(), "qalo 3.6.67 - READER") << report;
     }
+}
+
+// Where another window of this desktop already holds the inactive title, the sieve analysis's
+// report cannot arrive: the user is told when the run starts, not left waiting for it.
+TEST_F(MainWindowTest, AHandBackThatCannotBeReceivedIsToldAtOnce)
+{
+    CMainFrame& frame = Open();
+    CopyDataReceiver holder;
+    ASSERT_TRUE(holder.SetTitle(kInactiveMainTitle));
+    RecordingMessageBox boxes;
+    MainState().GranoRunning = true;
+    frame.setWindowTitle(QString::fromUtf8(kInactiveMainTitle));
+    Settle();
+    EXPECT_FALSE(frame.CopyData()->IsListening());
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_NE(boxes.Calls()[0].text.find("already has the title"), std::string::npos) << boxes.Calls()[0].text;
+    MainState().GranoRunning = false;
 }
 
 TEST_F(MainWindowTest, PlacementIsStoredAndRestored)
