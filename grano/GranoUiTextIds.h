@@ -3,6 +3,5 @@
 // Texts of the sieve-analysis program's windows that were added to the inherited ones
 // (block 20200-20399).
 inline constexpr int kTextGranoTakeCurveChanges = 20200; // "Sollen die Änderungen an der Sieblinie übernommen werden?"
-inline constexpr int kTextGranoNotAMass = 20201;         // a mass field holds no number
 inline constexpr int kTextGranoHandBackLost = 20290;     // the report of a saved grading did not arrive
 inline constexpr int kTextGranoDriedSample = 20202;      // "Getrocknete Probe", the total of a washed two-stage sieving

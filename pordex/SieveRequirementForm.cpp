@@ -1,6 +1,7 @@
 #include "pordex/SieveRequirementForm.h"
 
 #include "common/NumberText.h"
+#include "common/TypedNumber.h"
 #include "common/StringTool.h"
 #include "common/Translate.h"
 
@@ -8,9 +9,11 @@ namespace {
 
 const char* const kCodes[] = {"LT", "LE", "GT", "GE", "", "EQ"};
 
+// An empty value, or one that is no number, counts as -1: OK stays disabled.
 double ValueOrMinusOne(const std::string& text)
 {
-    return text.empty() ? -1.0 : ParseDouble(text);
+    const TypedNumber::Reading reading = TypedNumber::Read(text);
+    return reading.verdict == TypedNumber::Verdict::Number ? reading.value : -1.0;
 }
 
 } // namespace
@@ -127,17 +130,6 @@ bool SieveRequirementForm::Finish(std::string& row, std::string& lineNames, std:
         CStringTool::SetField(m_lineNames, '|', m_line, CleanRequirementName(lineName));
     lineNames = m_lineNames;
     return true;
-}
-
-std::string SieveRequirementForm::CleanNumber(const std::string& text)
-{
-    std::string t = text;
-    CStringTool::FindReplace(t, ".", ",", true);
-    CStringTool::FindReplace(t, ",", ".", false);
-    std::size_t end = 0;
-    while (end < t.size() && ((t[end] >= '0' && t[end] <= '9') || t[end] == '.'))
-        ++end;
-    return t.substr(0, end);
 }
 
 std::string SieveRequirementForm::CleanSieve(const std::string& text)

@@ -37,8 +37,6 @@ public:
     // OK: false with the message when the second sieve is not larger than the first.
     bool Finish(std::string& row, std::string& lineNames, std::string& error);
 
-    // A typed value cleaned when its edit is left: "1.234,5" -> "1.234", "-5" -> "".
-    static std::string CleanNumber(const std::string& text);
     // A sieve typed as "another sieve": "11,2" -> "11.2", "8" -> "8.0", ",5" -> "0.5".
     static std::string CleanSieve(const std::string& text);
 

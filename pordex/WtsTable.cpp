@@ -3,18 +3,11 @@
 #include "common/Numbers.h"
 #include "common/NumberText.h"
 #include "common/StringTool.h"
+#include "common/TypedNumber.h"
 
 #include <cmath>
 
 namespace {
-
-std::string Trimmed(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return std::string();
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
 
 bool SameSize(const std::string& a, const std::string& b)
 {
@@ -52,18 +45,15 @@ void WtsTable::Open(const std::string& tower, const std::string& wts)
     }
 }
 
-void WtsTable::SetPassing(int row, const std::string& passing)
+bool WtsTable::SetPassing(int row, const std::string& passing)
 {
     if (row < 0 || row >= static_cast<int>(rows.size()))
-        return;
-    std::string text = Trimmed(passing);
-    CStringTool::FindReplace(text, ",", ".", true);
-    // A passing may not carry the separators of the grading.
-    for (char& c : text) {
-        if (c == '@' || c == '|' || c == ' ' || c == '{' || c == '}')
-            c = '_';
-    }
-    rows[static_cast<std::size_t>(row)].passing = text;
+        return false;
+    const TypedNumber::Reading reading = TypedNumber::Read(passing);
+    if (!reading.Accepted())
+        return false;
+    rows[static_cast<std::size_t>(row)].passing = reading.text;
+    return true;
 }
 
 std::string WtsTable::Result() const

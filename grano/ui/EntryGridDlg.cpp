@@ -1,6 +1,8 @@
 #include "grano/ui/EntryGridDlg.h"
 
 #include "common/ui/ControlIds.h"
+#include "common/ui/DialogTools.h"
+#include "common/ui/TypedNumberField.h"
 #include "grano/EntryTable.h"
 
 #include <QBoxLayout>
@@ -29,6 +31,7 @@ QLineEdit* CEntryGridDlg::MakeField(int id, bool computed)
         edit->setReadOnly(true);
         edit->setFocusPolicy(Qt::NoFocus);
     } else {
+        CTypedNumberField::Attach(edit);
         connect(edit, &QLineEdit::editingFinished, this, [this, edit] { OnFieldDone(edit); });
     }
     m_fields.push_back(edit);
@@ -67,11 +70,28 @@ void CEntryGridDlg::Refresh()
 
 void CEntryGridDlg::OnFieldDone(QLineEdit* edit)
 {
+    if (!CTypedNumberField::Take(edit))
+        return;
     const int id = ControlIds::Get(edit);
     m_table.SetValue(id, edit->text().toStdString());
     m_table.RoundValue(id);
     Recompute();
     Refresh();
+}
+
+void CEntryGridDlg::OnOK()
+{
+    // A field still being typed in counts as left; one that holds no number keeps the dialog
+    // open with its previous value.
+    for (QLineEdit* edit : m_fields) {
+        if (edit->isReadOnly())
+            continue;
+        if (!CTypedNumberField::Take(edit))
+            return;
+        if (FromQ(edit->text()) != m_table.Value(ControlIds::Get(edit)))
+            OnFieldDone(edit);
+    }
+    CqlDialog::OnOK();
 }
 
 QBoxLayout* CEntryGridDlg::MakeButtonRowWithClear(std::function<void()> clearAll)

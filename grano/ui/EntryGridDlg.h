@@ -39,6 +39,7 @@ protected:
     // Shows every field's value; rows beyond the table stay empty and disabled.
     void Refresh();
     virtual void Recompute() = 0;
+    void OnOK() override;
 
     EntryTable& m_table;
 

@@ -2,6 +2,7 @@
 
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
+#include "common/ui/TypedNumberField.h"
 #include "grano/DrySievingModel.h"
 
 #include <QGridLayout>
@@ -31,7 +32,7 @@ void CPropPage1::PullFields()
 {
     CSievingPage::PullFields();
     if (auto* sample = qobject_cast<QLineEdit*>(GetDlgItem(1024))) {
-        if (CheckNumber(sample, m_dry.SampleMass))
+        if (CTypedNumberField::Take(sample))
             m_dry.SampleMass = FromQ(sample->text());
     }
 }

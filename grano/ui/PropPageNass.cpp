@@ -2,6 +2,7 @@
 
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
+#include "common/ui/TypedNumberField.h"
 #include "grano/WetSievingModel.h"
 
 #include <QCheckBox>
@@ -50,11 +51,11 @@ void CPropPageNass::PullFields()
 {
     CSievingPage::PullFields();
     if (auto* m1 = qobject_cast<QLineEdit*>(GetDlgItem(1098))) {
-        if (CheckNumber(m1, m_wet.DryMassBefore))
+        if (CTypedNumberField::Take(m1))
             m_wet.DryMassBefore = FromQ(m1->text());
     }
     if (auto* m2 = qobject_cast<QLineEdit*>(GetDlgItem(1099))) {
-        if (CheckNumber(m2, m_wet.DryMassAfter))
+        if (CTypedNumberField::Take(m2))
             m_wet.DryMassAfter = FromQ(m2->text());
     }
     m_wet.OldMethod = m_oldMethod->isChecked();

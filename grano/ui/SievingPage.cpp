@@ -1,11 +1,9 @@
 #include "grano/ui/SievingPage.h"
 
-#include "common/Numbers.h"
-#include "common/Translate.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
 #include "common/ui/Label.h"
-#include "grano/GranoUiTextIds.h"
+#include "common/ui/TypedNumberField.h"
 #include "grano/SievingPageModel.h"
 #include "grano/ValuesPageModel.h"
 
@@ -42,6 +40,7 @@ QLineEdit* CSievingPage::MakeInput(int id)
     ControlIds::Set(edit, id);
     edit->setAlignment(Qt::AlignRight);
     edit->setFixedWidth(80);
+    CTypedNumberField::Attach(edit);
     connect(edit, &QLineEdit::editingFinished, this, &CSievingPage::ComputeFromFields);
     return edit;
 }
@@ -195,12 +194,6 @@ QWidget* CSievingPage::BuildNotes()
     connect(m_fourColumns, &QPushButton::clicked, this, &CSievingPage::FourColumnsRequested);
     layout->addWidget(m_fourColumns);
 
-    m_inputNote = new QLabel(box);
-    m_inputNote->setWordWrap(true);
-    QPalette pal = m_inputNote->palette();
-    pal.setColor(QPalette::WindowText, QColor(191, 0, 0));
-    m_inputNote->setPalette(pal);
-    layout->addWidget(m_inputNote);
     layout->addStretch();
     return box;
 }
@@ -226,23 +219,12 @@ void CSievingPage::SetText(int id, const std::string& text)
     SetDlgItemText(this, id, text);
 }
 
-bool CSievingPage::CheckNumber(QLineEdit* edit, const std::string& previous)
-{
-    const std::string text = FromQ(edit->text().trimmed());
-    if (text.empty() || qnum::ScanDouble(text).used > 0)
-        return true;
-    m_inputNote->setText(ToQ(TranslatedText(kTextGranoNotAMass, "Keine Zahl, der vorige Wert bleibt:") + " \"" + text
-                             + "\""));
-    edit->setText(ToQ(previous));
-    return false;
-}
-
 void CSievingPage::PullFields()
 {
     for (int r = 0; r < m_model.RowCount; ++r) {
         std::string& mass = m_model.Masses[static_cast<std::size_t>(r)];
         QLineEdit* edit = m_masses[static_cast<std::size_t>(r)];
-        if (CheckNumber(edit, mass))
+        if (CTypedNumberField::Take(edit))
             mass = FromQ(edit->text());
     }
 }
@@ -251,7 +233,6 @@ void CSievingPage::ComputeFromFields()
 {
     if (!m_model.IsModePage())
         return;
-    m_inputNote->clear();
     PullFields();
     for (QLineEdit* edit : findChildren<QLineEdit*>())
         edit->setModified(false);

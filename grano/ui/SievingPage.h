@@ -16,8 +16,8 @@ class ValuesPageModel;
 
 // What the dry and the washed sieving page share on screen: the table of sieves, masses,
 // percentages and passings with its sum row, the grading number, the notes, the counters of
-// the requirements, and the hand-over of edits to the page's model. A mass field that holds
-// no number keeps its previous value and says so.
+// the requirements, and the hand-over of edits to the page's model. A typed mass that is
+// no number is refused: the field keeps its previous value.
 class CSievingPage : public CqlPropertyPage
 {
     Q_OBJECT
@@ -83,8 +83,6 @@ protected:
     virtual bool HasPendingInput() const;
     virtual void ShowResults() = 0;
     void SetText(int id, const std::string& text);
-    // False (and the field restored, the note shown) when the text is no number.
-    bool CheckNumber(QLineEdit* edit, const std::string& previous);
     QLineEdit* MakeInput(int id);
     QLineEdit* MakeOutput(int id);
 
@@ -96,7 +94,6 @@ protected:
     std::array<QLabel*, kRows> m_sieves{};
     QLabel* m_sumLabel = nullptr;
     QLineEdit* m_sumMass = nullptr;
-    QLabel* m_inputNote = nullptr;
     CLabel* m_alkaliNote = nullptr;
     QPushButton* m_fourColumns = nullptr;
 

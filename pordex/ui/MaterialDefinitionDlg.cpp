@@ -4,6 +4,7 @@
 #include "common/Translate.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "common/ui/ControlIds.h"
+#include "common/ui/TypedNumberField.h"
 #include "common/ui/PersListCtrl.h"
 #include "common/kurve/IndividuelleSiebeDB.h"
 #include "pordex/SieveRequirementRow.h"
@@ -173,6 +174,8 @@ CMaterialDefinitionDlg::CMaterialDefinitionDlg(CSpezifizierungen& specifications
     }
     m_price = new QLineEdit(this);
     ControlIds::Set(m_price, 1305);
+    CTypedNumberField::Attach(m_price);
+    connect(m_price, &QLineEdit::editingFinished, this, [this] { CTypedNumberField::Take(m_price); });
     m_date = new QDateEdit(this);
     ControlIds::Set(m_date, 1304);
     m_date->setCalendarPopup(true);
@@ -397,6 +400,9 @@ void CMaterialDefinitionDlg::OnEditSpecList(int list)
 
 void CMaterialDefinitionDlg::OnOK()
 {
+    // A price that is no number keeps the dialog open with the price as it was.
+    if (!CTypedNumberField::Take(m_price))
+        return;
     TakeControls();
     if (m_form.NeedsArmourstoneQuestion()
         && ShowMessage(TranslatedText(7045,

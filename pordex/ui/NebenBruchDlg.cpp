@@ -2,6 +2,7 @@
 
 #include "common/NumberText.h"
 #include "common/ui/ControlIds.h"
+#include "common/ui/TypedNumberField.h"
 #include "pordex/ui/WerteBearbeitenDlg.h"
 
 #include <QComboBox>
@@ -52,6 +53,8 @@ CNebenBruchDlg::CNebenBruchDlg(const std::string& item, QWidget* parent)
         layout->addWidget(relation, r, 2);
         layout->addWidget(value, r, 3);
         connect(relation, qOverload<int>(&QComboBox::currentIndexChanged), this, &CNebenBruchDlg::UpdateLowerEdits);
+        CTypedNumberField::Attach(lower);
+        CTypedNumberField::Attach(value);
         connect(lower, &QLineEdit::editingFinished, this, &CNebenBruchDlg::RoundAll);
         connect(value, &QLineEdit::editingFinished, this, &CNebenBruchDlg::RoundAll);
     }
@@ -99,13 +102,17 @@ void CNebenBruchDlg::UpdateLowerEdits()
 void CNebenBruchDlg::RoundAll()
 {
     for (std::size_t r = 0; r < 5; ++r) {
-        for (QLineEdit* edit : {m_lower[r], m_value[r]})
-            edit->setText(ToQ(RoundedNumberText(FromQ(edit->text()), 0)));
+        for (QLineEdit* edit : {m_lower[r], m_value[r]}) {
+            if (CTypedNumberField::Take(edit))
+                edit->setText(ToQ(RoundedNumberText(FromQ(edit->text()), 0)));
+        }
     }
 }
 
 void CNebenBruchDlg::OnOK()
 {
+    if (!CTypedNumberField::TakeAll(this))
+        return;
     for (std::size_t r = 0; r < 5; ++r) {
         m_bruch.rows[r].lower = FromQ(m_lower[r]->text());
         m_bruch.rows[r].relation = FromQ(m_relation[r]->currentText());

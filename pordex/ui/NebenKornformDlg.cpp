@@ -1,6 +1,7 @@
 #include "pordex/ui/NebenKornformDlg.h"
 
 #include "common/ui/ControlIds.h"
+#include "common/ui/TypedNumberField.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -41,7 +42,14 @@ CNebenKornformDlg::CNebenKornformDlg(const std::string& item, QWidget* parent)
     layout->addWidget(new QLabel(QStringLiteral("M.-%"), this), 5, 3);
     layout->addLayout(MakeOkCancelRow(), 6, 0, 1, 4);
     connect(m_single, &QRadioButton::toggled, this, &CNebenKornformDlg::ApplyMode);
+    // The fraction's sizes are named by the choice they belong to.
+    for (QLineEdit* edit : {m_lower, m_upper})
+        CTypedNumberField::Attach(edit)->SetNameFrom(m_perFraction);
+    CTypedNumberField::Attach(m_requirement);
     connect(add, &QPushButton::clicked, this, [this] {
+        const bool lower = CTypedNumberField::Take(m_lower);
+        if (!lower || !CTypedNumberField::Take(m_upper))
+            return;
         const int at = m_kornform.AddFraction(FromQ(m_lower->text()), FromQ(m_upper->text()));
         if (at < 0)
             return;
@@ -50,8 +58,10 @@ CNebenKornformDlg::CNebenKornformDlg(const std::string& item, QWidget* parent)
         Fill(at);
     });
     connect(remove, &QPushButton::clicked, this, [this] { Fill(m_kornform.RemoveFraction(m_list->currentRow())); });
-    connect(m_requirement, &QLineEdit::editingFinished, this,
-            [this] { m_requirement->setText(ToQ(KornformItem::CleanText(FromQ(m_requirement->text())))); });
+    connect(m_requirement, &QLineEdit::editingFinished, this, [this] {
+        if (CTypedNumberField::Take(m_requirement))
+            m_requirement->setText(ToQ(KornformItem::CleanText(FromQ(m_requirement->text()))));
+    });
 }
 
 bool CNebenKornformDlg::OnInitDialog()
@@ -88,6 +98,8 @@ void CNebenKornformDlg::ApplyMode()
 
 void CNebenKornformDlg::OnOK()
 {
+    if (!CTypedNumberField::Take(m_requirement))
+        return;
     m_kornform.requirement = KornformItem::CleanText(FromQ(m_requirement->text()));
     m_kornform.mode = m_perFraction->isChecked() ? 1 : 0;
     m_item = m_kornform.Format();

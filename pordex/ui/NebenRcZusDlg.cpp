@@ -2,6 +2,7 @@
 
 #include "common/NumberText.h"
 #include "common/ui/ControlIds.h"
+#include "common/ui/TypedNumberField.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -23,8 +24,9 @@ CNebenRcZusDlg::CNebenRcZusDlg(const std::string& item, QWidget* parent)
         m_values[static_cast<std::size_t>(i)] = value;
         layout->addWidget(name, i + 1, 0);
         layout->addWidget(value, i + 1, 1);
+        CTypedNumberField::Attach(value);
         connect(value, &QLineEdit::editingFinished, this, [value] {
-            if (!value->text().trimmed().isEmpty())
+            if (CTypedNumberField::Take(value) && !value->text().trimmed().isEmpty())
                 value->setText(ToQ(RoundedNumberText(FromQ(value->text()), 1)));
         });
     }
@@ -44,6 +46,8 @@ bool CNebenRcZusDlg::OnInitDialog()
 
 void CNebenRcZusDlg::OnOK()
 {
+    if (!CTypedNumberField::TakeAll(this))
+        return;
     RcZusItem r;
     for (std::size_t i = 0; i < RcZusItem::Rows; ++i) {
         r.names[i] = FromQ(m_names[i]->text());

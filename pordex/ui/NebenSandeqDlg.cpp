@@ -1,6 +1,7 @@
 #include "pordex/ui/NebenSandeqDlg.h"
 
 #include "common/ui/ControlIds.h"
+#include "common/ui/TypedNumberField.h"
 #include "pordex/SandeqItem.h"
 
 #include <QComboBox>
@@ -31,6 +32,10 @@ CNebenSandeqDlg::CNebenSandeqDlg(const std::string& key, const std::string& item
     form->addRow(QStringLiteral("vom:"), m_date);
     layout->addLayout(form);
     layout->addLayout(MakeOkCancelRow());
+    for (QLineEdit* edit : {m_mean, m_last}) {
+        CTypedNumberField::Attach(edit);
+        connect(edit, &QLineEdit::editingFinished, this, [edit] { CTypedNumberField::Take(edit); });
+    }
 }
 
 bool CNebenSandeqDlg::OnInitDialog()
@@ -47,6 +52,8 @@ bool CNebenSandeqDlg::OnInitDialog()
 
 void CNebenSandeqDlg::OnOK()
 {
+    if (!CTypedNumberField::TakeAll(this))
+        return;
     SandeqItem s;
     s.relation = FromQ(m_relation->currentText());
     s.mean = FromQ(m_mean->text());

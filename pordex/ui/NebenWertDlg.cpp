@@ -1,6 +1,7 @@
 #include "pordex/ui/NebenWertDlg.h"
 
 #include "common/ui/ControlIds.h"
+#include "common/ui/TypedNumberField.h"
 #include "pordex/ValueRelationItem.h"
 
 #include <QComboBox>
@@ -53,8 +54,11 @@ CNebenWertDlg::CNebenWertDlg(const std::string& key, const std::string& item, QW
     row->addWidget(m_value);
     layout->addLayout(row);
     layout->addLayout(MakeOkCancelRow());
-    connect(m_value, &QLineEdit::editingFinished, this,
-            [this] { m_value->setText(ToQ(ValueRelationItem::Rounded(m_key, FromQ(m_value->text())))); });
+    CTypedNumberField::Attach(m_value);
+    connect(m_value, &QLineEdit::editingFinished, this, [this] {
+        if (CTypedNumberField::Take(m_value))
+            m_value->setText(ToQ(ValueRelationItem::Rounded(m_key, FromQ(m_value->text()))));
+    });
 }
 
 bool CNebenWertDlg::OnInitDialog()
@@ -68,6 +72,8 @@ bool CNebenWertDlg::OnInitDialog()
 
 void CNebenWertDlg::OnOK()
 {
+    if (!CTypedNumberField::Take(m_value))
+        return;
     const ValueRelationItem v{ValueRelationItem::Rounded(m_key, FromQ(m_value->text())),
                               FromQ(m_relation->currentText())};
     // Without a value or a relation the dialog stays open.

@@ -3,6 +3,7 @@
 #include "common/StringTool.h"
 #include "common/Translate.h"
 #include "common/ui/ControlIds.h"
+#include "common/ui/TypedNumberField.h"
 #include "pordex/SieveRequirementForm.h"
 
 #include <QLabel>
@@ -35,8 +36,11 @@ CSiebDlg::CSiebDlg(const std::string& tower, const std::string& current, QWidget
     layout->addWidget(m_other);
     layout->addLayout(MakeOkCancelRow());
     connect(m_list, &QListWidget::currentRowChanged, this, &CSiebDlg::UpdateOther);
-    connect(m_other, &QLineEdit::editingFinished, this,
-            [this] { m_other->setText(ToQ(SieveRequirementForm::CleanSieve(FromQ(m_other->text())))); });
+    CTypedNumberField::Attach(m_other);
+    connect(m_other, &QLineEdit::editingFinished, this, [this] {
+        if (CTypedNumberField::Take(m_other))
+            m_other->setText(ToQ(SieveRequirementForm::CleanSieve(FromQ(m_other->text()))));
+    });
 }
 
 bool CSiebDlg::OnInitDialog()
@@ -79,7 +83,10 @@ void CSiebDlg::OnOK()
     QListWidgetItem* item = m_list->currentItem();
     if (!item)
         return;
-    if (item->text().contains(OtherText()))
+    const bool other = item->text().contains(OtherText());
+    if (other && !CTypedNumberField::Take(m_other))
+        return;
+    if (other)
         m_sieve = SieveRequirementForm::CleanSieve(FromQ(m_other->text()));
     else
         m_sieve = FromQ(item->text());

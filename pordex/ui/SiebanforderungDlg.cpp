@@ -6,6 +6,7 @@
 #include "common/ui/ControlIds.h"
 #include "common/ui/HilfeDlg.h"
 #include "common/ui/QaloQtApp.h"
+#include "common/ui/TypedNumberField.h"
 #include "pordex/KategorieSelection.h"
 #include "pordex/ui/KategorieDlg.h"
 #include "pordex/ui/SiebDlg.h"
@@ -129,12 +130,13 @@ CSiebanforderungDlg::CSiebanforderungDlg(std::filesystem::path dataFolder, QWidg
         ShowControls();
     });
     for (QLineEdit* edit : {m_lower, m_value}) {
+        CTypedNumberField::Attach(edit);
         connect(edit, &QLineEdit::textEdited, this, [this] {
             TakeControls();
             ApplyRules();
         });
         connect(edit, &QLineEdit::editingFinished, this, [this, edit] {
-            edit->setText(ToQ(SieveRequirementForm::CleanNumber(FromQ(edit->text()))));
+            TakeNumber(edit);
             TakeControls();
             ApplyRules();
         });
@@ -247,9 +249,26 @@ void CSiebanforderungDlg::PickCategory()
     m_category->setText(ToQ(m_form.category));
 }
 
+bool CSiebanforderungDlg::TakeNumber(QLineEdit* edit)
+{
+    if (!CTypedNumberField::Take(edit))
+        return false;
+    // Stored with "." as the mark.
+    const std::string number = TypedNumber::Read(FromQ(edit->text())).text;
+    if (FromQ(edit->text()) != number)
+        edit->setText(ToQ(number));
+    return true;
+}
+
 void CSiebanforderungDlg::OnOK()
 {
+    const bool lower = TakeNumber(m_lower);
+    const bool value = TakeNumber(m_value);
     TakeControls();
+    if (!lower || !value) {
+        ApplyRules();
+        return;
+    }
     if (!m_form.OkEnabled())
         return;
     std::string error;

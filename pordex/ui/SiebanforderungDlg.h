@@ -32,6 +32,8 @@ protected:
 
 private:
     void TakeControls();
+    // A typed lower value or value: refused unless a number, else written with ".".
+    bool TakeNumber(QLineEdit* edit);
     void ShowControls();
     void ApplyRules();
     void PickSieve(bool second);

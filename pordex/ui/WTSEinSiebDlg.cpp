@@ -1,6 +1,7 @@
 #include "pordex/ui/WTSEinSiebDlg.h"
 
 #include "common/ui/ControlIds.h"
+#include "common/ui/TypedNumberField.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -20,6 +21,16 @@ CWTSEinSiebDlg::CWTSEinSiebDlg(const QString& sieve, const QString& passing, QWi
     form->addRow(QStringLiteral("Durchgang [%]"), m_passing);
     layout->addLayout(form);
     layout->addLayout(MakeOkCancelRow());
+    CTypedNumberField::Attach(m_passing);
+    connect(m_passing, &QLineEdit::editingFinished, this, [this] { CTypedNumberField::Take(m_passing); });
+}
+
+void CWTSEinSiebDlg::OnOK()
+{
+    // A passing that is no number keeps the dialog open with the row's passing.
+    if (!CTypedNumberField::Take(m_passing))
+        return;
+    CqlDialog::OnOK();
 }
 
 QString CWTSEinSiebDlg::Passing() const

@@ -13,6 +13,9 @@ public:
     CWTSEinSiebDlg(const QString& sieve, const QString& passing, QWidget* parent = nullptr);
     QString Passing() const;
 
+protected:
+    void OnOK() override;
+
 private:
     QLineEdit* m_passing;
 };

@@ -83,6 +83,12 @@ TEST(WtsTable, MatchesPointsToTheTower)
     }
     WtsTable table;
     table.Open("1 2", "");
-    table.SetPassing(1, " 92,5 ");
+    EXPECT_TRUE(table.SetPassing(1, " 92,5 "));
     EXPECT_EQ(table.Result(), "2 92.5");
+    // A slip is refused and the row keeps its passing (it was stored and drawn at 0 %).
+    for (const char* slip : {"abc", "9O", "92,5%", "1.250,5", "-5"})
+        EXPECT_FALSE(table.SetPassing(1, slip)) << slip;
+    EXPECT_EQ(table.Result(), "2 92.5");
+    EXPECT_TRUE(table.SetPassing(1, ""));
+    EXPECT_EQ(table.Result(), "");
 }

@@ -79,9 +79,19 @@ TEST(SieveRequirementForm, OkNeedsASieveARelationAndValuesInRange)
         const char* value;
         bool ok;
     } const cases[] = {
-        {"4.0", 4, "0", "100", true},   {"4.0", 4, "10", "10", false}, {"4.0", 4, "", "10", false},
-        {"4.0", 1, "", "100.5", false}, {"4.0", 1, "", "", false},     {"4.0", -1, "", "5", false},
-        {"", 1, "", "5", false},        {"4.0", 5, "", "", true},
+        {"4.0", 4, "0", "100", true},
+        {"4.0", 4, "10", "10", false},
+        {"4.0", 4, "", "10", false},
+        {"4.0", 1, "", "100.5", false},
+        {"4.0", 1, "", "", false},
+        {"4.0", -1, "", "5", false},
+        {"", 1, "", "5", false},
+        {"4.0", 5, "", "", true},
+        // A value that is no number is none: "12,4abc" is not 12.4, "1e1" not 10.
+        {"4.0", 1, "", "12,4abc", false},
+        {"4.0", 1, "", "1e1", false},
+        {"4.0", 4, "abc", "10", false},
+        {"4.0", 1, "", "12,4", true},
     };
     for (const Case& c : cases) {
         SieveRequirementForm form;
@@ -127,23 +137,15 @@ TEST(SieveRequirementForm, OpensARowAndStoresItsLineName)
     EXPECT_EQ(names, "Standard|eins|zweineu|drei||||");
 }
 
-TEST(SieveRequirementForm, CleansTypedNumbersAndSieves)
+TEST(SieveRequirementForm, CleansTypedSieves)
 {
     struct Case
     {
         const char* typed;
-        const char* number;
         const char* sieve;
     } const cases[] = {
-        {"1.234,5", "1.234", "1.2345"},
-        {"-5", "", "5.0"},
-        {"11,2", "11.2", "11.2"},
-        {"8", "8", "8.0"},
-        {",5", ".5", "0.5"},
-        {"", "", ""},
+        {"1.234,5", "1.2345"}, {"-5", "5.0"}, {"11,2", "11.2"}, {"8", "8.0"}, {",5", "0.5"}, {"", ""},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(SieveRequirementForm::CleanNumber(c.typed), c.number) << c.typed;
+    for (const Case& c : cases)
         EXPECT_EQ(SieveRequirementForm::CleanSieve(c.typed), c.sieve) << c.typed;
-    }
 }

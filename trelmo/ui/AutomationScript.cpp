@@ -177,7 +177,9 @@ bool AutomationScript::Run(const QString& step)
         if (!edit)
             return false;
         edit->setFocus();
-        edit->setText(argument.section(QLatin1Char(' '), 1));
+        // As the user types: the edit counts as changed by hand, so a typed number is checked.
+        edit->selectAll();
+        edit->insert(argument.section(QLatin1Char(' '), 1));
         // Leaving the field, as the user's Tab would.
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(edit, &out);

@@ -1,6 +1,6 @@
 // The sieve analysis's windows on records of the sample data folder: the pages show what the
 // computation gives, an edit reaches the record and the transfer file, the options are kept,
-// and text in a mass field is refused with a note.
+// and a typed mass that is no number is refused with a message.
 #include "common/StringTool.h"
 #include "common/platform/RecordingMessageBox.h"
 #include "common/ui/CopyDataReceiver.h"
@@ -101,9 +101,11 @@ struct HandedOver
     bool read = false;
 };
 
+// Typed as a user does (the edit counts as changed by hand), then left.
 void Type(QLineEdit* edit, const QString& text)
 {
-    edit->setText(text);
+    edit->selectAll();
+    edit->insert(text);
     emit edit->editingFinished();
 }
 
@@ -156,15 +158,23 @@ TEST(GranoWindow, DryPageShowsTheSievingAndAnEditReachesTheTransferFile)
     EXPECT_EQ(back.GetFieldPart(Fld::GradingResults, Grading::Passings),
               h.session.Record().GetFieldPart(Fld::GradingResults, Grading::Passings));
 
-    // Text in a mass field is refused: the mass stays, a note says why, nothing crashes.
-    Type(page->MassField(3), QStringLiteral("abc"));
-    EXPECT_EQ(page->MassField(3)->text().toStdString(), model.Masses[3]);
-    EXPECT_NE(model.Masses[3], "0.0");
-    bool noted = false;
-    for (QLabel* label : page->findChildren<QLabel*>())
-        noted = noted || label->text().contains(QStringLiteral("abc"));
-    EXPECT_TRUE(noted);
+    // A typed slip is refused, also one that starts with a number ("3O1.5" with the letter O,
+    // "12,4abc"): the mass stays, a message names the sieve's field, nothing is computed anew.
+    const std::string kept = model.Masses[3];
+    ASSERT_NE(kept, "0.0");
+    for (const char* slip : {"abc", "3O1.5", "12,4abc", "1e5"}) {
+        Type(page->MassField(3), QString::fromUtf8(slip));
+        EXPECT_EQ(page->MassField(3)->text().toStdString(), kept) << slip;
+        EXPECT_EQ(model.Masses[3], kept) << slip;
+        ASSERT_FALSE(messages.Calls().empty()) << slip;
+        const std::string& said = messages.Calls().back().text;
+        EXPECT_NE(said.find(std::string("\"") + slip + "\""), std::string::npos) << said;
+        EXPECT_NE(said.find("\"" + model.SieveTexts[3] + " \u2013 "), std::string::npos) << said;
+        EXPECT_NE(said.find(kept), std::string::npos) << said;
+    }
+    EXPECT_EQ(messages.Calls().size(), 4u);
     EXPECT_FALSE(view->HasUnsavedChanges());
+    messages.Clear();
 
     // Closing after the save, without further edits, reports the saved record.
     std::string handBack;

@@ -1,8 +1,11 @@
+#include "common/platform/RecordingMessageBox.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
 #include "pordex/ui/NebenpruefungDialogs.h"
+#include "pordex/ui/WTSEinSiebDlg.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -60,4 +63,65 @@ TEST(SecondaryTestDialogs, OkHandsTheItemBackCancelKeepsIt)
     std::string item = "VA_SIEBL";
     EXPECT_FALSE(RunSecondaryTestDialog("VA_SIEBL", item, nullptr));
     EXPECT_EQ(item, "VA_SIEBL");
+}
+
+// A typed value that is no number is refused where it is typed: OK keeps the dialog open, the
+// field its value, and a message names the field. It was stored before ("62|x" as "62/x").
+TEST(SecondaryTestDialogs, ASlipInANumberFieldIsRefusedAndTheFieldKeepsItsValue)
+{
+    RecordingMessageBox messages;
+    const struct
+    {
+        const char* key;
+        const char* item;
+        int field;
+        const char* slip;
+        const char* name;
+    } cases[] = {
+        {"VA_UWERT", "VA_UWERT|2.4_GE", 8001, "2,4x", "U-Wert"},
+        {"VA_KORNF", "VA_KORNF|15|1|4.0-8.0", 1057, "62|x", "Ggf. Sollwert"},
+        {"VA_SANDEQ", "VA_SANDEQ|_GE|65|70|12.03.2024", 1012, "6S", "Mittelwert"},
+        {"VA_RCZUS", "VA_RCZUS|Beton@Ziegel@@@@@@@@@@@|10.0_LE@5.0_LE@@@@@@@@@@@", 1021, "5%", "Ziegel"},
+        {"VA_BRUCH", "VA_BRUCH|-100|0-||4/8|-|-|-", 1088, "1e2", "Anteil gebr. Oberfl. > 50%"},
+    };
+    for (const auto& c : cases) {
+        messages.Clear();
+        std::string item = c.item;
+        QString before, after;
+        bool stayed = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            auto* edit = qobject_cast<QLineEdit*>(ControlIds::Find(dialog, c.field));
+            ASSERT_NE(edit, nullptr);
+            before = edit->text();
+            edit->selectAll();
+            edit->insert(QString::fromUtf8(c.slip));
+            qobject_cast<QPushButton*>(ControlIds::Find(dialog, IDOK))->click();
+            stayed = dialog->isVisible();
+            after = edit->text();
+            qobject_cast<QPushButton*>(ControlIds::Find(dialog, IDCANCEL))->click();
+        });
+        EXPECT_FALSE(RunSecondaryTestDialog(c.key, item, nullptr)) << c.key;
+        EXPECT_TRUE(stayed) << c.key;
+        EXPECT_EQ(after, before) << c.key;
+        EXPECT_EQ(item, c.item) << c.key;
+        ASSERT_EQ(messages.Calls().size(), 1u) << c.key;
+        const std::string& said = messages.Calls().front().text;
+        EXPECT_NE(said.find(std::string("\"") + c.slip + "\""), std::string::npos) << said;
+        EXPECT_NE(said.find(c.name), std::string::npos) << said;
+    }
+
+    // The typical passing at one sieve of the plant-typical grading.
+    messages.Clear();
+    CWTSEinSiebDlg passing(QStringLiteral("16.0"), QStringLiteral("92.5"));
+    passing.show();
+    auto* edit = qobject_cast<QLineEdit*>(ControlIds::Find(&passing, 1013));
+    edit->selectAll();
+    edit->insert(QStringLiteral("abc"));
+    qobject_cast<QPushButton*>(ControlIds::Find(&passing, IDOK))->click();
+    EXPECT_TRUE(passing.isVisible());
+    EXPECT_EQ(passing.Passing(), QStringLiteral("92.5"));
+    ASSERT_EQ(messages.Calls().size(), 1u);
+    EXPECT_NE(messages.Calls().front().text.find("\"Durchgang [%]\""), std::string::npos);
 }

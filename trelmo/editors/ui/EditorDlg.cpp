@@ -3,6 +3,7 @@
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
 #include "common/ui/Label.h"
+#include "common/ui/TypedNumberField.h"
 #include "trelmo/editors/EditorFlags.h"
 #include "trelmo/editors/EditorModel.h"
 
@@ -28,6 +29,7 @@ QLineEdit* CEditorDlg::MakeEdit(int id, std::string* member, EditKind kind, Qt::
     edit->setAlignment(align);
     if (kind == EditKind::Input) {
         edit->installEventFilter(this);
+        CTypedNumberField::Attach(edit);
     } else if (kind == EditKind::Result) {
         edit->setReadOnly(true);
         edit->setFocusPolicy(Qt::NoFocus);
@@ -113,17 +115,34 @@ bool CEditorDlg::InputTypedSinceShown() const
 void CEditorDlg::FromControls()
 {
     for (const Binding& binding : m_bindings) {
-        if (binding.kind != EditKind::Result)
-            *binding.member = binding.edit->text().toStdString();
+        if (binding.kind == EditKind::Result)
+            continue;
+        // A refused number leaves the model's value as it was.
+        if (!CTypedNumberField::Take(binding.edit)) {
+            m_refused = true;
+            continue;
+        }
+        *binding.member = binding.edit->text().toStdString();
     }
 }
 
-void CEditorDlg::Recalculate()
+bool CEditorDlg::TakeAndRecalculate()
 {
+    // The refusal's message box takes the focus, and that focus loss recalculates again
+    // inside this call: only the outer call starts the count afresh.
+    if (m_taking++ == 0)
+        m_refused = false;
     FromControls();
     m_model.Recalculate();
     ToControls();
     ShowEvaluation();
+    --m_taking;
+    return !m_refused;
+}
+
+void CEditorDlg::Recalculate()
+{
+    TakeAndRecalculate();
 }
 
 void CEditorDlg::ShowEvaluation()
@@ -155,10 +174,13 @@ void CEditorDlg::OnOK()
     // Enter in an input does not move the focus: what was typed there is taken as leaving the
     // field would. Inputs already left are not recalculated again: a second pass may change a
     // result against the one shown (a rounded input read again), and OK stores what is shown.
-    if (InputTypedSinceShown())
-        Recalculate();
-    else
+    // A refused number keeps the dialog open, so that the user sees the value that stays.
+    if (InputTypedSinceShown()) {
+        if (!TakeAndRecalculate())
+            return;
+    } else {
         FromControls();
+    }
     m_model.Accept();
     CqlDialog::OnOK();
 }

@@ -35,14 +35,16 @@ public:
     CLabel* StatusLabel() const { return m_statusLabel; }
     // Leaves the inputs and the model as a focus loss would (members into controls again).
     void Recalculate();
+    // The same; false when a typed number was refused (the field got its previous value back).
+    bool TakeAndRecalculate();
 
 protected:
     bool OnInitDialog() override;
     void OnOK() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    // Input: a number that recalculates when left; Text: typed text that does not; Result:
-    // read-only, written by the model.
+    // Input: a number that recalculates when left (anything else typed is refused: the field
+    // keeps its value); Text: typed text that does not; Result: read-only, written by the model.
     enum class EditKind { Input, Text, Result };
     // An edit bound to a model text.
     QLineEdit* MakeEdit(int id, std::string* member, EditKind kind, Qt::Alignment align = Qt::AlignCenter);
@@ -87,4 +89,6 @@ private:
     std::vector<Binding> m_bindings;
     CLabel* m_statusLabel = nullptr;
     QLineEdit* m_requirement = nullptr;
+    bool m_refused = false;
+    int m_taking = 0;
 };

@@ -1,5 +1,6 @@
 #include "trelmo/editors/ui/Rohdichte.h"
 
+#include "common/ui/TypedNumberField.h"
 #include "trelmo/editors/RohdichteModel.h"
 
 #include <QGridLayout>
@@ -50,6 +51,9 @@ CRohdichte::CRohdichte(RohdichteModel& model, QWidget* parent) : CEditorDlg(kTem
         grid->addWidget(symbol, r, 1);
         QLineEdit* edit = MakeEdit(row.editId, row.member, row.kind);
         edit->setFixedWidth(90);
+        // A temperature may lie below zero.
+        if (row.editId == IdTemperature)
+            CTypedNumberField::Attach(edit, {TypedNumber::Sign::Allowed});
         grid->addWidget(edit, r, 2);
         grid->addWidget(new QLabel(QString::fromUtf8(row.unit), this), r, 3);
         ++r;

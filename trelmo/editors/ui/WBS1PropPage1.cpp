@@ -2,6 +2,7 @@
 
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
+#include "common/ui/TypedNumberField.h"
 #include "trelmo/editors/ui/WBSKatListCtrl.h"
 
 #include <QComboBox>
@@ -48,6 +49,7 @@ CWBS1PropPage1::CWBS1PropPage1(WbsSizeModel& model, QWidget* parent)
             if (c == 0) {
                 edit->setAlignment(Qt::AlignRight);
                 edit->installEventFilter(this);
+                CTypedNumberField::Attach(edit);
                 connect(edit, &QLineEdit::textEdited, this, [this] { SetModified(); });
             } else {
                 edit->setAlignment(Qt::AlignCenter);
@@ -121,8 +123,10 @@ bool CWBS1PropPage1::eventFilter(QObject* watched, QEvent* event)
 
 void CWBS1PropPage1::FromControls()
 {
-    for (int r = 0; r < WbsSizeModel::kRows; ++r)
-        m_model.Mass[r] = FromQ(m_cells[0][r]->text());
+    for (int r = 0; r < WbsSizeModel::kRows; ++r) {
+        if (CTypedNumberField::Take(m_cells[0][r]))
+            m_model.Mass[r] = FromQ(m_cells[0][r]->text());
+    }
     m_model.ClassName = FromQ(m_class->currentText());
 }
 

@@ -3,6 +3,7 @@
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
 #include "common/ui/QlGridCtrl.h"
+#include "common/ui/TypedNumberField.h"
 #include "trelmo/editors/WbsSizeModel.h"
 
 #include <QComboBox>
@@ -56,6 +57,7 @@ CWBS1PropPageSt::CWBS1PropPageSt(WbsSizeModel& model, QWidget* parent)
     m_requirement->setAlignment(Qt::AlignRight);
     m_requirement->setFixedWidth(70);
     m_requirement->installEventFilter(this);
+    CTypedNumberField::Attach(m_requirement);
     connect(m_requirement, &QLineEdit::textEdited, this, [this] { SetModified(); });
 
     m_valid = Sunken(this, IdValidCount);
@@ -135,17 +137,29 @@ void CWBS1PropPageSt::SetStatic(QLabel* label, const std::string& text)
         label->setText(shown);
 }
 
+void CWBS1PropPageSt::TakeCell(int stone, int column, std::string& value)
+{
+    const int row = kFixedRows + stone;
+    const std::string typed = m_grid->GetCellText(row, column);
+    // Named as the table shows it: "Stein-Nr. 12 – Länge [cm]".
+    const std::string name = m_grid->GetCellText(0, 0) + " " + m_grid->GetCellText(row, 0) + " \u2013 "
+        + m_grid->GetCellText(0, column) + " " + m_grid->GetCellText(1, column);
+    if (CTypedNumberField::TakeText(typed, value, TypedNumber::Field(), name, window()))
+        value = typed;
+}
+
 void CWBS1PropPageSt::UpdateShapeSummary()
 {
     if (!IsInitialised())
         return;
     WbsShapeModel& shape = m_model.Shape;
     for (int i = 0; i < WbsShapeModel::kStones; ++i) {
-        shape.Length[i] = m_grid->GetCellText(kFixedRows + i, 1);
-        shape.Thickness[i] = m_grid->GetCellText(kFixedRows + i, 2);
+        TakeCell(i, 1, shape.Length[i]);
+        TakeCell(i, 2, shape.Thickness[i]);
     }
     shape.Category = m_category->currentIndex();
-    shape.Requirement = FromQ(m_requirement->text());
+    if (CTypedNumberField::Take(m_requirement))
+        shape.Requirement = FromQ(m_requirement->text());
     shape.UpdateSummary();
     for (int i = 0; i < WbsShapeModel::kStones; ++i) {
         const int row = kFixedRows + i;

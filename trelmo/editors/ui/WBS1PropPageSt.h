@@ -40,6 +40,8 @@ protected:
 
 private:
     void SetStatic(QLabel* label, const std::string& text);
+    // A typed length or thickness of a stone into value; one that is no number leaves value.
+    void TakeCell(int stone, int column, std::string& value);
 
     WbsSizeModel& m_model;
     CQlGridCtrl* m_grid;

@@ -3,6 +3,7 @@
 #include "common/Translate.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
+#include "common/ui/TypedNumberField.h"
 #include "common/ui/UiContext.h"
 #include "trelmo/editors/WbsTextIds.h"
 #include "trelmo/editors/ui/WBSKatListCtrl.h"
@@ -53,6 +54,7 @@ CWBS2PropPage1::CWBS2PropPage1(WbsMassModel& model, QWidget* parent)
             edit->setAlignment(Qt::AlignRight);
             edit->setFixedWidth(c == 0 ? 80 : 60);
             edit->installEventFilter(this);
+            CTypedNumberField::Attach(edit);
             connect(edit, &QLineEdit::textEdited, this, [this] { SetModified(); });
             m_rows[c][i] = edit;
             grid->addWidget(edit, i + 2, c + 1);
@@ -86,6 +88,7 @@ CWBS2PropPage1::CWBS2PropPage1(WbsMassModel& model, QWidget* parent)
     m_dust->setAlignment(Qt::AlignRight);
     m_dust->setFixedWidth(80);
     m_dust->installEventFilter(this);
+    CTypedNumberField::Attach(m_dust);
     connect(m_dust, &QLineEdit::textEdited, this, [this] { SetModified(); });
     m_report = new QPlainTextEdit(this);
     ControlIds::Set(m_report, IdReport);
@@ -153,7 +156,7 @@ bool CWBS2PropPage1::eventFilter(QObject* watched, QEvent* event)
 void CWBS2PropPage1::LeaveField(QObject* field)
 {
     if (field == m_dust) {
-        m_model.Dust = FromQ(m_dust->text());
+        TakeDust();
         m_model.NormaliseDust();
         m_dust->setText(ToQ(m_model.Dust));
     } else {
@@ -179,9 +182,11 @@ void CWBS2PropPage1::ReadRows()
 {
     for (int i = 0; i < kVisibleRows; ++i) {
         const int stone = m_rowOffset + i;
-        m_model.Mass[stone] = FromQ(m_rows[0][i]->text());
-        m_model.Length[stone] = FromQ(m_rows[1][i]->text());
-        m_model.Thickness[stone] = FromQ(m_rows[2][i]->text());
+        std::string* values[3] = {&m_model.Mass[stone], &m_model.Length[stone], &m_model.Thickness[stone]};
+        for (int c = 0; c < 3; ++c) {
+            if (CTypedNumberField::Take(m_rows[c][i]))
+                *values[c] = FromQ(m_rows[c][i]->text());
+        }
     }
 }
 
@@ -201,7 +206,13 @@ void CWBS2PropPage1::ReadSelections()
 {
     m_model.ClassName = m_class->currentIndex() < 0 ? std::string() : FromQ(m_class->currentText());
     m_model.WeightClass = m_weight->currentIndex();
-    m_model.Dust = FromQ(m_dust->text());
+    TakeDust();
+}
+
+void CWBS2PropPage1::TakeDust()
+{
+    if (CTypedNumberField::Take(m_dust))
+        m_model.Dust = FromQ(m_dust->text());
 }
 
 void CWBS2PropPage1::ShowResults()

@@ -56,6 +56,8 @@ private:
     void ReadRows();
     void NormaliseRows();
     void ReadSelections();
+    // The typed dust share into the model; one that is no number leaves the model as it was.
+    void TakeDust();
     void ShowResults();
 
     WbsMassModel& m_model;

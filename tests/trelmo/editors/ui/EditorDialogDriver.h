@@ -49,6 +49,21 @@ inline void TypeAndLeave(QWidget* dialog, int id, const char* text)
     TypeAndLeave(dialog, id, QString::fromUtf8(text));
 }
 
+// Types into an input as the keyboard does (the edit counts as changed by hand), and leaves
+// it when `leave` is set.
+inline void KeyIn(QWidget* dialog, int id, const char* text, bool leave = true)
+{
+    QLineEdit* edit = Edit(dialog, id);
+    ASSERT_NE(edit, nullptr) << id;
+    edit->selectAll();
+    edit->insert(QString::fromUtf8(text));
+    ASSERT_TRUE(edit->isModified());
+    if (leave) {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(edit, &out);
+    }
+}
+
 inline void ClickOk(QWidget* dialog)
 {
     Button(dialog, IDOK)->click();

@@ -72,6 +72,63 @@ TEST_F(EditorDialogsTest, WaterContentRecalculatesOnLeavingAndColoursTheStatus)
     EXPECT_EQ(model.Status, "9");
 }
 
+TEST_F(EditorDialogsTest, ATypedSlipIsRefusedAndTheFieldKeepsItsValue)
+{
+    RecordingMessageBox messages;
+    CVersuch record = RecordWithMaterial("[VA_WASSERG|5_LE]");
+    WassergehaltModel model;
+    model.Load(record);
+    CWassergehaltDlg dialog(model);
+    const int result = RunModal(dialog, [&] {
+        KeyIn(&dialog, CWassergehaltDlg::IdMoist, "1523,4");
+        KeyIn(&dialog, CWassergehaltDlg::IdDry, "1450,2");
+        ASSERT_EQ(Text(&dialog, CWassergehaltDlg::IdWater), QStringLiteral("5.0"));
+        ASSERT_TRUE(messages.Calls().empty());
+        // Read leniently these became 0.0, 1.3, 100000, -5 and 14.0.
+        for (const char* slip : {"abc", "1.250,5", "1e5", "-5", "14S0"}) {
+            messages.Clear();
+            KeyIn(&dialog, CWassergehaltDlg::IdDry, slip);
+            EXPECT_EQ(Text(&dialog, CWassergehaltDlg::IdDry), QStringLiteral("1450.2")) << slip;
+            EXPECT_EQ(Text(&dialog, CWassergehaltDlg::IdWater), QStringLiteral("5.0")) << slip;
+            ASSERT_EQ(messages.Calls().size(), 1u) << slip;
+            const std::string& said = messages.Calls().front().text;
+            EXPECT_NE(said.find("\"Trockene Probe [g]\""), std::string::npos) << said;
+            EXPECT_NE(said.find(std::string("\"") + slip + "\""), std::string::npos) << said;
+        }
+        // A slip confirmed with OK at once keeps the dialog open, with the value that stays.
+        messages.Clear();
+        KeyIn(&dialog, CWassergehaltDlg::IdDry, "1400x", false);
+        Button(&dialog, IDOK)->click();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(Text(&dialog, CWassergehaltDlg::IdDry), QStringLiteral("1450.2"));
+        EXPECT_EQ(messages.Calls().size(), 1u);
+        Button(&dialog, IDOK)->click();
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(model.DryMass, "1450.2");
+    EXPECT_EQ(model.WaterContent, "5.0");
+    EXPECT_EQ(model.Status, "8");
+}
+
+TEST_F(EditorDialogsTest, ParticleDensityTakesATemperatureBelowZeroButNoNegativeMass)
+{
+    RecordingMessageBox messages;
+    CVersuch record = RecordWithMaterial("");
+    RohdichteModel model;
+    model.Load(record);
+    CRohdichte dialog(model);
+    RunModal(dialog, [&] {
+        KeyIn(&dialog, CRohdichte::IdTemperature, "-2,5");
+        KeyIn(&dialog, CRohdichte::IdM1, "-1000");
+        EXPECT_EQ(Text(&dialog, CRohdichte::IdTemperature), QStringLiteral("-2.5"));
+        EXPECT_EQ(Text(&dialog, CRohdichte::IdM1), QString());
+        ASSERT_EQ(messages.Calls().size(), 1u);
+        EXPECT_NE(messages.Calls().front().text.find("bleibt leer"), std::string::npos);
+    });
+    EXPECT_EQ(model.Temperature, "-2.5");
+    EXPECT_EQ(model.M1, "");
+}
+
 TEST_F(EditorDialogsTest, ViewOnlyAndUnavailablePartsCannotAccept)
 {
     struct Case

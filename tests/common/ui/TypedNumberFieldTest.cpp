@@ -1,0 +1,156 @@
+// A guarded number field as a user meets it: what the program shows is kept whatever it is,
+// a typed slip is refused with a message naming the field, and the field keeps its value.
+#include "common/platform/RecordingMessageBox.h"
+#include "common/ui/DialogTools.h"
+#include "common/ui/TypedNumberField.h"
+#include "tests/common/ui/UiTestApp.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Keys as the keyboard sends them: the edit counts as changed by hand.
+void KeyIn(QLineEdit* edit, const QString& text)
+{
+    edit->selectAll();
+    QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(edit, &erase);
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit, &press);
+    }
+}
+
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+TEST(CTypedNumberField, TakesNumbersAndGivesBackThePreviousValueForASlip)
+{
+    UiTestApp app;
+    RecordingMessageBox messages;
+    QDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("Wassergehalt"));
+    auto* form = new QFormLayout(&dialog);
+    auto* mass = new QLineEdit(&dialog);
+    auto* temperature = new QLineEdit(&dialog);
+    auto* needed = new QLineEdit(&dialog);
+    form->addRow(QStringLiteral("Nasse Probe [g]:"), mass);
+    form->addRow(QStringLiteral("Temperatur:"), temperature);
+    form->addRow(QStringLiteral("Probemenge:"), needed);
+    CTypedNumberField::Attach(mass);
+    CTypedNumberField::Attach(temperature, {TypedNumber::Sign::Allowed});
+    CTypedNumberField::Attach(needed, {TypedNumber::Sign::Refused, TypedNumber::Empty::Refused});
+    mass->setText(QStringLiteral("1523.4"));
+    needed->setText(QStringLiteral("800"));
+
+    struct Case
+    {
+        QLineEdit* edit;
+        const char* typed;
+        bool taken;
+        const char* shown; // what the field holds afterwards
+    } const cases[] = {
+        {mass, "1450,2", true, "1450,2"},
+        {mass, "abc", false, "1450,2"},
+        {mass, "12,4abc", false, "1450,2"},
+        {mass, "1.250,5", false, "1450,2"},
+        {mass, "1e5", false, "1450,2"},
+        {mass, "-5", false, "1450,2"},
+        {mass, "", true, ""},
+        {mass, "x", false, ""},
+        {temperature, "-5", true, "-5"},
+        {temperature, "-5-", false, "-5"},
+        {needed, "", false, "800"},
+        {needed, "900", true, "900"},
+    };
+    for (const Case& c : cases) {
+        messages.Clear();
+        KeyIn(c.edit, QString::fromUtf8(c.typed));
+        ASSERT_EQ(FromQ(c.edit->text()), c.typed);
+        EXPECT_EQ(CTypedNumberField::Take(c.edit), c.taken) << c.typed;
+        EXPECT_EQ(FromQ(c.edit->text()), c.shown) << c.typed;
+        ASSERT_EQ(messages.Calls().size(), c.taken ? 0u : 1u) << c.typed;
+        if (c.taken)
+            continue;
+        const RecordingMessageBox::Call& said = messages.Calls().front();
+        EXPECT_EQ(said.caption, "Wassergehalt");
+        const std::string name = FromQ(form->labelForField(c.edit)->property("text").toString());
+        EXPECT_TRUE(Contains(said.text, "\"" + name.substr(0, name.size() - 1) + "\"")) << said.text;
+        if (*c.typed)
+            EXPECT_TRUE(Contains(said.text, std::string("\"") + c.typed + "\"")) << said.text;
+        else
+            EXPECT_TRUE(Contains(said.text, "muss eine Zahl stehen")) << said.text;
+        EXPECT_TRUE(Contains(said.text, *c.shown ? std::string("vorigen Wert: ") + c.shown : "bleibt leer"))
+            << said.text;
+        EXPECT_EQ(Contains(said.text, "Vorzeichen"), c.edit == temperature) << said.text;
+    }
+}
+
+TEST(CTypedNumberField, KeepsWhatTheProgramShowsAndLeavesUnguardedEditsAlone)
+{
+    UiTestApp app;
+    RecordingMessageBox messages;
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* pan = new QLineEdit(&dialog);
+    auto* name = new QLineEdit(&dialog);
+    layout->addWidget(pan);
+    layout->addWidget(name);
+    CTypedNumberField::Attach(pan);
+    // A stored or computed text is the field's value even when it is no number.
+    pan->setText(QStringLiteral("--"));
+    name->setText(QStringLiteral("Ziegel"));
+    EXPECT_TRUE(CTypedNumberField::TakeAll(&dialog));
+    KeyIn(name, QStringLiteral("Beton 1e5"));
+    EXPECT_TRUE(CTypedNumberField::TakeAll(&dialog));
+    KeyIn(pan, QStringLiteral("5 g"));
+    EXPECT_FALSE(CTypedNumberField::TakeAll(&dialog));
+    EXPECT_EQ(pan->text(), QStringLiteral("--"));
+    EXPECT_EQ(messages.Calls().size(), 1u);
+}
+
+TEST(CTypedNumberField, NamesTheFieldAsTheWindowShowsIt)
+{
+    UiTestApp app;
+    QDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("U-Wert"));
+    auto* outer = new QVBoxLayout(&dialog);
+    auto* grid = new QGridLayout;
+    outer->addLayout(grid);
+    grid->addWidget(new QLabel(QStringLiteral("Sieb\n[mm]"), &dialog), 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Rückstand\n[g]"), &dialog), 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("16.0"), &dialog), 1, 0);
+    auto* inGrid = new QLineEdit(&dialog);
+    grid->addWidget(inGrid, 1, 1);
+    auto* material = new QLineEdit(QStringLiteral("Ziegel"), &dialog);
+    auto* share = new QLineEdit(&dialog);
+    grid->addWidget(material, 2, 0);
+    grid->addWidget(share, 2, 1);
+    auto* symbol = new QLabel(QStringLiteral("M<sub>1</sub>:"), &dialog);
+    auto* buddied = new QLineEdit(&dialog);
+    symbol->setBuddy(buddied);
+    outer->addWidget(symbol);
+    outer->addWidget(buddied);
+    auto* alone = new QLineEdit(&dialog);
+    outer->addWidget(new QLabel(QStringLiteral("-"), &dialog));
+    outer->addWidget(alone);
+    for (QLineEdit* edit : {inGrid, share, buddied, alone})
+        CTypedNumberField::Attach(edit);
+
+    EXPECT_EQ(CTypedNumberField::FieldName(inGrid), "16.0 \u2013 Rückstand [g]");
+    EXPECT_EQ(CTypedNumberField::FieldName(share), "Ziegel \u2013 Rückstand [g]");
+    EXPECT_EQ(CTypedNumberField::FieldName(buddied), "M1");
+    EXPECT_EQ(CTypedNumberField::FieldName(alone), "U-Wert");
+}
+
+} // namespace
