@@ -1,3 +1,4 @@
+#include "common/platform/RecordingMessageBox.h"
 #include "common/ui/ControlIds.h"
 #include "grano/ThreeSievingsEntry.h"
 #include "grano/TwoStageEntry.h"
@@ -56,4 +57,30 @@ TEST(EntryDialogs, ClearAllEmptiesEveryField)
         EXPECT_TRUE(dialog->Field(c.input)->text().isEmpty()) << c.name;
         EXPECT_TRUE(dialog->Field(c.computed)->text().isEmpty()) << c.name;
     }
+}
+
+// A mass typed and confirmed at once counts as left; one that is no number keeps the dialog
+// open with the field's previous value, and nothing of it reaches the masses handed back.
+TEST(EntryDialogs, OkTakesTheFieldBeingTypedAndRefusesASlip)
+{
+    RecordingMessageBox messages;
+    CEing3SiebDlg dialog("", "16;8;4;2", true);
+    dialog.show();
+    TypeAndLeave(dialog, 1100, "120");
+    QLineEdit* edit = dialog.Field(1101);
+    auto* ok = qobject_cast<QPushButton*>(ControlIds::Find(&dialog, 1));
+    ASSERT_NE(ok, nullptr);
+    edit->selectAll();
+    edit->insert(QStringLiteral("12,4abc"));
+    ok->click();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(edit->text(), QString());
+    ASSERT_EQ(messages.Calls().size(), 1u);
+    EXPECT_NE(messages.Calls().front().text.find("\"12,4abc\""), std::string::npos);
+
+    edit->selectAll();
+    edit->insert(QStringLiteral("12,4"));
+    ok->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.Entry().Result().substr(0, 11), "120.0;12.4;");
 }
