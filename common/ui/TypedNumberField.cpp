@@ -139,7 +139,13 @@ CTypedNumberField* CTypedNumberField::Attach(QLineEdit* edit, TypedNumber::Field
 
 CTypedNumberField* CTypedNumberField::Of(const QLineEdit* edit)
 {
-    return edit ? edit->findChild<CTypedNumberField*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!edit)
+        return nullptr;
+    for (QObject* child : edit->children()) {
+        if (auto* guard = dynamic_cast<CTypedNumberField*>(child))
+            return guard;
+    }
+    return nullptr;
 }
 
 bool CTypedNumberField::Take(QLineEdit* edit)

@@ -16,7 +16,6 @@ class QWidget;
 // back. The guard is a child of its edit and dies with it.
 class CTypedNumberField : public QObject
 {
-    Q_OBJECT
 public:
     // Guards the edit (again: takes the new kind of field).
     static CTypedNumberField* Attach(QLineEdit* edit, TypedNumber::Field field = TypedNumber::Field());
