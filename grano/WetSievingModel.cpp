@@ -79,7 +79,9 @@ void WetSievingModel::ComputeOnce()
         DryMassAfter = FormatDouble(sieves, 1);
         const double d = m1 - sieves;
         std::string& panMass = Masses[static_cast<std::size_t>(RowCount - 1)];
-        panMass = d > 0.001 ? FormatDouble(d, 1) : "--";
+        // With less than a gram on the sieves nothing was sieved: the pan derived from M1
+        // alone would pass everything.
+        panMass = d > 0.001 && sieves >= 1.0 ? FormatDouble(d, 1) : "--";
         std::string rebuilt;
         for (int i = 0; i < RowCount; ++i)
             rebuilt += Masses[static_cast<std::size_t>(i)] + ";";

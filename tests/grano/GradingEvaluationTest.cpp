@@ -295,6 +295,16 @@ TEST_F(GradingEvaluationTest, AWashedSievingWithOnlyM1TypedGetsNoVerdict)
     run->wet.StoreIntoRecord();
     EXPECT_NE(run->session.Record().GetTestList().find("[VA_SIEBL:0]"), std::string::npos);
     EXPECT_EQ(run->Part(Fld::ShapeSettings, kEvaluatedRows), "");
+
+    // The old method derives no pan from M1 alone.
+    CVersuch old = MakeRecord(material, "||0|0|||1|2000|");
+    old.SetFieldPart(Fld::SievingOptions, 13, "1");
+    std::unique_ptr<GranoRun> oldRun = Start(old);
+    ASSERT_TRUE(oldRun);
+    oldRun->Enter({});
+    EXPECT_TRUE(oldRun->values.RequirementRows().empty());
+    EXPECT_EQ(oldRun->values.StatusText(), "0");
+    EXPECT_EQ(oldRun->wet.Masses[5], "--");
 }
 
 TEST_F(GradingEvaluationTest, TheCountersStayEmptyUntilSomethingIsEvaluated)
