@@ -31,6 +31,7 @@
 #include "common/ui/EditRecentListDlg.h"
 #include "common/ui/EinstellungenStatistikenDlg.h"
 #include "common/ui/PageSetupDlg.h"
+#include "common/ui/Splash.h"
 #include "common/ui/StatusSortierungDlg.h"
 #include "common/ui/VersionsUndSystemDatenDlg.h"
 #include "trelmo/ui/ButtonListbox.h"
@@ -735,6 +736,7 @@ TEST_F(MainWindowTest, ShippedEnglishFileCoversWindowsAndMenus)
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
     dialogs.emplace_back(new CPageSetupDlg(printer));
+    dialogs.emplace_back(new CSplash);
     for (auto& dialog : dialogs) {
         dialog->show();
         Settle();
