@@ -108,7 +108,7 @@ SiebTransferFile::ReadStatus SiebTransferFile::ReadHandBack(const std::filesyste
     std::array<std::string, CVersuch::FieldCount> fields;
     if (!TakeFields(lines, HandBackFields, fields))
         return ReadStatus::Incomplete;
-    if (fields[0] != record.GetField(0))
+    if (fields[Fld::Id] != record.GetField(Fld::Id))
         return ReadStatus::OtherRecord;
     for (int i = 0; i < HandBackFields; ++i)
         record.SetFieldRaw(i, fields[static_cast<std::size_t>(i)]);

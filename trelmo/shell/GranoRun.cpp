@@ -32,7 +32,7 @@ bool GranoRun::Start(const CVersuch& record, const std::filesystem::path& dataFo
         return false;
     state.GranoRunning = true;
     state.GranoProcess = pid;
-    state.GranoRecordId = std::string(record.GetField(0));
+    state.GranoRecordId = std::string(record.GetField(Fld::Id));
     return true;
 }
 
@@ -58,7 +58,7 @@ GranoRun::Outcome GranoRun::Finish(const std::string& report, CRecordList& recor
 
     for (int i = 0; i < records.Count(); ++i) {
         CVersuch* record = records.Record(i);
-        if (!record || record->GetField(0) != id)
+        if (!record || record->GetField(Fld::Id) != id)
             continue;
         const std::filesystem::path path = TransferPath(dataFolder);
         switch (SiebTransferFile::ReadHandBack(path, *record)) {

@@ -548,6 +548,10 @@ TEST_F(MainWindowTest, LanguageSwitchTranslatesMenuAndTestParts)
 TEST_F(MainWindowTest, CopyDataReportEndsTheSieveAnalysisMark)
 {
     CMainFrame& frame = Open();
+    // The senders here are this process, which the main program did not start: its periodic
+    // watch on the started sieve analysis would end each run before the report arrives.
+    for (QTimer* timer : frame.findChildren<QTimer*>())
+        timer->stop();
     // A report from a sieve analysis this program did not start is refused; the run goes on.
     MainState().GranoRunning = true;
     MainState().GranoProcess = ::getpid() + 1;
