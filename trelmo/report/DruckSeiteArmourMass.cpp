@@ -120,8 +120,13 @@ void CDruckSeite::PrintArmourMassDistribution(DeviceContext& dc, int variant)
         dc.SelectFont(m_fonts.Times250);
         PrintMassTableHeader(dc, x, y, part(14));
         DrawLine(dc, x, y, x + 8500, y);
+        // The first column ends where the page does and the stones go on in the second; what
+        // the second cannot hold goes on on the next sheet.
+        int rows = blockRows[block];
+        if (variant != 0 && block == 0)
+            rows = std::min(rows, std::max(0, (y - 50 - FloorY()) / kStoneRow));
         int r = 0;
-        for (; r < blockRows[block] && stone < kStones; ++r, ++stone) {
+        for (; r < rows && stone < kStones; ++r, ++stone) {
             if (variant != 0 && !m_space.Place(PageSpace::Stones, stone, y - kStoneRow * (r + 1) - 50))
                 break;
             PrintMassTableRow(dc, x, y - kStoneRow * r, std::to_string(stone + 1), Token(tokens, stone),
@@ -140,6 +145,9 @@ void CDruckSeite::PrintArmourMassDistribution(DeviceContext& dc, int variant)
             ++stone;
         }
     }
+    // Stones left when the columns' fixed rows are full go on on the next sheet as well.
+    if (variant != 0 && stone <= kStones && m_space.Open(PageSpace::Stones))
+        m_space.Cut(PageSpace::Stones);
     if (sums) {
         char total[64];
         std::snprintf(total, sizeof total, "%.2f", badTotal);

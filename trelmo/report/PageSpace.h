@@ -37,6 +37,9 @@ public:
     // it is the first item of the next sheet. The first item on a sheet is always placed, so
     // that every sheet moves on.
     bool Place(Flow flow, int item, int bottomY);
+    // Ends the flow on this sheet although room is left (a column of fixed length is full): its
+    // next item goes on on the next sheet.
+    void Cut(Flow flow) { m_cut[flow] = true; }
     // Whether room down to bottomY is left without taking an item (a heading above items).
     bool Fits(int bottomY) const { return bottomY >= m_floorY; }
 

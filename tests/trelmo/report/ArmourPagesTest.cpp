@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -292,12 +293,16 @@ TEST(ArmourPages, MassTablesUnderALongHeaderStayOnThePage)
     ASSERT_GE(sheets.size(), 2u);
     std::map<std::string, int> onF;
     int sums = 0;
+    bool firstAndLater = false;
     for (std::size_t s = 0; s < sheets.size(); ++s) {
         dc.ClearRecords();
         sheets[s]->PrintPage(dc, rect);
         EXPECT_EQ(OutsidePage(dc, rect), std::vector<std::string>{}) << "sheet " << s + 1;
         EXPECT_TRUE(dc.StateIsAsConstructed()) << dc.StateChangesSinceConstruction();
-        for (const std::string& text : dc.Texts()) {
+        const std::vector<std::string> texts = dc.Texts();
+        auto has = [&texts](const char* t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
+        firstAndLater = firstAndLater || (has("51") && has("140"));
+        for (const std::string& text : texts) {
             if (sheets[s]->PageLetter() == 'F')
                 ++onF[text];
             sums += text == "Masse gesamte Probe [kg]:";
@@ -305,6 +310,8 @@ TEST(ArmourPages, MassTablesUnderALongHeaderStayOnThePage)
     }
     for (int stone = 51; stone <= 220; ++stone)
         EXPECT_GE(onF[std::to_string(stone)], 1) << stone;
+    // Both columns of a sheet take stones before they go on on the next sheet.
+    EXPECT_TRUE(firstAndLater) << "stone 140 is not beside stone 51";
     EXPECT_EQ(onF["50"], 0);
     EXPECT_EQ(sums, 1);
 }
