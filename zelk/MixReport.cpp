@@ -43,15 +43,20 @@ std::string Trim(const std::string& text)
 
 CMixReport::CMixReport(const CZelkSession& session)
     : m_session(session), m_normal(ReportFonts::Make("Times New Roman", 310, 400, 1)),
-      m_bold(ReportFonts::Make("Courier New", 330, 600, 1)), m_symbol(ReportFonts::Make("Symbol", 330, 600, 1))
+      m_bold(ReportFonts::Make("Courier New", 330, 600, 1)), m_symbol(ReportFonts::Make("Symbol", 330, 600, 1)),
+      m_chart(session, CMixDiagram::Medium::Paper)
 {
-    m_diagram.SetPrinting(true);
 }
 
 void CMixReport::SetSettings(const AppSettings* settings)
 {
     m_settings = settings;
-    m_diagram.SetSettings(settings);
+    m_chart.SetSettings(settings);
+}
+
+void CMixReport::DrawChart(DeviceContext& dc)
+{
+    m_chart.Draw(dc, m_layout.diagram);
 }
 
 std::vector<std::string> CMixReport::TowerSizeTexts(const std::string& tower)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/kurve/LogDia.h"
 #include "common/platform/DrawObjects.h"
 #include "common/platform/DrawTypes.h"
+#include "zelk/MixDiagram.h"
 #include "zelk/MixPrintMap.h"
 #include "zelk/MixReportLayout.h"
 
@@ -34,7 +34,7 @@ public:
 
     const MixReportLayout& Layout() const { return m_layout; }
     const MixPrintMap& PrintMap() const { return m_map; }
-    const CLogDia& Diagram() const { return m_diagram; }
+    const CLogDia& Diagram() const { return m_chart.Diagram(); }
 
     // The blocks, each at its reference point (the header, footer and frame at the page's).
     void DrawSieveTable(DeviceContext& dc, Point origin);
@@ -63,17 +63,14 @@ public:
     static std::vector<std::string> TowerSizeTexts(const std::string& tower);
 
 private:
-    void DrawChartCurves(DeviceContext& dc);
-    void DrawChartBox(DeviceContext& dc);
-    void DrawClippedLine(DeviceContext& dc, const std::vector<Point>& points) const;
     bool Option(const std::string& value) const { return value == "1"; }
 
     const CZelkSession& m_session;
     const AppSettings* m_settings = nullptr;
     MixReportLayout m_layout;
     MixPrintMap m_map;
-    CLogDia m_diagram;
     Font m_normal;
     Font m_bold;
     Font m_symbol;
+    CMixDiagram m_chart;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/platform/DrawTypes.h"
+#include "zelk/MixDiagram.h"
 
 // Where the blocks of the printed mix report stand, in 0.01 mm with y up, derived from the
 // printable rectangle each time the page is drawn. The lower blocks (material table and
@@ -13,8 +14,8 @@ struct MixReportLayout
     static constexpr int kSieveRowHeight = 320;
     static constexpr int kEvaluationRowHeight = 380;
     // The box of characteristic values stands right of the diagram.
-    static constexpr int kBoxGap = 200;
-    static constexpr int kBoxWidth = 6000;
+    static constexpr int kBoxGap = CMixDiagram::kBoxGap;
+    static constexpr int kBoxWidth = CMixDiagram::kBoxWidth;
     static constexpr int kChartHeight = 6000;
 
     Rect page; // the printable rectangle, at most kMaxWidth x kMaxHeight

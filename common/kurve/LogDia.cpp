@@ -152,11 +152,29 @@ void CLogDia::SetRequirements(const RequirementSet& set)
         AddRequirementRow(CStringTool::GetField(rows, '@', r));
 }
 
+void CLogDia::SetEvaluatedRequirements(const RequirementSet& set)
+{
+    const std::string& rows = set.GetSieveRequirements();
+    if (rows.empty())
+        return;
+    const int count = CStringTool::GetFieldCount(rows, '@');
+    for (int r = 0; r < count; ++r) {
+        const std::string row = CStringTool::GetField(rows, '@', r);
+        auto field = [&row](int n) { return CStringTool::GetField(row, '|', n); };
+        if (field(3) != "1" && field(5) != "0" && field(7).empty())
+            AddRowMarkers(row);
+    }
+}
+
 void CLogDia::AddRequirementRow(const std::string& row)
 {
+    if (CStringTool::GetField(row, '|', 3) == "1" && CStringTool::GetField(row, '|', 7).empty())
+        AddRowMarkers(row);
+}
+
+void CLogDia::AddRowMarkers(const std::string& row)
+{
     auto field = [&row](int n) { return CStringTool::GetField(row, '|', n); };
-    if (field(3) != "1" || !field(7).empty())
-        return;
     const std::string token = field(1);
     // A row without a limit (or with a placeholder) has nothing to mark; read as a number it
     // would put a marker at 0 %.

@@ -47,6 +47,9 @@ public:
     void SetDreieck(double x, double y, int lower, int size, int style, int notEvaluated = 0, int lineNumber = 0);
     // Legend texts and limit markers from the sieve requirement rows of a material.
     void SetRequirements(const RequirementSet& set);
+    // Limit markers, of the same kinds, of the one-sieve rows an evaluation judges (evaluate
+    // flag not "0") whose draw flag leaves them out of SetRequirements.
+    void SetEvaluatedRequirements(const RequirementSet& set);
 
     // Draws the frame, labels, legend and markers; closes the set-up phase.
     void zeichnen(DeviceContext& dc);
@@ -89,6 +92,7 @@ private:
     bool ComputeScale();
     bool InXRange(double x) const;
     void AddRequirementRow(const std::string& row);
+    void AddRowMarkers(const std::string& row);
 
     void DrawFractionHeader(DiagramFrame& frame);
     // Device span of a header band between two sizes, cut to the axis; false when none is left.

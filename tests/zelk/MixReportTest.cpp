@@ -463,6 +463,47 @@ TEST(MixReportTest, ChartCurves)
             EXPECT_TRUE(p.x >= diagram.left && p.x <= diagram.right) << p.x;
 }
 
+// Every one-sieve row the evaluation judges has its limit triangles, whatever the row's draw
+// flag; a row drawn by its flag is not marked twice, and a fraction row has no one sieve to mark.
+TEST(MixReportTest, ChartMarksTheRowsTheEvaluationJudges)
+{
+    struct Marker
+    {
+        double x;
+        double y;
+        int lower;
+        bool operator==(const Marker& o) const { return x == o.x && y == o.y && lower == o.lower; }
+    };
+    auto markers = [](const CLogDia& dia) {
+        std::vector<Marker> found;
+        for (int i = 0; i < dia.GetDreieckCount(); ++i)
+            found.push_back({dia.GetDreieck(i).x, dia.GetDreieck(i).y, dia.GetDreieck(i).lower});
+        return found;
+    };
+    auto triangles = [](const RecordingDeviceContext& dc) {
+        int n = 0;
+        for (const DcRecord* r : dc.Find(DcRecordKind::Polygon))
+            n += r->points.size() == 3;
+        return n;
+    };
+
+    Mix sample("");
+    Printed printed(sample.session);
+    printed.Print();
+    EXPECT_EQ(markers(printed.report.Diagram()),
+              (std::vector<Marker>{{31.5, 90, 1}, {2, 20, 1}, {2, 40, 0}, {0.063, 7, 0}}));
+    EXPECT_EQ(triangles(printed.dc), 4);
+
+    // Drawn by its flag (and judged), residue basis, a fraction and a row left out of the
+    // evaluation.
+    Mix flagged("", "16|80-95|K\xF6rnung|1|0|1||@4|60_GE|R\xFC"
+                    "ckstand||1|1||@0.5|10-20|Fraktion||0|1||2@8|50_GE|aus||0|0||");
+    Printed other(flagged.session);
+    other.Print();
+    EXPECT_EQ(markers(other.report.Diagram()), (std::vector<Marker>{{16, 80, 1}, {16, 95, 0}, {4, 40, 0}}));
+    EXPECT_EQ(triangles(other.dc), 3);
+}
+
 // Everything lands on the page, nothing reads "nan", and the device context is left as found.
 TEST(MixReportTest, WholePage)
 {

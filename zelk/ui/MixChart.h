@@ -1,11 +1,13 @@
 #pragma once
 
+#include "zelk/MixDiagram.h"
+
 #include <QWidget>
 
 class CZelkSession;
 
-// The grading chart of the mix: materials, the mixture with its sieve points, the target
-// curves and the evaluation's notice. Log size axis from 0.02 mm, linear passing.
+// The grading chart of the mix on the screen: the printed report's chart, drawn again on
+// every paint into the widget's size.
 class CMixChart : public QWidget
 {
     Q_OBJECT
@@ -13,9 +15,12 @@ public:
     explicit CMixChart(const CZelkSession& session, QWidget* parent = nullptr);
     QSize sizeHint() const override { return QSize(800, 420); }
 
+    // The drawing of the last paint.
+    const CMixDiagram& Drawing() const { return m_drawing; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const CZelkSession& m_session;
+    CMixDiagram m_drawing;
 };

@@ -9,6 +9,7 @@
 #include "tests/support/TestFolder.h"
 #include "zelk/ui/KennwertePage.h"
 #include "zelk/ui/MainFrame.h"
+#include "zelk/ui/MixChart.h"
 #include "zelk/ui/NeuesGezelkDlg.h"
 #include "zelk/ui/SchieberPage.h"
 #include "zelk/ui/SollPage.h"
@@ -187,6 +188,21 @@ TEST(ZelkWindow, NoRequirementClearsTheBand)
     EXPECT_TRUE(w.session.Mixture().Rows().empty());
     EXPECT_EQ(w.frame->windowTitle().toStdString(), "qalo Zelkmodul  -  unbenannt");
     EXPECT_TRUE(w.session.IsModified());
+}
+
+// The chart on the screen marks the limits of the rows the evaluation judges, as the printed
+// report does: the sample's 0.063 <= 7, 2: 20-40 and 31.5 >= 90.
+TEST(ZelkWindow, ScreenChartMarksTheEvaluatedRows)
+{
+    Window w;
+    CMixChart* chart = w.View()->Chart();
+    chart->repaint();
+    QApplication::processEvents();
+    const CLogDia& dia = chart->Drawing().Diagram();
+    std::vector<std::pair<double, double>> markers;
+    for (int i = 0; i < dia.GetDreieckCount(); ++i)
+        markers.emplace_back(dia.GetDreieck(i).x, dia.GetDreieck(i).y);
+    EXPECT_EQ(markers, (std::vector<std::pair<double, double>>{{31.5, 90}, {2, 20}, {2, 40}, {0.063, 7}}));
 }
 
 // The evaluation list shows its header only above rows.
