@@ -70,19 +70,17 @@ Point CVseCanvas::ToLogical(const QPointF& pixel) const
     return Point{ToHiMetric(pixel.x(), logicalDpiX()), -ToHiMetric(pixel.y(), logicalDpiY())};
 }
 
-void CVseCanvas::paintEvent(QPaintEvent*)
+LogDiaLayout CVseCanvas::DiagramLayout(int w, int h, double axisMinimum)
 {
-    QPainter painter(this);
-    QtDeviceContext dc(painter, MapMode::HiMetric);
-    const int w = ToHiMetric(width(), logicalDpiX());
-    const int h = ToHiMetric(height(), logicalDpiY());
-    const CVseDlg::Input& in = m_dialog.m_input;
-
     LogDiaLayout l;
     l.left = 700;
-    l.top = -150;
+    // Room above for the whole of the top number of the y axis, and below the axis for its
+    // numbers, its title (870 below the diagram) and the legend under the title: a diagram
+    // reaching up to 150 below the edge and down to 700 above it would cut the "100" and hide
+    // the title and the legend under the buttons.
+    l.top = -300;
     l.width = w - 800;
-    l.height = h - 700;
+    l.height = h - 1900;
     l.yNumberFace = l.yCaptionFace = l.titleFace = l.headerFace = "Arial";
     l.yNumberHeight = 260;
     l.yNumberSide = 1;
@@ -92,10 +90,22 @@ void CVseCanvas::paintEvent(QPaintEvent*)
     l.yCaptionDistance = 720;
     l.titleHeight = 400;
     l.titleDistance = 870;
-    l.xMin = in.axisMinimum;
+    l.xMin = axisMinimum;
     l.xMax = 100.0;
     l.yCaption = "Siebdurchgang in M.-%";
     l.title = "Korndurchmesser [mm]";
+    return l;
+}
+
+void CVseCanvas::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QtDeviceContext dc(painter, MapMode::HiMetric);
+    const int w = ToHiMetric(width(), logicalDpiX());
+    const int h = ToHiMetric(height(), logicalDpiY());
+    const CVseDlg::Input& in = m_dialog.m_input;
+
+    const LogDiaLayout l = DiagramLayout(w, h, in.axisMinimum);
     m_dia = CLogDia();
     m_diaReady = m_dia.Create(dc, l) != 0;
     if (!m_diaReady)

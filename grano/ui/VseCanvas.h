@@ -14,6 +14,9 @@ class CVseCanvas : public QWidget
 public:
     explicit CVseCanvas(CVseDlg& dialog);
 
+    // The diagram in a canvas of w x h (0.01 mm), the axis beginning at axisMinimum.
+    static LogDiaLayout DiagramLayout(int w, int h, double axisMinimum);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
