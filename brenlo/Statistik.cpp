@@ -2,21 +2,12 @@
 
 #include "brenlo/StatDate.h"
 #include "brenlo/TestLine.h"
+#include "common/StringTool.h"
 #include "common/Translate.h"
 
 #include <cstdio>
 
 namespace {
-
-std::string Trimmed(const std::string& text)
-{
-    const char* blanks = " \t\r\n\v\f";
-    const std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string::npos)
-        return std::string();
-    const std::size_t last = text.find_last_not_of(blanks);
-    return text.substr(first, last - first + 1);
-}
 
 // A test line as the main program writes it: six groups, each closed, and nothing after them.
 bool IsWholeTestLine(const std::string& value)
@@ -58,7 +49,7 @@ void CStatistik::ParseStatisticLines()
     std::size_t cut = m_rawLines.size();
     if (!m_complete) {
         for (std::size_t i = m_rawLines.size(); i-- > 0;) {
-            if (!Trimmed(m_rawLines[i]).empty()) {
+            if (!CStringTool::Trimmed(m_rawLines[i]).empty()) {
                 cut = i;
                 break;
             }
@@ -70,7 +61,7 @@ void CStatistik::ParseStatisticLines()
         if (eq == std::string::npos || line[0] < 'A' || line[0] > 'Z')
             continue;
         const std::string key = line.substr(0, eq);
-        const std::string value = Trimmed(line.substr(eq + 1));
+        const std::string value = CStringTool::Trimmed(line.substr(eq + 1));
         if (key.rfind("VERSUCH", 0) == 0) {
             if (i != cut || IsWholeTestLine(value))
                 m_tests.push_back(value);

@@ -9,16 +9,6 @@
 
 namespace {
 
-std::string Trimmed(const std::string& text)
-{
-    const char* const blanks = " \t\r\n\v\f";
-    const std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string::npos)
-        return std::string();
-    const std::size_t last = text.find_last_not_of(blanks);
-    return text.substr(first, last - first + 1);
-}
-
 // The plain reading of an already normalised text: only '.' is the mark.
 double PlainToDouble(const std::string& text)
 {
@@ -74,7 +64,7 @@ double ParseDouble(const std::string& text)
 
 double TextToDouble(const std::string& text)
 {
-    return PlainToDouble(NormalizeDecimalPoint(Trimmed(text)));
+    return PlainToDouble(NormalizeDecimalPoint(CStringTool::Trimmed(text)));
 }
 
 std::string NormalizeDecimalPoint(const std::string& text)
@@ -89,7 +79,7 @@ std::string NormalizeDecimalPoint(const std::string& text)
 
 double RoundNumberText(std::string& text, int decimals)
 {
-    text = Trimmed(text);
+    text = CStringTool::Trimmed(text);
     if (text.empty())
         return 0.0;
     const double value = PlainToDouble(NormalizeDecimalPoint(text));
@@ -106,7 +96,7 @@ std::string RoundedNumberText(const std::string& text, int decimals)
 
 double RoundNumberTextBiased(std::string& text, int decimals)
 {
-    text = Trimmed(text);
+    text = CStringTool::Trimmed(text);
     if (text.empty())
         return 0.0;
     const double value = ParseDouble(text);

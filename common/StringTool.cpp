@@ -269,6 +269,14 @@ int CStringTool::GetFieldCountStr(const std::string& text, const std::string& se
     return static_cast<int>(CountOccurrences(text, separator)) + 1;
 }
 
+std::string CStringTool::Trimmed(const std::string& text, const char* blanks)
+{
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == npos)
+        return std::string();
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
 std::string CStringTool::GetField(const std::string& text, char separator, int n)
 {
     return GetFieldStr(text, std::string(1, separator), n);

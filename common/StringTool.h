@@ -41,6 +41,9 @@ public:
 
     static int CountChar(const std::string& text, char ch);
 
+    // The text without the given characters at either end; by default blanks, tabs and line ends.
+    static std::string Trimmed(const std::string& text, const char* blanks = " \t\r\n\v\f");
+
     // Separators + 1; an empty text has one field.
     static int GetFieldCount(const std::string& text, char separator);
     static int GetFieldCountStr(const std::string& text, const std::string& separator);

@@ -8,14 +8,6 @@
 
 namespace {
 
-std::string Trimmed(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return std::string();
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
 std::string Lower(std::string text)
 {
     return CStringTool::MakeLower(text);
@@ -54,7 +46,7 @@ void KategorieSelection::Open(const std::vector<std::string>& categories, const 
     m_categories = categories;
     m_selected.assign(categories.size(), false);
     for (int i = 0; i < CStringTool::GetFieldCount(value, ','); ++i) {
-        std::string part = Trimmed(CStringTool::GetField(value, ',', i));
+        std::string part = CStringTool::Trimmed(CStringTool::GetField(value, ',', i), " \t\r\n");
         if (part.size() >= 3 && part.compare(part.size() - 3, 3, "<n>") == 0)
             part.erase(part.size() - 3);
         if (part.empty())

@@ -7,14 +7,6 @@
 
 namespace {
 
-std::string Trimmed(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return std::string();
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
 } // namespace
 
 SieveRequirementRow SieveRequirementRow::Parse(const std::string& text)
@@ -67,7 +59,7 @@ std::string SieveRequirementRow::LineText(const std::string& lineNames) const
 std::string CleanRequirementName(const std::string& name)
 {
     std::string out;
-    for (char c : Trimmed(name)) {
+    for (char c : CStringTool::Trimmed(name, " \t\r\n")) {
         if (c != '|')
             out += c;
     }

@@ -9,21 +9,13 @@ std::string Lower(std::string text)
     return CStringTool::MakeLower(text);
 }
 
-std::string Trimmed(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return std::string();
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
 } // namespace
 
 void SpezChoiceList::FillItems(const std::vector<std::string>& list)
 {
     m_items.assign(1, std::string());
     for (const std::string& entry : list)
-        m_items.push_back(Trimmed(entry));
+        m_items.push_back(CStringTool::Trimmed(entry, " \t\r\n"));
     m_selected = 0;
 }
 

@@ -1,6 +1,7 @@
 #include "pordex/Spezifizierungen.h"
 
 #include "common/OwnTextIds.h"
+#include "common/StringTool.h"
 #include "common/Translate.h"
 #include "common/platform/Cp1252.h"
 #include "common/platform/FileIo.h"
@@ -9,15 +10,6 @@
 namespace {
 
 const std::array<const char*, CSpezifizierungen::ListCount> kSections = {"MATERIALART", "VORSCHRIFT", "PRUEFART"};
-
-std::string Trimmed(const std::string& line)
-{
-    static const char* const kWhite = " \t\r\n\v\f";
-    const std::size_t first = line.find_first_not_of(kWhite);
-    if (first == std::string::npos)
-        return std::string();
-    return line.substr(first, line.find_last_not_of(kWhite) - first + 1);
-}
 
 bool BeginsWith(const std::string& line, const std::string& mark)
 {
@@ -61,7 +53,7 @@ bool CSpezifizierungen::LoadSpecifications(const std::filesystem::path& path, st
                 stopped = true;
                 break;
             }
-            m_lists[static_cast<std::size_t>(s)].push_back(Trimmed(Cp1252ToUtf8(line)));
+            m_lists[static_cast<std::size_t>(s)].push_back(CStringTool::Trimmed(Cp1252ToUtf8(line)));
         }
         if (started && stopped)
             continue;
@@ -119,7 +111,7 @@ std::vector<std::string> CSpezifizierungen::ListFromText(const std::string& text
 {
     std::vector<std::string> list;
     for (const std::string& line : FileIo::SplitLines(text)) {
-        const std::string entry = Trimmed(line);
+        const std::string entry = CStringTool::Trimmed(line);
         if (!entry.empty())
             list.push_back(SafeFreeText(entry));
     }

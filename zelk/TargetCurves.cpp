@@ -46,14 +46,6 @@ bool Contains(const std::string& text, const char* part)
     return part && text.find(part) != std::string::npos;
 }
 
-std::string Trimmed(const std::string& text)
-{
-    const std::size_t start = text.find_first_not_of(' ');
-    if (start == std::string::npos)
-        return {};
-    return text.substr(start, text.find_last_not_of(' ') - start + 1);
-}
-
 } // namespace
 
 std::string CTargetCurves::BuiltIn(const std::string& materialKey)
@@ -73,7 +65,7 @@ CTargetCurves::Result CTargetCurves::Resolve(const std::string& requirementLine,
                                              std::string& key)
 {
     curves.clear();
-    key = Trimmed(CStringTool::GetField(requirementLine, ';', 92));
+    key = CStringTool::Trimmed(CStringTool::GetField(requirementLine, ';', 92), " ");
     if (key.size() >= 2) {
         CSollkurvenDaten data;
         data.Load(programFolder);

@@ -1,6 +1,7 @@
 #include "common/kurve/MaterialCatalog.h"
 
 #include "common/QaloApp.h"
+#include "common/StringTool.h"
 #include "common/Translate.h"
 #include "common/kurve/BuiltInMaterials.h"
 #include "common/platform/Cp1252.h"
@@ -13,16 +14,6 @@ namespace {
 bool BeginsWith(const std::string& line, const char* mark)
 {
     return line.compare(0, std::char_traits<char>::length(mark), mark) == 0;
-}
-
-std::string Trimmed(const std::string& line)
-{
-    static const char* const kWhite = " \t\r\n\v\f";
-    const std::size_t first = line.find_first_not_of(kWhite);
-    if (first == std::string::npos)
-        return std::string();
-    const std::size_t last = line.find_last_not_of(kWhite);
-    return line.substr(first, last - first + 1);
 }
 
 } // namespace
@@ -38,7 +29,7 @@ bool ParseCatalogLines(const std::string& bytes, std::vector<std::string>& lines
         }
         if (BeginsWith(raw, "DATA_STOP"))
             return true;
-        lines.push_back(Trimmed(Cp1252ToUtf8(raw)));
+        lines.push_back(CStringTool::Trimmed(Cp1252ToUtf8(raw)));
     }
     return false;
 }

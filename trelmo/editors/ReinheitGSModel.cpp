@@ -1,6 +1,7 @@
 #include "trelmo/editors/ReinheitGSModel.h"
 
 #include "common/NumberText.h"
+#include "common/StringTool.h"
 #include "common/Translate.h"
 #include "trelmo/editors/EditorFlags.h"
 #include "trelmo/editors/FurtherEditorTextIds.h"
@@ -12,14 +13,6 @@
 #include <cmath>
 
 namespace {
-
-std::string Trimmed(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return std::string();
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 } // namespace
 
@@ -64,9 +57,9 @@ void ReinheitGSModel::Recalculate()
     double shareSum = 0.0;
     const double sample = Value(SampleMass);
     // A zero sample mass is no sample mass: it would make every share infinite.
-    const bool haveSample = !Trimmed(SampleMass).empty() && sample > 0.0;
+    const bool haveSample = !CStringTool::Trimmed(SampleMass, " \t").empty() && sample > 0.0;
     for (int k = 0; k < kRows; ++k) {
-        Names[k] = Trimmed(Names[k]);
+        Names[k] = CStringTool::Trimmed(Names[k], " \t");
         Normalise(Masses[k], 1);
         if (!Names[k].empty() && Masses[k].empty())
             Complete = false;

@@ -1,6 +1,7 @@
 #include "trelmo/records/StatisticsFile.h"
 
 #include "common/CompactDate.h"
+#include "common/StringTool.h"
 #include "common/Translate.h"
 #include "common/kurve/MaterialRecord.h"
 #include "common/platform/AtomicFile.h"
@@ -13,12 +14,6 @@
 #include "trelmo/records/Versuch.h"
 
 namespace {
-
-std::string FilterField(const std::string& filter, std::size_t n)
-{
-    const std::vector<std::string> fields = CStatisticsValues::Split(filter, "|");
-    return n < fields.size() ? fields[n] : std::string();
-}
 
 std::string LocalTime(std::time_t now, const char* pattern)
 {
@@ -42,11 +37,11 @@ void AddKey(std::vector<std::string>& lines, const CStatisticsFile::KeyMap& keys
 
 std::string TestKindText(const std::string& filter)
 {
-    if (FilterField(filter, 6) == "1")
+    if (CStringTool::GetField(filter, '|', 6) == "1")
         return TranslatedText(5185, "EÜ");
-    if (FilterField(filter, 7) == "1")
+    if (CStringTool::GetField(filter, '|', 7) == "1")
         return TranslatedText(5186, "BÜ/Lieferzust.");
-    if (FilterField(filter, 8) == "1")
+    if (CStringTool::GetField(filter, '|', 8) == "1")
         return TranslatedText(5187, "BÜ/eigeb. Zust.");
     return std::string();
 }
@@ -54,8 +49,8 @@ std::string TestKindText(const std::string& filter)
 std::string BrowserInfo(const CStatisticsFile::KeyMap& keys, const std::string& filter, bool material,
                         std::time_t now)
 {
-    const std::string first = FilterField(filter, 4);
-    const std::string last = FilterField(filter, 5);
+    const std::string first = CStringTool::GetField(filter, '|', 4);
+    const std::string last = CStringTool::GetField(filter, '|', 5);
     std::string day;
     std::string period = first + "-" + last;
     if (!material) {
@@ -127,21 +122,21 @@ void CStatisticsFile::WriteStatisticsHeader(const std::vector<const CVersuch*>& 
         typeText += "D";
     keys["TYP"] = typeText;
     keys["DEBUG_FILTER"] = filter;
-    keys["DATUMVON"] = FormatCompactDate(FilterField(filter, 4), CompactDateForm::IsoDateOnly);
-    keys["DATUMBIS"] = FormatCompactDate(FilterField(filter, 5), CompactDateForm::IsoDateOnly);
+    keys["DATUMVON"] = FormatCompactDate(CStringTool::GetField(filter, '|', 4), CompactDateForm::IsoDateOnly);
+    keys["DATUMBIS"] = FormatCompactDate(CStringTool::GetField(filter, '|', 5), CompactDateForm::IsoDateOnly);
     keys["MATERIALART"] = first.GetFieldPart(Fld::ListTexts, ListCol::MaterialKind);
-    if (FilterField(filter, 6) == "1")
+    if (CStringTool::GetField(filter, '|', 6) == "1")
         keys["PRUEFART"] = TranslatedText(5182, "Eigenüberwachung");
-    else if (FilterField(filter, 7) == "1")
+    else if (CStringTool::GetField(filter, '|', 7) == "1")
         keys["PRUEFART"] = TranslatedText(5183, "Baustellenüberwachung / Lieferzustand");
-    else if (FilterField(filter, 8) == "1")
+    else if (CStringTool::GetField(filter, '|', 8) == "1")
         keys["PRUEFART"] = TranslatedText(5184, "Baustellenüberwachung / eingebauter Zustand");
     keys["BETREIBER"] = first.GetFieldPart(Fld::Basic, Basic::Operator);
     keys["BETREIBER_NR"] = first.GetFieldPart(Fld::Basic, Basic::OperatorNumber);
     keys["WERK"] = first.GetFieldPart(Fld::Basic, Basic::Plant);
     keys["WERK_NR"] = first.GetFieldPart(Fld::Basic, Basic::PlantNumber);
     keys["ERSTELLT_AM"] = LocalTime(now, "%Y-%m-%d");
-    keys["KUNDE_ID"] = FilterField(filter, 9);
+    keys["KUNDE_ID"] = CStringTool::GetField(filter, '|', 9);
     keys["KUNDE_BEZEICHNUNG"] =
         keys["KUNDE_ID"].empty() ? std::string() : first.GetFieldPart(Fld::Basic, Basic::CustomerName);
 }

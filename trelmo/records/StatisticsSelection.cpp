@@ -1,6 +1,7 @@
 #include "trelmo/records/StatisticsSelection.h"
 
 #include "common/Numbers.h"
+#include "common/StringTool.h"
 #include "common/Translate.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "trelmo/records/RecordFields.h"
@@ -16,13 +17,6 @@ namespace {
 std::string FilterField(const std::vector<std::string>& fields, std::size_t n)
 {
     return n < fields.size() ? fields[n] : std::string();
-}
-
-std::string LinePart(const CVersuch& record, int n)
-{
-    const std::vector<std::string> parts =
-        CStatisticsValues::Split(std::string(record.GetField(Fld::MaterialLine)), ";");
-    return n < static_cast<int>(parts.size()) ? parts[static_cast<std::size_t>(n)] : std::string();
 }
 
 } // namespace
@@ -90,23 +84,24 @@ std::vector<const CVersuch*> CStatisticsSelection::Choose(const std::vector<Row>
     for (std::size_t i = chosen.size(); i-- > 0;) {
         const CVersuch& record = *chosen[i];
         const std::string day = record.GetSamplingDay();
+        const std::string line(record.GetField(Fld::MaterialLine));
         bool drop = day < first || day > last;
         if (!drop && period) {
-            drop = !IsInFamily(qnum::ToInt(FilterField(f, 1)), std::string(record.GetField(Fld::MaterialLine)));
+            drop = !IsInFamily(qnum::ToInt(FilterField(f, 1)), line);
         } else if (!drop) {
             if (single)
-                drop = LinePart(record, MatLine::Key) != FilterField(f, 1);
+                drop = CStringTool::GetField(line, ';', MatLine::Key) != FilterField(f, 1);
             else
                 drop = record.GetFieldPart(Fld::SieveTower, Tower::Sizes) != referenceTower;
-            if (!drop && single && std::string(record.GetField(Fld::MaterialLine)) != referenceLine)
+            if (!drop && single && line != referenceLine)
                 changed.push_back(record.GetFieldPart(Fld::Basic, Basic::TestNumber) + " : \""
-                                  + LinePart(record, MatLine::Designation) + "\"\n");
+                                  + CStringTool::GetField(line, ';', MatLine::Designation) + "\"\n");
         }
         if (drop)
             chosen.erase(chosen.begin() + static_cast<long>(i));
     }
     if (!changed.empty()) {
-        warning = "Achtung!\nMaterial \"" + LinePart(reference, MatLine::Designation) + "\" geändert in:\n";
+        warning = "Achtung!\nMaterial \"" + CStringTool::GetField(referenceLine, ';', MatLine::Designation) + "\" geändert in:\n";
         for (const std::string& line : changed)
             warning += line;
     }

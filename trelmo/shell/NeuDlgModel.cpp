@@ -1,6 +1,7 @@
 #include "trelmo/shell/NeuDlgModel.h"
 
 #include "common/OwnTextIds.h"
+#include "common/StringTool.h"
 #include "common/Translate.h"
 #include "common/kurve/MaterialCatalog.h"
 #include "common/kurve/RequirementToken.h"
@@ -27,19 +28,6 @@ const char* const kKG1Upper =
 const char* const kKG1Lower = "{0.057;0;-1}{0.125;7;-1}{2;40;-1}{20;77;-1}{50;95;-1}";
 const char* const kGrainUpper = "{0.063;5;-1}{0.3;20;-1}{2;40;-1}{6;55;-1}{8;60;-1}{20;79;-1}{44;100;-1}";
 const char* const kGrainLower = "{0.063;0;-1}{0.2;1.5;-1}{0.9;10;-1}{9;40;-1}{20;56;-1}{40;76;-1}{60;91.5;-1}";
-
-std::string Part(const std::string& text, char separator, int n)
-{
-    size_t begin = 0;
-    for (int i = 0; i < n; ++i) {
-        begin = text.find(separator, begin);
-        if (begin == std::string::npos)
-            return {};
-        ++begin;
-    }
-    const size_t end = text.find(separator, begin);
-    return text.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
-}
 
 // The status of a test part in the record's list ("" when it has no entry).
 std::string TestStatus(const CVersuch& record, const std::string& key)
@@ -172,7 +160,7 @@ std::string NeuDlgModel::TargetCurves(const CVersuch& record)
         if (grainClass >= 101 && grainClass <= 399)
             return record.GetSollkurven(false);
         const std::string line(record.GetField(Fld::MaterialLine));
-        if (Contains(Part(line, ';', MatLine::Key) + Part(line, ';', MatLine::Designation), "KG1"))
+        if (Contains(CStringTool::GetField(line, ';', MatLine::Key) + CStringTool::GetField(line, ';', MatLine::Designation), "KG1"))
             return std::string(kKG1Upper) + "|1|O|" + kKG1Lower + "|1|U";
         return std::string(kGrainUpper) + "|1|O|" + kGrainLower + "|1|U";
     }

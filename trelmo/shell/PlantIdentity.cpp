@@ -1,18 +1,11 @@
 #include "trelmo/shell/PlantIdentity.h"
 
+#include "common/StringTool.h"
 #include "common/Translate.h"
 #include "common/platform/FileIo.h"
 #include "trelmo/shell/ShellHelpers.h"
 
 namespace {
-
-std::string Trimmed(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return std::string();
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
 
 } // namespace
 
@@ -23,7 +16,7 @@ bool PlantIdentity::Read(const std::filesystem::path& file, std::string* error)
         return false;
     std::string* targets[] = {&OperatorNumber, &OperatorName, &PlantNumber, &PlantName};
     for (size_t i = 0; i < 4; ++i) {
-        *targets[i] = i < lines.size() ? Trimmed(lines[i]) : std::string();
+        *targets[i] = i < lines.size() ? CStringTool::Trimmed(lines[i], " \t\r\n") : std::string();
     }
     return true;
 }

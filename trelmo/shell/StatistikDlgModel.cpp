@@ -1,27 +1,11 @@
 #include "trelmo/shell/StatistikDlgModel.h"
 
 #include "common/Numbers.h"
+#include "common/StringTool.h"
 #include "common/Translate.h"
 #include "trelmo/records/CustomerFile.h"
 
 #include <cstdio>
-
-namespace {
-
-std::string Part(const std::string& text, int n)
-{
-    std::size_t from = 0;
-    for (int i = 0; i < n; ++i) {
-        from = text.find('|', from);
-        if (from == std::string::npos)
-            return std::string();
-        ++from;
-    }
-    const std::size_t end = text.find('|', from);
-    return text.substr(from, end == std::string::npos ? std::string::npos : end - from);
-}
-
-} // namespace
 
 std::string CStatistikDlgModel::Compact(const CivilDate& date)
 {
@@ -69,8 +53,8 @@ bool CStatistikDlgModel::LoadCustomers(const std::filesystem::path& dataFolder)
 
 std::string CStatistikDlgModel::OperatorPlantText() const
 {
-    return " " + Part(OperatorPlant, 0) + " (" + Part(OperatorPlant, 1) + ") / " + Part(OperatorPlant, 2) + " ("
-        + Part(OperatorPlant, 3) + ")";
+    return " " + CStringTool::GetField(OperatorPlant, '|', 0) + " (" + CStringTool::GetField(OperatorPlant, '|', 1) + ") / " + CStringTool::GetField(OperatorPlant, '|', 2) + " ("
+        + CStringTool::GetField(OperatorPlant, '|', 3) + ")";
 }
 
 void CStatistikDlgModel::FirstChanged()
@@ -107,7 +91,7 @@ void CStatistikDlgModel::TakeWeek(const CivilDate& monday)
 std::string CStatistikDlgModel::Filter() const
 {
     std::string filter = MaterialMode ? "M|" + MaterialKey + "|" : std::string("T|12|");
-    filter += Part(OperatorPlant, 1) + "|" + Part(OperatorPlant, 3) + "|" + Compact(First) + "|" + Compact(Last) + "|";
+    filter += CStringTool::GetField(OperatorPlant, '|', 1) + "|" + CStringTool::GetField(OperatorPlant, '|', 3) + "|" + Compact(First) + "|" + Compact(Last) + "|";
     filter += TestKindsNotAsked ? "0|0|0" : "1|1|1";
     const std::size_t customer = static_cast<std::size_t>(CustomerIndex);
     filter += "|" + (CustomerIndex > 0 && customer <= CustomerIds.size() ? CustomerIds[customer - 1] : std::string())
