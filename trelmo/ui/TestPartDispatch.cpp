@@ -99,33 +99,44 @@ void CTestPartDispatch::OnTestPartSelected(int row)
     app->Permission.TestPartEditable = true;
 }
 
+template <class Model, class Dialog>
+void CTestPartDispatch::OpenPlain()
+{
+    int row = -1;
+    if (CVersuch* record = m_view->GetSelectedRecord(&row)) {
+        Model model;
+        model.Load(*record);
+        RunEditor<Dialog>(model, *record, row);
+    }
+}
+
 bool CTestPartDispatch::Open(const std::string& key)
 {
     using Opener = void (CTestPartDispatch::*)();
     // The editor of each test part, in the order of the test-part table.
     static const std::array<Opener, kTestPartCount> kOpeners = {
-        &CTestPartDispatch::OpenGrunddaten,         // VA_GRUND
-        &CTestPartDispatch::OpenSieveAnalysis,      // VA_SIEBL
-        &CTestPartDispatch::OpenKornform,           // VA_KORNF
-        &CTestPartDispatch::OpenPlattigkeit,        // VA_PLATT
-        &CTestPartDispatch::OpenOrganic,            // VA_ORGAN
-        &CTestPartDispatch::OpenCrushed,            // VA_BRUCH
-        &CTestPartDispatch::OpenPetrographie,       // VA_PETRO
-        &CTestPartDispatch::OpenRecycledComposition, // VA_RCZUS
-        &CTestPartDispatch::OpenWassergehalt,       // VA_WASSERG
-        &CTestPartDispatch::OpenSandEquivalent,     // VA_SANDEQ
-        &CTestPartDispatch::OpenFliesskoeffizient,  // VA_FLIESSK
-        &CTestPartDispatch::OpenAlkali,             // VA_ALKALI
-        &CTestPartDispatch::OpenRohdichte,          // VA_ROHDI
-        &CTestPartDispatch::OpenWBS,                // VA_WBS
-        &CTestPartDispatch::OpenLaenger100,         // VA_100MM
-        &CTestPartDispatch::OpenKornformGS,         // VA_GS_KORNFORM
-        &CTestPartDispatch::OpenUmwelt,             // VA_GS_UMWELT
-        &CTestPartDispatch::OpenWasseraufnahme,     // VA_GS_WASSER
-        &CTestPartDispatch::OpenKristallisation,    // VA_GS_KRISTALL
-        &CTestPartDispatch::OpenPlattigkeitGS,      // VA_GS_PLATTIGKEIT
-        &CTestPartDispatch::OpenLaenger100GS,       // VA_GS_LAENGER100
-        &CTestPartDispatch::OpenReinheitGS,         // VA_GS_REINHEIT
+        &CTestPartDispatch::OpenGrunddaten,                                                     // VA_GRUND
+        &CTestPartDispatch::OpenSieveAnalysis,                                                  // VA_SIEBL
+        &CTestPartDispatch::OpenKornform,                                                       // VA_KORNF
+        &CTestPartDispatch::OpenPlattigkeit,                                                    // VA_PLATT
+        &CTestPartDispatch::OpenPlain<OrganUrsprungSDMModel, COrganUrsprungSDMDlg>,             // VA_ORGAN
+        &CTestPartDispatch::OpenCrushed,                                                        // VA_BRUCH
+        &CTestPartDispatch::OpenPlain<PetrographieModel, CPetrographieDlg>,                     // VA_PETRO
+        &CTestPartDispatch::OpenRecycledComposition,                                            // VA_RCZUS
+        &CTestPartDispatch::OpenPlain<WassergehaltModel, CWassergehaltDlg>,                     // VA_WASSERG
+        &CTestPartDispatch::OpenPlain<SandEqModel, CDlgSandEq>,                                 // VA_SANDEQ
+        &CTestPartDispatch::OpenPlain<FliesskoeffizientModel, CFliesskoefizientDlg>,            // VA_FLIESSK
+        &CTestPartDispatch::OpenPlain<AlkaliModel, CAlkaliDlg>,                                 // VA_ALKALI
+        &CTestPartDispatch::OpenPlain<RohdichteModel, CRohdichte>,                              // VA_ROHDI
+        &CTestPartDispatch::OpenWBS,                                                            // VA_WBS
+        &CTestPartDispatch::OpenLaenger100,                                                     // VA_100MM
+        &CTestPartDispatch::OpenKornformGS,                                                     // VA_GS_KORNFORM
+        &CTestPartDispatch::OpenPlain<UmweltvertraeglichkeitModel, CUmweltvertraeglichkeitDlg>, // VA_GS_UMWELT
+        &CTestPartDispatch::OpenPlain<WasseraufnahmeModel, CWasseraufnahmeDlg>,                 // VA_GS_WASSER
+        &CTestPartDispatch::OpenKristallisation,                                                // VA_GS_KRISTALL
+        &CTestPartDispatch::OpenPlattigkeitGS,                                                  // VA_GS_PLATTIGKEIT
+        &CTestPartDispatch::OpenLaenger100GS,                                                   // VA_GS_LAENGER100
+        &CTestPartDispatch::OpenPlain<ReinheitGSModel, CReinheitGSDlg>,                         // VA_GS_REINHEIT
     };
     // Older keys are not in the table: they open nothing.
     const TestPartInfo* part = FindTestPart(key);
@@ -157,18 +168,18 @@ void CTestPartDispatch::InstallCommands(CCommandRegistry& commands)
     commands.SetHandler(
         9202, [this] { OpenRecycledComposition(); }, hasPart("VA_RCZUS"));
     commands.SetHandler(
-        9203, [this] { OpenWassergehalt(); }, hasPart("VA_WASSERG"));
+        9203, [this] { OpenPlain<WassergehaltModel, CWassergehaltDlg>(); }, hasPart("VA_WASSERG"));
     commands.SetHandler(
         9205, [this] { OpenKristallisation(); }, hasPart("VA_KRIST"));
     commands.SetHandler(
-        9207, [this] { OpenReinheitGS(); }, hasPart("VA_REINH"));
+        9207, [this] { OpenPlain<ReinheitGSModel, CReinheitGSDlg>(); }, hasPart("VA_REINH"));
     commands.SetHandler(
-        9209, [this] { OpenUmwelt(); }, hasPart("VA_UMWEL"));
+        9209, [this] { OpenPlain<UmweltvertraeglichkeitModel, CUmweltvertraeglichkeitDlg>(); }, hasPart("VA_UMWEL"));
     // 9210 is enabled for the flow coefficient but opens nothing.
     commands.SetHandler(
         9210, [] {}, hasPart("VA_FLIESSK"));
     commands.SetHandler(
-        9208, [this] { OpenOrganic(); }, hasPart("VA_ORGAN"));
+        9208, [this] { OpenPlain<OrganUrsprungSDMModel, COrganUrsprungSDMDlg>(); }, hasPart("VA_ORGAN"));
     commands.SetHandler(
         9211, [this] { OpenSieveAnalysis(); }, hasPart("VA_SIEBL"));
     commands.SetHandler(
@@ -176,7 +187,7 @@ void CTestPartDispatch::InstallCommands(CCommandRegistry& commands)
     commands.SetHandler(
         9204, [this] { OpenCrushed(); }, hasPart("VA_BRUCH"));
     commands.SetHandler(
-        9206, [this] { OpenPetrographie(); }, hasPart("VA_PETRO"));
+        9206, [this] { OpenPlain<PetrographieModel, CPetrographieDlg>(); }, hasPart("VA_PETRO"));
     commands.SetHandler(
         9214, [this] { OpenKornform(); }, hasPart("VA_KORNF"));
     commands.SetHandler(
@@ -247,36 +258,6 @@ void CTestPartDispatch::OpenSieveAnalysis()
     m_view->window()->setWindowTitle(QString::fromUtf8(GranoRun::InactiveMainTitle));
 }
 
-void CTestPartDispatch::OpenWassergehalt()
-{
-    int row = -1;
-    if (CVersuch* record = m_view->GetSelectedRecord(&row)) {
-        WassergehaltModel model;
-        model.Load(*record);
-        RunEditor<CWassergehaltDlg>(model, *record, row);
-    }
-}
-
-void CTestPartDispatch::OpenWasseraufnahme()
-{
-    int row = -1;
-    if (CVersuch* record = m_view->GetSelectedRecord(&row)) {
-        WasseraufnahmeModel model;
-        model.Load(*record);
-        RunEditor<CWasseraufnahmeDlg>(model, *record, row);
-    }
-}
-
-void CTestPartDispatch::OpenRohdichte()
-{
-    int row = -1;
-    if (CVersuch* record = m_view->GetSelectedRecord(&row)) {
-        RohdichteModel model;
-        model.Load(*record);
-        RunEditor<CRohdichte>(model, *record, row);
-    }
-}
-
 template <class Sheet, class Model>
 void CTestPartDispatch::RunSheet(Model& model, CVersuch& record, int row)
 {
@@ -325,36 +306,6 @@ void CTestPartDispatch::OpenWBS()
     }
 }
 
-void CTestPartDispatch::OpenSandEquivalent()
-{
-    int row = -1;
-    if (CVersuch* record = m_view->GetSelectedRecord(&row)) {
-        SandEqModel model;
-        model.Load(*record);
-        RunEditor<CDlgSandEq>(model, *record, row);
-    }
-}
-
-void CTestPartDispatch::OpenOrganic()
-{
-    int row = -1;
-    if (CVersuch* record = m_view->GetSelectedRecord(&row)) {
-        OrganUrsprungSDMModel model;
-        model.Load(*record);
-        RunEditor<COrganUrsprungSDMDlg>(model, *record, row);
-    }
-}
-
-void CTestPartDispatch::OpenAlkali()
-{
-    int row = -1;
-    if (CVersuch* record = m_view->GetSelectedRecord(&row)) {
-        AlkaliModel model;
-        model.Load(*record);
-        RunEditor<CAlkaliDlg>(model, *record, row);
-    }
-}
-
 void CTestPartDispatch::OpenCrushed()
 {
     int row = -1;
@@ -364,16 +315,6 @@ void CTestPartDispatch::OpenCrushed()
         model.DefaultMode = UiContext::Current().GetProfileInt("Bruchflaechigkeit", "BrechnungModus", 1) + 1;
         model.Load(*record);
         RunEditor<CGeo_b_BruchflaechigkeitDlg>(model, *record, row);
-    }
-}
-
-void CTestPartDispatch::OpenFliesskoeffizient()
-{
-    int row = -1;
-    if (CVersuch* record = m_view->GetSelectedRecord(&row)) {
-        FliesskoeffizientModel model;
-        model.Load(*record);
-        RunEditor<CFliesskoefizientDlg>(model, *record, row);
     }
 }
 
@@ -406,26 +347,6 @@ void CTestPartDispatch::OpenLaenger100()
 void CTestPartDispatch::OpenLaenger100GS()
 {
     OpenOver100("VA_GS_LAENGER100");
-}
-
-void CTestPartDispatch::OpenReinheitGS()
-{
-    int row = -1;
-    if (CVersuch* record = m_view->GetSelectedRecord(&row)) {
-        ReinheitGSModel model;
-        model.Load(*record);
-        RunEditor<CReinheitGSDlg>(model, *record, row);
-    }
-}
-
-void CTestPartDispatch::OpenUmwelt()
-{
-    int row = -1;
-    if (CVersuch* record = m_view->GetSelectedRecord(&row)) {
-        UmweltvertraeglichkeitModel model;
-        model.Load(*record);
-        RunEditor<CUmweltvertraeglichkeitDlg>(model, *record, row);
-    }
 }
 
 void CTestPartDispatch::OpenRecycledComposition()
@@ -485,16 +406,6 @@ void CTestPartDispatch::OpenPlattigkeit()
         CPlattigkeitDlg dialog(model, m_view);
         dialog.SetIconId(9215);
         RunEditor(dialog, model, *record, row);
-    }
-}
-
-void CTestPartDispatch::OpenPetrographie()
-{
-    int row = -1;
-    if (CVersuch* record = m_view->GetSelectedRecord(&row)) {
-        PetrographieModel model;
-        model.Load(*record);
-        RunEditor<CPetrographieDlg>(model, *record, row);
     }
 }
 

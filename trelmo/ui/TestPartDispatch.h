@@ -26,28 +26,21 @@ public:
 
     void OpenGrunddaten();
     void OpenSieveAnalysis();
-    void OpenOrganic();
-    void OpenWassergehalt();
-    void OpenWasseraufnahme();
-    void OpenRohdichte();
     void OpenWBS();
-    void OpenSandEquivalent();
-    void OpenAlkali();
     void OpenCrushed();
-    void OpenFliesskoeffizient();
     void OpenKristallisation();
     void OpenLaenger100();
     void OpenLaenger100GS();
-    void OpenReinheitGS();
-    void OpenUmwelt();
     void OpenRecycledComposition();
     void OpenKornform();
     void OpenPlattigkeit();
-    void OpenPetrographie();
     void OpenKornformGS();
     void OpenPlattigkeitGS();
 
 private:
+    // The editors that take the record as it is: load, run, store on OK.
+    template <class Model, class Dialog>
+    void OpenPlain();
     template <class Dialog, class Model>
     void RunEditor(Model& model, CVersuch& record, int row);
     template <class Dialog, class Model>
