@@ -1,4 +1,6 @@
 #include "common/ui/EditRecentListDlg.h"
+#include "common/Translate.h"
+#include "common/MendTextIds.h"
 
 #include "common/StringTool.h"
 #include "common/ui/ControlIds.h"
@@ -11,12 +13,12 @@
 
 CEditRecentListDlg::CEditRecentListDlg(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Auswahlliste bearbeiten"));
+    setWindowTitle(ToQ(TranslatedText(kTextEditRecentList, "Auswahlliste bearbeiten")));
     m_edit = new QPlainTextEdit(this);
     ControlIds::Set(m_edit, kEditId);
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
+    QPushButton* cancel = buttons->addButton(ToQ(TranslatedText(kTextCancelButton, "Abbrechen")), QDialogButtonBox::RejectRole);
     ControlIds::Set(ok, IDOK);
     ControlIds::Set(cancel, IDCANCEL);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

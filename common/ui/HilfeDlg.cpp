@@ -1,4 +1,6 @@
 #include "common/ui/HilfeDlg.h"
+#include "common/Translate.h"
+#include "common/MendTextIds.h"
 
 #include "common/RtfToHtml.h"
 #include "common/platform/Cp1252.h"
@@ -22,7 +24,7 @@ CHilfeDlg::CHilfeDlg(QWidget* parent) : CqlDialog(kTemplateId, parent), m_text(n
     layout->addWidget(m_text, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(MakeButton(IDOK, QStringLiteral("Schließen")));
+    buttons->addWidget(MakeButton(IDOK, ToQ(TranslatedText(kTextCloseButton, "Schließen"))));
     layout->addLayout(buttons);
     resize(620, 520);
 }

@@ -1,4 +1,6 @@
 #include "common/ui/QlPropertySheet.h"
+#include "common/Translate.h"
+#include "common/MendTextIds.h"
 
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
@@ -15,8 +17,8 @@ CqlPropertySheet::CqlPropertySheet(const QString& caption, QWidget* parent) : QD
     setWindowTitle(caption);
     m_tabs = new QTabWidget(this);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    auto* cancel = new QPushButton(QStringLiteral("Abbrechen"), this);
-    m_apply = new QPushButton(QStringLiteral("Übernehmen"), this);
+    auto* cancel = new QPushButton(ToQ(TranslatedText(kTextCancelButton, "Abbrechen")), this);
+    m_apply = new QPushButton(ToQ(TranslatedText(kTextApplyButton, "Übernehmen")), this);
     ControlIds::Set(ok, IDOK);
     ControlIds::Set(cancel, IDCANCEL);
     ControlIds::Set(m_apply, ID_APPLY_NOW);

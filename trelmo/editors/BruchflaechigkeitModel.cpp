@@ -1,4 +1,6 @@
 #include "trelmo/editors/BruchflaechigkeitModel.h"
+#include "common/MendTextIds.h"
+#include "common/Translate.h"
 
 #include "common/NumberText.h"
 #include "common/platform/Cp1252Marks.h"
@@ -293,12 +295,11 @@ void BruchflaechigkeitModel::Store(CVersuch& record) const
 
 std::string BruchflaechigkeitModel::Caption() const
 {
-    // These captions are set as they stand, in every language.
     if (Mode == 1)
-        return "Berechnen der Bruchflächigkeit für eine Kornklasse";
+        return TranslatedText(kTextCrushedOneCaption, "Berechnen der Bruchflächigkeit für eine Kornklasse");
     if (Mode == 2)
-        return "Berechnen der Bruchflächigkeit mit mehreren Kornklassen";
-    return "Alte Berechnungsmethode der Bruchflächigkeit";
+        return TranslatedText(kTextCrushedManyCaption, "Berechnen der Bruchflächigkeit mit mehreren Kornklassen");
+    return TranslatedText(kTextCrushedOldCaption, "Alte Berechnungsmethode der Bruchflächigkeit");
 }
 
 bool BruchflaechigkeitModel::HasInputsBeyondFirstRow() const

@@ -1,4 +1,5 @@
 #include "trelmo/editors/UmweltvertraeglichkeitModel.h"
+#include "common/MendTextIds.h"
 
 #include "common/Translate.h"
 #include "trelmo/editors/EditorFlags.h"
@@ -56,8 +57,11 @@ std::string UmweltvertraeglichkeitModel::Caption() const
     return TranslatedText(kTextEnvironmentCaption, "Umweltverträglichkeit    Prüf-Nr.: ") + TestNumber;
 }
 
-const char* UmweltvertraeglichkeitModel::Entry(int n)
+std::string UmweltvertraeglichkeitModel::Entry(int n)
 {
-    static const char* const kEntries[kSentences] = {"keine", "keinen", "nicht", "nicht"};
-    return n >= 0 && n < kSentences ? kEntries[n] : "";
+    if (n == 0)
+        return TranslatedText(kTextEnvironmentNone, "keine");
+    if (n == 1)
+        return TranslatedText(kTextEnvironmentNoSmell, "keinen");
+    return n < kSentences && n > 1 ? TranslatedText(kTextEnvironmentNot, "nicht") : std::string();
 }

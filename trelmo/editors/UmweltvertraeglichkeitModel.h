@@ -27,5 +27,5 @@ public:
 
     std::string ValueString() const;
     // Second entry of list n (0..3).
-    static const char* Entry(int n);
+    static std::string Entry(int n);
 };

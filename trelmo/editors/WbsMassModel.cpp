@@ -1,4 +1,5 @@
 #include "trelmo/editors/WbsMassModel.h"
+#include "common/MendTextIds.h"
 
 #include "common/NumberText.h"
 #include "common/StringTool.h"
@@ -339,5 +340,6 @@ void WbsMassModel::Store(CVersuch& record) const
 
 std::string WbsMassModel::Caption() const
 {
-    return "Massenverteilung von Wasserbausteinen       Prüf-Nr.: " + TestNumber;
+    return TranslatedText(kTextArmourMassCaption, "Massenverteilung von Wasserbausteinen       Prüf-Nr.: ")
+        + TestNumber;
 }

@@ -1,4 +1,5 @@
 #include "trelmo/editors/WbsSizeModel.h"
+#include "common/MendTextIds.h"
 
 #include "common/NumberText.h"
 #include "common/StringTool.h"
@@ -214,5 +215,5 @@ void WbsSizeModel::Store(CVersuch& record) const
 
 std::string WbsSizeModel::Caption() const
 {
-    return "Größenverteilung von Wasserbausteinen  Prüf-Nr.: " + TestNumber;
+    return TranslatedText(kTextArmourSizeCaption, "Größenverteilung von Wasserbausteinen  Prüf-Nr.: ") + TestNumber;
 }

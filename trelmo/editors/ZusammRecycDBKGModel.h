@@ -1,6 +1,8 @@
 #pragma once
 
 #include "trelmo/editors/EditorModel.h"
+#include "common/MendTextIds.h"
+#include "common/Translate.h"
 
 // Constituents of recycled railway grain classes (VA_RCZUS, record field 15): up to ten freely
 // named constituents with masses and shares, without requirements.
@@ -25,7 +27,10 @@ public:
     void Store(CVersuch& record) const override;
     std::string MainResult() const override { return TotalShare; }
     // Not translated.
-    std::string Caption() const override { return "RC-Zusammensetzung   Prüf-Nr.: " + TestNumber; }
+    std::string Caption() const override
+    {
+        return TranslatedText(kTextRecycledRailCaption, "RC-Zusammensetzung   Prüf-Nr.: ") + TestNumber;
+    }
 
     std::string ValueString() const;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "trelmo/editors/EditorModel.h"
+#include "common/MendTextIds.h"
+#include "common/Translate.h"
 
 // Constituents of a recycled aggregate (VA_RCZUS, record field 15): up to eleven constituents
 // named by the material, weighed, as mass shares that add up to 100.0, and the floating
@@ -28,7 +30,10 @@ public:
     void Store(CVersuch& record) const override;
     std::string MainResult() const override { return TotalShare; }
     // Not translated.
-    std::string Caption() const override { return "stoffliche Zusammensetzung   Prüf-Nr.: " + TestNumber; }
+    std::string Caption() const override
+    {
+        return TranslatedText(kTextRecycledCaption, "stoffliche Zusammensetzung   Prüf-Nr.: ") + TestNumber;
+    }
 
     std::string ValueString() const;
     // Statistics value 25: "name¿share@" per named row, "_*" after it for status "9".

@@ -1,4 +1,6 @@
 #include "trelmo/ui/KWwaehlenDlg.h"
+#include "common/Translate.h"
+#include "common/MendTextIds.h"
 
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
@@ -34,7 +36,7 @@ CKWwaehlenDlg::CKWwaehlenDlg(const CivilDate& preset, const CivilDate& today, QW
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(yearRow);
     layout->addWidget(m_weeks, 1);
-    layout->addLayout(MakeOkCancelRow(QStringLiteral("Übernehmen")));
+    layout->addLayout(MakeOkCancelRow(ToQ(TranslatedText(kTextApplyButton, "Übernehmen"))));
     connect(m_years, &QComboBox::currentIndexChanged, this, [this] { FillWeeks(); });
     connect(m_weeks, &QListWidget::itemSelectionChanged, this,
             [this] { EnableItem(IDOK, !m_weeks->selectedItems().isEmpty()); });

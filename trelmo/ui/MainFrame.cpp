@@ -1,4 +1,5 @@
 #include "trelmo/ui/MainFrame.h"
+#include "common/MendTextIds.h"
 
 #include "common/LanguageGlobals.h"
 #include "common/QaloApp.h"
@@ -265,7 +266,7 @@ void CMainFrame::BuildToolBar()
             m_toolBar->addSeparator();
             continue;
         }
-        QAction* action = m_commands->Action(id, id == 10005 ? QStringLiteral("Hilfe") : QString());
+        QAction* action = m_commands->Action(id, id == 10005 ? ToQ(TranslatedText(kTextHelpTip, "Hilfe")) : QString());
         action->setIcon(ProgramIcons::CommandIcon(id));
         m_toolBar->addAction(action);
     }

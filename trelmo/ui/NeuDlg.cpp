@@ -1,4 +1,5 @@
 #include "trelmo/ui/NeuDlg.h"
+#include "common/MendTextIds.h"
 
 #include "common/OwnTextIds.h"
 #include "common/Translate.h"
@@ -72,7 +73,7 @@ CNeuDlg::CNeuDlg(CVersuch& record, const std::filesystem::path& dataFolder, QWid
     show->addWidget(m_definedChoice);
     show->addWidget(m_railwayChoice);
     show->addStretch(1);
-    m_pordex = MakeButton(kPordexButtonId, QStringLiteral("Materialdefinitionen ..."));
+    m_pordex = MakeButton(kPordexButtonId, ToQ(TranslatedText(kTextMaterialDefinitions, "Materialdefinitionen ...")));
     show->addWidget(m_pordex);
 
     auto* layout = new QVBoxLayout(this);

@@ -1,4 +1,5 @@
 #include "trelmo/ui/WerkauswahlDlg.h"
+#include "common/MendTextIds.h"
 
 #include "common/OwnTextIds.h"
 #include "common/QaloApp.h"
@@ -48,7 +49,7 @@ CWerkauswahlDlg::CWerkauswahlDlg(const std::filesystem::path& programFolder, QWi
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_list, 1);
     layout->addLayout(order);
-    layout->addLayout(MakeOkCancelRow(QStringLiteral("Gewähltes Werk öffnen"), QStringLiteral("Abbrechen")));
+    layout->addLayout(MakeOkCancelRow(ToQ(TranslatedText(kTextOpenPlant, "Gewähltes Werk öffnen")), QStringLiteral("Abbrechen")));
     EnableItem(IDOK, false);
     EnableItem(IdOwnOrder, false);
 }
@@ -73,8 +74,10 @@ bool CWerkauswahlDlg::OnInitDialog()
 {
     CqlDialog::OnInitDialog();
     Prepare();
-    m_list->setHeaderLabels({QString(), QStringLiteral("Werk (Nr.)"), QStringLiteral("Betreiber (Nr.)"),
-                             QStringLiteral("letzter Aufruf"), QStringLiteral("Datenpfad")});
+    m_list->setHeaderLabels({QString(), ToQ(TranslatedText(kTextPlantColumn, "Werk (Nr.)")),
+                             ToQ(TranslatedText(kTextOperatorColumn, "Betreiber (Nr.)")),
+                             ToQ(TranslatedText(kTextLastOpenedColumn, "letzter Aufruf")),
+                             ToQ(TranslatedText(kTextDataFolderColumn, "Datenpfad"))});
     const int widths[] = {0, 200, 180, 120, 300};
     for (int column = 0; column < CWerkauswahlModel::ColumnCount; ++column)
         m_list->setColumnWidth(column, widths[column]);

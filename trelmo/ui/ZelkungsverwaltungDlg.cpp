@@ -1,4 +1,5 @@
 #include "trelmo/ui/ZelkungsverwaltungDlg.h"
+#include "common/MendTextIds.h"
 
 #include "common/Translate.h"
 #include "common/platform/FileOps.h"
@@ -71,7 +72,7 @@ CZelkungsverwaltungDlg::CZelkungsverwaltungDlg(const std::filesystem::path& data
         });
     }
     buttons->addStretch(1);
-    QPushButton* close = MakeButton(IDOK, QStringLiteral("Schließen"));
+    QPushButton* close = MakeButton(IDOK, ToQ(TranslatedText(kTextCloseButton, "Schließen")));
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_list, 1);
@@ -87,7 +88,7 @@ bool CZelkungsverwaltungDlg::OnInitDialog()
     m_listed = m_archiveMode ? m_archiveFolder : zelk;
     m_target = m_archiveMode ? zelk : m_archiveFolder;
     if (m_archiveMode) {
-        setWindowTitle(QStringLiteral("Zelkungsverwaltung Dearchivieren"));
+        setWindowTitle(ToQ(TranslatedText(kTextMixesDearchive, "Zelkungsverwaltung Dearchivieren")));
         EnableItem(IdArchive, false);
         EnableItem(IdOpen, false);
         move(pos() + QPoint(60, 60));

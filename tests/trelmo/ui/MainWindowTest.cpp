@@ -696,63 +696,6 @@ TEST_F(MainWindowTest, AltActsOnPressAndReleaseWhereverTheFocusIs)
     EXPECT_FALSE(View().TestParts()->ShowAll());
 }
 
-// The shipped English file covers every window and menu text of the main program: opening the
-// window in English, switching the language and showing each dialog adds no entry to it, so the
-// file beside the program is never rewritten and no English user meets "#" + German. The
-// entries a failure lists are the ones to translate.
-TEST_F(MainWindowTest, ShippedEnglishFileCoversWindowsAndMenus)
-{
-    LanguageTestFolder language;
-    const fs::path shipped = SourceRoot() / "lang" / "QaloLang-en.txt";
-    fs::copy_file(shipped, language.FileOf("en"));
-    const std::string before = language.Read("en");
-    ASSERT_FALSE(before.empty());
-    m_app.App().WriteProfileString("General", "LangCode", "en");
-
-    CMainFrame& frame = Open();
-    frame.SwitchLanguage("de");
-    frame.SwitchLanguage("en");
-    EXPECT_EQ(frame.menuBar()->actions()[0]->text(), "&File");
-    std::vector<std::unique_ptr<QDialog>> dialogs;
-    dialogs.emplace_back(new CAboutDlg);
-    dialogs.emplace_back(new CKundeNeuAendernDlg);
-    dialogs.emplace_back(new CKundenVerwaltungDlg(m_data, "12", "3"));
-    dialogs.emplace_back(new CLockHinweisDlg);
-    dialogs.emplace_back(new CEditRecentListDlg);
-    dialogs.emplace_back(new CStatusSortierungDlg);
-    auto* materialStatistics = new CStatistikDlg(m_data);
-    materialStatistics->Model().MaterialMode = true;
-    dialogs.emplace_back(materialStatistics);
-    dialogs.emplace_back(new CStatistikDlg(m_data));
-    dialogs.emplace_back(new CKWwaehlenDlg(CivilDate{2025, 1, 2}, CivilDate{2025, 3, 1}));
-    dialogs.emplace_back(new CZelkungsverwaltungDlg(m_data, m_data / "archiv"));
-    dialogs.emplace_back(new CZelkungsverwaltungDlg(m_data, m_data / "archiv", true));
-    dialogs.emplace_back(new CVersionsUndSystemDatenDlg(m_app.Folder().string(), m_data.string()));
-    dialogs.emplace_back(
-        new CArchivierenDlg("archiv", {{"2025", "  2025", 1, true}, {"202503", "     03/2025", 1, false}}));
-    dialogs.emplace_back(new CArchivierungsProtokollDlg(" 03/2025    | ja\r\n", true));
-    dialogs.emplace_back(new CDearchivierenDlg("archiv", ArchiveOffer::ForDearchiving({"202503"})));
-    dialogs.emplace_back(new CDearchivierungsProtokollDlg(" 03/2025    | 2               | 0\r\n"));
-    dialogs.emplace_back(new CImportStatistikDlg(1, 2));
-    dialogs.emplace_back(new CEinstellungenAllgDlg(m_app.App().Settings));
-    dialogs.emplace_back(new CEinstellungenDlg);
-    dialogs.emplace_back(new CEinstellungenStatistikenDlg);
-    QPrinter printer;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    dialogs.emplace_back(new CPageSetupDlg(printer));
-    dialogs.emplace_back(new CSplash);
-    for (auto& dialog : dialogs) {
-        dialog->show();
-        Settle();
-        EXPECT_FALSE(dialog->windowTitle().startsWith('#')) << dialog->windowTitle().toStdString();
-        dialog->hide();
-    }
-
-    const std::string after = language.Read("en");
-    EXPECT_EQ(after, before) << "entries the English file lacks:\n" << LanguageTestFolder::AddedLines(before, after);
-    Close();
-}
-
 // Saves a picture of the main window with a selected record when QALO_SCREENSHOT names a file.
 TEST_F(MainWindowTest, Picture)
 {

@@ -30,7 +30,7 @@ CGrunddatenGSDlg::CGrunddatenGSDlg(GrunddatenGSModel& model, QWidget* parent)
     ControlIds::Set(m_inTrack, IdInTrack);
     m_printOption = new QComboBox(this);
     ControlIds::Set(m_printOption, IdPrintOption);
-    m_printOption->addItems({QStringLiteral("nein"), QStringLiteral("ja")});
+    m_printOption->addItems({ToQ(TranslatedText(6001, "nein")), ToQ(TranslatedText(6000, "ja"))});
 
     QLineEdit* placeOther = MakeEdit(IdPlaceOther, &model.PlaceOther, EditKind::Text, Qt::AlignLeft);
     QLineEdit* loadingOther = MakeEdit(IdLoadingOther, &model.LoadingOther, EditKind::Text, Qt::AlignLeft);

@@ -32,7 +32,7 @@ CUmweltvertraeglichkeitDlg::CUmweltvertraeglichkeitDlg(UmweltvertraeglichkeitMod
         m_lists[i] = new QComboBox(this);
         ControlIds::Set(m_lists[i], kListIds[i]);
         m_lists[i]->addItem(QString());
-        m_lists[i]->addItem(QString::fromUtf8(UmweltvertraeglichkeitModel::Entry(i)));
+        m_lists[i]->addItem(ToQ(UmweltvertraeglichkeitModel::Entry(i)));
         m_lists[i]->setMinimumWidth(90);
         grid->addWidget(m_lists[i], i, 1);
         grid->addWidget(MakeLabel(sentences[i].tailId, QString::fromUtf8(sentences[i].tail)), i, 2);

@@ -1,4 +1,6 @@
 #include "trelmo/editors/ui/WBS1PropPage1.h"
+#include "common/Translate.h"
+#include "common/MendTextIds.h"
 
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
@@ -97,11 +99,11 @@ bool CWBS1PropPage1::OnInitDialog()
     for (int i = 0; i < WbsSizeModel::kClassCount; ++i)
         m_class->addItem(QString::fromUtf8(WbsSizeModel::ClassNameAt(i)));
     m_list->SetScale(130, 130);
-    m_list->SetColumns({{QStringLiteral("Sieb [mm]"), 100},
-                        {QStringLiteral("Ist [kg]"), 0},
-                        {QStringLiteral("Ist [%]"), 100},
-                        {QStringLiteral("Soll [%]"), 100},
-                        {QStringLiteral("erfüllt"), 40}});
+    m_list->SetColumns({{ToQ(TranslatedText(kTextClassSieve, "Sieb [mm]")), 100},
+                        {ToQ(TranslatedText(kTextClassActualKg, "Ist [kg]")), 0},
+                        {ToQ(TranslatedText(kTextClassActual, "Ist [%]")), 100},
+                        {ToQ(TranslatedText(kTextClassRequired, "Soll [%]")), 100},
+                        {ToQ(TranslatedText(kTextClassMet, "erfüllt")), 40}});
     m_list->SetRowCount(WbsSizeModel::kClassRows);
     m_class->setCurrentIndex(std::max(0, m_class->findText(ToQ(m_model.ClassName), Qt::MatchExactly)));
     connect(m_class, &QComboBox::activated, this, [this] {

@@ -1,4 +1,6 @@
 #include "trelmo/editors/ui/WBS1PropPageSt.h"
+#include "common/Translate.h"
+#include "common/MendTextIds.h"
 
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
@@ -115,7 +117,8 @@ bool CWBS1PropPageSt::OnInitDialog()
     }
     CqlPropertyPage::OnInitDialog();
     for (int c = 0; c < WbsShapeModel::kCategories; ++c)
-        m_category->addItem(QString::fromUtf8(WbsShapeModel::CategoryText(c)));
+        m_category->addItem(c == 2 ? ToQ(TranslatedText(kTextShapeDeclared, WbsShapeModel::CategoryText(c)))
+                                   : QString::fromUtf8(WbsShapeModel::CategoryText(c)));
     m_category->setCurrentIndex(shape.Category);
     m_requirement->setText(ToQ(shape.Requirement));
     connect(m_category, &QComboBox::activated, this, [this] { UpdateShapeSummary(); });

@@ -1,0 +1,279 @@
+#pragma once
+
+// What a window shows a user in words: its title, menus, labels, buttons, group boxes, tabs,
+// list heads, fixed list entries, read-only fields and tool tips. A test opens its windows once in
+// German and once in English (with the shipped language file) and hands each to a
+// ShownTextsCheck; the check lists every English text that is still German or marked with '#' as
+// untranslated. Texts under three characters stay as they are in every language.
+#include "common/LanguageGlobals.h"
+#include "common/platform/Cp1252.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTreeView>
+#include <QTableView>
+#include <QWidget>
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace shown_texts {
+
+// A text as compared: without access-key marks, rich-text tags and surrounding blanks.
+inline QString Plain(QString text)
+{
+    if (text.contains(QLatin1Char('<')) && Qt::mightBeRichText(text))
+        text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return text.simplified();
+}
+
+// A text in words: one word of three letters or more that is not an abbreviation or a code in
+// capitals ("LMA 10/60", "E I-O" are the same in every language) nor the suite's name.
+inline bool HasWords(const QString& text)
+{
+    const QStringList words = text.split(QRegularExpression(QStringLiteral("[^\\p{L}]+")), Qt::SkipEmptyParts);
+    for (const QString& word : words) {
+        if (word.size() >= 3 && word != word.toUpper() && word != QLatin1String("qalo"))
+            return true;
+    }
+    return false;
+}
+
+// Hidden by the window itself (not a page of a stack or a tab widget that is not current).
+inline bool IsShown(const QWidget* widget, const QWidget* window)
+{
+    for (const QWidget* w = widget; w && w != window; w = w->parentWidget()) {
+        if (w->isHidden() && !qobject_cast<const QStackedWidget*>(w->parentWidget()))
+            return false;
+    }
+    return true;
+}
+
+inline void AddMenu(const QList<QAction*>& actions, const QString& where, std::vector<std::pair<QString, QString>>& out)
+{
+    for (QAction* action : actions) {
+        if (action->isSeparator() || !action->isVisible())
+            continue;
+        out.emplace_back(where + " menu", action->text());
+        if (QMenu* menu = action->menu())
+            AddMenu(menu->actions(), where, out);
+    }
+}
+
+inline void AddModelTexts(const QAbstractItemModel* model, const QHeaderView* header, Qt::Orientation orientation,
+                          const QString& where, std::vector<std::pair<QString, QString>>& out)
+{
+    if (!model)
+        return;
+    if (header && !header->isHidden()) {
+        const int count = orientation == Qt::Horizontal ? model->columnCount() : model->rowCount();
+        for (int s = 0; s < count; ++s) {
+            if (!header->isSectionHidden(s))
+                out.emplace_back(where + " head", model->headerData(s, orientation, Qt::DisplayRole).toString());
+        }
+    }
+}
+
+// Every text the window shows, each with the kind and class of its widget.
+inline std::vector<std::pair<QString, QString>> Collect(const QWidget* window)
+{
+    std::vector<std::pair<QString, QString>> out;
+    out.emplace_back(QStringLiteral("title"), window->windowTitle());
+    if (const auto* main = qobject_cast<const QMainWindow*>(window); main && main->menuWidget())
+        if (const auto* bar = qobject_cast<const QMenuBar*>(main->menuWidget()))
+            AddMenu(bar->actions(), QStringLiteral("main"), out);
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    for (const QWidget* w : widgets) {
+        if (!IsShown(w, window) || (w->isWindow() && w != window))
+            continue;
+        const QString where = QString::fromUtf8(w->metaObject()->className());
+        if (!w->toolTip().isEmpty())
+            out.emplace_back(where + " tip", w->toolTip());
+        if (const auto* label = qobject_cast<const QLabel*>(w)) {
+            out.emplace_back(where, label->text());
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+            out.emplace_back(where, button->text());
+        } else if (const auto* group = qobject_cast<const QGroupBox*>(w)) {
+            out.emplace_back(where, group->title());
+        } else if (const auto* tabs = qobject_cast<const QTabBar*>(w)) {
+            for (int t = 0; t < tabs->count(); ++t)
+                out.emplace_back(where, tabs->tabText(t));
+        } else if (const auto* bar = qobject_cast<const QMenuBar*>(w)) {
+            AddMenu(bar->actions(), where, out);
+        } else if (const auto* edit = qobject_cast<const QLineEdit*>(w)) {
+            if (edit->isReadOnly())
+                out.emplace_back(where, edit->text());
+        } else if (const auto* combo = qobject_cast<const QComboBox*>(w)) {
+            if (!combo->isEditable())
+                for (int i = 0; i < combo->count(); ++i)
+                    out.emplace_back(where + " entry", combo->itemText(i));
+        } else if (const auto* tree = qobject_cast<const QTreeView*>(w)) {
+            AddModelTexts(tree->model(), tree->header(), Qt::Horizontal, where, out);
+        } else if (const auto* table = qobject_cast<const QTableView*>(w)) {
+            AddModelTexts(table->model(), table->horizontalHeader(), Qt::Horizontal, where, out);
+            AddModelTexts(table->model(), table->verticalHeader(), Qt::Vertical, where, out);
+        }
+        if (const auto* list = qobject_cast<const QListWidget*>(w))
+            for (int i = 0; i < list->count(); ++i)
+                out.emplace_back(where + " entry", list->item(i)->text());
+    }
+    return out;
+}
+
+} // namespace shown_texts
+
+class ShownTextsCheck
+{
+public:
+    // The shipped language file: its English values are what an English window may show.
+    explicit ShownTextsCheck(const std::filesystem::path& languageFile)
+    {
+        std::ifstream in(languageFile, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::istringstream lines(Cp1252ToUtf8(bytes));
+        std::map<std::string, QString> germanOfKey;
+        std::vector<std::pair<std::string, QString>> englishOfKey;
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            const std::size_t equals = line.find('=');
+            if (line.empty() || line[0] == '[' || line[0] == '#' || equals == std::string::npos)
+                continue;
+            const std::string key = line.substr(0, equals);
+            QString value = Unescaped(QString::fromStdString(line.substr(equals + 1)));
+            if (key.size() > 3 && key.compare(key.size() - 3, 3, "-de") == 0)
+                germanOfKey[key.substr(0, key.size() - 3)] = value;
+            else
+                englishOfKey.emplace_back(key, value);
+        }
+        for (const auto& [key, value] : englishOfKey) {
+            for (const QString& part : Parts(value))
+                m_english.insert(part);
+        }
+        for (const auto& [key, value] : germanOfKey) {
+            for (const QString& part : Parts(value))
+                m_germanDefaults.insert(part);
+        }
+    }
+
+    // Texts of the windows' data (records, materials, file names): the same in every language.
+    void AllowData(const std::string& utf8)
+    {
+        QString data = QString::fromStdString(utf8);
+        data.remove(QLatin1Char('&'));
+        m_data += data.simplified() + QLatin1Char('\n');
+    }
+    void Allow(const QString& text) { m_allowed.insert(shown_texts::Plain(text)); }
+
+    // Takes what the window shows now, in the current language, under a name of the test's
+    // choosing (the same name in both languages). Every tab page is shown first, since a page
+    // translates itself when it first shows.
+    void Take(const std::string& name, QWidget* window)
+    {
+        for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+            const int current = tabs->currentIndex();
+            for (int page = 0; page < tabs->count(); ++page) {
+                tabs->setCurrentIndex(page);
+                QApplication::processEvents();
+            }
+            tabs->setCurrentIndex(current);
+        }
+        QApplication::processEvents();
+        auto& texts = Language().IsGerman() ? m_german[name] : m_shown[name];
+        for (const auto& [where, text] : shown_texts::Collect(window))
+            for (const QString& part : Parts(text))
+                texts.emplace_back(where, part);
+    }
+
+    // One line per English text that is German or marked untranslated: "window | widget | text".
+    std::string Faults() const
+    {
+        std::string faults;
+        for (const auto& [name, texts] : m_shown) {
+            std::set<QString> german;
+            if (const auto it = m_german.find(name); it != m_german.end())
+                for (const auto& [where, text] : it->second)
+                    german.insert(text);
+            std::set<QString> listed;
+            for (const auto& [where, text] : texts) {
+                if (text.size() < 3 || listed.count(text))
+                    continue;
+                const bool marked = text.startsWith(QLatin1Char('#'));
+                const bool untranslated = shown_texts::HasWords(text)
+                    && (german.count(text) || m_germanDefaults.count(text)) && !IsLanguageNeutral(text);
+                if (marked || untranslated) {
+                    listed.insert(text);
+                    faults += name + " | " + where.toStdString() + " | " + text.toStdString() + "\n";
+                }
+            }
+        }
+        return faults;
+    }
+
+    // Names taken in English without their German counterpart (a test that forgot a pass).
+    std::size_t EnglishWindows() const { return m_shown.size(); }
+    std::size_t GermanWindows() const { return m_german.size(); }
+
+private:
+    static QString Unescaped(const QString& value)
+    {
+        QString out;
+        for (int i = 0; i < value.size(); ++i) {
+            if (value[i] == QLatin1Char('\\') && i + 1 < value.size()) {
+                const QChar next = value[++i];
+                out += next == QLatin1Char('n') ? QStringLiteral("\n")
+                    : next == QLatin1Char('t') ? QStringLiteral("\t")
+                    : next == QLatin1Char('r') ? QString()
+                                               : QString(next);
+            } else {
+                out += value[i];
+            }
+        }
+        return out;
+    }
+
+    // The lines and tab-separated parts of a text, each compared on its own.
+    static std::vector<QString> Parts(const QString& text)
+    {
+        std::vector<QString> parts;
+        const QStringList pieces = text.split(QRegularExpression(QStringLiteral("[\\n\\t;]")), Qt::SkipEmptyParts);
+        for (const QString& piece : pieces)
+            if (const QString plain = shown_texts::Plain(piece); !plain.isEmpty())
+                parts.push_back(plain);
+        return parts;
+    }
+
+    bool IsLanguageNeutral(const QString& text) const
+    {
+        return m_english.count(text) || m_allowed.count(text) || m_data.contains(text);
+    }
+
+    std::set<QString> m_english;
+    std::set<QString> m_germanDefaults;
+    std::set<QString> m_allowed;
+    QString m_data;
+    std::map<std::string, std::vector<std::pair<QString, QString>>> m_german;
+    std::map<std::string, std::vector<std::pair<QString, QString>>> m_shown;
+};

@@ -1,0 +1,255 @@
+// The main program in English, on a copy of the sample data: its window, menus, dialogs and
+// every test-part editor are opened once in German and once in English with the shipped
+// language file. In English no text may stay German or show "#" + German, and the file beside the
+// program gains no entry. A failure lists the texts to give an id and an English entry.
+#include "common/LanguageGlobals.h"
+#include "common/platform/Cp1252.h"
+#include "common/platform/FileIo.h"
+#include "common/platform/RecordingMessageBox.h"
+#include "common/ui/ControlIds.h"
+#include "common/ui/EditRecentListDlg.h"
+#include "common/ui/EinstellungenStatistikenDlg.h"
+#include "common/ui/HilfeDlg.h"
+#include "common/ui/MomentBitteDlg.h"
+#include "common/ui/PageSetupDlg.h"
+#include "common/ui/Splash.h"
+#include "common/ui/StatusSortierungDlg.h"
+#include "common/ui/VersionsUndSystemDatenDlg.h"
+#include "tests/common/LanguageTestFolder.h"
+#include "tests/support/ShownTexts.h"
+#include "tests/trelmo/ui/SampleDataWindow.h"
+#include "trelmo/records/Versuch.h"
+#include "trelmo/shell/ArchiveOffer.h"
+#include "trelmo/ui/AboutDlg.h"
+#include "trelmo/ui/ArchivierenDlg.h"
+#include "trelmo/ui/ArchivierungsProtokollDlg.h"
+#include "trelmo/ui/DearchivierenDlg.h"
+#include "trelmo/ui/DearchivierungsProtokollDlg.h"
+#include "trelmo/ui/DublizierenDlg.h"
+#include "trelmo/ui/EinstellungenAllgDlg.h"
+#include "trelmo/ui/EinstellungenDlg.h"
+#include "trelmo/ui/ImportStatistikDlg.h"
+#include "trelmo/ui/KWwaehlenDlg.h"
+#include "trelmo/ui/KundeNeuAendernDlg.h"
+#include "trelmo/ui/KundenVerwaltungDlg.h"
+#include "trelmo/ui/LockHinweisDlg.h"
+#include "trelmo/ui/NeuDlg.h"
+#include "trelmo/ui/StatistikDlg.h"
+#include "trelmo/ui/TestPartDispatch.h"
+#include "trelmo/ui/WerkauswahlDlg.h"
+#include "trelmo/ui/ZelkungsverwaltungDlg.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class EnglishWindowsTest : public SampleDataWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        SampleDataWindowTest::SetUp();
+        IMessageBoxHandler::Install(&m_messages);
+    }
+    void TearDown() override
+    {
+        SampleDataWindowTest::TearDown();
+        IMessageBoxHandler::Install(nullptr);
+    }
+
+    static fs::path Shipped() { return SourceRoot() / "lang" / "QaloLang-en.txt"; }
+
+    // The texts of the sample data and the folders: the same in every language. So are the
+    // symbols of the editors and the paper names of the page set-up.
+    void AllowSampleData(ShownTextsCheck& check) const
+    {
+        check.AllowData(m_data.string());
+        for (const char* symbol : {"Ctc", "Ctr", "ρrd", "Letter / ANSI A", "Legal", "archiv"})
+            check.Allow(QString::fromUtf8(symbol));
+        for (const auto& entry : fs::recursive_directory_iterator(m_data)) {
+            std::string bytes;
+            if (!entry.is_regular_file() || entry.file_size() > 4000000 || !FileIo::ReadAll(entry.path(), bytes))
+                continue;
+            // A record keeps the line breaks of a text as "#CRLF#".
+            std::string text = Cp1252ToUtf8(bytes);
+            for (std::size_t at = text.find("#CRLF#"); at != std::string::npos; at = text.find("#CRLF#", at))
+                text.replace(at, 6, "\n");
+            check.AllowData(text);
+        }
+    }
+
+    // Runs `pass` with the main window open, once in German and once in English; in English the
+    // shipped file must stay as it is.
+    void InBothLanguages(const std::function<void(CMainFrame&)>& pass)
+    {
+        for (const char* code : {"de", "en"}) {
+            SCOPED_TRACE(code);
+            LanguageTestFolder language;
+            fs::copy_file(Shipped(), language.FileOf("en"));
+            const std::string before = language.Read("en");
+            Language().LanguageCode = code;
+            m_app.App().WriteProfileString("General", "LangCode", code);
+            pass(OpenWindow());
+            const std::string after = language.Read("en");
+            EXPECT_TRUE(after == before) << "entries the English file lacks:\n"
+                                         << LanguageTestFolder::AddedLines(before, after);
+            m_frame.reset();
+            m_doc.reset();
+        }
+    }
+
+    void SelectNumber(const std::string& number)
+    {
+        const int row = RowOfNumber(number);
+        ASSERT_GE(row, 0) << number;
+        View().List()->selectionModel()->setCurrentIndex(Model().index(row, 0),
+                                                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        View().OnSelectionTimer();
+    }
+
+    RecordingMessageBox m_messages;
+};
+
+// Runs act on the next modal dialog once it shows, then closes it.
+void OnNextDialog(const std::function<void(QDialog&)>& act)
+{
+    QTimer::singleShot(50, [act] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            act(*dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        }
+    });
+}
+
+} // namespace
+
+TEST_F(EnglishWindowsTest, MainWindowMenusAndDialogs)
+{
+    m_app.SetPermission(false, true);
+    ShownTextsCheck check(Shipped());
+    AllowSampleData(check);
+    InBothLanguages([&](CMainFrame& frame) {
+        if (!Language().IsGerman()) {
+            frame.SwitchLanguage("de");
+            frame.SwitchLanguage("en");
+            EXPECT_EQ(frame.menuBar()->actions()[0]->text(), "&File");
+        }
+        SelectNumber("12-3-25004");
+        Settle();
+        check.Take("main window", &frame);
+
+        std::vector<std::pair<std::string, std::unique_ptr<QDialog>>> dialogs;
+        const auto add = [&](const char* name, QDialog* dialog) { dialogs.emplace_back(name, dialog); };
+        add("about", new CAboutDlg);
+        add("customer", new CKundeNeuAendernDlg);
+        add("customers", new CKundenVerwaltungDlg(m_data, "12", "3"));
+        add("lock", new CLockHinweisDlg);
+        add("recent list", new CEditRecentListDlg);
+        add("status order", new CStatusSortierungDlg);
+        auto* materialStatistics = new CStatistikDlg(m_data);
+        materialStatistics->Model().MaterialMode = true;
+        add("material statistics", materialStatistics);
+        add("statistics", new CStatistikDlg(m_data));
+        add("week", new CKWwaehlenDlg(CivilDate{2025, 1, 2}, CivilDate{2025, 3, 1}));
+        add("mixes", new CZelkungsverwaltungDlg(m_data, m_data / "archiv"));
+        add("archived mixes", new CZelkungsverwaltungDlg(m_data, m_data / "archiv", true));
+        add("versions", new CVersionsUndSystemDatenDlg(m_app.Folder().string(), m_data.string()));
+        add("archiving",
+            new CArchivierenDlg("archiv", {{"2025", "  2025", 1, true}, {"202503", "     03/2025", 1, false}}));
+        add("archiving log", new CArchivierungsProtokollDlg(" 03/2025    | ja\r\n", true));
+        add("dearchiving", new CDearchivierenDlg("archiv", ArchiveOffer::ForDearchiving({"202503"})));
+        add("dearchiving log", new CDearchivierungsProtokollDlg(" 03/2025    | 2               | 0\r\n"));
+        add("statistics import", new CImportStatistikDlg(1, 2));
+        add("general settings", new CEinstellungenAllgDlg(m_app.App().Settings));
+        add("settings", new CEinstellungenDlg);
+        add("statistics settings", new CEinstellungenStatistikenDlg);
+        add("help", new CHilfeDlg);
+        add("please wait", new CMomentBitteDlg);
+        add("plants", new CWerkauswahlDlg(m_app.Folder()));
+        CVersuch fresh;
+        add("new test", new CNeuDlg(fresh, m_data));
+        add("duplicate", new CDublizierenDlg(*View().GetSelectedRecord()));
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        add("page setup", new CPageSetupDlg(printer));
+        add("splash", new CSplash);
+        for (auto& [name, dialog] : dialogs) {
+            dialog->show();
+            Settle();
+            check.Take(name, dialog.get());
+            dialog->hide();
+        }
+    });
+    const std::string faults = check.Faults();
+    EXPECT_TRUE(faults.empty()) << faults;
+}
+
+// Every editor the sample data opens, as the test-part list opens it.
+TEST_F(EnglishWindowsTest, EveryTestPartEditor)
+{
+    m_app.SetPermission(true, true);
+    struct Case
+    {
+        const char* key;
+        const char* number; // the record the editor opens for
+        int choice;         // armourstone: the kind chosen first (control id), 0 for none
+    };
+    const Case cases[] = {
+        {"VA_GRUND", "12-3-25004", 0},        {"VA_GRUND", "12-3-25026", 0},
+        {"VA_KORNF", "12-3-25016", 0},        {"VA_PLATT", "12-3-25005", 0},
+        {"VA_ORGAN", "12-3-25004", 0},        {"VA_BRUCH", "12-3-25009", 0},
+        {"VA_BRUCH", "12-3-25033", 0},        {"VA_PETRO", "12-3-25031", 0},
+        {"VA_RCZUS", "12-3-25050", 0},        {"VA_RCZUS", "12-3-25019", 0},
+        {"VA_WASSERG", "12-3-25004", 0},      {"VA_SANDEQ", "12-3-25004", 0},
+        {"VA_FLIESSK", "12-3-25004", 0},      {"VA_ALKALI", "12-3-25031", 0},
+        {"VA_ROHDI", "12-3-25005", 0},        {"VA_WBS", "12-3-25012", 1439},
+        {"VA_WBS", "12-3-25041", 1438},       {"VA_100MM", "12-3-25004", 0},
+        {"VA_GS_KORNFORM", "12-3-25052", 0},  {"VA_GS_KORNFORM", "12-3-25019", 0},
+        {"VA_GS_UMWELT", "12-3-25052", 0},    {"VA_GS_WASSER", "12-3-25052", 0},
+        {"VA_GS_KRISTALL", "12-3-25052", 0},  {"VA_GS_PLATTIGKEIT", "12-3-25052", 0},
+        {"VA_GS_LAENGER100", "12-3-25052", 0}, {"VA_GS_REINHEIT", "12-3-25052", 0},
+    };
+    ShownTextsCheck check(Shipped());
+    AllowSampleData(check);
+    InBothLanguages([&](CMainFrame&) {
+        CTestPartDispatch* dispatch = View().findChild<CTestPartDispatch*>();
+        ASSERT_NE(dispatch, nullptr);
+        for (const Case& c : cases) {
+            const std::string name = std::string(c.key) + " " + c.number;
+            SCOPED_TRACE(name);
+            SelectNumber(c.number);
+            bool shown = false;
+            const auto take = [&, name](QDialog& dialog) {
+                check.Take(name, &dialog);
+                shown = true;
+            };
+            OnNextDialog([&, c, name](QDialog& dialog) {
+                if (c.choice == 0) {
+                    take(dialog);
+                    return;
+                }
+                check.Take(name + " choice", &dialog);
+                OnNextDialog(take);
+                qobject_cast<QPushButton*>(ControlIds::Find(&dialog, c.choice))->click();
+            });
+            EXPECT_TRUE(dispatch->Open(c.key));
+            for (int i = 0; i < 20 && !shown; ++i)
+                Settle();
+            EXPECT_TRUE(shown);
+        }
+    });
+    const std::string faults = check.Faults();
+    EXPECT_TRUE(faults.empty()) << faults;
+}
