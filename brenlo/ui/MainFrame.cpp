@@ -124,7 +124,7 @@ void CMainFrame::BuildMenus()
     m_documentMenus = {file, edit, window, help};
     for (QMenu* menu : m_documentMenus)
         menuBar()->addMenu(menu);
-    TranslateMenu(menuBar(), kMenuDocument);
+    TranslateMenu(menuBar(), kMenuDocument, kMenuSubId);
     menuBar()->clear();
 
     // Without one.
@@ -138,12 +138,11 @@ void CMainFrame::BuildMenus()
     auto* info = new QMenu(QStringLiteral("&?"), this);
     AddCommand(info, "Inf&o", 57664, about);
     m_noDocumentMenus = {start, settings, info};
-    // The main program's menu of the same number has other menus after "Datei": only that one
-    // is looked up by its place, the others item by item.
+    // Only "Datei" is looked up by its place, the others item by item.
     menuBar()->addMenu(start);
-    TranslateMenu(menuBar(), kMenuNoDocument, -1, 1);
-    TranslateMenu(settings, kMenuNoDocument);
-    TranslateMenu(info, kMenuNoDocument);
+    TranslateMenu(menuBar(), kMenuNoDocument, kMenuSubId, 1);
+    TranslateMenu(settings, kMenuNoDocument, kMenuSubId);
+    TranslateMenu(info, kMenuNoDocument, kMenuSubId);
     menuBar()->clear();
     UpdateMenus();
 }

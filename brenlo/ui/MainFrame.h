@@ -58,6 +58,9 @@ protected:
     // Menu templates: without an open statistic, and with one.
     static constexpr int kMenuNoDocument = 128;
     static constexpr int kMenuDocument = 129;
+    // The other programs use the menu numbers 128 and 129 too: the statistics program's menus
+    // have sections of their own in the shared language file.
+    static constexpr int kMenuSubId = 10;
 
 private:
     void BuildMenus();

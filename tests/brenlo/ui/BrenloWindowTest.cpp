@@ -322,9 +322,12 @@ TEST(BrenloWindowTest, ShippedEnglishFileCoversTheWindows)
         using Titles = std::vector<std::string>;
         EXPECT_EQ(MenuTitles(frame), (Titles{"&File", "&Settings", "&?"}));
         EXPECT_EQ(frame.Command(9007)->text(), "Settings for s&tatistics");
+        // Its own entries, not those of the other programs' menus of the same numbers.
+        EXPECT_EQ(frame.Command(57664)->text(), "&Info");
         ASSERT_TRUE(frame.OpenFile(file));
         EXPECT_EQ(MenuTitles(frame), (Titles{"&File", "&Edit", "&Window", "&?"}));
         EXPECT_EQ(frame.Command(4002)->text(), "&Copy data");
+        EXPECT_EQ(frame.Command(57664)->text(), "&Info");
         CBrenloView* view = frame.ActiveView();
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->Tabs()->tabText(0).trimmed(), "Table");
