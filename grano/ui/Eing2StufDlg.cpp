@@ -20,7 +20,9 @@ CEing2StufDlg::CEing2StufDlg(const std::string& raw, const std::string& tower, b
     auto* layout = new QVBoxLayout(this);
 
     auto* splitRow = new QHBoxLayout;
-    splitRow->addWidget(new QLabel(QStringLiteral("Kleinstes Sieb oberer Turn:"), this));
+    auto* splitLabel = new QLabel(QStringLiteral("Kleinstes Sieb oberer Turn:"), this);
+    ControlIds::Set(splitLabel, 3010);
+    splitRow->addWidget(splitLabel);
     m_split = new QComboBox(this);
     ControlIds::Set(m_split, 1290);
     for (const std::string& size : m_entry.Sizes())
@@ -50,11 +52,11 @@ CEing2StufDlg::CEing2StufDlg(const std::string& raw, const std::string& tower, b
         masses->addWidget(MakeField(id, computed), row, 1);
     };
     addMass(0, QString(), TwoStageEntry::kTotalId, false, 1641);
-    addMass(1, QStringLiteral("davon oberer Anteil [g]"), TwoStageEntry::kUpperSumId, true);
-    addMass(2, QStringLiteral("reduzierter unterer Anteil [g]"), TwoStageEntry::kReducedId, false);
-    addMass(3, QStringLiteral("unterer Anteil [g]"), TwoStageEntry::kLowerPartId, true);
-    addMass(4, QStringLiteral("Faktor"), TwoStageEntry::kFactorId, true);
-    addMass(5, QStringLiteral("Summen oberer / unterer / Siebturm [g]"), 1205, true);
+    addMass(1, QStringLiteral("davon oberer Anteil [g]"), TwoStageEntry::kUpperSumId, true, 3011);
+    addMass(2, QStringLiteral("reduzierter unterer Anteil [g]"), TwoStageEntry::kReducedId, false, 3012);
+    addMass(3, QStringLiteral("unterer Anteil [g]"), TwoStageEntry::kLowerPartId, true, 3013);
+    addMass(4, QStringLiteral("Faktor"), TwoStageEntry::kFactorId, true, 3014);
+    addMass(5, QStringLiteral("Summen oberer / unterer / Siebturm [g]"), 1205, true, 3015);
     masses->addWidget(MakeField(1206, true), 5, 2);
     masses->addWidget(MakeField(1207, true), 5, 3);
     addMass(6, QStringLiteral("M1 [g]"), TwoStageEntry::kM1Id, false, 1643);

@@ -43,6 +43,7 @@ CEing3SiebDlg::CEing3SiebDlg(const std::string& raw, const std::string& tower, b
     layout->addLayout(masses);
 
     auto* handOver = new QGroupBox(QStringLiteral("Übergabe an den Siebliniendialog"), this);
+    ControlIds::Set(handOver, 3010);
     auto* sums = new QRadioButton(QStringLiteral("Summen"), handOver);
     auto* means = new QRadioButton(QStringLiteral("Mittelwerte"), handOver);
     ControlIds::Set(sums, 1311);

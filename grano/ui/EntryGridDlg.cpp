@@ -1,4 +1,6 @@
 #include "grano/ui/EntryGridDlg.h"
+#include "common/Translate.h"
+#include "common/MendTextIds.h"
 
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
@@ -44,10 +46,12 @@ QGridLayout* CEntryGridDlg::BuildGrid(const std::vector<Column>& columns)
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(2);
     auto* sieveHead = new QLabel(QStringLiteral("Sieb\n[mm]"), this);
+    ControlIds::Set(sieveHead, 3000);
     sieveHead->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     grid->addWidget(sieveHead, 0, 0);
     for (std::size_t c = 0; c < columns.size(); ++c) {
         auto* head = new QLabel(QString::fromUtf8(columns[c].head), this);
+        ControlIds::Set(head, 3001 + static_cast<int>(c));
         head->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         grid->addWidget(head, 0, static_cast<int>(c) + 1);
     }
@@ -96,7 +100,7 @@ void CEntryGridDlg::OnOK()
 
 QBoxLayout* CEntryGridDlg::MakeButtonRowWithClear(std::function<void()> clearAll)
 {
-    QBoxLayout* buttons = MakeOkCancelRow(QStringLiteral("Übernehmen"));
+    QBoxLayout* buttons = MakeOkCancelRow(ToQ(TranslatedText(kTextApplyButton, "Übernehmen")));
     QPushButton* clear = MakeButton(1313, QStringLiteral("Alles Löschen"));
     buttons->insertWidget(0, clear);
     connect(clear, &QPushButton::clicked, this, [this, clearAll = std::move(clearAll)] {

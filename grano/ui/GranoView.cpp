@@ -1,4 +1,5 @@
 #include "grano/ui/GranoView.h"
+#include "common/ui/TranslateUi.h"
 
 #include "common/NumberText.h"
 #include "common/Numbers.h"
@@ -90,6 +91,8 @@ CGranoView::CGranoView(GranoSession& session, QWidget* parent) : QWidget(parent)
     buttons->addWidget(m_twoStages);
     buttons->addStretch();
     layout->addLayout(buttons);
+    // The entry buttons are the view's own controls; its pages translate themselves.
+    TranslateDialog(this, kTemplateId);
 
     connect(m_tabs, &QTabWidget::currentChanged, this, &CGranoView::OnTabChanged);
     connect(m_threeSievings, &QPushButton::clicked, this, &CGranoView::OnEntryThreeSievings);

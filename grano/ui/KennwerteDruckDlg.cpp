@@ -1,4 +1,6 @@
 #include "grano/ui/KennwerteDruckDlg.h"
+#include "common/ui/DialogTools.h"
+#include "common/MendTextIds.h"
 
 #include "common/Translate.h"
 #include "common/platform/MessageBoxHandler.h"
@@ -23,7 +25,13 @@ CKennwerteDruckDlg::CKennwerteDruckDlg(const std::string& keys, bool hasURequire
     ControlIds::Set(m_list, IdList);
     m_list->setToolTip(QString::fromStdString(TranslatedText(7221, "Kennwert")));
     for (const auto& row : PrintKeyChoice::Rows()) {
-        auto* item = new QListWidgetItem(QString::fromUtf8(row.shown), m_list);
+        // The soil group and the grading number have names in words; the others are symbols.
+        std::string shown = row.shown;
+        if (shown == "Bodengruppe")
+            shown = TranslatedText(7244, shown);
+        else if (shown == "Körnungsziffer")
+            shown = TranslatedText(kTextGradingNumber, shown);
+        auto* item = new QListWidgetItem(ToQ(shown), m_list);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(PrintKeyChoice::IsChosen(m_keys, row.key) ? Qt::Checked : Qt::Unchecked);
     }

@@ -1,4 +1,5 @@
 #include "grano/ui/PropPage4.h"
+#include "common/MendTextIds.h"
 
 #include "common/QaloApp.h"
 #include "common/Translate.h"
@@ -42,7 +43,7 @@ CPropPage4::CPropPage4(ValuesPageModel& model, QWidget* parent) : CqlPropertyPag
     auto* lists = new QHBoxLayout;
     m_values = new CKennwerteListCtrl(this);
     ControlIds::Set(m_values, IdValues);
-    SetColumns(m_values, {{QStringLiteral("Name"), 140}, {QStringLiteral("Wert"), 85}, {HeadText(7264, "Druck ?"), 60}});
+    SetColumns(m_values, {{QStringLiteral("Name"), 140}, {ToQ(TranslatedText(kTextValueColumn, "Wert")), 85}, {HeadText(7264, "Druck ?"), 60}});
     m_values->setMinimumWidth(300);
     m_requirements = new CSmileyListCtrl(this);
     ControlIds::Set(m_requirements, IdRequirements);

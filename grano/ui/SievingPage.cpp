@@ -1,4 +1,5 @@
 #include "grano/ui/SievingPage.h"
+#include "common/MendTextIds.h"
 
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
@@ -283,7 +284,8 @@ void CSievingPage::Refresh()
         m_grid->removeWidget(sumRow[c]);
         m_grid->addWidget(sumRow[c], rows + 1, static_cast<int>(c));
     }
-    m_sumLabel->setText(ToQ(m_model.SieveTexts[static_cast<std::size_t>(rows)]));
+    const std::string& sum = m_model.SieveTexts[static_cast<std::size_t>(rows)];
+    m_sumLabel->setText(ToQ(sum == "Summe M2:" ? TranslatedText(kTextSumM2, sum) : TranslatedText(kTextSum, sum)));
     m_sumMass->setText(ToQ(m_model.Masses[static_cast<std::size_t>(rows)]));
     SetText(1306, m_model.KText);
     ShowItem(1118, m_model.MissingSievesNote);

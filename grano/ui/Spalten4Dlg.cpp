@@ -1,4 +1,7 @@
 #include "grano/ui/Spalten4Dlg.h"
+#include "common/ui/DialogTools.h"
+#include "common/Translate.h"
+#include "common/MendTextIds.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -16,7 +19,7 @@ C4SpaltenDlg::C4SpaltenDlg(const std::string& raw, const std::string& tower, boo
         {1160, "Messung 4\nRückstand\n[g]", false},
         {FourColumnEntry::kSumId, "Summe\nRückstand\n[g]", true},
     }));
-    layout->addLayout(MakeOkCancelRow(QStringLiteral("Übernehmen")));
+    layout->addLayout(MakeOkCancelRow(ToQ(TranslatedText(kTextApplyButton, "Übernehmen"))));
     Refresh();
 }
 

@@ -1,4 +1,5 @@
 #include "grano/ui/VseDlg.h"
+#include "common/MendTextIds.h"
 
 #include "common/Translate.h"
 #include "common/platform/MessageBoxHandler.h"
@@ -23,7 +24,7 @@ CVseDlg::CVseDlg(const Input& input, QWidget* parent)
     layout->addWidget(m_canvas, 1);
     auto* row = new QHBoxLayout;
     row->addStretch();
-    row->addWidget(MakeButton(IDOK, QStringLiteral("Ende ...")));
+    row->addWidget(MakeButton(IDOK, ToQ(TranslatedText(kTextCurveEditorEnd, "Ende ..."))));
     row->addSpacing(8);
     layout->addLayout(row);
     resize(900, 640);

@@ -16,6 +16,7 @@
 #include "grano/ui/OptionenDlg.h"
 #include "grano/ui/Spalten4Dlg.h"
 #include "tests/common/LanguageTestFolder.h"
+#include "tests/support/ShownTexts.h"
 #include "grano/ui/GranoView.h"
 #include "grano/ui/MainFrame.h"
 #include "grano/ui/PropPage1.h"
@@ -375,46 +376,59 @@ TEST(GranoWindow, AnEditedCurveBecomesMassesOfTheSameSample)
         EXPECT_EQ(page.Masses[static_cast<std::size_t>(r)], view->WetPage()->Model().Masses[static_cast<std::size_t>(r)]);
 }
 
-// The shipped English file covers the sieve analysis's windows, menus and dialogs: showing them in
-// English adds no entry to it, so no English user meets "#" + German.
+// The shipped English file covers the sieve analysis's windows, menus and dialogs: shown once in
+// German and once in English, no English text stays German or shows "#" + German, and the file
+// gains no entry.
 TEST(GranoWindow, ShippedEnglishFileCoversTheWindows)
 {
     RecordingMessageBox messages;
-    LanguageTestFolder language;
-    fs::copy_file(SourceRoot() / "lang" / "QaloLang-en.txt",
-                  language.FileOf("en"));
-    const std::string before = language.Read("en");
-    HandedOver h("Frostschutzgemisch 0/32");
-    {
-        CMainFrame frame(h.session);
-        ASSERT_TRUE(frame.Start());
-        frame.show();
-        for (int tab = 0; tab < 4; ++tab) {
-            frame.View()->Tabs()->setCurrentIndex(tab);
-            QApplication::processEvents();
+    const fs::path shipped = SourceRoot() / "lang" / "QaloLang-en.txt";
+    ShownTextsCheck check(shipped);
+    check.Allow(QStringLiteral("K (Hazen)")); // a formula's name
+    for (const CVersuch& r : SampleRecords())
+        for (int field = 0; field < 33; ++field)
+            check.AllowData(std::string(r.GetField(field)));
+    for (const char* code : {"de", "en"}) {
+        SCOPED_TRACE(code);
+        LanguageTestFolder language;
+        fs::copy_file(shipped, language.FileOf("en"));
+        Language().LanguageCode = code;
+        const std::string before = language.Read("en");
+        HandedOver h("Frostschutzgemisch 0/32");
+        check.AllowData(h.path.string());
+        {
+            CMainFrame frame(h.session);
+            ASSERT_TRUE(frame.Start());
+            frame.show();
+            if (!Language().IsGerman()) {
+                EXPECT_EQ(frame.menuBar()->actions()[0]->text(), QStringLiteral("&File"));
+                EXPECT_EQ(frame.View()->Tabs()->tabText(0).trimmed(), QStringLiteral("Dry sieving"));
+            }
+            check.Take("main window", &frame);
+            const std::string tower = "45;31.5;16;11.2;5.6;2;0.5;0.063";
+            std::vector<std::pair<std::string, std::unique_ptr<QDialog>>> dialogs;
+            dialogs.emplace_back("options", new COptionenDlg(0, 0, 0, false));
+            dialogs.emplace_back("print keys", new CKennwerteDruckDlg(PrintKeyChoice::DefaultKeys(), false));
+            dialogs.emplace_back("four columns", new C4SpaltenDlg("", tower, true));
+            dialogs.emplace_back("two stages", new CEing2StufDlg("", tower, true));
+            dialogs.emplace_back("three sievings", new CEing3SiebDlg("", tower, false));
+            CVseDlg::Input input;
+            input.pointText = "[0.063;3;1][2;30;1][45;100;1]";
+            dialogs.emplace_back("curve editor", new CVseDlg(input));
+            for (auto& [name, dialog] : dialogs) {
+                dialog->show();
+                QApplication::processEvents();
+                check.Take(name, dialog.get());
+                dialog->hide();
+            }
+            messages.Script({MsgResult::No});
         }
-        EXPECT_EQ(frame.menuBar()->actions()[0]->text(), QStringLiteral("&File"));
-        EXPECT_EQ(frame.View()->Tabs()->tabText(0).trimmed(), QStringLiteral("Dry sieving"));
-        const std::string tower = "45;31.5;16;11.2;5.6;2;0.5;0.063";
-        std::vector<std::unique_ptr<QDialog>> dialogs;
-        dialogs.emplace_back(new COptionenDlg(0, 0, 0, false));
-        dialogs.emplace_back(new CKennwerteDruckDlg(PrintKeyChoice::DefaultKeys(), false));
-        dialogs.emplace_back(new C4SpaltenDlg("", tower, true));
-        dialogs.emplace_back(new CEing2StufDlg("", tower, true));
-        dialogs.emplace_back(new CEing3SiebDlg("", tower, false));
-        CVseDlg::Input input;
-        input.pointText = "[0.063;3;1][2;30;1][45;100;1]";
-        dialogs.emplace_back(new CVseDlg(input));
-        for (auto& dialog : dialogs) {
-            dialog->show();
-            QApplication::processEvents();
-            EXPECT_FALSE(dialog->windowTitle().startsWith('#')) << dialog->windowTitle().toStdString();
-            dialog->hide();
-        }
-        messages.Script({MsgResult::No});
+        const std::string after = language.Read("en");
+        EXPECT_TRUE(after == before) << "entries the English file lacks:\n"
+                                     << LanguageTestFolder::AddedLines(before, after);
     }
-    const std::string after = language.Read("en");
-    EXPECT_EQ(after, before) << "entries the English file lacks:\n" << LanguageTestFolder::AddedLines(before, after);
+    const std::string faults = check.Faults();
+    EXPECT_TRUE(faults.empty()) << faults;
 }
 
 TEST(GranoWindow, AFailedWriteOnClosingKeepsTheProgramOpen)
