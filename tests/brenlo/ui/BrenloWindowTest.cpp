@@ -16,6 +16,8 @@
 #include "common/platform/RecordingFileDialog.h"
 #include "common/platform/RecordingMessageBox.h"
 #include "tests/common/LanguageTestFolder.h"
+#include "common/platform/Cp1252.h"
+#include "tests/support/ShownTexts.h"
 #include "tests/support/PdfText.h"
 #include "tests/trelmo/records/StatisticsRecords.h"
 #include "trelmo/records/StatisticsFile.h"
@@ -305,48 +307,70 @@ TEST(BrenloWindowTest, MenusFollowTheOpenStatistics)
     EXPECT_EQ(box.Calls()[0].text, "qalo - Statistic Modul");
 }
 
-// The shipped English file covers the statistics program's menus and windows: showing them in
-// English adds no entry to it, so no English user meets "#" + German.
+// The shipped English file covers the statistics program's menus and windows: shown once in
+// German and once in English, no English text stays German or shows "#" + German, and the file
+// gains no entry.
 TEST(BrenloWindowTest, ShippedEnglishFileCoversTheWindows)
 {
-    Folder data;
-    RecordingMessageBox box;
-    LanguageTestFolder language;
-    fs::copy_file(fs::path(QALO_TEST_DATA).parent_path().parent_path() / "lang" / "QaloLang-en.txt",
-                  language.FileOf("en"));
-    const std::string before = language.Read("en");
-    const fs::path file = WriteMaterialFile(data.path);
-    {
-        CMainFrame frame(data.path, data.path / "qalo.ini");
-        frame.show();
-        using Titles = std::vector<std::string>;
-        EXPECT_EQ(MenuTitles(frame), (Titles{"&File", "&Settings", "&?"}));
-        EXPECT_EQ(frame.Command(9007)->text(), "Settings for s&tatistics");
-        // Its own entries, not those of the other programs' menus of the same numbers.
-        EXPECT_EQ(frame.Command(57664)->text(), "&Info");
-        ASSERT_TRUE(frame.OpenFile(file));
-        EXPECT_EQ(MenuTitles(frame), (Titles{"&File", "&Edit", "&Window", "&?"}));
-        EXPECT_EQ(frame.Command(4002)->text(), "&Copy data");
-        EXPECT_EQ(frame.Command(57664)->text(), "&Info");
-        CBrenloView* view = frame.ActiveView();
-        ASSERT_NE(view, nullptr);
-        EXPECT_EQ(view->Tabs()->tabText(0).trimmed(), "Table");
-        frame.Command(57664)->trigger();
-        ASSERT_EQ(box.Calls().size(), 1u);
-        EXPECT_EQ(box.Calls()[0].text, "qalo - Statistics module");
-        CBrowserDlg browser(data.path, data.path / "archiv", false);
-        CBrowserDlg archive(data.path, data.path / "archiv", true);
-        CEinstellungenStatistikenDlg settings(&frame);
-        for (QDialog* dialog :
-             {static_cast<QDialog*>(&browser), static_cast<QDialog*>(&archive), static_cast<QDialog*>(&settings)}) {
-            dialog->show();
-            QApplication::processEvents();
-            EXPECT_FALSE(dialog->windowTitle().startsWith('#')) << dialog->windowTitle().toStdString();
-            dialog->hide();
+    const fs::path shipped = fs::path(QALO_TEST_DATA).parent_path().parent_path() / "lang" / "QaloLang-en.txt";
+    ShownTextsCheck check(shipped);
+    for (const char* code : {"de", "en"}) {
+        SCOPED_TRACE(code);
+        Folder data;
+        RecordingMessageBox box;
+        LanguageTestFolder language;
+        fs::copy_file(shipped, language.FileOf("en"));
+        Language().LanguageCode = code;
+        const bool english = !Language().IsGerman();
+        const std::string before = language.Read("en");
+        const fs::path file = WriteMaterialFile(data.path);
+        {
+            std::string bytes;
+            for (const auto& entry : fs::recursive_directory_iterator(data.path))
+                if (entry.is_regular_file() && FileIo::ReadAll(entry.path(), bytes))
+                    check.AllowData(Cp1252ToUtf8(bytes));
+            check.AllowData(data.path.string());
+            CMainFrame frame(data.path, data.path / "qalo.ini");
+            frame.show();
+            using Titles = std::vector<std::string>;
+            if (english) {
+                EXPECT_EQ(MenuTitles(frame), (Titles{"&File", "&Settings", "&?"}));
+                EXPECT_EQ(frame.Command(9007)->text(), "Settings for s&tatistics");
+                // Its own entries, not those of the other programs' menus of the same numbers.
+                EXPECT_EQ(frame.Command(57664)->text(), "&Info");
+            }
+            check.Take("main window", &frame);
+            ASSERT_TRUE(frame.OpenFile(file));
+            CBrenloView* view = frame.ActiveView();
+            ASSERT_NE(view, nullptr);
+            if (english) {
+                EXPECT_EQ(MenuTitles(frame), (Titles{"&File", "&Edit", "&Window", "&?"}));
+                EXPECT_EQ(frame.Command(4002)->text(), "&Copy data");
+                EXPECT_EQ(frame.Command(57664)->text(), "&Info");
+                EXPECT_EQ(view->Tabs()->tabText(0).trimmed(), "Table");
+            }
+            check.Take("statistic", &frame);
+            frame.Command(57664)->trigger();
+            ASSERT_EQ(box.Calls().size(), 1u);
+            EXPECT_EQ(box.Calls()[0].text, english ? "qalo - Statistics module" : "qalo - Statistic Modul");
+            CBrowserDlg browser(data.path, data.path / "archiv", false);
+            CBrowserDlg archive(data.path, data.path / "archiv", true);
+            CEinstellungenStatistikenDlg settings(&frame);
+            const std::pair<const char*, QDialog*> dialogs[] = {
+                {"browser", &browser}, {"archive", &archive}, {"settings", &settings}};
+            for (const auto& [name, dialog] : dialogs) {
+                dialog->show();
+                QApplication::processEvents();
+                check.Take(name, dialog);
+                dialog->hide();
+            }
         }
+        const std::string after = language.Read("en");
+        EXPECT_TRUE(after == before) << "entries the English file lacks:\n"
+                                     << LanguageTestFolder::AddedLines(before, after);
     }
-    const std::string after = language.Read("en");
-    EXPECT_EQ(after, before) << "entries the English file lacks:\n" << LanguageTestFolder::AddedLines(before, after);
+    const std::string faults = check.Faults();
+    EXPECT_TRUE(faults.empty()) << faults;
 }
 
 // Browser rows: light yellow when selected, white otherwise, and an empty cell greyed in the
