@@ -2,10 +2,13 @@
 
 // Drives an editor dialog offscreen as a user does: types into an input and leaves it, presses
 // OK, runs the dialog modally, and saves a picture of it when QALO_EDITOR_PICTURES names a
-// folder.
+// folder (QALO_EDITOR_PICTURES_LANGUAGE=en: as an English user sees it, from the shipped language
+// file, the picture's name ending in "-en").
 #include "common/ui/ControlIds.h"
 #include "common/ui/QlDialog.h"
+#include "tests/common/LanguageTestFolder.h"
 #include "tests/common/ui/UiTestApp.h"
+#include "tests/support/SampleData.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -17,6 +20,8 @@
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
+#include <string>
 
 inline QLineEdit* Edit(QWidget* dialog, int id)
 {
@@ -86,15 +91,29 @@ inline void SavePicture(QWidget& dialog, const char* name)
     const char* folder = std::getenv("QALO_EDITOR_PICTURES");
     if (!folder || !*folder)
         return;
+    QString file = QString::fromUtf8(name);
+    if (const char* code = std::getenv("QALO_EDITOR_PICTURES_LANGUAGE"); code && *code && std::string(code) != "de")
+        file.insert(file.lastIndexOf(QLatin1Char('.')), QLatin1Char('-') + QString::fromUtf8(code));
     dialog.adjustSize();
     QApplication::processEvents();
-    EXPECT_TRUE(dialog.grab().save(QString::fromUtf8(folder) + "/" + name));
+    EXPECT_TRUE(dialog.grab().save(QString::fromUtf8(folder) + "/" + file));
 }
 
 // The editors of the plant edition, where the test part may be edited.
 class EditorDialogTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { m_app.SetPermission(true, true); }
+    void SetUp() override
+    {
+        m_app.SetPermission(true, true);
+        const char* code = std::getenv("QALO_EDITOR_PICTURES_LANGUAGE");
+        if (std::getenv("QALO_EDITOR_PICTURES") && code && *code && std::string(code) != "de") {
+            m_language = std::make_unique<LanguageTestFolder>();
+            const std::string file = std::string("QaloLang-") + code + ".txt";
+            std::filesystem::copy_file(SourceRoot() / "lang" / file, m_language->FileOf(code));
+            Language().LanguageCode = code;
+        }
+    }
     UiTestApp m_app;
+    std::unique_ptr<LanguageTestFolder> m_language;
 };
