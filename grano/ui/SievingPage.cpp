@@ -1,6 +1,7 @@
 #include "grano/ui/SievingPage.h"
-#include "common/MendTextIds.h"
 
+#include "common/MendTextIds.h"
+#include "common/Translate.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
 #include "common/ui/Label.h"
