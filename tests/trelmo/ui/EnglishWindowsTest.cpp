@@ -121,18 +121,6 @@ protected:
     RecordingMessageBox m_messages;
 };
 
-// Runs act on the next modal dialog once it shows, then closes it.
-void OnNextDialog(const std::function<void(QDialog&)>& act)
-{
-    QTimer::singleShot(50, [act] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            act(*dialog);
-            if (dialog->isVisible())
-                dialog->reject();
-        }
-    });
-}
-
 } // namespace
 
 TEST_F(EnglishWindowsTest, MainWindowMenusAndDialogs)

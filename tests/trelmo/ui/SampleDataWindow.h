@@ -15,18 +15,34 @@
 #include "trelmo/ui/RecordTableModel.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QItemSelectionModel>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 // Lets queued events and timers of the window run.
+// Runs `act` on the modal dialog that opens next (a sheet after the armourstone choice), then
+// closes it when `act` left it open.
+inline void OnNextDialog(const std::function<void(QDialog&)>& act)
+{
+    QTimer::singleShot(50, [act] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            act(*dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        }
+    });
+}
+
 inline void Settle()
 {
     for (int i = 0; i < 5; ++i) {

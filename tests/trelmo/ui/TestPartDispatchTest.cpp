@@ -215,20 +215,6 @@ TEST_F(TestPartDispatchTest, ViewOnlyProgramOpensEditorsButWritesNothing)
     EXPECT_EQ(StoreBytes(), before);
 }
 
-namespace {
-// Runs `act` on the modal dialog that opens next (a sheet after the armourstone choice).
-void OnNextDialog(const std::function<void(QDialog&)>& act)
-{
-    QTimer::singleShot(50, [act] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            act(*dialog);
-            if (dialog->isVisible())
-                dialog->reject();
-        }
-    });
-}
-} // namespace
-
 TEST_F(TestPartDispatchTest, ArmourstoneIsStoredOnlyAfterOkAndBesideTheDensity)
 {
     Open(true);
