@@ -2,6 +2,7 @@
 
 #include "common/LanguageGlobals.h"
 #include "common/Numbers.h"
+#include "common/StringTool.h"
 #include "common/Translate.h"
 #include "common/platform/DeviceContext.h"
 #include "common/platform/FileIo.h"
@@ -25,16 +26,6 @@ constexpr int kTextNoAccessRemote = 6502;
 
 // Line layout whose limit arrows must stay thin and solid whatever is stored.
 constexpr int kArrowLayout = 7;
-
-std::string Trim(const std::string& text)
-{
-    const char* const blanks = " \t\r\n\v\f";
-    const auto first = text.find_first_not_of(blanks);
-    if (first == std::string::npos)
-        return std::string();
-    const auto last = text.find_last_not_of(blanks);
-    return text.substr(first, last - first + 1);
-}
 
 std::string LayoutKey(int i)
 {
@@ -191,7 +182,7 @@ bool CQaloApp::ResolveDataFolder(AppSettings& settings)
 
     std::vector<std::string> lines;
     if (FileIo::ReadTextLines(pointerFile, lines)) {
-        const std::string stored = lines.empty() ? std::string() : Trim(lines.front());
+        const std::string stored = lines.empty() ? std::string() : CStringTool::Trimmed(lines.front());
         std::filesystem::path folder;
         const bool converted = !stored.empty() && ResolvePointerPath(stored, programFolder, folder);
         settings.DataFolder = converted ? PathText(folder) : stored;

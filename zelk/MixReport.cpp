@@ -31,14 +31,6 @@ void Line(DeviceContext& dc, int x1, int y1, int x2, int y2)
     dc.LineTo(x2, y2);
 }
 
-std::string Trim(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 } // namespace
 
 CMixReport::CMixReport(const CZelkSession& session)
@@ -106,7 +98,7 @@ CMixReport::LimitCell CMixReport::SplitLimit(const std::string& limit)
     std::string number = limit;
     number.erase(std::remove_if(number.begin(), number.end(), [](char c) { return c == '>' || c == '<' || c == '='; }),
                  number.end());
-    cell.number = Trim(number);
+    cell.number = CStringTool::Trimmed(number, " ");
     return cell;
 }
 

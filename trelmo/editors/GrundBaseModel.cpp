@@ -1,20 +1,9 @@
 #include "trelmo/editors/GrundBaseModel.h"
 
+#include "common/StringTool.h"
 #include "common/Translate.h"
 #include "trelmo/editors/EditorTextIds.h"
 #include "trelmo/records/Versuch.h"
-
-namespace {
-
-std::string Trim(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return std::string();
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
-} // namespace
 
 GrundBaseModel::GrundBaseModel() : EditorModel("VA_GRUND") { }
 
@@ -78,7 +67,7 @@ std::string GrundBaseModel::JoinRemarkLines(const std::string& text)
 
 std::string GrundBaseModel::StoredRemark(const std::string& text)
 {
-    std::string stored = Trim(text);
+    std::string stored = CStringTool::Trimmed(text, " \t\r\n");
     CVersuch::EncodeLineBreaks(stored);
     return stored;
 }

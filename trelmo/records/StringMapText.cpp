@@ -8,15 +8,6 @@ namespace {
 const std::string kDegree = Cp1252Marks::Degree;
 const std::string kEuro = Cp1252Marks::Euro;
 
-std::string Trim(const std::string& text)
-{
-    const char* const blanks = " \t\r\n";
-    const size_t first = text.find_first_not_of(blanks);
-    if (first == std::string::npos)
-        return std::string();
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
 } // namespace
 
 std::string JoinStringMap(const StringMap& map)
@@ -41,7 +32,7 @@ std::string JoinStringMap(const StringMap& map)
 
 void SplitStringMap(const std::string& text, StringMap& map)
 {
-    const std::string trimmed = Trim(text);
+    const std::string trimmed = CStringTool::Trimmed(text, " \t\r\n");
     size_t start = 0;
     while (start <= trimmed.size()) {
         size_t end = trimmed.find(kEuro, start);

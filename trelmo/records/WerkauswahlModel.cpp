@@ -18,20 +18,14 @@ namespace {
 
 const char* const kOrderKey = "REIHENFOLGE";
 const char* const kLastLaunchKey = "LASTLAUNCH_";
+// Lines of the plant list end in CR LF; blanks and tabs around a value are layout.
+const char* const kBlanks = " \t\r";
 
 std::string TrimRight(std::string text)
 {
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
         text.pop_back();
     return text;
-}
-
-std::string Trim(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return std::string();
-    return TrimRight(text.substr(first));
 }
 
 std::string NowLastLaunch()
@@ -79,21 +73,21 @@ std::vector<WERKDATEN> CWerkauswahlModel::ParsePlantList(const std::vector<std::
 {
     std::vector<WERKDATEN> plants;
     for (const std::string& line : lines) {
-        const std::string text = Trim(line);
+        const std::string text = CStringTool::Trimmed(line, kBlanks);
         if (text.empty() || text.rfind("//", 0) == 0)
             continue;
         WERKDATEN plant;
-        plant.Key = Trim(CStringTool::GetField(text, '|', 0));
+        plant.Key = CStringTool::Trimmed(CStringTool::GetField(text, '|', 0), kBlanks);
         if (!IsUsableKey(plant.Key))
             continue;
         const bool known =
             std::any_of(plants.begin(), plants.end(), [&](const WERKDATEN& p) { return p.Key == plant.Key; });
         if (known)
             continue; // one plant, one set of files
-        plant.PlantName = Trim(CStringTool::GetField(text, '|', 1));
-        plant.PlantNumber = Trim(CStringTool::GetField(text, '|', 2));
-        plant.OperatorName = Trim(CStringTool::GetField(text, '|', 3));
-        plant.OperatorNumber = Trim(CStringTool::GetField(text, '|', 4));
+        plant.PlantName = CStringTool::Trimmed(CStringTool::GetField(text, '|', 1), kBlanks);
+        plant.PlantNumber = CStringTool::Trimmed(CStringTool::GetField(text, '|', 2), kBlanks);
+        plant.OperatorName = CStringTool::Trimmed(CStringTool::GetField(text, '|', 3), kBlanks);
+        plant.OperatorNumber = CStringTool::Trimmed(CStringTool::GetField(text, '|', 4), kBlanks);
         plants.push_back(plant);
     }
     return plants;
