@@ -1,9 +1,11 @@
 #include "zelk/RequirementList.h"
 
 #include "common/StringTool.h"
+#include "common/Translate.h"
 #include "common/kurve/MaterialRecord.h"
 #include "common/platform/FileIo.h"
 #include "zelk/ZelkDataFile.h"
+#include "zelk/ZelkTextIds.h"
 
 namespace {
 
@@ -70,7 +72,7 @@ std::set<std::string> CRequirementList::LoadFilter(const std::filesystem::path& 
 void CRequirementList::Fill(const std::vector<std::string>& catalogLines, const std::vector<std::string>& shippedLines,
                             const std::set<std::string>* filter)
 {
-    m_entries = {{"<keine Auswahl>", ""}};
+    m_entries = {{TranslatedText(kTextNoRequirement, "<keine Auswahl>"), ""}};
     for (const std::string& line : catalogLines) {
         if (line.empty() || line[0] == ' ' || line[0] != '{')
             continue;
@@ -79,7 +81,8 @@ void CRequirementList::Fill(const std::vector<std::string>& catalogLines, const 
         if (!record.HasName())
             continue;
         const bool builtIn = line.find("-DBDBDB-") != std::string::npos;
-        m_entries.push_back({(builtIn ? "Datenbank Material:    " : "Selbstdef. Material:      ")
+        m_entries.push_back({(builtIn ? TranslatedText(kTextBuiltInMaterial, "Datenbank Material:    ")
+                                      : TranslatedText(kTextOwnMaterial, "Selbstdef. Material:      "))
                                  + record.GetValue("BEZEICHNUNG"),
                              FormatMaterialRecord(record)});
     }

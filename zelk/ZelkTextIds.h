@@ -27,3 +27,6 @@ inline constexpr int kTextPassingDecimals = 21031; // "Anz. Nachkommastellen fü
 inline constexpr int kTextShare = 21032;          // "Anteil [%]"
 inline constexpr int kTextMaterial = 21033;       // "Material"
 inline constexpr int kTextFilterActive = 21034;   // "Materialauswahl ist aktiv"
+inline constexpr int kTextNoRequirement = 21035;  // "<keine Auswahl>", the requirement list's first entry
+inline constexpr int kTextBuiltInMaterial = 21036; // "Datenbank Material:    " before a built-in definition
+inline constexpr int kTextOwnMaterial = 21037;    // "Selbstdef. Material:      " before a user's definition

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+class QLineEdit;
+
 // Tells where the overview was written and offers to open the HTML file, the spreadsheet copy
 // or the folder holding them.
 class CHtmlXlsFrageDlg : public CqlDialog
@@ -17,7 +19,12 @@ public:
     // Hands a file or folder to the desktop's opener; false when it could not be started.
     static bool OpenWithDesktop(const std::filesystem::path& path);
 
+protected:
+    bool OnInitDialog() override;
+
 private:
+    QLineEdit* m_htmlEdit = nullptr;
+    QLineEdit* m_xlsEdit = nullptr;
     std::filesystem::path m_folder;
     std::filesystem::path m_html;
     std::filesystem::path m_xls;

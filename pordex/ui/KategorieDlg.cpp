@@ -21,7 +21,7 @@ CKategorieDlg::CKategorieDlg(const std::vector<std::string>& categories, const s
     lists->addWidget(m_all);
     auto* right = new QVBoxLayout;
     auto* label = new QLabel(QStringLiteral("gewählte Kategorien (max. 3):"), this);
-    ControlIds::Set(label, ControlIds::Static);
+    ControlIds::Set(label, 3000);
     right->addWidget(label);
     right->addWidget(m_chosen);
     lists->addLayout(right);

@@ -3,6 +3,7 @@
 #include "common/ui/FramePlacement.h"
 
 #include "common/Translate.h"
+#include "common/ui/CommandIds.h"
 #include "common/ui/DialogTools.h"
 #include "common/ui/QaloQtApp.h"
 #include "common/ui/TranslateUi.h"
@@ -27,7 +28,7 @@ bool CMainFrame::Create()
     setWindowTitle(ToQ(TranslatedText(7030, "Selbstdefinierte Materialien")));
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Datei"));
     QAction* quit = file->addAction(QStringLiteral("&Beenden"));
-    quit->setData(57665); // the framework's exit command
+    CommandIds::Set(quit, 57665); // the framework's exit command
     connect(quit, &QAction::triggered, this, &QWidget::close);
     TranslateMenu(menuBar(), kMenuId);
 

@@ -54,10 +54,10 @@ const TestControl kTests[MaterialDefinitionForm::TestCount] = {
     {1098, "Sandäquivalent", 1025},
 };
 
-QLabel* Label(QWidget* parent, const char* text)
+QLabel* Label(QWidget* parent, int id, const char* text)
 {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
-    ControlIds::Set(label, ControlIds::Static);
+    ControlIds::Set(label, id);
     return label;
 }
 
@@ -88,21 +88,22 @@ CMaterialDefinitionDlg::CMaterialDefinitionDlg(CSpezifizierungen& specifications
         if (text != m_name->text())
             m_name->setText(text);
     });
-    top->addWidget(Label(this, "Bezeichnung:"), 0, 0);
+    top->addWidget(Label(this, 3000, "Bezeichnung:"), 0, 0);
     top->addWidget(m_name, 0, 1, 1, 2);
     m_tower = ReadOnlyEdit(this, 1016);
-    top->addWidget(Label(this, "Siebturm [mm]:"), 1, 0);
+    top->addWidget(Label(this, 3001, "Siebturm [mm]:"), 1, 0);
     top->addWidget(m_tower, 1, 1);
     QPushButton* towerButton = MakeButton(1007, QStringLiteral("..."));
     top->addWidget(towerButton, 1, 2);
     m_wts = ReadOnlyEdit(this, 1024);
-    top->addWidget(Label(this, "Werkstypische Sieblinie:"), 2, 0);
+    top->addWidget(Label(this, 3002, "Werkstypische Sieblinie:"), 2, 0);
     top->addWidget(m_wts, 2, 1);
     QPushButton* wtsButton = MakeButton(1047, QStringLiteral("..."));
     top->addWidget(wtsButton, 2, 2);
     layout->addLayout(top);
 
     auto* rowsBox = new QGroupBox(QStringLiteral("Anforderungen an den Siebdurchgang"), this);
+    ControlIds::Set(rowsBox, 3003);
     auto* rowsLayout = new QGridLayout(rowsBox);
     m_rows = new CPersListCtrl(rowsBox);
     ControlIds::Set(m_rows, 101);
@@ -139,6 +140,7 @@ CMaterialDefinitionDlg::CMaterialDefinitionDlg(CSpezifizierungen& specifications
     layout->addWidget(rowsBox, 1);
 
     auto* testsBox = new QGroupBox(QStringLiteral("Nebenprüfungen"), this);
+    ControlIds::Set(testsBox, 3004);
     auto* testsLayout = new QGridLayout(testsBox);
     for (int i = 0; i < MaterialDefinitionForm::TestCount; ++i) {
         const TestControl& t = kTests[i];
@@ -166,7 +168,7 @@ CMaterialDefinitionDlg::CMaterialDefinitionDlg(CSpezifizierungen& specifications
     for (int i = 0; i < 3; ++i) {
         m_spez[static_cast<std::size_t>(i)] = new QComboBox(this);
         ControlIds::Set(m_spez[static_cast<std::size_t>(i)], spezIds[i]);
-        spezLayout->addWidget(Label(this, spezLabels[i]), i, 0);
+        spezLayout->addWidget(Label(this, 3005 + i, spezLabels[i]), i, 0);
         spezLayout->addWidget(m_spez[static_cast<std::size_t>(i)], i, 1);
         QPushButton* edit = MakeButton(editIds[i], QStringLiteral("bearbeiten"));
         spezLayout->addWidget(edit, i, 2);
@@ -180,9 +182,9 @@ CMaterialDefinitionDlg::CMaterialDefinitionDlg(CSpezifizierungen& specifications
     ControlIds::Set(m_date, 1304);
     m_date->setCalendarPopup(true);
     m_date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    spezLayout->addWidget(Label(this, "Grundpreis / Tonne [€]:"), 3, 0);
+    spezLayout->addWidget(Label(this, 3008, "Grundpreis / Tonne [€]:"), 3, 0);
     spezLayout->addWidget(m_price, 3, 1);
-    spezLayout->addWidget(Label(this, "Aktualisiert am:"), 4, 0);
+    spezLayout->addWidget(Label(this, 3009, "Aktualisiert am:"), 4, 0);
     spezLayout->addWidget(m_date, 4, 1);
     layout->addLayout(spezLayout);
     layout->addLayout(MakeOkCancelRow());

@@ -11,10 +11,11 @@
 
 namespace {
 
-QButtonGroup* Group(QWidget* parent, QHBoxLayout* row, const char* caption, const int ids[4],
+QButtonGroup* Group(QWidget* parent, QHBoxLayout* row, int captionId, const char* caption, const int ids[4],
                     const char* const texts[4])
 {
     auto* box = new QGroupBox(QString::fromUtf8(caption), parent);
+    ControlIds::Set(box, captionId);
     auto* layout = new QVBoxLayout(box);
     auto* group = new QButtonGroup(parent);
     for (int i = 0; i < 4; ++i) {
@@ -35,13 +36,14 @@ CNebenAlkaliDlg::CNebenAlkaliDlg(const std::string& key, const std::string& item
     setWindowTitle(QStringLiteral("Nebenprüfung alkaliempf. Bestandteile"));
     auto* layout = new QVBoxLayout(this);
     auto* outer = new QGroupBox(QStringLiteral("Werktypische Einstufung"), this);
+    ControlIds::Set(outer, 3000);
     auto* row = new QHBoxLayout(outer);
     const int opalIds[4] = {1077, 1047, 1046, 1075};
     const char* const opalTexts[4] = {"Keine", "E III-O", "E II-O", "E I-O"};
     const int flintIds[4] = {1076, 1050, 1049, 1078};
     const char* const flintTexts[4] = {"Keine", "E III-OF", "E II-OF", "E I-OF"};
-    m_opal = Group(this, row, "Opalsandstein:", opalIds, opalTexts);
-    m_flint = Group(this, row, "Opalsandstein u. Flint:", flintIds, flintTexts);
+    m_opal = Group(this, row, 3001, "Opalsandstein:", opalIds, opalTexts);
+    m_flint = Group(this, row, 3002, "Opalsandstein u. Flint:", flintIds, flintTexts);
     layout->addWidget(outer);
     layout->addLayout(MakeOkCancelRow());
 }

@@ -36,7 +36,7 @@ CNebenBruchDlg::CNebenBruchDlg(const std::string& item, QWidget* parent)
     auto* layout = new QGridLayout(this);
     for (int r = 0; r < 5; ++r) {
         auto* caption = new QLabel(QString::fromUtf8(kRows[r].caption), this);
-        ControlIds::Set(caption, ControlIds::Static);
+        ControlIds::Set(caption, 3000 + r);
         auto* lower = new QLineEdit(this);
         auto* relation = new QComboBox(this);
         auto* value = new QLineEdit(this);
@@ -59,7 +59,7 @@ CNebenBruchDlg::CNebenBruchDlg(const std::string& item, QWidget* parent)
         connect(value, &QLineEdit::editingFinished, this, &CNebenBruchDlg::RoundAll);
     }
     auto* label = new QLabel(QStringLiteral("Fraktionen (max. 10)"), this);
-    ControlIds::Set(label, ControlIds::Static);
+    ControlIds::Set(label, 3005);
     ControlIds::Set(m_fractions, 1090);
     m_fractions->setReadOnly(true);
     QPushButton* change = MakeButton(1175, QStringLiteral("Ändern"));

@@ -36,7 +36,7 @@ CNebenKornformDlg::CNebenKornformDlg(const std::string& item, QWidget* parent)
     layout->addWidget(add, 3, 3);
     layout->addWidget(remove, 4, 3);
     auto* label = new QLabel(QStringLiteral("Ggf. Sollwert für den Anteil an schlecht geformtem Korn:   max."), this);
-    ControlIds::Set(label, ControlIds::Static);
+    ControlIds::Set(label, 3000);
     layout->addWidget(label, 5, 0, 1, 2);
     layout->addWidget(m_requirement, 5, 2);
     layout->addWidget(new QLabel(QStringLiteral("M.-%"), this), 5, 3);

@@ -13,8 +13,12 @@ CNebenRcZusDlg::CNebenRcZusDlg(const std::string& item, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Stoffliche Zusammensetzung"));
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Material"), this), 0, 0);
-    layout->addWidget(new QLabel(QStringLiteral("max. zulässiger Anteil in\n[M.-%]"), this), 0, 1);
+    auto* nameHead = new QLabel(QStringLiteral("Material"), this);
+    ControlIds::Set(nameHead, 3000);
+    auto* valueHead = new QLabel(QStringLiteral("max. zulässiger Anteil in\n[M.-%]"), this);
+    ControlIds::Set(valueHead, 3001);
+    layout->addWidget(nameHead, 0, 0);
+    layout->addWidget(valueHead, 0, 1);
     for (int i = 0; i < RcZusItem::Rows; ++i) {
         auto* name = new QLineEdit(this);
         auto* value = new QLineEdit(this);

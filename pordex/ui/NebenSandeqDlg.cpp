@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -26,10 +27,15 @@ CNebenSandeqDlg::CNebenSandeqDlg(const std::string& key, const std::string& item
     m_date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Anforderung:"), m_relation);
-    form->addRow(QStringLiteral("Mittelwert: [%]"), m_mean);
-    form->addRow(QStringLiteral("Letzte Eignungsprüfung: [%]"), m_last);
-    form->addRow(QStringLiteral("vom:"), m_date);
+    const auto addRow = [this, form](int id, const char* text, QWidget* field) {
+        auto* label = new QLabel(QString::fromUtf8(text), this);
+        ControlIds::Set(label, id);
+        form->addRow(label, field);
+    };
+    addRow(3000, "Anforderung:", m_relation);
+    addRow(3001, "Mittelwert: [%]", m_mean);
+    addRow(3002, "Letzte Eignungsprüfung: [%]", m_last);
+    addRow(3003, "vom:", m_date);
     layout->addLayout(form);
     layout->addLayout(MakeOkCancelRow());
     for (QLineEdit* edit : {m_mean, m_last}) {

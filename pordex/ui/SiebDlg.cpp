@@ -27,7 +27,7 @@ CSiebDlg::CSiebDlg(const std::string& tower, const std::string& current, QWidget
     ControlIds::Set(m_other, 1083);
     auto* layout = new QVBoxLayout(this);
     auto* label = new QLabel(QStringLiteral("Sieb aus Siebturm"), this);
-    ControlIds::Set(label, ControlIds::Static);
+    ControlIds::Set(label, 3000);
     layout->addWidget(label);
     layout->addWidget(m_list);
     auto* otherLabel = new QLabel(QStringLiteral("anderes Sieb"), this);

@@ -55,10 +55,10 @@ CSiebanforderungDlg::CSiebanforderungDlg(std::filesystem::path dataFolder, QWidg
     m_sieve2->setReadOnly(true);
     QPushButton* pick1 = MakeButton(1080, QStringLiteral("..."));
     QPushButton* pick2 = MakeButton(1084, QStringLiteral("..."));
-    layout->addWidget(Tagged(new QLabel(QStringLiteral("Sieb [mm]:"), this), ControlIds::Static), 0, 0);
+    layout->addWidget(Tagged(new QLabel(QStringLiteral("Sieb [mm]:"), this), 3000), 0, 0);
     layout->addWidget(m_sieve1, 0, 1);
     layout->addWidget(pick1, 0, 2);
-    layout->addWidget(Tagged(new QLabel(QStringLiteral("bis Sieb [mm]:"), this), ControlIds::Static), 1, 0);
+    layout->addWidget(Tagged(new QLabel(QStringLiteral("bis Sieb [mm]:"), this), 3001), 1, 0);
     layout->addWidget(m_sieve2, 1, 1);
     layout->addWidget(pick2, 1, 2);
 
@@ -88,12 +88,12 @@ CSiebanforderungDlg::CSiebanforderungDlg(std::filesystem::path dataFolder, QWidg
     m_name->setEditable(true);
     m_name->setInsertPolicy(QComboBox::NoInsert);
     m_name->lineEdit()->setMaxLength(30);
-    layout->addWidget(Tagged(new QLabel(QStringLiteral("Bezeichnung:"), this), ControlIds::Static), 7, 0);
+    layout->addWidget(Tagged(new QLabel(QStringLiteral("Bezeichnung:"), this), 3002), 7, 0);
     layout->addWidget(m_name, 7, 1, 1, 2);
     m_category = Tagged(new QLabel(this), 1078);
     m_category->setFrameShape(QFrame::Panel);
     QPushButton* pickCategory = MakeButton(1079, QStringLiteral("..."));
-    layout->addWidget(Tagged(new QLabel(QStringLiteral("Kategorie:"), this), ControlIds::Static), 8, 0);
+    layout->addWidget(Tagged(new QLabel(QStringLiteral("Kategorie:"), this), 3003), 8, 0);
     layout->addWidget(m_category, 8, 1);
     layout->addWidget(pickCategory, 8, 2);
     m_draw = Tagged(new QCheckBox(QStringLiteral("im Diagramm zeichnen"), this), 1028);
@@ -104,7 +104,7 @@ CSiebanforderungDlg::CSiebanforderungDlg(std::filesystem::path dataFolder, QWidg
     for (const LineText& line : kLineTexts)
         m_line->addItem(ToQ(TranslatedText(line.id, line.german)));
     m_lineName = Tagged(new QLineEdit(this), 1100);
-    layout->addWidget(Tagged(new QLabel(QStringLiteral("Linie:"), this), ControlIds::Static), 11, 0);
+    layout->addWidget(Tagged(new QLabel(QStringLiteral("Linie:"), this), 3004), 11, 0);
     layout->addWidget(m_line, 11, 1);
     layout->addWidget(m_lineName, 12, 1, 1, 2);
     QPushButton* help = MakeButton(1077, QString());

@@ -4,6 +4,7 @@
 #include "common/ui/TypedNumberField.h"
 
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -17,8 +18,12 @@ CWTSEinSiebDlg::CWTSEinSiebDlg(const QString& sieve, const QString& passing, QWi
     ControlIds::Set(sieveEdit, 1012);
     sieveEdit->setReadOnly(true);
     ControlIds::Set(m_passing, 1013);
-    form->addRow(QStringLiteral("Sieb [mm]"), sieveEdit);
-    form->addRow(QStringLiteral("Durchgang [%]"), m_passing);
+    auto* sieveLabel = new QLabel(QStringLiteral("Sieb [mm]"), this);
+    ControlIds::Set(sieveLabel, 3000);
+    auto* passingLabel = new QLabel(QStringLiteral("Durchgang [%]"), this);
+    ControlIds::Set(passingLabel, 3001);
+    form->addRow(sieveLabel, sieveEdit);
+    form->addRow(passingLabel, m_passing);
     layout->addLayout(form);
     layout->addLayout(MakeOkCancelRow());
     CTypedNumberField::Attach(m_passing);

@@ -19,6 +19,7 @@ namespace {
 
 const int kListIds[SiebturmEditorModel::SetCount] = {1585, 1586, 1587, 1588};
 const char* const kCaptions[SiebturmEditorModel::SetCount] = {"Brechkorn", "Rundkorn", "", "Individuell"};
+const int kCaptionIds[SiebturmEditorModel::SetCount] = {3000, 3001, 1010, 3002};
 
 void ReportStoreError(const std::string& error)
 {
@@ -34,7 +35,7 @@ CSiebturmEditorDlg::CSiebturmEditorDlg(std::filesystem::path dataFolder, QWidget
     setWindowTitle(QStringLiteral("Siebturm-Editor"));
     auto* layout = new QGridLayout(this);
     m_nameLabel = new QLabel(QStringLiteral("Bezeichnung:"), this);
-    ControlIds::Set(m_nameLabel, ControlIds::Static);
+    ControlIds::Set(m_nameLabel, 3004);
     ControlIds::Set(m_nameEdit, 1584);
     layout->addWidget(m_nameLabel, 0, 0);
     layout->addWidget(m_nameEdit, 0, 1, 1, 3);
@@ -43,7 +44,7 @@ CSiebturmEditorDlg::CSiebturmEditorDlg(std::filesystem::path dataFolder, QWidget
     auto* lists = new QGridLayout(box);
     for (int s = 0; s < SiebturmEditorModel::SetCount; ++s) {
         auto* caption = new QLabel(QString::fromUtf8(kCaptions[s]), box);
-        ControlIds::Set(caption, s == 2 ? 1010 : ControlIds::Static);
+        ControlIds::Set(caption, kCaptionIds[s]);
         auto* list = new QListWidget(box);
         ControlIds::Set(list, kListIds[s]);
         list->setSelectionMode(QAbstractItemView::MultiSelection);

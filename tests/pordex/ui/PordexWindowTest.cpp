@@ -16,12 +16,30 @@
 #include "pordex/ui/PordexView.h"
 #include "pordex/ui/SiebanforderungDlg.h"
 #include "common/kurve/ui/SiebturmEditorDlg.h"
+#include "common/platform/FileIo.h"
+#include "common/kurve/MaterialText.h"
+#include "pordex/KategorieSelection.h"
+#include "pordex/ui/DatenblattDlg.h"
+#include "pordex/ui/KategorieDlg.h"
+#include "pordex/ui/NebenAlkaliDlg.h"
+#include "pordex/ui/NebenBruchDlg.h"
+#include "pordex/ui/NebenKornformDlg.h"
+#include "pordex/ui/NebenRcZusDlg.h"
+#include "pordex/ui/NebenSandeqDlg.h"
+#include "pordex/ui/NebenWertDlg.h"
+#include "pordex/ui/SiebDlg.h"
+#include "pordex/ui/WTSDlg.h"
+#include "pordex/ui/WTSEinSiebDlg.h"
+#include "pordex/ui/WerteBearbeitenDlg.h"
+#include "tests/common/LanguageTestFolder.h"
+#include "tests/support/ShownTexts.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/SampleData.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -30,6 +48,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -306,4 +325,102 @@ TEST(PordexWindow, SieveDialogsAskForANewSieveAndOfferTheirHelp)
     });
     ButtonOf(&requirement, 1077)->click();
     EXPECT_EQ(topic, "siebanford");
+}
+
+// The shipped English file covers the program's window, menu and every dialog it can show:
+// each shown once in German and once in English, no English text stays German or shows "#" +
+// German, and the file gains no entry.
+TEST(PordexWindow, ShippedEnglishFileCoversTheWindows)
+{
+    RecordingMessageBox messages;
+    const fs::path shipped = SourceRoot() / "lang" / "QaloLang-en.txt";
+    ShownTextsCheck check(shipped);
+    SampleFolder sample;
+    for (const char* file : {"pordex/material_def.dat", "pordex/spezifizierungen.dat", "Kategorien.db",
+                             "SiebeUndTuerme.db"}) {
+        std::string bytes;
+        ASSERT_TRUE(FileIo::ReadAll(sample.dir / file, bytes)) << file;
+        check.AllowData(Cp1252ToUtf8(bytes));
+    }
+    const fs::path html = sample.dir / "ausgabe" / "a.html";
+    const fs::path xls = sample.dir / "ausgabe" / "a.xls";
+    check.AllowData(html.string() + "\n" + xls.string());
+    std::vector<std::string> categories;
+    ASSERT_TRUE(KategorieSelection::LoadCategories(sample.dir / "Kategorien.db", categories));
+    const std::string tower = "0.063 2 4 8 11.2 16";
+    // A row given as residue, on a line of its own, shows the note and the line's name.
+    const std::string row = "16|10_LE|Überkorn|1|1|1|GC85/20||2";
+    for (const char* code : {"de", "en"}) {
+        SCOPED_TRACE(code);
+        LanguageTestFolder language;
+        fs::copy_file(shipped, language.FileOf("en"));
+        Language().LanguageCode = code;
+        const std::string before = language.Read("en");
+        {
+            PordexSession session;
+            std::string caption, error;
+            ASSERT_TRUE(session.Load(sample.dir.Path(), caption, error)) << error;
+            CMainFrame frame(session);
+            ASSERT_TRUE(frame.Create());
+            frame.show();
+            QApplication::processEvents();
+            if (!Language().IsGerman())
+                EXPECT_EQ(frame.menuBar()->actions()[0]->text(), QStringLiteral("&File"));
+            check.Take("main window", &frame);
+
+            DefinitionValues values = DefinitionValues::FromRecord(*frame.View()->List()->RecordAt(1), {2026, 12, 12});
+            values.rows += "@" + row;
+            values.lineNames = "|||Band B";
+            std::vector<std::pair<std::string, std::unique_ptr<QDialog>>> dialogs;
+            const auto add = [&](const char* name, QDialog* dialog) { dialogs.emplace_back(name, dialog); };
+            auto* editor = new CMaterialDefinitionDlg(session.Specifications(), session.DataFolder());
+            editor->SetValues(values);
+            add("definition editor", editor);
+            auto* requirement = new CSiebanforderungDlg(session.DataFolder());
+            requirement->Set(row, tower, values.lineNames);
+            add("sieve requirement", requirement);
+            auto* range = new CSiebanforderungDlg(session.DataFolder());
+            range->Set("2|20-40|Körnung|1|0|1|||0", tower, values.lineNames);
+            add("sieve requirement range", range);
+            add("sieve", new CSiebDlg(tower, "5.6"));
+            add("categories", new CKategorieDlg(categories, "GC85/20"));
+            add("list", new CWerteBearbeitenDlg("Beton\r\nAsphalt\r\n"));
+            add("data sheet", new CDatenblattDlg(FormatMaterialDatasheet(*frame.View()->List()->RecordAt(1))));
+            add("overview", new CHtmlXlsFrageDlg(sample.dir / "ausgabe", html, xls));
+            for (const char* key : {"VA_UWERT", "VA_WASSERG", "VA_PLATT", "VA_FLIESSK", "VA_100MM"})
+                add(key, new CNebenWertDlg(key, ""));
+            add("VA_SANDEQ", new CNebenSandeqDlg("VA_SANDEQ", ""));
+            add("VA_ALKALI", new CNebenAlkaliDlg("VA_ALKALI", ""));
+            add("VA_BRUCH", new CNebenBruchDlg(""));
+            add("VA_KORNF", new CNebenKornformDlg("VA_KORNF|20|1|4.0-8.0_8.0-16.0"));
+            add("VA_KORNF one value", new CNebenKornformDlg(""));
+            add("VA_RCZUS", new CNebenRcZusDlg(""));
+            auto* towerEditor = new CSiebturmEditorDlg(session.DataFolder());
+            towerEditor->SetSieves("16;11.2;8;4;2;0.063");
+            add("tower editor", towerEditor);
+            add("individual sieves", new CIndiSiebEditorDlg("[31.5;0][8.0;0]"));
+            add("new sieve", new CNeuesSiebDlg);
+            add("plant grading", new CWTSDlg(tower, "0.063 1@2 20@16 95"));
+            add("plant grading sieve", new CWTSEinSiebDlg(QStringLiteral("2"), QStringLiteral("20")));
+            add("help", new CHilfeDlg);
+            for (auto& [name, dialog] : dialogs) {
+                dialog->show();
+                QApplication::processEvents();
+                check.Take(name, dialog.get());
+                dialog->hide();
+            }
+            CMatVorschau preview(editor->Form());
+            preview.show();
+            QApplication::processEvents();
+            check.Take("preview", &preview);
+            preview.hide();
+            frame.hide();
+        }
+        const std::string after = language.Read("en");
+        EXPECT_TRUE(after == before) << "entries the English file lacks:\n"
+                                     << LanguageTestFolder::AddedLines(before, after);
+    }
+    EXPECT_EQ(check.EnglishWindows(), check.GermanWindows());
+    const std::string faults = check.Faults();
+    EXPECT_TRUE(faults.empty()) << faults;
 }

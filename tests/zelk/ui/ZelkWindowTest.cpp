@@ -4,6 +4,16 @@
 #include "common/platform/RecordingMessageBox.h"
 #include "common/ui/CommandIds.h"
 #include "common/ui/ControlIds.h"
+#include "common/ui/PageSetupDlg.h"
+#include "common/kurve/ui/IndiSiebEditorDlg.h"
+#include "common/kurve/ui/NeuesSiebDlg.h"
+#include "common/kurve/ui/SiebturmAuswahlDlg.h"
+#include "common/kurve/ui/SiebturmEditorDlg.h"
+#include "common/platform/Cp1252.h"
+#include "common/platform/FileIo.h"
+#include "tests/common/LanguageTestFolder.h"
+#include "tests/support/SampleData.h"
+#include "tests/support/ShownTexts.h"
 #include "tests/common/ui/UiTestApp.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/TestFolder.h"
@@ -27,6 +37,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTimer>
@@ -496,4 +507,77 @@ TEST(ZelkWindow, TheDesignationDialogOffersNotSavingOnlyOnClosing)
     ASSERT_EQ(offered.size(), 2u);
     EXPECT_FALSE(offered[0].contains("N&icht speichern")) << offered[0].join("|").toStdString();
     EXPECT_TRUE(offered[1].contains("N&icht speichern")) << offered[1].join("|").toStdString();
+}
+
+// The shipped English file covers the mix design's window, its five pages, its menu and every
+// dialog it can show: each shown once in German and once in English, no English text stays German
+// or shows "#" + German, and the file gains no entry.
+TEST(ZelkWindow, ShippedEnglishFileCoversTheWindows)
+{
+    RecordingMessageBox messages;
+    const std::filesystem::path shipped = SourceRoot() / "lang" / "QaloLang-en.txt";
+    ShownTextsCheck check(shipped);
+    check.AllowData(MixFile());
+    check.Allow(QStringLiteral("1-10"));
+    check.Allow(QStringLiteral("11-20"));
+    // The paper names of the page set-up.
+    check.Allow(QStringLiteral("Letter / ANSI A"));
+    check.Allow(QStringLiteral("Legal"));
+    for (const char* code : {"de", "en"}) {
+        SCOPED_TRACE(code);
+        LanguageTestFolder language;
+        std::filesystem::copy_file(shipped, language.FileOf("en"));
+        Language().LanguageCode = code;
+        const std::string before = language.Read("en");
+        {
+            // On the sample data folder, so that the requirement list holds its definitions.
+            TestFolder data("zelk-en");
+            CopySampleData(data.Path());
+            std::string catalogue;
+            ASSERT_TRUE(FileIo::ReadAll(data / "pordex" / "material_def.dat", catalogue));
+            check.AllowData(Cp1252ToUtf8(catalogue));
+            check.AllowData(data.Path().string());
+            TestFolder::Put(data / "zelk" / "tmp.qlm", MixFile());
+            CZelkSession session;
+            session.Open((data / "zelk" / "tmp.qlm").string(), kTower);
+            session.ResolveTargetCurves(data.Path());
+            CMainFrame frame(new CZelkView(session, data.Path(), data.Path(), true));
+            frame.resize(1150, 860);
+            frame.show();
+            QApplication::processEvents();
+            if (!Language().IsGerman())
+                EXPECT_EQ(frame.menuBar()->actions()[0]->text(), QStringLiteral("&File"));
+            check.Take("main window", &frame);
+
+            QPrinter printer;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            std::vector<std::pair<std::string, std::unique_ptr<QDialog>>> dialogs;
+            const auto add = [&](const char* name, QDialog* dialog) { dialogs.emplace_back(name, dialog); };
+            add("designation on saving", new CNeuesGezelkDlg(QStringLiteral("unbenannt"), false));
+            add("designation on closing", new CNeuesGezelkDlg(QStringLiteral("unbenannt"), true));
+            add("tower choice", new CSiebturmAuswahlDlg(data.Path()));
+            auto* editor = new CSiebturmEditorDlg(data.Path());
+            editor->ShowName(true);
+            editor->SetName("Brechkornturm");
+            editor->SetSieves(kTower);
+            add("tower editor", editor);
+            add("individual sieves", new CIndiSiebEditorDlg("[31.5;0][8.0;0]"));
+            add("new sieve", new CNeuesSiebDlg);
+            add("page setup", new CPageSetupDlg(printer));
+            for (auto& [name, dialog] : dialogs) {
+                dialog->show();
+                QApplication::processEvents();
+                check.Take(name, dialog.get());
+                dialog->hide();
+            }
+            frame.View()->AskDesignation = [](QString&) { return int(CNeuesGezelkDlg::kDontSave); };
+            frame.close();
+        }
+        const std::string after = language.Read("en");
+        EXPECT_TRUE(after == before) << "entries the English file lacks:\n"
+                                     << LanguageTestFolder::AddedLines(before, after);
+    }
+    EXPECT_EQ(check.EnglishWindows(), check.GermanWindows());
+    const std::string faults = check.Faults();
+    EXPECT_TRUE(faults.empty()) << faults;
 }

@@ -14,7 +14,6 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -176,8 +175,9 @@ TEST(SiebturmAuswahlDlg, EditorOfTheMixDesignShowsTheName)
         editor.grab().save(QString::fromUtf8(target) + "-tower-editor.png");
 }
 
-// In English both dialogs find every text in the shipped language file.
-TEST(SiebturmAuswahlDlg, ShippedEnglishFileCoversBothDialogs)
+// A copy is named in the user's language with the prefix the shipped file holds. (The windows'
+// texts in English are checked where the programs open them, with the shared checker.)
+TEST(SiebturmAuswahlDlg, DuplicateNamesTheCopyInEnglish)
 {
     LanguageTestFolder language;
     fs::copy_file(fs::path(QALO_TEST_DATA).parent_path().parent_path() / "lang" / "QaloLang-en.txt",
@@ -188,25 +188,9 @@ TEST(SiebturmAuswahlDlg, ShippedEnglishFileCoversBothDialogs)
         CSiebturmAuswahlDlg choice(data.Path());
         choice.show();
         QApplication::processEvents();
-        EXPECT_EQ(choice.windowTitle().toStdString(), "Target sieve set selection");
-        EXPECT_EQ(Button(&choice, 1176)->text().toStdString(), "Apply");
-        EXPECT_EQ(choice.List()->headerItem()->text(0).toStdString(), "Designation");
         Select(choice, 0);
         Button(&choice, 1209)->click();
         EXPECT_EQ(choice.List()->topLevelItem(1)->text(0).toStdString(), "[Copy] Brechkornturm");
-        CSiebturmEditorDlg editor(data.Path());
-        editor.ShowName(true);
-        editor.show();
-        QApplication::processEvents();
-        EXPECT_EQ(editor.windowTitle().toStdString(), "Sieve set editor");
     }
-    // A text the file lacks is appended to it when asked for.
-    const std::string after = language.Read("en");
-    std::string added;
-    std::istringstream lines(after);
-    for (std::string line; std::getline(lines, line);) {
-        if (before.find(line + "\n") == std::string::npos)
-            added += line + "\n";
-    }
-    EXPECT_EQ(added, "") << "entries the English file lacks";
+    EXPECT_EQ(LanguageTestFolder::AddedLines(before, language.Read("en")), "") << "entries the English file lacks";
 }
