@@ -1,23 +1,18 @@
 #include "trelmo/editors/EditorFlags.h"
 
+#include "common/StringTool.h"
 #include "common/kurve/RequirementToken.h"
 
 namespace {
 
-std::string TrimmedCopy(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return std::string();
-    const size_t last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
+// Blanks, tabs and line ends leave a result empty; a vertical tab or form feed does not.
+const char kBlanks[] = " \t\r\n";
 
 } // namespace
 
 std::string StatusFromEvaluation(int evaluation, const std::string& mainResult)
 {
-    if (TrimmedCopy(mainResult).empty())
+    if (CStringTool::Trimmed(mainResult, kBlanks).empty())
         return "0";
     if (evaluation == EvalMet)
         return "8";
@@ -72,7 +67,7 @@ int EvaluateResult(const std::string& token, const std::string& result)
 {
     if (token.empty())
         return EvalNone;
-    if (TrimmedCopy(result).empty())
+    if (CStringTool::Trimmed(result, kBlanks).empty())
         return StatesLimit(token) ? EvalNotMet : EvalNone;
     switch (EvaluateRequirement(token, result)) {
     case RequirementMet:
