@@ -3,7 +3,6 @@
 #include "common/QaloApp.h"
 #include "common/Translate.h"
 #include "common/platform/FileDialogHandler.h"
-#include "common/platform/FileOps.h"
 #include "common/platform/FileSystem.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "common/ui/UiContext.h"
@@ -12,7 +11,6 @@
 #include "trelmo/shell/ArchiveOffer.h"
 #include "trelmo/shell/ArchiveProtocol.h"
 #include "trelmo/shell/MainProgramState.h"
-#include "trelmo/shell/MaterialExtraction.h"
 #include "trelmo/shell/RecordArchive.h"
 #include "trelmo/shell/RecordList.h"
 #include "trelmo/shell/ViewCommandRules.h"
@@ -92,8 +90,6 @@ void CArchiveCommands::InstallCommands(CCommandRegistry& commands)
         9103, [this] { OnExportMarked(); }, rule(9103));
     commands.SetHandler(
         9104, [this] { OnDearchive(); }, rule(9104));
-    commands.SetHandler(
-        9005, [this] { OnExtractMaterialDefinition(); }, rule(9005));
 }
 
 void CArchiveCommands::OnArchive()
@@ -216,16 +212,4 @@ void CArchiveCommands::OnImport()
     }
     CImportStatistikDlg dialog(added, skipped, m_view);
     dialog.DoModal();
-}
-
-void CArchiveCommands::OnExtractMaterialDefinition()
-{
-    const MaterialExtraction::Result result = MaterialExtraction::Run(
-        m_view->Records(), m_view->SelectedRows(), m_view->Records().DataFolder(),
-        [this] { return m_view->SaveAllRecords(); }, FileOps::System());
-    if (!result.error.empty())
-        ShowMessage(TranslatedText(kTextCatalogNotWritten,
-                                   "Die Materialdefinitionen konnten nicht in den Katalog geschrieben werden:")
-                        + "\n" + result.error,
-                    "qalo", MsgOk | MsgIconError);
 }

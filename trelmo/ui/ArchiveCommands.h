@@ -8,9 +8,8 @@ class CCommandRegistry;
 class CForm1View;
 
 // The record view's commands that move records to files and back: archive (9101) and
-// dearchive (9104) by sampling month, import (9102) and export of the selected records
-// (9103), and the reconciliation of the records' material copies with the catalogue (9005).
-// Each is refused while the sieve-analysis program runs.
+// dearchive (9104) by sampling month, and import (9102) and export of the selected records
+// (9103). Each is refused while the sieve-analysis program runs.
 class CArchiveCommands : public QObject
 {
     Q_OBJECT
@@ -23,7 +22,6 @@ public:
     void OnDearchive();
     void OnImport();
     void OnExportMarked();
-    void OnExtractMaterialDefinition();
     // Finishes an archiving or dearchiving that a crash interrupted; run once the list is filled.
     void FinishInterrupted();
 

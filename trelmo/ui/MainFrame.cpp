@@ -25,6 +25,8 @@
 #include "trelmo/ui/ArchiveCommands.h"
 #include "trelmo/ui/CommandRegistry.h"
 #include "trelmo/ui/Form1View.h"
+#include "trelmo/ui/MaterialExtractionCommands.h"
+#include "trelmo/ui/MixFileCommands.h"
 #include "trelmo/ui/ProgramIcons.h"
 #include "trelmo/shell/RecordList.h"
 #include "trelmo/ui/TestPartDispatch.h"
@@ -169,6 +171,8 @@ bool CMainFrame::Create()
     (new CTestPartDispatch(m_view))->InstallCommands(*m_commands);
     (new CViewCommands(m_view))->InstallCommands(*m_commands);
     (new CStatisticsCommands(m_view))->InstallCommands(*m_commands);
+    (new CMixFileCommands(m_view))->InstallCommands(*m_commands);
+    (new CMaterialExtractionCommands(m_view))->InstallCommands(*m_commands);
     auto* archive = new CArchiveCommands(m_view);
     archive->InstallCommands(*m_commands);
 

@@ -2,21 +2,15 @@
 
 #include "common/Translate.h"
 #include "common/platform/MessageBoxHandler.h"
-#include "trelmo/records/MixFileExport.h"
 #include "trelmo/records/RecordFields.h"
 #include "trelmo/records/StatisticsSelection.h"
 #include "trelmo/records/Versuch.h"
 #include "trelmo/shell/CompanionStart.h"
 #include "trelmo/shell/MainProgramState.h"
 #include "trelmo/shell/RecordList.h"
-#include "trelmo/shell/ViewCommandRules.h"
-#include "trelmo/shell/ZelkStart.h"
-#include "trelmo/ui/ArchiveCommands.h"
-#include "trelmo/ui/CommandRegistry.h"
 #include "trelmo/ui/ExListCtrl.h"
 #include "trelmo/ui/Form1View.h"
 #include "trelmo/ui/StatistikDlg.h"
-#include "trelmo/ui/ZelkungsverwaltungDlg.h"
 
 #include <ctime>
 
@@ -24,13 +18,10 @@ CStatisticsCommands::CStatisticsCommands(CForm1View* view) : QObject(view), m_vi
 
 CStatisticsCommands::~CStatisticsCommands() = default;
 
-void CStatisticsCommands::InstallCommands(CCommandRegistry& commands)
+void CStatisticsCommands::InstallCommands(CCommandRegistry&)
 {
-    commands.SetHandler(
-        9004, [this] { OnMixManagement(); }, [] { return ViewCommandRules::Enabled(9004, false, 0); });
     m_view->SetPanelCommand(CForm1View::IdPeriodStatistics, [this] { OnPeriodStatistics(); });
     m_view->SetPanelCommand(CForm1View::IdMaterialStatistics, [this] { OnMaterialStatistics(); });
-    m_view->SetPanelCommand(CForm1View::IdMixModule, [this] { OnMixModule(); });
 }
 
 void CStatisticsCommands::OnMaterialStatistics()
@@ -90,27 +81,4 @@ void CStatisticsCommands::RunStatistics(bool material)
     if (WarnIfGranoRunning())
         return;
     StartCompanion("brenlo", path);
-}
-
-void CStatisticsCommands::OnMixModule()
-{
-    if (WarnIfGranoRunning())
-        return;
-    std::vector<const CVersuch*> records;
-    for (int row : m_view->SelectedRows())
-        records.push_back(m_view->Records().Record(row));
-    const std::filesystem::path path =
-        CMixFileExport::ExportSelected(records, m_view->Records().DataFolder(), std::time(nullptr));
-    if (!path.empty())
-        StartZelkOn(path);
-}
-
-void CStatisticsCommands::OnMixManagement()
-{
-    const std::filesystem::path archive = CArchiveCommands::ReachableFolder();
-    if (archive.empty())
-        return;
-    CZelkungsverwaltungDlg dialog(m_view->Records().DataFolder(), archive, false, m_view);
-    dialog.SetIconId(9004);
-    dialog.DoModal();
 }

@@ -7,8 +7,7 @@
 class CCommandRegistry;
 class CForm1View;
 
-// The record view's commands around the companions' files: material and period statistics
-// (1035, 1034), the mix module (1036) and the mix-file manager (9004).
+// The record view's statistics commands: material and period statistics (1035, 1034).
 class CStatisticsCommands : public QObject
 {
     Q_OBJECT
@@ -20,10 +19,6 @@ public:
 
     void OnMaterialStatistics();
     void OnPeriodStatistics();
-    void OnMixModule();
-    void OnMixManagement();
-
-    // The archive folder of the settings ("archiv" in the data folder when none is set).
 
 private:
     void RunStatistics(bool material);
