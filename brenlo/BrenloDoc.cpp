@@ -2,7 +2,6 @@
 
 #include "brenlo/BrenloTextIds.h"
 #include "common/Translate.h"
-#include "common/platform/Cp1252.h"
 #include "common/platform/FileIo.h"
 
 namespace {
@@ -42,7 +41,7 @@ bool CBrenloDoc::Load(const std::string& bytes, const std::string& shownPath, st
     // Text files hold no NUL byte: such a file is no statistics file, whatever its name.
     const bool binary = bytes.find('\0') != std::string::npos;
     CStatistik read;
-    const bool complete = read.ReadStatisticLines(FileIo::SplitLines(Cp1252ToUtf8(bytes)));
+    const bool complete = read.ReadStatisticLines(FileIo::DecodeTextLines(bytes));
     read.ParseStatisticLines();
     bool started = false;
     for (const std::string& line : read.GetRawLines())

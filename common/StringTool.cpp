@@ -299,6 +299,23 @@ std::string CStringTool::GetFieldStr(const std::string& text, const std::string&
     return text.substr(start, end == npos ? npos : end - start);
 }
 
+std::vector<std::string> CStringTool::Split(const std::string& text, const std::string& separator)
+{
+    if (separator.empty())
+        return {text};
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t at = text.find(separator, start);
+        if (at == npos) {
+            fields.push_back(text.substr(start));
+            return fields;
+        }
+        fields.push_back(text.substr(start, at - start));
+        start = at + separator.size();
+    }
+}
+
 std::string CStringTool::GetFieldRange(const std::string& text, char separator, int first, int last)
 {
     if (first < 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Field, group and search operations on the delimited texts of every record and
 // file. Indices are byte positions in the UTF-8 text; all separators are ASCII.
@@ -51,6 +52,10 @@ public:
     // Field n (from 0); the last field runs to the end; "" when missing.
     static std::string GetField(const std::string& text, char separator, int n);
     static std::string GetFieldStr(const std::string& text, const std::string& separator, int n);
+
+    // Every field, in order; an empty text gives one empty field, an empty separator the
+    // whole text as the only one.
+    static std::vector<std::string> Split(const std::string& text, const std::string& separator);
 
     // Fields first..last (last < 0: to the end). Unless first is 0 the result
     // starts with the separator in front of field first: callers that rebuild

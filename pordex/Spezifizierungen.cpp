@@ -75,15 +75,15 @@ bool CSpezifizierungen::LoadSpecifications(const std::filesystem::path& path, st
 
 std::string CSpezifizierungen::FileBytes() const
 {
-    // Every line is written as a line break followed by its text.
-    std::string text = "\r\nVERSION=001\r\n";
+    // An empty line opens the file and another stands before the first section.
+    std::vector<std::string> lines = {"", "VERSION=001", ""};
     for (int s = 0; s < ListCount; ++s) {
-        text += std::string("\r\nDATA_START_") + kSections[static_cast<std::size_t>(s)];
-        for (const std::string& entry : m_lists[static_cast<std::size_t>(s)])
-            text += "\r\n" + Utf8ToCp1252(entry);
-        text += std::string("\r\nDATA_STOP_") + kSections[static_cast<std::size_t>(s)];
+        const std::size_t list = static_cast<std::size_t>(s);
+        lines.push_back(std::string("DATA_START_") + kSections[list]);
+        lines.insert(lines.end(), m_lists[list].begin(), m_lists[list].end());
+        lines.push_back(std::string("DATA_STOP_") + kSections[list]);
     }
-    return text + "\r\n";
+    return FileIo::EncodeTextLines(lines);
 }
 
 bool CSpezifizierungen::SaveSpecifications(std::string& error) const

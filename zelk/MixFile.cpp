@@ -5,7 +5,6 @@
 #include "common/platform/FileIo.h"
 #include "common/platform/FileOps.h"
 #include "trelmo/records/MixFileKey.h"
-#include "trelmo/records/StatisticsFile.h"
 #include "trelmo/records/TimestampId.h"
 
 #include <cerrno>
@@ -167,7 +166,7 @@ CMixFile::ReadResult CMixFile::Load(const fs::path& path, std::string* error)
 
 bool CMixFile::Save(const fs::path& path, const std::vector<std::string>& lines, std::string* error, FileOps& ops)
 {
-    return FileIo::WriteAll(path, CStatisticsFile::Encode(lines), error, ops);
+    return FileIo::WriteTextLines(path, lines, error, ops);
 }
 
 bool CMixFile::SaveNew(const fs::path& folder, std::time_t now, const std::vector<std::string>& lines,
@@ -175,7 +174,7 @@ bool CMixFile::SaveNew(const fs::path& folder, std::time_t now, const std::vecto
 {
     std::error_code ec;
     fs::create_directories(folder, ec);
-    const std::string bytes = CStatisticsFile::Encode(lines);
+    const std::string bytes = FileIo::EncodeTextLines(lines);
     for (std::time_t t = now; t < now + 60; ++t) {
         const fs::path target = folder / (MakeTimestampId(t) + ".qlm");
         if (fs::exists(target, ec))

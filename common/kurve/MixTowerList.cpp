@@ -96,10 +96,11 @@ std::string MixTowerList::DamageMessage() const
 
 std::string MixTowerList::FileBytes() const
 {
-    std::string text = "VERSION=001\r\nDATA_START";
+    std::vector<std::string> lines = {"VERSION=001", "DATA_START"};
     for (const Tower& t : towers)
-        text += "\r\n~" + Utf8ToCp1252(t.name) + "$~" + Utf8ToCp1252(t.sizes) + "$";
-    return text + "\r\nDATA_STOP\r\n";
+        lines.push_back("~" + t.name + "$~" + t.sizes + "$");
+    lines.push_back("DATA_STOP");
+    return FileIo::EncodeTextLines(lines);
 }
 
 bool MixTowerList::SaveMixTowers(std::string& error)

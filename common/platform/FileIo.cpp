@@ -72,15 +72,33 @@ std::vector<std::string> FileIo::SplitLines(std::string_view bytes)
     return lines;
 }
 
+std::vector<std::string> FileIo::DecodeTextLines(std::string_view bytes)
+{
+    std::vector<std::string> lines;
+    TextLines reader(bytes);
+    std::string_view line;
+    while (reader.Next(line))
+        lines.push_back(Cp1252::ToUtf8(line));
+    return lines;
+}
+
+std::string FileIo::EncodeTextLines(const std::vector<std::string>& lines)
+{
+    std::string bytes;
+    for (const std::string& line : lines) {
+        Cp1252::AppendCp1252(bytes, line);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
 bool FileIo::ReadTextLines(const std::filesystem::path& path, std::vector<std::string>& lines, std::string* error)
 {
     lines.clear();
     std::string bytes;
     if (!ReadAll(path, bytes, error))
         return false;
-    lines = SplitLines(bytes);
-    for (std::string& line : lines)
-        line = Cp1252::ToUtf8(line);
+    lines = DecodeTextLines(bytes);
     return true;
 }
 
@@ -93,10 +111,5 @@ bool FileIo::WriteTextLines(const std::filesystem::path& path, const std::vector
 bool FileIo::WriteTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines,
                             std::string* error, FileOps& ops)
 {
-    std::string bytes;
-    for (const std::string& line : lines) {
-        bytes += Cp1252::FromUtf8(line);
-        bytes += "\r\n";
-    }
-    return WriteAll(path, bytes, error, ops);
+    return WriteAll(path, EncodeTextLines(lines), error, ops);
 }

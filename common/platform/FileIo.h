@@ -23,6 +23,12 @@ public:
     // kept, and a file ending in a line end has no empty line after it.
     static std::vector<std::string> SplitLines(std::string_view bytes);
 
+    // The text form without the file: cp1252 bytes as UTF-8 lines (split as above), and
+    // UTF-8 lines as cp1252 bytes, each line followed by CRLF (no lines, no bytes).
+    static std::vector<std::string> DecodeTextLines(std::string_view bytes);
+    static std::string EncodeTextLines(const std::vector<std::string>& lines);
+
+    // A missing or unreadable file gives false and no lines.
     static bool ReadTextLines(const std::filesystem::path& path, std::vector<std::string>& lines,
                               std::string* error = nullptr);
     static bool WriteTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines,

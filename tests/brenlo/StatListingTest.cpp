@@ -94,7 +94,7 @@ TEST(StatListingTest, ExportOfAWrittenMaterialFile)
     CBrenloDoc doc;
     std::string message;
     std::string warning;
-    ASSERT_TRUE(doc.Load(CStatisticsFile::Encode(written), "M20250402-102030.sta", message, warning));
+    ASSERT_TRUE(doc.Load(FileIo::EncodeTextLines(written), "M20250402-102030.sta", message, warning));
     StatTabelle t;
     const std::vector<std::string> lines = StatListing::Build(doc.Statistik(), StatisticsPrintSettings(), t);
     StatZeichner z;

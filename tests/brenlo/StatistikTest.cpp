@@ -6,6 +6,7 @@
 #include "brenlo/StatTabelle.h"
 #include "brenlo/Statistik.h"
 #include "common/StatisticsPrintSettings.h"
+#include "common/platform/FileIo.h"
 #include "tests/brenlo/ParsedStatistic.h"
 #include "tests/trelmo/records/StatisticsRecords.h"
 #include "trelmo/records/StatisticsFile.h"
@@ -115,7 +116,7 @@ TEST(StatistikTest, MaterialFileOfTheMainProgram)
     CBrenloDoc doc;
     std::string message;
     std::string warning;
-    ASSERT_TRUE(doc.Load(CStatisticsFile::Encode(lines), "M.sta", message, warning)) << message;
+    ASSERT_TRUE(doc.Load(FileIo::EncodeTextLines(lines), "M.sta", message, warning)) << message;
     EXPECT_EQ(warning, "");
     const CStatistik& s = doc.Statistik();
     // Every "KEY=value" line the writer produced is a key or a test line of the reader.

@@ -196,6 +196,21 @@ TEST(StringTool, GetField)
     }
 }
 
+TEST(StringTool, SplitGivesTheFieldsGetFieldReads)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"a;b;;;;f", ";"}, {"a;b;", ";"}, {"", ";"}, {"abc", ";"}, {"x#CRLF#y#CRLF#", "#CRLF#"},
+        {"aaaa", "aa"},    {"abc", ""}, // no separator: no endless split
+        {"1¿2¿", "¿"},
+    };
+    for (const auto& [text, separator] : cases) {
+        const std::vector<std::string> fields = T::Split(text, separator);
+        ASSERT_EQ(static_cast<int>(fields.size()), T::GetFieldCountStr(text, separator)) << text;
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            EXPECT_EQ(fields[i], T::GetFieldStr(text, separator, static_cast<int>(i))) << text << " field " << i;
+    }
+}
+
 TEST(StringTool, GetFieldRangeKeepsTheLeadingSeparator)
 {
     struct Case

@@ -3,6 +3,7 @@
 #include "common/Translate.h"
 
 #include "common/NumberText.h"
+#include "common/StringTool.h"
 #include "common/platform/Cp1252Marks.h"
 #include "trelmo/editors/PartList.h"
 #include "trelmo/records/Versuch.h"
@@ -15,20 +16,6 @@ namespace {
 constexpr int kRequirementPart[BruchflaechigkeitModel::kBlocks] = {1, 5, 6, 7, 2};
 constexpr int kClassListPart = 4;
 constexpr int kModePart = 19;
-
-std::vector<std::string> Split(const std::string& text, const std::string& separator)
-{
-    std::vector<std::string> items;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find(separator, start);
-        if (end == std::string::npos)
-            end = text.size();
-        items.push_back(text.substr(start, end - start));
-        start = end + separator.size();
-    }
-    return items;
-}
 
 std::string Item(const std::vector<std::string>& items, int n)
 {
@@ -67,7 +54,7 @@ void BruchflaechigkeitModel::SetRequirementEntry(const std::string& entry)
         Blocks[b].Requirement = parts.Get(kRequirementPart[b]);
     ClassList.clear();
     if (!parts.Get(kClassListPart).empty()) {
-        for (const std::string& item : Split(parts.Get(kClassListPart), Cp1252Marks::InvertedQuestion)) {
+        for (const std::string& item : CStringTool::Split(parts.Get(kClassListPart), Cp1252Marks::InvertedQuestion)) {
             if (!item.empty() && ClassList.size() < static_cast<std::size_t>(kRows))
                 ClassList.push_back(item);
         }
@@ -90,11 +77,11 @@ void BruchflaechigkeitModel::Load(const CVersuch& record)
     const int count = RowCount();
     std::string Row::*columns[] = {&Row::Mtr, &Row::Mop, &Row::Mpc, &Row::Mtc, &Row::M1, &Row::Einwaage};
     for (int k = 0; k < 6; ++k) {
-        const std::vector<std::string> items = Split(parts.Get(12 + k), "@");
+        const std::vector<std::string> items = CStringTool::Split(parts.Get(12 + k), "@");
         for (int r = 0; r < count; ++r)
             Rows[r].*columns[k] = Item(items, r);
     }
-    ChosenClass = Item(Split(parts.Get(18), "@"), 0);
+    ChosenClass = Item(CStringTool::Split(parts.Get(18), "@"), 0);
     if (ChosenClass.empty() && !ClassList.empty())
         ChosenClass = ClassList.front();
 }

@@ -1,6 +1,5 @@
 #include "trelmo/records/CustomerFile.h"
 
-#include "common/platform/Cp1252.h"
 #include "common/platform/ErrorText.h"
 #include "common/platform/FileIo.h"
 #include "common/platform/FileOps.h"
@@ -28,8 +27,7 @@ fs::path CCustomerFile::PathIn(const fs::path& dataFolder)
 CCustomerFile::State CCustomerFile::Parse(std::string_view bytes, std::vector<Entry>& entries)
 {
     bool started = false;
-    for (const std::string& raw : FileIo::SplitLines(bytes)) {
-        const std::string line = Cp1252::ToUtf8(raw);
+    for (const std::string& line : FileIo::DecodeTextLines(bytes)) {
         // A customer line may name anything, "DATA_STOP" included, without ending the list.
         const bool entry = !line.empty() && line.front() == '~';
         if (!entry && line.find("DATA_STOP") != std::string::npos)
@@ -75,14 +73,13 @@ std::string CCustomerFile::CleanName(const std::string& name)
 
 std::string CCustomerFile::Format(const std::vector<Entry>& entries)
 {
-    std::string text = "VERSION=001\r\nDATA_START";
+    std::vector<std::string> lines = {"VERSION=001", "DATA_START"};
     for (const Entry& entry : entries) {
-        if (entry.id.empty())
-            continue;
-        text += "\r\n~" + CleanName(entry.id) + "$~" + CleanName(entry.name) + "$";
+        if (!entry.id.empty())
+            lines.push_back("~" + CleanName(entry.id) + "$~" + CleanName(entry.name) + "$");
     }
-    text += "\r\nDATA_STOP\r\n";
-    return Cp1252::FromUtf8(text);
+    lines.push_back("DATA_STOP");
+    return FileIo::EncodeTextLines(lines);
 }
 
 bool CCustomerFile::Write(const fs::path& dataFolder, const std::vector<Entry>& entries, std::string* error)

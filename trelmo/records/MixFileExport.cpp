@@ -1,14 +1,13 @@
 #include "trelmo/records/MixFileExport.h"
 
 #include "common/Numbers.h"
+#include "common/StringTool.h"
 #include "common/Translate.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "common/kurve/RequirementToken.h"
 #include "common/platform/FileIo.h"
 #include "common/platform/FileOps.h"
 #include "trelmo/records/RecordFields.h"
-#include "trelmo/records/StatisticsFile.h"
-#include "trelmo/records/StatisticsValues.h"
 #include "trelmo/records/TimestampId.h"
 #include "trelmo/records/Versuch.h"
 
@@ -56,8 +55,8 @@ bool CMixFileExport::BuildEntry(const CVersuch& record, Entry& entry)
     if (!values.empty()) {
         sizes = SortNumberListDescending(record.GetFieldPart(Fld::SieveTower, Tower::Sizes));
     } else {
-        const std::vector<std::string> a = CStatisticsValues::Split(record.GetFieldPart(Fld::Armourstone, 10), "@");
-        const std::vector<std::string> b = CStatisticsValues::Split(record.GetFieldPart(Fld::Armourstone, 13), "@");
+        const std::vector<std::string> a = CStringTool::Split(record.GetFieldPart(Fld::Armourstone, 10), "@");
+        const std::vector<std::string> b = CStringTool::Split(record.GetFieldPart(Fld::Armourstone, 13), "@");
         if (a.size() > 4) {
             // The first and the last sieve of the armourstone grading are never handed on.
             for (std::size_t i = 1; i + 1 < a.size(); ++i) {
@@ -86,7 +85,7 @@ void CMixFileExport::SortMixEntries(std::vector<Entry>& entries)
         return;
     std::vector<double> keys;
     for (const Entry& entry : entries)
-        keys.push_back(CStatisticsValues::LeadingValue(SortKey(entry.designation)));
+        keys.push_back(qnum::ToDouble(SortKey(entry.designation)));
     for (std::size_t pass = 0; pass < entries.size(); ++pass) {
         bool swapped = false;
         for (std::size_t i = 0; i + 1 < entries.size(); ++i) {
@@ -142,7 +141,7 @@ bool CMixFileExport::Write(const std::filesystem::path& dataFolder, const std::v
 bool CMixFileExport::Write(const std::filesystem::path& dataFolder, const std::vector<std::string>& lines,
                            std::string* error, FileOps& ops)
 {
-    return FileIo::WriteAll(PathIn(dataFolder), CStatisticsFile::Encode(lines), error, ops);
+    return FileIo::WriteTextLines(PathIn(dataFolder), lines, error, ops);
 }
 
 std::filesystem::path CMixFileExport::ExportSelected(const std::vector<const CVersuch*>& records,

@@ -8,7 +8,6 @@
 #include "common/platform/FileOps.h"
 #include "common/platform/FileSystem.h"
 #include "trelmo/records/MixFileKey.h"
-#include "trelmo/records/StatisticsFile.h"
 #include "trelmo/records/TimestampId.h"
 
 #include <algorithm>
@@ -20,17 +19,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-bool ReadLines(const fs::path& path, std::vector<std::string>& lines, std::string* error)
-{
-    std::string bytes;
-    if (!FileIo::ReadAll(path, bytes, error))
-        return false;
-    lines.clear();
-    for (const std::string& line : FileIo::SplitLines(bytes))
-        lines.push_back(Cp1252::ToUtf8(line));
-    return true;
-}
 
 // Case folded the way the list compares: lower case, then cp1252 bytes.
 std::string Folded(std::string text)
@@ -100,7 +88,7 @@ std::vector<CMixFileFolder::Item> CMixFileFolder::List(const fs::path& folder)
     for (const fs::path& file : files) {
         std::vector<std::string> lines;
         std::string summary;
-        if (!ReadLines(file, lines, nullptr) || !FindSummary(lines, summary))
+        if (!FileIo::ReadTextLines(file, lines) || !FindSummary(lines, summary))
             continue;
         items.insert(items.begin(), MakeItem(file, summary));
     }
@@ -142,10 +130,10 @@ std::vector<std::string> CMixFileFolder::CopyLines(const std::vector<std::string
 bool CMixFileFolder::Duplicate(const fs::path& source, std::time_t now, Item& copy, std::string* error, FileOps& ops)
 {
     std::vector<std::string> lines;
-    if (!ReadLines(source, lines, error))
+    if (!FileIo::ReadTextLines(source, lines, error))
         return false;
     const std::vector<std::string> copied = CopyLines(lines);
-    const std::string bytes = CStatisticsFile::Encode(copied);
+    const std::string bytes = FileIo::EncodeTextLines(copied);
     std::string summary;
     FindSummary(copied, summary);
     // A name already in use takes the next second's stamp.

@@ -27,18 +27,6 @@ std::string Lines(const CVersuch& record, int fields)
     return text;
 }
 
-// The file's lines as UTF-8; false when it cannot be read.
-bool ReadLines(const std::filesystem::path& path, std::vector<std::string>& lines)
-{
-    std::string bytes;
-    if (path.empty() || !FileIo::ReadAll(path, bytes))
-        return false;
-    lines = FileIo::SplitLines(bytes);
-    for (std::string& line : lines)
-        line = Cp1252ToUtf8(line);
-    return true;
-}
-
 // Each field line must carry its own number: a line that does not (a shifted or damaged
 // file) would put texts into the wrong fields of a stored record.
 bool TakeFields(const std::vector<std::string>& lines, int count, std::array<std::string, CVersuch::FieldCount>& fields)
@@ -71,7 +59,7 @@ SiebTransferFile::ReadStatus SiebTransferFile::ReadHandOver(const std::filesyste
                                                             bool& readOnly)
 {
     std::vector<std::string> lines;
-    if (!ReadLines(path, lines))
+    if (!FileIo::ReadTextLines(path, lines))
         return ReadStatus::CannotOpen;
     std::array<std::string, CVersuch::FieldCount> fields;
     if (!TakeFields(lines, HandBackFields, fields))
@@ -103,7 +91,7 @@ bool SiebTransferFile::WriteHandBack(const std::filesystem::path& path, const CV
 SiebTransferFile::ReadStatus SiebTransferFile::ReadHandBack(const std::filesystem::path& path, CVersuch& record)
 {
     std::vector<std::string> lines;
-    if (!ReadLines(path, lines))
+    if (!FileIo::ReadTextLines(path, lines))
         return ReadStatus::CannotOpen;
     std::array<std::string, CVersuch::FieldCount> fields;
     if (!TakeFields(lines, HandBackFields, fields))

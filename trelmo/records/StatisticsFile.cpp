@@ -5,7 +5,7 @@
 #include "common/Translate.h"
 #include "common/kurve/MaterialRecord.h"
 #include "common/platform/AtomicFile.h"
-#include "common/platform/Cp1252.h"
+#include "common/platform/FileIo.h"
 #include "common/platform/FileOps.h"
 #include "common/platform/FileSystem.h"
 #include "trelmo/records/RecordFields.h"
@@ -168,7 +168,7 @@ std::vector<std::string> CStatisticsFile::MaterialLines(const std::vector<const 
     for (const CVersuch* record : chosen)
         values.push_back(CStatisticsValues::FormatStatisticsTestValues(*record, keys["SIEBTURM"]));
     // The particle-shape requirement of the reference record's material marks a failing mean.
-    const std::vector<std::string> shapeEntry = CStatisticsValues::Split(
+    const std::vector<std::string> shapeEntry = CStringTool::Split(
         reference.FindSecondaryTestEntry(reference.IsRailwayMaterial() ? "VA_GS_KORNFORM" : "VA_KORNF"), "|");
     const std::array<std::string, CStatisticsRows::RowCount> rows =
         CStatisticsRows::Compute(values, shapeEntry.size() > 1 ? shapeEntry[1] : std::string());
@@ -185,8 +185,7 @@ std::vector<std::string> CStatisticsFile::MaterialLines(const std::vector<const 
         const bool needed = AnyHolds(chosen, key);
         lines.push_back("IS_NOETIG_" + key + "=" + (needed ? "1" : "0"));
         if (key == "VA_RCZUS" && needed) {
-            const std::vector<std::string> entry =
-                CStatisticsValues::Split(material.FindSecondaryTestEntry("VA_RCZUS"), "|");
+            const std::vector<std::string> entry = CStringTool::Split(material.FindSecondaryTestEntry("VA_RCZUS"), "|");
             lines.push_back("VA_RCZUS_MATERIALIEN=" + (entry.size() > 1 ? entry[1] : std::string()));
         }
     }
@@ -248,16 +247,6 @@ std::vector<std::string> CStatisticsFile::PeriodLines(const std::vector<const CV
     return lines;
 }
 
-std::string CStatisticsFile::Encode(const std::vector<std::string>& lines)
-{
-    std::string bytes;
-    for (const std::string& line : lines) {
-        Cp1252::AppendCp1252(bytes, line);
-        bytes += "\r\n";
-    }
-    return bytes;
-}
-
 bool CStatisticsFile::Write(const std::filesystem::path& dataFolder, char kind, const std::vector<std::string>& lines,
                             std::time_t now, std::filesystem::path& written, std::string* error)
 {
@@ -271,7 +260,7 @@ bool CStatisticsFile::Write(const std::filesystem::path& dataFolder, char kind, 
     const std::filesystem::path folder = dataFolder / "stat";
     if (!FileSystem::CreateFolder(folder, false, error))
         return false;
-    const std::string bytes = Encode(lines);
+    const std::string bytes = FileIo::EncodeTextLines(lines);
     // Two statistics made within one second must not overwrite each other.
     for (std::time_t t = now; t < now + 60; ++t) {
         const std::filesystem::path path = folder / (std::string(1, kind) + LocalTime(t, "%Y%m%d-%H%M%S") + ".sta");

@@ -39,9 +39,6 @@ public:
     static bool Write(const std::filesystem::path& dataFolder, char kind, const std::vector<std::string>& lines,
                       std::time_t now, std::filesystem::path& written, std::string* error, FileOps& ops);
 
-    // The file's bytes: every line in cp1252 followed by CR LF.
-    static std::string Encode(const std::vector<std::string>& lines);
-
     // The first line; the statistics program skips it (no "=" in it).
     static const char* Banner();
 

@@ -1,6 +1,7 @@
 #include "trelmo/records/StatisticsRows.h"
 
 #include "common/Numbers.h"
+#include "common/StringTool.h"
 #include "common/kurve/RequirementToken.h"
 #include "trelmo/records/StatisticsValues.h"
 
@@ -24,7 +25,7 @@ std::vector<std::string> Columns(const std::string& value)
     const std::vector<std::string> groups = CStatisticsValues::Groups(value);
     const std::string g1 = groups.size() > 1 ? groups[1] : std::string();
     const std::string g2 = groups.size() > 2 ? groups[2] : std::string();
-    return CStatisticsValues::Split(g1 + ";" + g2, ";");
+    return CStringTool::Split(g1 + ";" + g2, ";");
 }
 
 // Whether a mean fails the particle-shape limit. An operator or a range is judged as a
@@ -55,7 +56,7 @@ std::array<std::string, CStatisticsRows::RowCount> CStatisticsRows::Compute(cons
         return rows;
     const std::vector<std::string> groups = CStatisticsValues::Groups(values.front());
     const int boundary =
-        static_cast<int>(CStatisticsValues::Split(groups.size() > 1 ? groups[1] : std::string(), ";").size());
+        static_cast<int>(CStringTool::Split(groups.size() > 1 ? groups[1] : std::string(), ";").size());
     // The group of secondary tests ends with ";": its empty last field and the last test are
     // not evaluated, as the statistics program expects.
     const int fieldCount = static_cast<int>(Columns(values.front()).size());

@@ -23,7 +23,7 @@ std::string FilterField(const std::vector<std::string>& fields, std::size_t n)
 
 bool CStatisticsSelection::IsInFamily(int code, const std::string& materialLine)
 {
-    const std::vector<std::string> parts = CStatisticsValues::Split(materialLine, ";");
+    const std::vector<std::string> parts = CStringTool::Split(materialLine, ";");
     const std::string l = parts.empty() ? std::string() : parts[0];
     const std::string o = parts.size() > 1 ? parts[1] : std::string();
     const bool rgminOrDin = l == "RGMIN" || l == "DIN";
@@ -63,7 +63,7 @@ std::vector<const CVersuch*> CStatisticsSelection::Choose(const std::vector<Row>
                                                           const CVersuch& reference, std::string& warning)
 {
     warning.clear();
-    const std::vector<std::string> f = CStatisticsValues::Split(filter, "|");
+    const std::vector<std::string> f = CStringTool::Split(filter, "|");
     const bool period = FilterField(f, 0) == "T";
     const std::string first = FilterField(f, 4);
     const std::string last = FilterField(f, 5);

@@ -1,6 +1,7 @@
 #include "trelmo/records/StatisticsValues.h"
 
 #include "common/Numbers.h"
+#include "common/StringTool.h"
 #include "common/Translate.h"
 #include "common/platform/Cp1252Marks.h"
 #include "trelmo/records/AlkaliValues.h"
@@ -16,7 +17,7 @@ namespace {
 std::vector<std::string> SizesUpToEmpty(const std::string& tower)
 {
     std::vector<std::string> sizes;
-    for (const std::string& size : CStatisticsValues::Split(tower, ";")) {
+    for (const std::string& size : CStringTool::Split(tower, ";")) {
         if (size.empty())
             break;
         sizes.push_back(size);
@@ -107,26 +108,6 @@ const std::vector<Column>& OtherColumns()
 
 } // namespace
 
-std::vector<std::string> CStatisticsValues::Split(const std::string& text, const std::string& separator)
-{
-    std::vector<std::string> items;
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t at = text.find(separator, from);
-        if (at == std::string::npos) {
-            items.push_back(text.substr(from));
-            return items;
-        }
-        items.push_back(text.substr(from, at - from));
-        from = at + separator.size();
-    }
-}
-
-double CStatisticsValues::LeadingValue(const std::string& text)
-{
-    return qnum::ToDouble(text);
-}
-
 std::vector<std::string> CStatisticsValues::Groups(const std::string& value)
 {
     std::vector<std::string> groups;
@@ -153,7 +134,7 @@ std::string CStatisticsValues::MergeSieveTowers(const std::vector<std::string>& 
     for (std::size_t pass = 0; pass < sizes.size(); ++pass) {
         bool swapped = false;
         for (std::size_t i = 0; i + 1 < sizes.size(); ++i) {
-            if (LeadingValue(sizes[i]) > LeadingValue(sizes[i + 1])) {
+            if (qnum::ToDouble(sizes[i]) > qnum::ToDouble(sizes[i + 1])) {
                 std::swap(sizes[i], sizes[i + 1]);
                 swapped = true;
             }
@@ -173,11 +154,11 @@ std::string CStatisticsValues::FormatSieveLineValues(const std::string& mergedTo
     std::string marked = ";" + markedSizes + ";";
     ReplaceAll(marked, ".0;", ";");
     const std::vector<std::string> own = SizesUpToEmpty(tower);
-    const std::vector<std::string> values = Split(passings, ";");
+    const std::vector<std::string> values = CStringTool::Split(passings, ";");
     std::string line;
     if (mergedTower.empty())
         return line;
-    for (const std::string& size : Split(mergedTower, ";")) {
+    for (const std::string& size : CStringTool::Split(mergedTower, ";")) {
         for (std::size_t k = 0; k < own.size(); ++k) {
             if (own[k] != size)
                 continue;
@@ -202,14 +183,14 @@ std::string CStatisticsValues::CollectMarkedSieveSizes(const CVersuch& record)
     if (tower.empty() || passings.empty())
         return std::string();
     std::map<std::string, std::string> passingAt;
-    const std::vector<std::string> sizes = Split(tower, ";");
-    const std::vector<std::string> values = Split(passings, ";");
+    const std::vector<std::string> sizes = CStringTool::Split(tower, ";");
+    const std::vector<std::string> values = CStringTool::Split(passings, ";");
     for (std::size_t k = 0; k < sizes.size(); ++k)
         passingAt[sizes[k]] = Item(values, k);
 
     std::string result;
     for (const std::string& group : Groups(record.GetFieldPart(Fld::ShapeSettings, 0))) {
-        const std::vector<std::string> items = Split(group, "@");
+        const std::vector<std::string> items = CStringTool::Split(group, "@");
         if (Item(items, 4) != "1")
             continue;
         std::string size = Item(items, 1);
@@ -290,7 +271,7 @@ std::string CStatisticsValues::FormatStatisticsTestValues(const CVersuch& record
         const Column& column = columns[c];
         std::string text = record.GetPartMarkedByStatus(column.field, column.part, testList, column.key);
         if (column.item >= 0)
-            text = Item(Split(text, "@"), static_cast<std::size_t>(column.item));
+            text = Item(CStringTool::Split(text, "@"), static_cast<std::size_t>(column.item));
         if (c == 0)
             ReplaceAll(text, "_*", "_#");
         value += text + ";";
@@ -300,12 +281,13 @@ std::string CStatisticsValues::FormatStatisticsTestValues(const CVersuch& record
     // Group 3: petrography; group 4: the recycled composition; group 5: the material's WTS.
     value += "{" + record.GetFieldPart(Fld::StatValues, Stat::Petro) + ";}";
     value += "{";
-    const std::vector<std::string> shares = Split(record.GetFieldPart(Fld::StatValues, Stat::RecycledMix), "@");
-    const std::vector<std::string> states = Split(record.GetFieldPart(Fld::RecycledMix, 6), "@");
+    const std::vector<std::string> shares =
+        CStringTool::Split(record.GetFieldPart(Fld::StatValues, Stat::RecycledMix), "@");
+    const std::vector<std::string> states = CStringTool::Split(record.GetFieldPart(Fld::RecycledMix, 6), "@");
     for (std::size_t i = 0; i < shares.size(); ++i) {
         if (shares[i].empty())
             continue;
-        value += Item(Split(shares[i], Cp1252Marks::InvertedQuestion), 1);
+        value += Item(CStringTool::Split(shares[i], Cp1252Marks::InvertedQuestion), 1);
         if (Item(states, i) == "2")
             value += "_*";
         value += "@";

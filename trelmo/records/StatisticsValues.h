@@ -30,12 +30,6 @@ public:
     // "yyyymmdd..." as "dd.mm.yyyy"; a text of fewer than 8 characters comes back unchanged.
     static std::string FormatDotDate(const std::string& date);
 
-    // The leading decimal number of a text ("," or "." as the mark), 0 when there is none.
-    static double LeadingValue(const std::string& text);
-
     // The text between the first "{" and the following "}" of every group, in order.
     static std::vector<std::string> Groups(const std::string& value);
-
-    // Splits at every separator; an empty text gives one empty item.
-    static std::vector<std::string> Split(const std::string& text, const std::string& separator);
 };

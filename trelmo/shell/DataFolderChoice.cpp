@@ -1,7 +1,6 @@
 #include "trelmo/shell/DataFolderChoice.h"
 
-#include "common/platform/AtomicFile.h"
-#include "common/platform/Cp1252.h"
+#include "common/platform/FileIo.h"
 
 std::string DataFolderChoice::FolderOfChosenStore(const std::string& chosenFile, const std::string& currentFolder)
 {
@@ -19,6 +18,5 @@ std::string DataFolderChoice::FolderOfChosenStore(const std::string& chosenFile,
 bool DataFolderChoice::WritePointerFile(const std::filesystem::path& programFolder, const std::string& folder,
                                         std::string* error)
 {
-    AtomicFile file(programFolder / "datapfad.dat");
-    return file.Open(error) && file.Write(Cp1252::FromUtf8(folder) + "\r\n", error) && file.Commit(error);
+    return FileIo::WriteTextLines(programFolder / "datapfad.dat", {folder}, error);
 }

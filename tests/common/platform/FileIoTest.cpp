@@ -153,6 +153,39 @@ TEST(FileIo, TextLinesAreCp1252WithCrlfOnDisk)
                                         "Zeile 2", "ohne Ende"}));
 }
 
+// Marks the stored texts use ("¿" between parts, "°", "€", umlauts) go to one cp1252 byte each
+// and back; every byte of a file read and written again stays as it was, the last line gains
+// its CRLF, and a missing file leaves no stale lines behind.
+TEST(FileIo, TextLinesKeepEveryByteAndTellAMissingFile)
+{
+    PlatformTestFolder dir;
+    const auto file = dir / "marks.txt";
+    const std::vector<std::string> lines = {"Sand¿Kies", "bei 20°", "€ 12,50", "Maß für Höhe, Ähre, Öl und Ü", ""};
+    const std::string bytes =
+        "Sand\xBFKies\r\nbei 20\xB0\r\n\x80 12,50\r\nMa\xDF f\xFCr H\xF6he, \xC4hre, \xD6l und \xDC\r\n\r\n";
+    EXPECT_EQ(FileIo::EncodeTextLines(lines), bytes);
+    std::string error;
+    ASSERT_TRUE(FileIo::WriteTextLines(file, lines, &error)) << error;
+    EXPECT_EQ(PlatformTestFolder::Get(file), bytes);
+    std::vector<std::string> read;
+    ASSERT_TRUE(FileIo::ReadTextLines(file, read, &error)) << error;
+    EXPECT_EQ(read, lines);
+
+    std::string everyByte = "\x01\t\r";
+    for (int b = 0x20; b <= 0xFF; ++b)
+        everyByte += static_cast<char>(b);
+    EXPECT_EQ(FileIo::EncodeTextLines(FileIo::DecodeTextLines(everyByte + "\r\nlast")), everyByte + "\r\nlast\r\n");
+    EXPECT_EQ(FileIo::EncodeTextLines({}), "");
+
+    PlatformTestFolder::Put(file, "");
+    ASSERT_TRUE(FileIo::ReadTextLines(file, read, &error)) << error;
+    EXPECT_TRUE(read.empty());
+    read = {"stale"};
+    EXPECT_FALSE(FileIo::ReadTextLines(dir / "none.txt", read, &error));
+    EXPECT_TRUE(read.empty());
+    EXPECT_NE(error.find("none.txt"), std::string::npos) << error;
+}
+
 TEST(FileIo, WriteTextLinesFailureKeepsOldFile)
 {
     PlatformTestFolder dir;

@@ -1,5 +1,6 @@
 // The statistics files against files worked out by hand: the statistics program reads them
 // key by key and column by column, so every byte counts.
+#include "common/StringTool.h"
 #include "common/platform/Cp1252.h"
 #include "common/platform/RecordingMessageBox.h"
 #include "tests/support/SampleRecords.h"
@@ -329,7 +330,7 @@ TEST(StatisticsFileTest, SampleRecordsReadBackWhole)
 
     std::string bytes = TestFolder::Get(path);
     ASSERT_EQ(bytes.find('\n'), bytes.find("\r\n") + 1);
-    const std::vector<std::string> lines = CStatisticsValues::Split(Cp1252::ToUtf8(bytes), "\r\n");
+    const std::vector<std::string> lines = CStringTool::Split(Cp1252::ToUtf8(bytes), "\r\n");
     std::map<std::string, std::string> keys;
     std::vector<std::string> tests;
     for (const std::string& line : lines) {
@@ -351,14 +352,14 @@ TEST(StatisticsFileTest, SampleRecordsReadBackWhole)
     ASSERT_GT(expected, 0u);
     EXPECT_EQ(tests.size(), expected);
     EXPECT_EQ(keys["KUNDE_BEZEICHNUNG"], name);
-    const std::size_t sizes = CStatisticsValues::Split(keys["SIEBTURM"], ";").size();
+    const std::size_t sizes = CStringTool::Split(keys["SIEBTURM"], ";").size();
     EXPECT_EQ(sizes, 12u);
     for (const std::string& test : tests) {
         const std::vector<std::string> groups = CStatisticsValues::Groups(test);
         ASSERT_EQ(groups.size(), 6u) << test;
-        EXPECT_EQ(CStatisticsValues::Split(groups[0], ";").size(), 7u) << test;
-        EXPECT_EQ(CStatisticsValues::Split(groups[1], ";").size(), sizes) << test;
-        EXPECT_EQ(CStatisticsValues::Split(groups[2], ";").size(), 14u) << test;
+        EXPECT_EQ(CStringTool::Split(groups[0], ";").size(), 7u) << test;
+        EXPECT_EQ(CStringTool::Split(groups[1], ";").size(), sizes) << test;
+        EXPECT_EQ(CStringTool::Split(groups[2], ";").size(), 14u) << test;
     }
     EXPECT_EQ(lines[lines.size() - 2], "DATA_STOP");
     EXPECT_TRUE(lines.back().empty());
