@@ -18,10 +18,32 @@
 #include "common/kurve/RequirementToken.h"
 #include "common/platform/FileIo.h"
 #include "common/platform/ProfileFile.h"
+#include "grano/DrySievingModel.h"
+#include "grano/GranoSession.h"
+#include "grano/ValuesPageModel.h"
+#include "grano/WetSievingModel.h"
+#include "trelmo/editors/AlkaliModel.h"
+#include "trelmo/editors/BruchflaechigkeitModel.h"
+#include "trelmo/editors/FliesskoeffizientModel.h"
+#include "trelmo/editors/KornformGleisschotterModel.h"
+#include "trelmo/editors/KornformModel.h"
+#include "trelmo/editors/KornformSDMEinfachModel.h"
+#include "trelmo/editors/KornformSDMModel.h"
+#include "trelmo/editors/KristallisationModel.h"
+#include "trelmo/editors/Laenger100Model.h"
+#include "trelmo/editors/PartList.h"
+#include "trelmo/editors/PetrographieModel.h"
+#include "trelmo/editors/PlattigkeitGleisschotterModel.h"
+#include "trelmo/editors/ReinheitGSModel.h"
+#include "trelmo/editors/WasseraufnahmeModel.h"
+#include "trelmo/editors/WassergehaltModel.h"
+#include "trelmo/editors/ZusammRecycDBKGModel.h"
+#include "trelmo/editors/ZusammRecycModel.h"
 #include "trelmo/records/CustomerFile.h"
+#include "trelmo/records/SiebTransferFile.h"
+#include "trelmo/shell/NeuDlgModel.h"
 #include "trelmo/records/RecordStore.h"
 #include "trelmo/records/Versuch.h"
-#include "tools/SampleBallastTests.h"
 
 #include <algorithm>
 #include <cmath>
@@ -178,6 +200,29 @@ std::vector<Material> Catalogue()
          "[VA_WBS|LMB10/60][VA_ROHDI|]",
          "",
          "2025-02-03 11:30"},
+        {"SDM-260112100500000",
+         "Edelbrechsand 0/2 Diabas",
+         "0.063 0.125 0.25 0.5 1 2 4",
+         {9.5, 14, 24, 37, 55, 92, 100},
+         "Gesteinskörnung für Asphalt",
+         "DIN EN 13043",
+         control,
+         Rows({Row("4", "100_EQ", "2D"), Row("2", "85-99", "D"), Row("0.063", "10_LE", "Feinanteil f10")}),
+         "[VA_FLIESSK|35_GE][VA_WASSERG|][VA_ROHDI|]",
+         "GF85|f10|Ecs35",
+         "2026-01-12 10:05"},
+        {"SDM-260115143000000",
+         "Schotter 32/63 Diabas",
+         "0.063 16 31.5 45 63 90",
+         {0.5, 1.5, 8, 48, 93, 100},
+         "Gesteinskörnung für Tragschichten",
+         "DIN EN 13242",
+         control,
+         Rows({Row("90", "100_EQ", "1,4D"), Row("63", "85-99", "D"), Row("31.5", "0-20", "d"), Row("16", "5_LE", "d/2"),
+               Row("0.063", "2_LE", "Feinanteil f2")}),
+         "[VA_KORNF|20|1|31.5-45.0_45.0-63.0][VA_100MM|3_LE][VA_WASSERG|]",
+         "GC85/20|f2",
+         "2026-01-15 14:30"},
     };
 }
 
@@ -243,7 +288,7 @@ std::string SizeText(double size)
 // Typical passings of the built-in definitions (ascending tower sizes).
 std::vector<double> TypicalOf(const std::string& id, size_t count)
 {
-    if (id == "SDM-DBDBDB-GS-0001") // 0.063 0.5 22.4 31.5 40 50 63 80
+    if (id == "SDM-DBDBDB-GS-0001" || id == "SDM-DBDBDB-GSRC-0019") // 0.063 0.5 22.4 31.5 40 50 63 80
         return {0.3, 0.6, 2, 14, 48, 83, 98.5, 100};
     if (id == "SDM-DBDBDB-GS-0002") // 0.5 22.4 31.5 40 50 63 80
         return {0.4, 1.6, 16, 51, 85, 98.8, 100};
@@ -329,6 +374,12 @@ const Plan kPlans[] = {
     {5, "12-3-26006", "20260203", 1, "Probe nach Starkregen#CRLF#sehr nass angeliefert", true, 1},
     {1, "12-3-26008", "20260210", 2, "", false, 0},
     {0, "12-3-26009", "20260217", 7, "", false, 0},
+    {8, "12-3-26011", "20260224", 6, "", true, 1},
+    {9, "12-3-26012", "20260226", 4, "", true, 1},
+    {-4, "12-3-26014", "20260303", 5, "Rückbau Gleis 3, Bahnhof Rheinau", true, 1},
+    {8, "12-3-26015", "20260305", 6, "", true, 1},
+    {-5, "12-3-26016", "20260310", 5, "", false, 1},
+    {9, "12-3-26017", "20260312", 4, "", true, 1},
 };
 
 std::string AddDays(const std::string& ymd, int days)
@@ -352,41 +403,18 @@ std::string Join(const std::vector<std::string>& parts, const std::string& separ
     return text;
 }
 
-// The size (mm) at which the grading reaches the passing, interpolated on a logarithmic size
-// axis; -1 when the sieves do not reach it.
-double SizeAtPassing(const std::vector<double>& sizes, const std::vector<double>& passing, double target)
+// The masses of a sieving that gives about the typical passings, typed as the sieve-analysis
+// program asks for them: from the largest sieve down, then the pan; and the sample mass
+// before sieving (dry) or before washing (washed), with the mass left after washing.
+struct SievingInput
 {
-    for (size_t i = 1; i < sizes.size(); ++i) {
-        if (passing[i - 1] <= target && passing[i] >= target && passing[i] > passing[i - 1] && sizes[i - 1] > 0.0) {
-            const double t = (target - passing[i - 1]) / (passing[i] - passing[i - 1]);
-            return std::pow(10.0, std::log10(sizes[i - 1]) + t * (std::log10(sizes[i]) - std::log10(sizes[i - 1])));
-        }
-    }
-    return -1.0;
-}
+    std::vector<std::string> masses;
+    std::string sample;
+    std::string washed;
+};
 
-// The characteristic values printed under the chart: "label@value@label@value...".
-std::string CharacteristicValues(const std::vector<double>& sizes, const std::vector<double>& passing)
-{
-    const double d10 = SizeAtPassing(sizes, passing, 10.0);
-    const double d60 = SizeAtPassing(sizes, passing, 60.0);
-    std::string text;
-    if (d10 > 0.0)
-        text += "d10 [mm]:@" + qnum::FormatFixed(d10, 3) + "@";
-    if (d60 > 0.0)
-        text += "d60 [mm]:@" + qnum::FormatFixed(d60, 3) + "@";
-    if (d10 > 0.0 && d60 > 0.0)
-        text += "U [-]:@" + qnum::FormatFixed(d60 / d10, 1) + "@";
-    if (!text.empty())
-        text.pop_back();
-    return text;
-}
-
-// Masses of a sieving that gives about the typical passings, and what the sieve-analysis
-// program stores of it: fields 3, 7, 18 part 2 and 27, and whether the grading meets the
-// definition's sieve requirements.
-bool Sieve(CVersuch& record, const MaterialRecord& material, const std::vector<double>& typical, std::mt19937& rng,
-           bool deviate)
+SievingInput DrawSieving(const MaterialRecord& material, const std::vector<double>& typical, std::mt19937& rng,
+                         bool deviate)
 {
     std::vector<double> sizes = Sizes(material.GetValue("SIEBTURM"));
     std::normal_distribution<double> noise(0.0, 1.0);
@@ -408,91 +436,104 @@ bool Sieve(CVersuch& record, const MaterialRecord& material, const std::vector<d
     const double sample = std::round(massRange(rng) * 10) / 10;
     const double loss = std::round(sample * 0.0015 * 10) / 10;
     const double sum = sample - loss;
-    // Rows from the largest sieve down, then the pan.
-    std::vector<std::string> sieveTexts, masses, pcts, passings;
+    SievingInput input;
     double previous = 100.0;
     double total = 0.0;
     for (size_t k = sizes.size(); k-- > 0;) {
-        const double retainedPct = previous - passing[k];
+        const double mass = std::round((previous - passing[k]) / 100.0 * sum * 10) / 10;
         previous = passing[k];
-        const double mass = std::round(retainedPct / 100.0 * sum * 10) / 10;
         total += mass;
-        sieveTexts.push_back(SizeText(sizes[k]));
-        masses.push_back(qnum::FormatFixed(mass, 1));
-        pcts.push_back(qnum::FormatFixed(retainedPct, 1));
-        passings.push_back(qnum::FormatFixed(passing[k], 1));
+        input.masses.push_back(qnum::FormatFixed(mass, 1));
     }
-    const double pan = std::max(0.0, std::round((sum - total) * 10) / 10);
-    total += pan;
-    masses.push_back(qnum::FormatFixed(pan, 1));
-    pcts.push_back(qnum::FormatFixed(passing.front(), 1));
-    const std::string smallest = sieveTexts.back();
+    input.masses.push_back(qnum::FormatFixed(std::max(0.0, std::round((sum - total) * 10) / 10), 1));
+    input.sample = qnum::FormatFixed(sample, 1);
+    input.washed = qnum::FormatFixed(sum, 1);
+    return input;
+}
 
-    record.SetFieldPart(Fld::GradingResults, Grading::SetUp, "0");
-    record.SetFieldPart(Fld::GradingResults, Grading::Passings, Join(passings, ";"));
-    record.SetFieldPart(Fld::GradingResults, Grading::SieveLabels, Join(sieveTexts, ";") + ";< " + smallest);
-    record.SetFieldPart(Fld::GradingResults, Grading::Masses, Join(masses, ";"));
-    record.SetFieldPart(Fld::GradingResults, Grading::Percentages, Join(pcts, ";"));
-    record.SetFieldPart(Fld::GradingResults, Grading::PassingTexts, Join(passings, ";") + ";--");
-    record.SetFieldPart(Fld::GradingResults, Grading::SampleMass, qnum::FormatFixed(sum, 1));
-    record.SetFieldPart(Fld::GradingResults, Grading::PercentSum, "100.0");
-    record.SetFieldPart(Fld::GradingResults, Grading::MassBefore, qnum::FormatFixed(sample, 1));
-    record.SetFieldPart(Fld::GradingResults, Grading::Loss, qnum::FormatFixed(loss, 1));
-    record.SetFieldPart(Fld::GradingResults, Grading::MassSum, qnum::FormatFixed(total, 1));
-    record.SetFieldPart(Fld::SievingOptions, Sieving::Masses, Join(masses, ";"));
-    record.SetFieldPart(Fld::SievingOptions, Sieving::SampleMass, qnum::FormatFixed(sample, 1));
-    if (record.GetFieldPart(Fld::SievingOptions, Sieving::Dry) == "0") {
-        // Washed: the masses before and after washing, the loss and the fines.
-        record.SetFieldPart(Fld::SievingOptions, Sieving::WashedBefore, qnum::FormatFixed(sample, 1));
-        record.SetFieldPart(Fld::SievingOptions, Sieving::WashedAfter, qnum::FormatFixed(sum, 1));
-        record.SetFieldPart(Fld::SievingOptions, Sieving::LossPercent, qnum::FormatFixed(loss * 100 / sample, 2));
-        record.SetFieldPart(Fld::SievingOptions, Sieving::Fines, qnum::FormatFixed(passing.front(), 1));
+// The sieving typed into the sieve-analysis program and saved there; the main program takes
+// the record back from the transfer file, as after a run of the program.
+void SaveInSieveAnalysis(CVersuch& record, const SievingInput& input, const fs::path& folder)
+{
+    const fs::path path = folder / SiebTransferFile::FileName;
+    std::string message;
+    GranoSession session;
+    ValuesPageModel values(session);
+    DrySievingModel dry(session, values);
+    WetSievingModel wet(session, values);
+    if (!SiebTransferFile::WriteHandOver(path, record, true, &message)) {
+        std::fprintf(stderr, "%s\n", message.c_str());
+        std::exit(1);
     }
-    record.SetFieldPart(Fld::MaterialTexts, Marks::SieveMass, qnum::FormatFixed(sum, 1));
-    record.SetFieldPart(Fld::SievingResults, SieveRes::Method, "1");
+    session.SetTransferPath(path.string());
+    if (!session.ReadTransferFile(message) || !values.Start(message)) {
+        std::fprintf(stderr, "%s\n", message.c_str());
+        std::exit(1);
+    }
+    dry.Start();
+    wet.Start();
+    SievingPageModel& page = session.IsDrySieving ? static_cast<SievingPageModel&>(dry) : wet;
+    for (size_t i = 0; i < input.masses.size() && i < SievingPageModel::kRows; ++i)
+        page.Masses[i] = input.masses[i];
+    dry.SampleMass = input.sample;
+    wet.DryMassBefore = input.sample;
+    wet.DryMassAfter = input.washed;
+    page.ComputeSieving();
+    page.StoreIntoRecord();
+    if (!session.WriteTransferFile(message)
+        || SiebTransferFile::ReadHandBack(path, record) != SiebTransferFile::ReadStatus::Read) {
+        std::fprintf(stderr, "%s\n", message.c_str());
+        std::exit(1);
+    }
+    fs::remove(path);
+}
 
-    bool met = true;
-    std::string evaluated;
-    const std::string rows = material.GetValue("SIEBANFORDERUNGEN");
-    size_t pos = 0;
-    while (pos <= rows.size() && !rows.empty()) {
-        size_t end = rows.find('@', pos);
-        if (end == std::string::npos)
-            end = rows.size();
-        const std::string row = rows.substr(pos, end - pos);
-        const std::string sieve = row.substr(0, row.find('|'));
-        const size_t limitStart = row.find('|') + 1;
-        const std::string limit = row.substr(limitStart, row.find('|', limitStart) - limitStart);
-        // A row with a second sieve limits the share between two sieves, not a passing.
-        std::vector<std::string> fields;
-        for (size_t p = 0, q; (q = row.find('|', p)) != std::string::npos || p <= row.size(); p = q + 1) {
-            fields.push_back(row.substr(p, q == std::string::npos ? std::string::npos : q - p));
-            if (q == std::string::npos)
-                break;
-        }
-        const bool betweenSieves = fields.size() > 7 && !fields[7].empty();
-        for (size_t i = 0; i < sizes.size() && !betweenSieves; ++i) {
-            if (std::abs(sizes[i] - qnum::ToDouble(sieve)) >= 1e-9)
-                continue;
-            const std::string measured = qnum::FormatFixed(passing[i], 1);
-            const int verdict = EvaluateRequirement(limit, measured);
-            if (verdict == RequirementNotMet)
-                met = false;
-            // The evaluated row as the sieve-analysis program stores it for the report.
-            const std::string name = fields.size() > 2 && !fields[2].empty() ? fields[2] + ": " : std::string();
-            const int state = verdict == RequirementNotMet ? 1 : verdict == RequirementMet ? 2 : 0;
-            evaluated += "{" + name + "@" + sieve + "@" + measured + "@" + FormatRequirementValue(limit, 1) + "@"
-                + std::to_string(state) + "@" + (fields.size() > 6 ? fields[6] : std::string()) + "}";
-        }
-        pos = end + 1;
+// A test part's editor opened on the record, its inputs typed and left with OK.
+template <class Model, class Typing>
+void SaveInEditor(CVersuch& record, Model& model, Typing type)
+{
+    const std::string lastAccess = record.GetFieldPart(Fld::Basic, Basic::LastAccess);
+    model.Load(record);
+    type(model);
+    model.Recalculate();
+    model.Accept();
+    model.Store(record);
+    // OK dates the last access to the day it is pressed; the sample keeps its own days.
+    record.SetFieldPart(Fld::Basic, Basic::LastAccess, lastAccess);
+}
+
+std::string Mass(double grams, int decimals = 1)
+{
+    return qnum::FormatFixed(grams, decimals);
+}
+
+// Water content and the simple particle shape, often done with the grading.
+void DoRoutineTests(CVersuch& record, int index, std::mt19937& inputs)
+{
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    if (index % 2 == 0 && record.HasTestPart("VA_WASSERG")) {
+        const double dry = std::round((1500 + 2000 * unit(inputs)) * 10) / 10;
+        const double water = 1.5 + 5 * unit(inputs);
+        WassergehaltModel model;
+        SaveInEditor(record, model, [&](WassergehaltModel& m) {
+            m.DryMass = Mass(dry);
+            m.MoistMass = Mass(dry * (1 + water / 100));
+        });
     }
-    record.SetFieldPart(Fld::ShapeSettings, 0, evaluated);
-    record.SetFieldPart(Fld::GradingResults, Grading::Characteristics, CharacteristicValues(sizes, passing));
-    return met;
+    if (index % 4 == 1 && record.HasTestPart("VA_KORNF")
+        && PartList(record.FindSecondaryTestEntry("VA_KORNF")).Get(2) == "0") {
+        const double total = 800 + 700 * unit(inputs);
+        const double bad = total * (0.04 + 0.1 * unit(inputs));
+        KornformSDMEinfachModel model;
+        SaveInEditor(record, model, [&](KornformSDMEinfachModel& m) {
+            m.Bad = Mass(bad);
+            m.Good = Mass(total - bad);
+        });
+    }
 }
 
 CVersuch MakeRecord(const Plan& plan, const MaterialRecord& material, const std::vector<double>& typical, int index,
-                    std::mt19937& rng)
+                    std::mt19937& rng, std::mt19937& inputs, const fs::path& folder)
 {
     CVersuch record;
     const std::string sampled = AddDays(plan.testDate, -static_cast<int>(1 + rng() % 4));
@@ -535,12 +576,8 @@ CVersuch MakeRecord(const Plan& plan, const MaterialRecord& material, const std:
                            + "];;;;;;;;;;;;;;;;;;;#;;#;#;#;#;;#;#;;#;#;;#;#;;#;#;;#;#;;#;#;;#;;#;#;;#;;#;#;;#;#;#;#;"
                              "#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#");
     record.SetMaterialRecord(FormatMaterialRecord(material));
-    const std::string ascending = [&] {
-        std::string text;
-        for (double size : Sizes(material.GetValue("SIEBTURM")))
-            text += (text.empty() ? "" : ";") + SizeText(size);
-        return text;
-    }();
+    // The tower as the new-test dialog writes it.
+    const std::string ascending = NeuDlgModel::TowerText(material);
     record.SetFieldRaw(Fld::SieveTower, ascending + "|2");
     if (!ascending.empty())
         record.SetFieldPart(Fld::GradingResults, Grading::SieveLabels,
@@ -559,15 +596,10 @@ CVersuch MakeRecord(const Plan& plan, const MaterialRecord& material, const std:
 
     record.InitTestList();
     record.SetTestStatus("VA_GRUND", "1");
-    if (plan.sieved && record.HasTestPart("VA_SIEBL")) {
-        const bool met = Sieve(record, material, typical, rng, plan.sieved == 2);
-        record.SetTestStatus("VA_SIEBL", met ? "8" : "9");
-    }
-    // Particle shape and water content are often done with the grading.
-    if (plan.sieved && index % 2 == 0 && record.HasTestPart("VA_WASSERG"))
-        record.SetTestStatus("VA_WASSERG", "1");
-    if (plan.sieved && index % 4 == 1 && record.HasTestPart("VA_KORNF"))
-        record.SetTestStatus("VA_KORNF", "8");
+    if (plan.sieved && record.HasTestPart("VA_SIEBL"))
+        SaveInSieveAnalysis(record, DrawSieving(material, typical, rng, plan.sieved == 2), folder);
+    if (plan.sieved)
+        DoRoutineTests(record, index, inputs);
     if (index % 9 == 4)
         record.SetFieldPart(Fld::MaterialTexts, Marks::ColourMark, "1");
     if (index % 13 == 6)
@@ -578,120 +610,138 @@ CVersuch MakeRecord(const Plan& plan, const MaterialRecord& material, const std:
     return record;
 }
 
-// The secondary tests of a few records, filled as their editors store them, so that every
-// report page (B petrography, C crushed faces and recycled composition, D alkali, and the
-// railway-ballast tests of page Y) has a sample to print.
-void FillSecondaryTests(CVersuch& r)
+// The secondary tests of a few records, typed into their editors, so that every report page
+// (B petrography, C crushed faces, recycled composition and long grains, D alkali, and the
+// railway-ballast tests of page Y) and every editor has a sample.
+void DoSecondaryTests(CVersuch& r)
 {
     const std::string number = r.GetFieldPart(Fld::Basic, Basic::TestNumber);
-    auto set = [&r](int field, std::initializer_list<std::pair<int, std::string>> parts) {
-        sample_ballast::SetParts(r, field, parts);
-    };
     if (number == "12-3-25031") {
-        set(Fld::Petro,
-            {{11, "kreidig, weiß"},
-             {12, "porös#CRLF#gelblich"},
-             {14, "Eisenkonkretionen"},
-             {16, "2418.6"},
-             {17, "12.4"},
-             {18, "1.9"},
-             {19, "3.2"},
-             {20, "0.0"},
-             {21, "5.1"},
-             {22, "0.8"},
-             {23, "0.0"},
-             {24, "2437.1"},
-             {25, "99.24"},
-             {26, "0.51"},
-             {27, "0.08"},
-             {28, "0.13"},
-             {29, "0.00"},
-             {30, "0.21"},
-             {31, "0.03"},
-             {32, "0.00"},
-             {33, "100.00"},
-             {34, "<= 1,0"},
-             {35, "<= 1,0"},
-             {36, "<= 0,5"},
-             {37, "<= 2,0"},
-             {38, "<= 2,0"},
-             {39, "<= 0,5"},
-             {40, "<= 0,1"},
-             {41, "<= 0,1"},
-             {42, "<= 0,1"},
-             {43, "1"},
-             {44, "1"},
-             {45, "2"},
-             {46, "1"},
-             {47, "1"},
-             {48, "1"},
-             {49, "1"},
-             {50, "1"},
-             {51, "1"}});
-        r.SetTestStatus("VA_PETRO", "8");
-        r.SetFieldRaw(Fld::Alkali,
-                      "A0:2843.5|A1:412.3|A2:655.0|A3:1776.2|AP0:100.0|AP1:14.5|AP2:23.0|AP3:62.5|"
-                      "B00:X|B10:X|E_O:EI-O|E_OF:EI-OF|KG1:0|KG2:2|M013:205.4|M014:204.9|M016:0.24|"
-                      "M113:210.8|M114:210.1|M116:0.33|");
-        r.SetTestStatus("VA_ALKALI", "8");
+        PetrographieModel petro;
+        SaveInEditor(r, petro, [](PetrographieModel& m) {
+            m.Masses = {"2418.6", "12.4", "1.9", "3.2", "0.0", "", "0.8", "0.0"};
+            m.Texts[0] = PetroText::FromEditor("kreidig, weiß");
+            m.Texts[1] = PetroText::FromEditor("porös\ngelblich");
+            m.Texts[3] = PetroText::FromEditor("Eisenkonkretionen");
+        });
+        AlkaliModel alkali;
+        SaveInEditor(r, alkali, [](AlkaliModel& m) {
+            m.SetMapText("KG1:0|KG2:2|M013:205.4|M014:204.9|M016:0.24|M113:210.8|M114:210.1|M116:0.33|");
+        });
     } else if (number == "12-3-25033") {
-        set(Fld::Crushed,
-            {{3, "1"},
-             {4, "1"},
-             {5, "1"},
-             {6, "1"},
-             {7, "1"},
-             {18, "4/5,6@5,6/8@8/11,2@"},
-             {19, "2"},
-             {20, "1520.4@14.6@1.0@30.5@2.0@95.1@6.3@1380.2@90.8@99.0@97.1@1525.0@0.3@1520.4@"},
-             {21, "1811.7@10.9@0.6@22.4@1.2@120.8@6.7@1657.6@91.5@99.4@98.2@1815.2@0.2@1811.7@"},
-             {31, "0.8"},
-             {32, "97.7"},
-             {33, "91.2"},
-             {34, "97.7"},
-             {35, "1.6"},
-             {36, "99.2"},
-             {37, "3332.1"},
-             {38, "3037.8"},
-             {39, "215.9"},
-             {40, "52.9"},
-             {41, "25.5"},
-             {42, "3332.1"},
-             {43, "3340.2"}});
-        r.SetTestStatus("VA_BRUCH", "8");
+        BruchflaechigkeitModel crushed;
+        SaveInEditor(r, crushed, [](BruchflaechigkeitModel& m) {
+            m.Mode = 2;
+            const char* const rows[][6] = {{"1520.4", "1380.2", "95.1", "30.5", "14.6", "1525"},
+                                           {"1811.7", "1657.6", "120.8", "22.4", "10.9", "1815"},
+                                           {"1210.3", "1098.9", "84.6", "18.2", "8.1", "1214"}};
+            for (int i = 0; i < 3; ++i) {
+                BruchflaechigkeitModel::Row& row = m.Rows[static_cast<size_t>(i)];
+                row.M1 = rows[i][0];
+                row.Mtc = rows[i][1];
+                row.Mpc = rows[i][2];
+                row.Mop = rows[i][3];
+                row.Mtr = rows[i][4];
+                row.Einwaage = rows[i][5];
+            }
+        });
     } else if (number == "12-3-25050") {
-        set(Fld::RecycledMix,
-            {{0, "6215.0"},
-             {1, "100.0"},
-             {2,
-              "Beton, Betonprodukte, Mörtel@Gesteinskörnung, Naturstein@Klinker, Ziegel, Steinzeug@"
-              "Kalksandstein, Putze@Asphalt@Glas@Sonstige: Gips@Sonstige: Holz, Gummi@Sonstige: Kunststoff@"
-              "Sonstige: Metall@Sonstige: Papier@Schwimmendes Material"},
-             {3, "90_GE@@10_LE@@30_LE@1_LE@1_LE@0,2_LE@0,2_LE@0,2_LE@0,2_LE@5_LE"},
-             {4, "3942.0@1266.5@623.0@98.7@266.1@6.2@4.9@3.1@2.2@1.8@0.5@1.2"},
-             {5, "63.4@20.4@10.0@1.6@4.3@0.1@0.08@0.05@0.04@0.03@0.01@0.2"},
-             {6, "1@@1@@1@1@1@1@1@1@1@1"}});
-        r.SetTestStatus("VA_RCZUS", "8");
+        ZusammRecycModel composition;
+        SaveInEditor(r, composition, [](ZusammRecycModel& m) {
+            const char* const masses[] = {"3942.0", "1266.5", "623.0", "266.1", "12.4"};
+            for (int i = 0; i < 5; ++i)
+                m.Masses[i] = masses[i];
+            m.Masses[ZusammRecycModel::kVolumeRow] = "4.0";
+        });
     } else if (number == "12-3-25052") {
-        sample_ballast::FillBallastTests(r);
-        r.SetTestStatus("VA_GS_KORNFORM", "8");
-        r.SetTestStatus("VA_GS_PLATTIGKEIT", "9");
-        r.SetTestStatus("VA_GS_LAENGER100", "8");
-        r.SetTestStatus("VA_GS_REINHEIT", "8");
-        r.SetTestStatus("VA_GS_KRISTALL", "8");
-        r.SetTestStatus("VA_GS_WASSER", "8");
-        set(Fld::MaterialTexts, {{Marks::Undersize, "1"}});
-        set(Fld::Basic,
-            {{BallastBasic::ReportNumber, "52"},
-             {BallastBasic::Year, "2025"},
-             {BallastBasic::PlaceText, "Werk"},
-             {BallastBasic::CleaningText, "ohne Nachreinigung"},
-             {BallastBasic::LoadingText, "Radlader"},
-             {BallastBasic::StockpileText, "Halde Nord"},
-             {BallastBasic::Weather, "bewölkt, 14 °C"},
-             {BallastBasic::BlastPile, "S-2025-112"},
-             {BallastBasic::PrintOption, "0"},
-             {Basic::InspectionKind, "0"}});
+        KornformGleisschotterModel shape;
+        SaveInEditor(r, shape, [&r](KornformGleisschotterModel& m) {
+            m.TakeOverTotals(r);
+            m.Sub4050 = Mass(ParseDouble(m.Total4050) * 0.124);
+            m.Sub3140 = Mass(ParseDouble(m.Total3140) * 0.097);
+        });
+        PlattigkeitGleisschotterModel flakiness;
+        SaveInEditor(r, flakiness, [&r](PlattigkeitGleisschotterModel& m) {
+            m.TakeOverTotals(r);
+            m.Sub4050 = Mass(ParseDouble(m.Total4050) * 0.372);
+            m.Sub3140 = Mass(ParseDouble(m.Total3140) * 0.395);
+        });
+        Laenger100Model longGrains("VA_GS_LAENGER100");
+        SaveInEditor(r, longGrains, [](Laenger100Model& m) { m.Mass = "58.0"; });
+        ReinheitGSModel purity;
+        SaveInEditor(r, purity, [](ReinheitGSModel& m) {
+            const char* const rows[][2] = {{"Holz", "6.2"}, {"Kunststoff", "1.4"}, {"Lehmklumpen", "8.9"}};
+            for (int i = 0; i < ReinheitGSModel::kRows; ++i) {
+                m.Names[i] = i < 3 ? rows[i][0] : "";
+                m.Masses[i] = i < 3 ? rows[i][1] : "";
+            }
+        });
+        KristallisationModel crystal;
+        SaveInEditor(r, crystal, [&r](KristallisationModel& m) {
+            m.SaltIndex = 1;
+            m.SaltText = KristallisationModel::SaltEntry(1);
+            m.TakeOver(r);
+            m.After[KristallisationModel::Upper] = Mass(ParseDouble(m.Before[KristallisationModel::Upper]) * 0.9905);
+            m.After[KristallisationModel::Lower] = Mass(ParseDouble(m.Before[KristallisationModel::Lower]) * 0.9885);
+        });
+        WasseraufnahmeModel absorption;
+        SaveInEditor(r, absorption, [](WasseraufnahmeModel& m) {
+            for (int i = 0; i < 12; ++i) {
+                WasseraufnahmeModel::Stone& stone = m.Stones[static_cast<size_t>(i)];
+                const double dry = 812.4 + 37 * i;
+                stone.Number = std::to_string(i + 1);
+                stone.DryMass = Mass(dry, 2);
+                stone.SoakedMass = Mass(dry * (1 + (0.30 + 0.01 * (i % 7)) / 100), 2);
+                stone.Remark = i == 4 ? "Haarriss" : "";
+            }
+        });
+        const std::pair<int, std::string> basic[] = {
+            {BallastBasic::ReportNumber, "52"},       {BallastBasic::Year, "2025"},
+            {BallastBasic::PlaceText, "Werk"},        {BallastBasic::CleaningText, "ohne Nachreinigung"},
+            {BallastBasic::LoadingText, "Radlader"},  {BallastBasic::StockpileText, "Halde Nord"},
+            {BallastBasic::Weather, "bewölkt, 14 °C"}, {BallastBasic::BlastPile, "S-2025-112"},
+            {BallastBasic::PrintOption, "0"},         {Basic::InspectionKind, "0"}};
+        for (const auto& [part, value] : basic)
+            r.SetFieldPart(Fld::Basic, part, value);
+    } else if (number == "12-3-26011" || number == "12-3-26015") {
+        FliesskoeffizientModel flow;
+        const bool first = number == "12-3-26011";
+        SaveInEditor(r, flow, [first](FliesskoeffizientModel& m) {
+            const char* const singles[2][5] = {{"38.4", "38.9", "38.1", "38.6", "38.7"},
+                                               {"36.2", "36.0", "36.5", "", ""}};
+            for (int i = 0; i < 5; ++i)
+                m.Singles[i] = singles[first ? 0 : 1][i];
+            m.ReferenceTime = "31";
+            m.Density = first ? "2.71" : "2.69";
+        });
+    } else if (number == "12-3-26012" || number == "12-3-26017") {
+        const bool first = number == "12-3-26012";
+        KornformSDMModel shape;
+        SaveInEditor(r, shape, [first](KornformSDMModel& m) {
+            for (KornformSDMModel::Row& row : m.Rows) {
+                if (!row.Enabled())
+                    continue;
+                const double retained = ParseDouble(row.Retained);
+                const double bad = retained * (first ? 0.11 : 0.23);
+                row.Bad = Mass(bad);
+                row.Good = Mass(retained - bad);
+            }
+        });
+        Laenger100Model longGrains("VA_100MM");
+        SaveInEditor(r, longGrains, [first](Laenger100Model& m) { m.Mass = first ? "46.0" : "212.5"; });
+    } else if (number == "12-3-26014") {
+        ZusammRecycDBKGModel composition;
+        SaveInEditor(r, composition, [](ZusammRecycDBKGModel& m) {
+            m.Names[2] = "Betonbruch";
+            m.Masses[0] = "5820.0";
+            m.Masses[1] = "2140.5";
+            m.Masses[2] = "612.3";
+        });
+        KornformModel shape;
+        SaveInEditor(r, shape, [](KornformModel& m) {
+            m.Bad = "148.2";
+            m.Good = "1602.7";
+        });
     }
 }
 
@@ -811,9 +861,12 @@ int main(int argc, char** argv)
         catalogue.push_back(ToRecord(m));
     const std::vector<Material> plans = Catalogue();
     const MaterialRecord builtIns[] = {BuiltIn("SDM-DBDBDB-GS-0001"), BuiltIn("SDM-DBDBDB-GS-0002"),
-                                       BuiltIn("SDM-DBDBDB-BK-0101")};
+                                       BuiltIn("SDM-DBDBDB-BK-0101"), BuiltIn("SDM-DBDBDB-RC-0041"),
+                                       BuiltIn("SDM-DBDBDB-GSRC-0019")};
 
     std::mt19937 rng(20250114);
+    // The editors' inputs have a generator of their own, so that the gradings stay as they were.
+    std::mt19937 inputs(20250115);
     std::vector<CVersuch> records;
     int index = 0;
     for (const Plan& plan : kPlans) {
@@ -822,8 +875,8 @@ int main(int argc, char** argv)
         const std::vector<double> typical = builtIn
             ? TypicalOf(material.GetValue("ID"), Sizes(material.GetValue("SIEBTURM")).size())
             : plans[plan.material].typical;
-        records.push_back(MakeRecord(plan, material, typical, index++, rng));
-        FillSecondaryTests(records.back());
+        records.push_back(MakeRecord(plan, material, typical, index++, rng, inputs, folder));
+        DoSecondaryTests(records.back());
     }
 
     std::vector<CCustomerFile::Entry> customers;
