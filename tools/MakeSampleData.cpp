@@ -1,8 +1,10 @@
 // Writes a sample data folder of one plant: a few dozen test records of the main material
 // kinds (aggregates for concrete and asphalt, a frost-protection mixture, recycled material,
-// armourstone, railway ballast and a crushed mixture), the material catalogue, the
+// armourstone, railway ballast and railway grain classes), the material catalogue, the
 // customers and the settings. Everything goes through the programs' own writers, so the
-// files are exactly in the formats the programs read. The output is the same on every run.
+// files are exactly in the formats the programs read; every grading is saved by the sieve
+// analysis and every done test by its editor, as if typed there. The output is the same on
+// every run.
 //
 //   qalo_make_sample_data <data folder>
 #include "common/NumberText.h"
@@ -186,7 +188,10 @@ std::vector<Material> Catalogue()
          control,
          Rows({Row("63", "100_EQ", "1,4D"), Row("45", "90-99", "D"), Row("22.4", "50-85"), Row("2", "15-40"),
                Row("0.063", "5_LE", "Feinanteil UF5")}),
-         "[VA_RCZUS|Beton@Naturstein@Ziegel@Asphalt@Sonstiges|90@90@10@30@1][VA_WASSERG|]",
+         "[VA_RCZUS|Beton, Betonprodukte, Mörtel@Gesteinskörnung, Naturstein@Klinker, Ziegel, Steinzeug@"
+         "Kalksandstein, Putze@Asphalt@Glas@Sonstige: Gips@Sonstige: Holz, Gummi@Sonstige: Kunststoff@"
+         "Sonstige: Metall@Sonstige: Papier@Schwimmendes Material|"
+         "90_GE@@10_LE@@30_LE@1_LE@1_LE@0,2_LE@0,2_LE@0,2_LE@0,2_LE@5_LE][VA_WASSERG|]",
          "GA85|UF5",
          "2025-01-14 09:30"},
         {"SDM-250203113000000",
@@ -273,16 +278,6 @@ std::vector<double> Sizes(const std::string& tower)
         pos = end + 1;
     }
     return sizes;
-}
-
-std::string SizeText(double size)
-{
-    std::string text = qnum::FormatFixed(size, 3);
-    while (text.back() == '0')
-        text.pop_back();
-    if (text.back() == '.')
-        text.pop_back();
-    return text;
 }
 
 // Typical passings of the built-in definitions (ascending tower sizes).
@@ -392,14 +387,6 @@ std::string AddDays(const std::string& ymd, int days)
     std::mktime(&day);
     char text[32];
     std::snprintf(text, sizeof text, "%04d%02d%02d", day.tm_year + 1900, day.tm_mon + 1, day.tm_mday);
-    return text;
-}
-
-std::string Join(const std::vector<std::string>& parts, const std::string& separator)
-{
-    std::string text;
-    for (size_t i = 0; i < parts.size(); ++i)
-        text += (i ? separator : "") + parts[i];
     return text;
 }
 
@@ -619,7 +606,7 @@ void DoSecondaryTests(CVersuch& r)
     if (number == "12-3-25031") {
         PetrographieModel petro;
         SaveInEditor(r, petro, [](PetrographieModel& m) {
-            m.Masses = {"2418.6", "12.4", "1.9", "3.2", "0.0", "", "0.8", "0.0"};
+            m.Masses = {"2418.6", "12.4", "1.9", "3.2", "0.0", "", "7.9", "0.0"};
             m.Texts[0] = PetroText::FromEditor("kreidig, weiß");
             m.Texts[1] = PetroText::FromEditor("porös\ngelblich");
             m.Texts[3] = PetroText::FromEditor("Eisenkonkretionen");
@@ -648,10 +635,10 @@ void DoSecondaryTests(CVersuch& r)
     } else if (number == "12-3-25050") {
         ZusammRecycModel composition;
         SaveInEditor(r, composition, [](ZusammRecycModel& m) {
-            const char* const masses[] = {"3942.0", "1266.5", "623.0", "266.1", "12.4"};
-            for (int i = 0; i < 5; ++i)
+            const char* const masses[] = {"3942.0", "1266.5", "623.0", "98.7", "266.1", "6.2",
+                                          "4.9",    "3.1",    "2.2",   "1.8",  "0.5",   "1.2"};
+            for (int i = 0; i < ZusammRecycModel::kRows; ++i)
                 m.Masses[i] = masses[i];
-            m.Masses[ZusammRecycModel::kVolumeRow] = "4.0";
         });
     } else if (number == "12-3-25052") {
         KornformGleisschotterModel shape;

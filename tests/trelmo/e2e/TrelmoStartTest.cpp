@@ -57,7 +57,7 @@ TEST_F(TrelmoStartTest, StartsWithEveryRecordAndClosesCleanly)
 {
     TrelmoInstallation inst(m_root / "inst");
     const std::vector<std::string> stored = TestNumbers(inst.Data());
-    ASSERT_EQ(stored.size(), 40u);
+    ASSERT_EQ(stored.size(), 46u);
     // Ten generations from earlier days, the store last changed yesterday.
     const fs::path store = inst.Data() / "data.db";
     for (int n = 1; n <= 10; ++n) {

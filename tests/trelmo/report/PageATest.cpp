@@ -95,7 +95,14 @@ TEST(PageA, ItemsStandWhereThePageGivesThem)
     EXPECT_EQ(firstMass->text, "0.0");
     EXPECT_EQ(firstMass->state.textAlign, TextAlign::Right | TextAlign::Top);
     ExpectFont(firstMass, "Courier New", 330);
-    ExpectAt(Text(dc, "4"), 1500 + 700, bodyTop - 800, TextAlign::Center | TextAlign::Top);
+    // The first row's sieve; a passing of 4 % prints a "4" too, in its own column.
+    const DcRecord* firstSieve = nullptr;
+    for (const DcRecord* r : dc.Find(DcRecordKind::TextOut))
+        if (r->text == "4" && r->points.at(0).x == 1500 + 700) {
+            firstSieve = r;
+            break;
+        }
+    ExpectAt(firstSieve, 1500 + 700, bodyTop - 800, TextAlign::Center | TextAlign::Top);
     const int rows = 8;
     ExpectAt(Text(dc, "Summe:"), 2200, bodyTop - 800 - 320 * rows - 100, TextAlign::Center | TextAlign::Top);
 

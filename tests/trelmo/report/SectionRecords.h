@@ -2,7 +2,7 @@
 
 // Records whose test parts are filled as the editors store them, for the report sections.
 
-#include "tools/SampleBallastTests.h"
+#include "tests/trelmo/report/BallastTestParts.h"
 #include "trelmo/records/Versuch.h"
 
 #include <string>

@@ -92,7 +92,7 @@ TEST(NeuDlgModel, ListsTheCatalogueInTwoListsAndReportsAMissingOne)
     CVersuch record;
     NeuDlgModel model(record, state);
     ASSERT_TRUE(model.FillMaterialLists(SampleDataFolder()));
-    EXPECT_EQ(model.DefinedMaterials().size(), 8u);
+    EXPECT_EQ(model.DefinedMaterials().size(), 10u);
     ASSERT_FALSE(model.RailwayMaterials().empty());
     EXPECT_TRUE(model.RailwayMaterials().front().IsCaption);
     for (const MaterialListEntry& entry : model.RailwayMaterials()) {

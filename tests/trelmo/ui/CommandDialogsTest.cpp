@@ -78,7 +78,7 @@ TEST_F(CommandDialogsTest, NewTestDialogRefusesUntilNumberAndMaterialAreRightThe
     dialog.show();
     EXPECT_EQ(GetDlgItemText(&dialog, 1063), "12-3-");
     EXPECT_EQ(GetDlgItemText(&dialog, 1060), "Kieswerk Rheinau");
-    EXPECT_EQ(dialog.DefinedList()->RowCount(), 8);
+    EXPECT_EQ(dialog.DefinedList()->RowCount(), 10);
     EXPECT_TRUE(dialog.DefinedList()->isVisible());
     EXPECT_FALSE(dialog.RailwayList()->isVisible());
     SelectMaterial(dialog.DefinedList(), "Kies 2/8 gewaschen");

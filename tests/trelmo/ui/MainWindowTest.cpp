@@ -119,9 +119,9 @@ protected:
 TEST_F(MainWindowTest, ListHoldsEveryRecordInTheSavedOrder)
 {
     CMainFrame& frame = Open();
-    ASSERT_EQ(Model().rowCount(), 40);
+    ASSERT_EQ(Model().rowCount(), 46);
     EXPECT_TRUE(m_doc->Records().empty()); // the list owns them now
-    EXPECT_EQ(MainState().KnownTestNumbers.size(), 40u);
+    EXPECT_EQ(MainState().KnownTestNumbers.size(), 46u);
     EXPECT_EQ(frame.windowTitle(), "qalo 3.6.67 - READER");
 
     // Saved sort "1;109;1;0": test date descending, ties by test number.
@@ -363,7 +363,7 @@ TEST_F(MainWindowTest, ClosingSavesMarksAndAFailedSaveKeepsTheWindowOpen)
         }
     }
     EXPECT_EQ(found, 1);
-    EXPECT_EQ(StoredRecords().size(), 40u);
+    EXPECT_EQ(StoredRecords().size(), 46u);
 }
 
 TEST_F(MainWindowTest, CustomerManagementIsBoundInThePlantEdition)

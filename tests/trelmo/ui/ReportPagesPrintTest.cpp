@@ -37,6 +37,8 @@ TEST(ReportPagesPrint, SecondaryTestPagesOfTheSampleRecords)
     // A lower limit on the 63 mm sieve, to see the Symbol face's "≥" as well.
     CVersuch& ballast = *selected[3];
     ballast.SetFieldPart(Fld::ShapeSettings, 0, ballast.GetFieldPart(Fld::ShapeSettings, 0) + "{@63@98.1@>= 95@2@}");
+    // The undersize note, which only a dry sieving sets, to see it on page X too.
+    ballast.SetFieldPart(Fld::MaterialTexts, Marks::Undersize, "1");
     PrintRun run("report-pages", selected);
     // QALO_REPORT_PDF=<file> keeps the file, to look at it.
     ASSERT_TRUE(run.Print("seiten.pdf", "QALO_REPORT_PDF"));
@@ -51,14 +53,14 @@ TEST(ReportPagesPrint, SecondaryTestPagesOfTheSampleRecords)
     const std::vector<std::vector<std::string>> keys = {
         {"12-3-25031", "KORNSUMMENLINIE"},
         {"Petrographie", "Eigenschaften", "porös", "NICHT"},
-        {"Einstufung von Gesteinskörnung in Alkaliempfindlichkeitsklassen", "2843.5", "EI-O - EI-OF", "einzustufen."},
+        {"Einstufung von Gesteinskörnung in Alkaliempfindlichkeitsklassen", "2127.1", "E I-O - E I-OF", "einzustufen."},
         {"12-3-25033"},
         {"Bruchflächigkeit", "Kornklasse", "5,6/8", "1811.7", "Sollwert:", ">= 90", "<= 1"},
         {"12-3-25050"},
         {"Stoffliche Zusammensetzung", "Kalksandstein, Putze", "6215.0", "[cm³/kg]"},
         {"Zusammenfassende Bewertung /", "Siebfraktion", "Eigenüberwachung", "Mängel", "Unterkorn", "Körnung ist",
          "\u2264", "\u2265 95"},
-        {"Reinheit/Gesteinsbeschaffenheit", "Kornformkennzahl", "FL = D/C*100 = 5020.0/21730.0 = 23.1 M.-%",
+        {"Reinheit/Gesteinsbeschaffenheit", "Kornformkennzahl", "FL = D/C*100 = 480.1/1248.6 = 38.5 M.-%",
          "Kristallisation", "Wasseraufnahme", "Haarriss", "\u2264 1.0 M.-%"},
     };
     ASSERT_EQ(keys.size(), pages.size());

@@ -396,18 +396,18 @@ TEST_F(TestPartDispatchTest, EveryTestPartOfTheTableOpensItsEditor)
     struct Case
     {
         const char* key;
-        const char* recordWith; // selects the first record with this test part
+        const char* recordWith; // selects the first record with this test part, or this test number
         const char* dialog;     // the class of the dialog that opens, "" for none
     };
     const Case cases[] = {
         {"VA_GRUND", "VA_GRUND", "CGrunddatenDlg"},
         {"VA_SIEBL", "VA_SIEBL", ""}, // starts the sieve-analysis program, not installed here
-        {"VA_KORNF", "VA_KORNF", "CKornformSDMEinfachDlg"}, // the material asks for the simple form
+        {"VA_KORNF", "12-3-25005", "CKornformSDMEinfachDlg"}, // the material asks for the simple form
         {"VA_PLATT", "VA_PLATT", "CPlattigkeitDlg"},
         {"VA_ORGAN", "VA_ORGAN", "COrganUrsprungSDMDlg"},
         {"VA_BRUCH", "VA_BRUCH", "CGeo_b_BruchflaechigkeitDlg"},
         {"VA_PETRO", "VA_PETRO", "CPetrographieDlg"},
-        {"VA_RCZUS", "VA_RCZUS", "CZusammRecycDlg"},
+        {"VA_RCZUS", "12-3-25050", "CZusammRecycDlg"}, // not a railway grain class
         {"VA_WASSERG", "VA_WASSERG", "CWassergehaltDlg"},
         {"VA_SANDEQ", "VA_SANDEQ", "CDlgSandEq"},
         {"VA_FLIESSK", "VA_WASSERG", "CFliesskoefizientDlg"},
@@ -428,7 +428,11 @@ TEST_F(TestPartDispatchTest, EveryTestPartOfTheTableOpensItsEditor)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         ASSERT_NE(FindTestPart(c.key), nullptr);
-        ASSERT_FALSE(SelectRecordWith(c.recordWith).empty());
+        if (std::string(c.recordWith).rfind("12-", 0) == 0)
+            SelectNumber(c.recordWith);
+        else
+            ASSERT_FALSE(SelectRecordWith(c.recordWith).empty());
+        ASSERT_NE(View().GetSelectedRecord(), nullptr);
         std::string opened;
         QObject guard;
         QTimer::singleShot(50, &guard, [&] {

@@ -86,15 +86,15 @@ TEST_F(ViewCommandsUiTest, DeleteAsksWithTheCountAndOnlyYesDeletesAndSaves)
         const std::string& question = m_messages.Calls()[0].text;
         EXPECT_EQ(question.substr(question.size() - 5), "  (3)");
         EXPECT_EQ(m_messages.Calls()[0].flags & MsgDefaultMask, static_cast<unsigned>(MsgDefault3));
-        EXPECT_EQ(Model().rowCount(), 40);
+        EXPECT_EQ(Model().rowCount(), 46);
         EXPECT_EQ(TestFolder::Get(m_data / "data.db"), stored);
     }
     m_messages.Script({MsgResult::Yes});
     Click(CForm1View::IdDelete);
-    EXPECT_EQ(Model().rowCount(), 37);
+    EXPECT_EQ(Model().rowCount(), 43);
     std::vector<CVersuch> records;
     ASSERT_TRUE(LoadTestDatabase(records, m_data));
-    EXPECT_EQ(records.size(), 37u);
+    EXPECT_EQ(records.size(), 43u);
     for (const CVersuch& record : records) {
         for (const std::string& number : doomed)
             EXPECT_NE(record.GetFieldPart(Fld::Basic, Basic::TestNumber), number);
@@ -111,7 +111,7 @@ TEST_F(ViewCommandsUiTest, NewTestGoesInAtTheFocusedRowSelectedAndSaved)
     const std::string alsoSelected = NumberAt(2);
     AnswerNextDialog<CNeuDlg>(CNeuDlg::kNumberId, QStringLiteral("0815"), "Sand 0/2 gewaschen");
     Click(CForm1View::IdNew);
-    ASSERT_EQ(Model().rowCount(), 41);
+    ASSERT_EQ(Model().rowCount(), 47);
     EXPECT_EQ(NumberAt(5), "12-3-0815");
     EXPECT_EQ(View().List()->currentIndex().row(), 5);
     EXPECT_EQ(View().SelectedRows(), (std::vector<int>{2, 5}));
@@ -120,7 +120,7 @@ TEST_F(ViewCommandsUiTest, NewTestGoesInAtTheFocusedRowSelectedAndSaved)
     EXPECT_NE(Model().Record(5)->GetTestList().find("[VA_WASSERG:0]"), std::string::npos);
     std::vector<CVersuch> records;
     ASSERT_TRUE(LoadTestDatabase(records, m_data));
-    EXPECT_EQ(records.size(), 41u);
+    EXPECT_EQ(records.size(), 47u);
 }
 
 TEST_F(ViewCommandsUiTest, NewTestWithoutPlantNumbersSaysWhichFileIsMissing)
@@ -131,7 +131,7 @@ TEST_F(ViewCommandsUiTest, NewTestWithoutPlantNumbersSaysWhichFileIsMissing)
     ASSERT_EQ(m_messages.Calls().size(), 1u);
     EXPECT_EQ(m_messages.Calls()[0].caption, "Error");
     EXPECT_NE(m_messages.Calls()[0].text.find("werk.dat"), std::string::npos);
-    EXPECT_EQ(Model().rowCount(), 40);
+    EXPECT_EQ(Model().rowCount(), 46);
 }
 
 TEST_F(ViewCommandsUiTest, DuplicateStandsAboveItsSourceSelectedAndUnsaved)

@@ -1,7 +1,7 @@
 #pragma once
 
-// The railway-ballast tests of a sample record, filled as their editors store them: the
-// sample data folder's ballast record has them, and the report tests print them.
+// The railway-ballast tests of a record with fixed parts in the layout their editors store,
+// for the report tests that print them.
 #include "trelmo/records/RecordFields.h"
 #include "trelmo/records/Versuch.h"
 
