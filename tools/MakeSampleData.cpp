@@ -42,10 +42,10 @@
 #include "trelmo/editors/ZusammRecycDBKGModel.h"
 #include "trelmo/editors/ZusammRecycModel.h"
 #include "trelmo/records/CustomerFile.h"
-#include "trelmo/records/SiebTransferFile.h"
-#include "trelmo/shell/NeuDlgModel.h"
 #include "trelmo/records/RecordStore.h"
+#include "trelmo/records/SiebTransferFile.h"
 #include "trelmo/records/Versuch.h"
+#include "trelmo/shell/NeuDlgModel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -683,11 +683,11 @@ void DoSecondaryTests(CVersuch& r)
             }
         });
         const std::pair<int, std::string> basic[] = {
-            {BallastBasic::ReportNumber, "52"},       {BallastBasic::Year, "2025"},
-            {BallastBasic::PlaceText, "Werk"},        {BallastBasic::CleaningText, "ohne Nachreinigung"},
-            {BallastBasic::LoadingText, "Radlader"},  {BallastBasic::StockpileText, "Halde Nord"},
+            {BallastBasic::ReportNumber, "52"},        {BallastBasic::Year, "2025"},
+            {BallastBasic::PlaceText, "Werk"},         {BallastBasic::CleaningText, "ohne Nachreinigung"},
+            {BallastBasic::LoadingText, "Radlader"},   {BallastBasic::StockpileText, "Halde Nord"},
             {BallastBasic::Weather, "bewölkt, 14 °C"}, {BallastBasic::BlastPile, "S-2025-112"},
-            {BallastBasic::PrintOption, "0"},         {Basic::InspectionKind, "0"}};
+            {BallastBasic::PrintOption, "0"},          {Basic::InspectionKind, "0"}};
         for (const auto& [part, value] : basic)
             r.SetFieldPart(Fld::Basic, part, value);
     } else if (number == "12-3-26011" || number == "12-3-26015") {

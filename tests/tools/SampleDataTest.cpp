@@ -66,8 +66,8 @@ std::string Differences(const CVersuch& stored, const CVersuch& again)
     std::string text;
     for (int f = 0; f < CVersuch::FieldCount; ++f) {
         if (stored.GetField(f) != again.GetField(f))
-            text += "\n  field " + std::to_string(f) + " stored: " + std::string(stored.GetField(f))
-                + "\n  field " + std::to_string(f) + " saved:  " + std::string(again.GetField(f));
+            text += "\n  field " + std::to_string(f) + " stored: " + std::string(stored.GetField(f)) + "\n  field "
+                + std::to_string(f) + " saved:  " + std::string(again.GetField(f));
     }
     return text;
 }
@@ -165,7 +165,8 @@ TEST(SampleDataTest, EveryDoneGradingIsWhatTheSieveAnalysisSaves)
         ++graded;
         // The statistics take the grading from its statistics values.
         EXPECT_NE(stored.GetFieldPart(Fld::StatValues, Stat::Grading0), "");
-        EXPECT_EQ(Differences(stored, SavedBySieveAnalysis(stored, folder.Path())), "");
+        const std::string changed = Differences(stored, SavedBySieveAnalysis(stored, folder.Path()));
+        EXPECT_TRUE(changed.empty()) << "saving again changes" << changed;
     }
     EXPECT_GT(graded, 30);
 }
@@ -183,7 +184,8 @@ TEST(SampleDataTest, EveryTestPartMarkedDoneHoldsWhatItsEditorStores)
             EXPECT_NE(stored.GetField(part.field), "");
             const std::unique_ptr<EditorModel> model = EditorOf(stored, key);
             ASSERT_TRUE(model) << "no editor for a test part marked done";
-            EXPECT_EQ(Differences(stored, SavedByEditor(stored, *model)), "");
+            const std::string changed = Differences(stored, SavedByEditor(stored, *model));
+            EXPECT_TRUE(changed.empty()) << "saving again changes" << changed;
         }
     }
     EXPECT_GT(done, 20);
@@ -221,7 +223,7 @@ TEST(SampleDataTest, EveryEditorTheMaterialDecidesOnHasASampleToTry)
     // Every other test part is offered by some sample record.
     for (const TestPartInfo& part : TestParts()) {
         SCOPED_TRACE(part.key);
-        EXPECT_TRUE(std::any_of(records.begin(), records.end(),
-                                [&](const CVersuch& r) { return r.HasTestPart(part.key); }));
+        EXPECT_TRUE(
+            std::any_of(records.begin(), records.end(), [&](const CVersuch& r) { return r.HasTestPart(part.key); }));
     }
 }
