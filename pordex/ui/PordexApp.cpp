@@ -1,7 +1,9 @@
 #include "pordex/ui/PordexApp.h"
 
+#include "common/Translate.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "common/ui/SingleInstance.h"
+#include "pordex/PordexTextIds.h"
 #include "pordex/ui/MainFrame.h"
 
 CPordexApp::CPordexApp(int& argc, char** argv) : CQaloQtApp(argc, argv)
@@ -25,8 +27,8 @@ bool CPordexApp::InitInstance()
     if (!InitAppBase())
         return false;
     if (IsOtherInstanceRunning(kInstanceName, InstanceByDesktop)) {
-        ShowMessage("Die Materialdefinitionsverwaltung läuft bereits!", "Materialdefinitionsverwaltung",
-                    MsgOk | MsgIconWarning);
+        ShowMessage(TranslatedText(kTextPordexRunning, "Die Materialdefinitionsverwaltung läuft bereits!"),
+                    TranslatedText(kTextPordexCaption, "Materialdefinitionsverwaltung"), MsgOk | MsgIconWarning);
         return false;
     }
     std::string caption, error;
@@ -36,7 +38,8 @@ bool CPordexApp::InitInstance()
     }
     m_frame = std::make_unique<CMainFrame>(m_session);
     if (!m_frame->Create()) {
-        ShowMessage("Error 6687:\nProcessShellCommand() fehlgeschlagen", "Error 6687", MsgOk | MsgIconError);
+        ShowMessage(TranslatedText(7010, "Error 6687:\nProcessShellCommand() fehlgeschlagen"), "Error 6687",
+                    MsgOk | MsgIconError);
         return false;
     }
     connect(m_frame.get(), &CMainFrame::Closed, this, &QCoreApplication::quit, Qt::QueuedConnection);

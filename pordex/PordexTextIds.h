@@ -1,0 +1,5 @@
+#pragma once
+
+// Texts the material-definition program adds to its inherited ones (block 21460-21499).
+inline constexpr int kTextPordexRunning = 21460; // "Die Materialdefinitionsverwaltung läuft bereits!"
+inline constexpr int kTextPordexCaption = 21461; // "Materialdefinitionsverwaltung", the caption of that message
