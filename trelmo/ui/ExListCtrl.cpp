@@ -12,6 +12,7 @@
 #include "trelmo/ui/AnzeigeBermerkungDlg.h"
 #include "trelmo/ui/RecordTableModel.h"
 
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QTableView>
 #include <QMouseEvent>
@@ -80,6 +81,24 @@ CRecordRowDelegate::MarkPlaces CRecordRowDelegate::PlaceMarks(const QFontMetrics
     const int remarkLeft = std::max(kRemarkX, places.colour.right() + 1 + kMarkGap);
     places.remark = QRect(remarkLeft, 0, metrics.horizontalAdvance(RemarkMarkText()), cellHeight);
     return places;
+}
+
+QFont CRecordRowDelegate::RemarkFont(const QFont& listFont, int cellWidth, int cellHeight)
+{
+    const QString text = RemarkMarkText();
+    const int room = cellWidth - PlaceMarks(QFontMetrics(listFont), cellHeight).remark.left();
+    if (QFontMetrics(listFont).horizontalAdvance(text) <= room)
+        return listFont;
+    // Smaller, but not so small that it cannot be read; below that the edge cuts it.
+    const int pixels = QFontInfo(listFont).pixelSize();
+    const int smallest = std::max(kSmallestRemarkPixels, pixels * 2 / 3);
+    QFont font = listFont;
+    for (int size = pixels - 1; size >= smallest; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(text) <= room)
+            return font;
+    }
+    return listFont;
 }
 
 CRecordRowDelegate::CRecordRowDelegate(const CRecordTableModel& model, QObject* parent)
@@ -189,6 +208,7 @@ void CRecordRowDelegate::PaintStatusStrip(QPainter& painter, const QRect& cell, 
     if (!record.GetFieldPart(Fld::Basic, Basic::Remark).empty()) {
         const int rx = left + places.remark.left();
         painter.setPen(ToQColor(0xFF3F3F));
+        painter.setFont(RemarkFont(painter.font(), cell.width(), cell.height()));
         DrawMarkText(painter, rx, cell, RemarkMarkText());
     }
     painter.restore();

@@ -2,6 +2,7 @@
 
 #include "common/ui/JListCtrl.h"
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QRect>
 #include <QStyledItemDelegate>
@@ -41,6 +42,11 @@ public:
         QRect remark;
     };
     static MarkPlaces PlaceMarks(const QFontMetrics& metrics, int cellHeight);
+    // The font of the remark mark in a status cell: the list's font, or a smaller one where
+    // that lets the mark (longer in some languages) end inside the cell. A cell too narrow
+    // even for the smallest keeps the list's font and cuts the mark at its edge.
+    static QFont RemarkFont(const QFont& listFont, int cellWidth, int cellHeight);
+    static constexpr int kSmallestRemarkPixels = 9;
 
 private:
     static void PaintFocusFrame(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index);

@@ -1,6 +1,7 @@
 // The main window on a copy of the sample data folder: list, panel, frame commands, layout
 // that survives a restart, closing that saves, the copy-data channel, and a picture of it.
 #include "common/LanguageGlobals.h"
+#include "common/Translate.h"
 #include "common/platform/RecordingMessageBox.h"
 #include "common/ui/CommandIds.h"
 #include "common/ui/ControlIds.h"
@@ -13,6 +14,7 @@
 #include "trelmo/records/Versuch.h"
 #include "trelmo/shell/MainProgramState.h"
 #include "trelmo/shell/QaloDoc.h"
+#include "trelmo/shell/RecordListLayout.h"
 #include "trelmo/ui/AboutDlg.h"
 #include "trelmo/ui/ArchivierenDlg.h"
 #include "trelmo/ui/ArchivierungsProtokollDlg.h"
@@ -494,6 +496,55 @@ TEST_F(MainWindowTest, StatusMarksDoNotOverlap)
     }
     EXPECT_GE(strikeEnd, places.stat.right() - 1);
     EXPECT_GT(markStart, strikeEnd);
+}
+
+// The remark mark ends inside the status column in either language: at the sample's saved
+// width the longer English mark takes a smaller font instead of being cut at the edge; where
+// the column has room it keeps the list's font.
+TEST_F(MainWindowTest, RemarkMarkEndsInsideTheStatusColumn)
+{
+    struct Case
+    {
+        const char* language;
+        int width; // of the status column; 0 keeps the sample's saved width
+        bool listFont;
+    };
+    const Case cases[] = {{"de", 0, true}, {"en", 0, false}, {"en", 190, false}, {"de", 260, true}, {"en", 260, true}};
+    for (const Case& c : cases) {
+        const std::string name = std::string(c.language) + " " + std::to_string(c.width);
+        LanguageTestFolder language;
+        fs::copy_file(SourceRoot() / "lang" / "QaloLang-en.txt", language.FileOf("en"));
+        Language().LanguageCode = c.language;
+        Open();
+        CExListCtrl* list = View().List();
+        if (c.width > 0)
+            list->setColumnWidth(CRecordListLayout::kStatusColumn, c.width);
+        const int row = RowOfNumber("12-3-25009");
+        list->scrollTo(Model().index(row, 0));
+        Select({});
+        list->viewport()->repaint();
+        const QImage image = list->viewport()->grab().toImage();
+        const QRect status = list->visualRect(Model().index(row, CRecordListLayout::kStatusColumn));
+
+        const QString mark = QString::fromStdString(TranslatedText(5100, "i.B."));
+        const QFont font = CRecordRowDelegate::RemarkFont(list->font(), status.width(), status.height());
+        const int left = CRecordRowDelegate::PlaceMarks(QFontMetrics(list->font()), status.height()).remark.left();
+        EXPECT_LE(left + QFontMetrics(font).horizontalAdvance(mark), status.width()) << name;
+        EXPECT_EQ(font == list->font(), c.listFont) << name;
+
+        // As drawn: the mark's ink stops short of the column's edge.
+        int inkEnd = -1;
+        for (int x = status.left() + left; x <= status.right(); ++x)
+            for (int y = status.top(); y <= status.bottom(); ++y) {
+                const QColor p = image.pixelColor(x, y);
+                if (p.blue() - p.red() > 60 && p.blue() - p.green() > 60)
+                    inkEnd = x;
+            }
+        EXPECT_GT(inkEnd, status.left() + left) << name;
+        EXPECT_LT(inkEnd, status.right()) << name;
+        m_frame.reset();
+        m_doc.reset();
+    }
 }
 
 TEST_F(MainWindowTest, RemarkPopUpFollowsTheMouse)
