@@ -7,6 +7,9 @@
 #include "common/ui/UiContext.h"
 
 #include <QHeaderView>
+#include <QStyle>
+
+#include <algorithm>
 
 CPersListCtrl::CPersListCtrl(QWidget* parent) : QTreeWidget(parent)
 {
@@ -26,7 +29,21 @@ void CPersListCtrl::LoadColumnWidths(const std::string& section, const std::stri
 {
     m_section = section;
     m_key = key;
-    ApplyColumnWidthsText(UiContext::Current().GetProfileString(section, key, defaultText));
+    const std::string stored = UiContext::Current().GetProfileString(section, key, "");
+    m_widthsStored = !stored.empty();
+    ApplyColumnWidthsText(m_widthsStored ? stored : defaultText);
+}
+
+void CPersListCtrl::FitDefaultWidth(int column, const QStringList& texts)
+{
+    if (m_widthsStored || column < 0 || column >= header()->count() || header()->isSectionHidden(column))
+        return;
+    // As the item view lays out a cell's text: a focus-frame margin and one pixel on each side.
+    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    int width = std::max(header()->sectionSize(column), header()->sectionSizeHint(column));
+    for (const QString& text : texts)
+        width = std::max(width, fontMetrics().horizontalAdvance(text) + margin);
+    header()->resizeSection(column, width);
 }
 
 void CPersListCtrl::ApplyColumnWidthsText(const std::string& text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QTreeWidget>
 #include <string>
 
@@ -15,6 +16,9 @@ public:
     // Remembers section and key and sets the widths from the stored "w0;w1;..." text (or
     // the default text), up to the first empty field. A width of 0 hides the column.
     void LoadColumnWidths(const std::string& section, const std::string& key, const std::string& defaultText);
+    // While the widths are the default ones: widens the column so that its caption and each
+    // of the texts show whole in the list's font. Widths from the settings stay as they are.
+    void FitDefaultWidth(int column, const QStringList& texts = {});
     // Writes "%d;" for every column; nothing until section and key are known.
     bool SaveColumnWidths();
 
@@ -25,4 +29,5 @@ public:
 private:
     std::string m_section;
     std::string m_key;
+    bool m_widthsStored = false;
 };

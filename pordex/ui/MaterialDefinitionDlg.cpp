@@ -210,6 +210,11 @@ bool CMaterialDefinitionDlg::OnInitDialog()
     CqlDialog::OnInitDialog();
     m_opening = true;
     m_rows->LoadColumnWidths("sieAnforderungen_spalten", "spaltenbreiten", "50;80;200;50");
+    // The default widths come from a narrower font: each caption, and the widest pair of
+    // sieves a row usually names, show whole.
+    m_rows->FitDefaultWidth(0, {QStringLiteral("0.063 - 0.125")});
+    for (int column = 1; column < m_rows->columnCount(); ++column)
+        m_rows->FitDefaultWidth(column);
     m_form.Open(m_values);
     FillRows(-1);
     for (int i = 0; i < 3; ++i) {

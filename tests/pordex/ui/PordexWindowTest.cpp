@@ -32,6 +32,7 @@
 #include "pordex/ui/WTSEinSiebDlg.h"
 #include "pordex/ui/WerteBearbeitenDlg.h"
 #include "tests/common/LanguageTestFolder.h"
+#include "tests/common/ui/UiTestApp.h"
 #include "tests/support/ShownTexts.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/SampleData.h"
@@ -39,10 +40,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QMenuBar>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -225,6 +228,59 @@ TEST(PordexWindow, Pictures)
     tower.close();
     dlg.close();
     frame.hide();
+}
+
+// The requirement list of the editor, at its default widths, shows each caption and a row over
+// two sieves whole, in German and in English; widths the user left in the settings stay.
+TEST(PordexWindow, RequirementListShowsCaptionsAndSievesWholeAtTheDefaultWidths)
+{
+    struct Case
+    {
+        const char* language;
+        const char* stored; // widths in the settings, "" for none
+    };
+    const Case cases[] = {{"de", ""}, {"en", ""}, {"en", "50;80;200;50;"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " [" + c.stored + "]");
+        UiTestApp app;
+        LanguageTestFolder language;
+        fs::copy_file(SourceRoot() / "lang" / "QaloLang-en.txt", language.FileOf("en"));
+        Language().LanguageCode = c.language;
+        if (*c.stored)
+            app.App().WriteProfileString("sieAnforderungen_spalten", "spaltenbreiten", c.stored);
+        SampleFolder sample;
+        PordexSession session;
+        std::string caption, error;
+        ASSERT_TRUE(session.Load(sample.dir.Path(), caption, error)) << error;
+        DefinitionValues values;
+        values.rows = "1.0|5-20|d|1||1||2.0|0@0.063|3_LE|f3|1||1||0.125|0";
+        CMaterialDefinitionDlg dlg(session.Specifications(), session.DataFolder());
+        dlg.SetValues(values);
+        dlg.show();
+        QApplication::processEvents();
+        CPersListCtrl* list = dlg.RowList();
+        ASSERT_EQ(list->topLevelItemCount(), 2);
+        EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("1.0 - 2.0"));
+
+        dlg.close();
+        if (*c.stored) {
+            EXPECT_EQ(list->ColumnWidthsText(), c.stored);
+            continue;
+        }
+        const QFontMetrics heads(list->header()->font());
+        const int headMargin = 2 * list->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, list->header());
+        for (int column = 0; column < list->columnCount(); ++column)
+            EXPECT_LE(heads.horizontalAdvance(list->headerItem()->text(column)) + headMargin, list->columnWidth(column))
+                << list->headerItem()->text(column).toStdString();
+        const int cellMargin = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+        for (int row = 0; row < 2; ++row) {
+            const QString sieves = list->topLevelItem(row)->text(0);
+            EXPECT_LE(list->fontMetrics().horizontalAdvance(sieves) + cellMargin, list->columnWidth(0))
+                << sieves.toStdString();
+        }
+        // Never narrower than the default.
+        EXPECT_GE(list->columnWidth(2), 200);
+    }
 }
 
 TEST(PordexWindow, OverviewWritesOneRowPerDefinition)
