@@ -4,6 +4,8 @@
 #include "common/Translate.h"
 #include "common/platform/DeviceContext.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <numeric>
 
 using cell_format::Align;
@@ -118,6 +120,31 @@ void StatZeichner::DrawText(DeviceContext* dc, const Rect& cell, const std::stri
     else if (align == Align::Right)
         format |= DrawTextFormat::Right;
     dc->DrawText(text, cell, format);
+}
+
+void StatZeichner::DrawHeadText(DeviceContext* dc, const Rect& cell, const std::string& text, Align align) const
+{
+    if (dc == nullptr || text.empty())
+        return;
+    const int room = std::abs(cell.right - cell.left);
+    const int wide = dc->GetTextExtent(text).cx;
+    if (wide <= room || room <= 0 || m_textFont.height == 0) {
+        DrawText(dc, cell, text, align);
+        return;
+    }
+    // A head wider than its column (a long word, a longer translation) is drawn smaller
+    // instead of being cut: the columns keep their widths.
+    Font smaller = m_textFont;
+    const int sign = m_textFont.height < 0 ? -1 : 1;
+    int height = std::max(1, static_cast<int>(static_cast<long long>(std::abs(m_textFont.height)) * room / wide));
+    for (;; --height) {
+        smaller.height = sign * height;
+        dc->SelectFont(smaller);
+        if (height == 1 || dc->GetTextExtent(text).cx <= room)
+            break;
+    }
+    DrawText(dc, cell, text, align);
+    dc->SelectFont(m_textFont);
 }
 
 void StatZeichner::DrawRedMarker(DeviceContext* dc, const Rect& cell) const
@@ -313,7 +340,7 @@ void StatZeichner::DrawHeadRow(DeviceContext* dc, const Rect& row, int headRow, 
             const bool inComposition =
                 composition && k >= m_block.firstComposition && k < m_block.firstComposition + m_block.compositionCount;
             DrawFrame(dc, cell, !(inComposition && headRow >= 2), !(inComposition && headRow == 2));
-            DrawText(dc, cell, text, align);
+            DrawHeadText(dc, cell, text, align);
         }
         k += span;
     }

@@ -38,6 +38,8 @@ public:
 
     void DrawFrame(DeviceContext* dc, const Rect& cell, bool topEdge = true, bool bottomEdge = true) const;
     void DrawText(DeviceContext* dc, const Rect& cell, const std::string& text, cell_format::Align align) const;
+    // A head text, in a smaller font when the text font would not fit it into its cell.
+    void DrawHeadText(DeviceContext* dc, const Rect& cell, const std::string& text, cell_format::Align align) const;
     void DrawRedMarker(DeviceContext* dc, const Rect& cell) const;
     void DrawOrangeMarker(DeviceContext* dc, const Rect& cell) const;
 

@@ -6,6 +6,10 @@
 #include "brenlo/ui/BrowserRowDelegate.h"
 #include "brenlo/ui/InstanceChannel.h"
 #include "brenlo/ui/MainFrame.h"
+#include "brenlo/StatMasse.h"
+#include "brenlo/StatTabelle.h"
+#include "brenlo/StatZeichner.h"
+#include "tests/brenlo/ParsedStatistic.h"
 #include "common/ui/EinstellungenStatistikenDlg.h"
 #include "common/platform/FileIo.h"
 #include "common/platform/ProfileFile.h"
@@ -371,6 +375,93 @@ TEST(BrenloWindowTest, ShippedEnglishFileCoversTheWindows)
     }
     const std::string faults = check.Faults();
     EXPECT_TRUE(faults.empty()) << faults;
+}
+
+namespace {
+
+// Draws as the screen or a printer does and notes each text with its width and its cell's.
+class HeadTextsDevice : public QtDeviceContext
+{
+public:
+    using QtDeviceContext::QtDeviceContext;
+    struct Drawn
+    {
+        std::string text;
+        int width;
+        int room;
+        int fontHeight;
+    };
+    std::vector<Drawn> drawn;
+
+protected:
+    void DoDrawText(const DrawTextCall& call) override
+    {
+        drawn.push_back({call.text, GetTextExtent(call.text).cx, call.rect.right - call.rect.left, GetFont().height});
+        QtDeviceContext::DoDrawText(call);
+    }
+};
+
+} // namespace
+
+// Every head of a listing with all its columns shows whole in its cell, on the screen and in
+// print, in German and English: a head too wide for its column ("empfindlichkeits-" in the
+// alkali column) is drawn smaller, the others in the listing's head font.
+TEST(BrenloWindowTest, HeadTextsFitTheirCells)
+{
+    const fs::path shipped = fs::path(QALO_TEST_DATA).parent_path().parent_path() / "lang" / "QaloLang-en.txt";
+    const CStatistik statistik =
+        Parsed({"TYP=M", "SIEBTURM=0.063;0.25;1;2;4;8;16;31.5", "IS_NOETIG_VA_PETRO=1", "IS_NOETIG_VA_RCZUS=1",
+                "VA_RCZUS_MATERIALIEN=Beton@Ziegel, Klinker und Steinzeug@",
+                "VERSUCH={1;01.03.2025;Trocken;n;m;1;E III}{90;80;70;60;50;40;30;20}{}{}{}"});
+    struct Case
+    {
+        const char* language;
+        bool print;
+        const char* alkaliHead;
+    };
+    const Case cases[] = {
+        {"de", false, "empfindlichkeits-"}, {"en", false, "susceptibility"},
+        {"de", true, "empfindlichkeits-"},  {"en", true, "susceptibility"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + (c.print ? " print" : " screen"));
+        LanguageTestFolder language;
+        fs::copy_file(shipped, language.FileOf("en"));
+        Language().LanguageCode = c.language;
+        StatTabelle table;
+        table.Build(statistik, 28000, StatMasse(), true);
+        ASSERT_TRUE(table.block.alkali);
+
+        QImage image = c.print ? QtDeviceContext::MakeA4Image(150) : QtDeviceContext::MakeImage(3000, 100);
+        HeadTextsDevice dc(image, c.print ? MapMode::HiMetric : MapMode::Text);
+        StatZeichner z;
+        z.SetPositions(table);
+        z.SetPrintMode(c.print);
+        Font font;
+        if (c.print) {
+            font.height = 250;
+            font.faceName = "Arial";
+        } else {
+            font.height = QFontMetrics(QApplication::font()).height();
+            font.faceName = QApplication::font().family().toStdString();
+        }
+        z.SetFonts(font, font);
+        const int rowHeight = c.print ? -400 : 30;
+        for (int h = 0; h < 3; ++h) {
+            const Rect row{0, h * rowHeight, 28000, (h + 1) * rowHeight};
+            z.DrawHeadRow(&dc, row, h + 1, table.heads[static_cast<std::size_t>(h)], nullptr);
+        }
+
+        bool alkali = false;
+        bool fullSize = false;
+        for (const HeadTextsDevice::Drawn& d : dc.drawn) {
+            EXPECT_LE(d.width, d.room) << d.text;
+            alkali = alkali || d.text == c.alkaliHead;
+            fullSize = fullSize || (d.text == "[%]" && d.fontHeight == font.height);
+        }
+        EXPECT_TRUE(alkali);
+        EXPECT_TRUE(fullSize);
+    }
 }
 
 // Browser rows: light yellow when selected, white otherwise, and an empty cell greyed in the
