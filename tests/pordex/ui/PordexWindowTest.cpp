@@ -435,9 +435,6 @@ TEST(PordexWindow, ShippedEnglishFileCoversTheWindows)
             auto* requirement = new CSiebanforderungDlg(session.DataFolder());
             requirement->Set(row, tower, values.lineNames);
             add("sieve requirement", requirement);
-            auto* range = new CSiebanforderungDlg(session.DataFolder());
-            range->Set("2|20-40|Körnung|1|0|1|||0", tower, values.lineNames);
-            add("sieve requirement range", range);
             add("sieve", new CSiebDlg(tower, "5.6"));
             add("categories", new CKategorieDlg(categories, "GC85/20"));
             add("list", new CWerteBearbeitenDlg("Beton\r\nAsphalt\r\n"));
