@@ -41,9 +41,10 @@ void FliesskoeffizientModel::Recalculate()
             ++count;
         }
     }
-    // The coefficient uses the reference time as typed; only its display loses the decimals.
-    const double reference = Value(ReferenceTime);
+    // The coefficient uses the reference time as shown and stored (whole seconds): computed from
+    // the typed decimals, it would change at the next recalculation or when the test is reopened.
     Normalise(ReferenceTime, 0);
+    const double reference = Value(ReferenceTime);
     Mean.clear();
     Coefficient.clear();
     if (sum > 0.0 && std::isfinite(sum)) {

@@ -21,7 +21,8 @@ TEST(FliesskoeffizientModelTest, LaboratoryInputs)
         {"zero single left out", "", {"30", "31,4", "0", "", ""}, "32", "31", "32", "31", "1"},
         {"five singles, met", "35_LE", {"33.1", "32.8", "33.4", "33.0", "32.9"}, "32", "33", "32", "33", "8"},
         {"lower limit not met", "35_GE", {"33.1", "32.8", "", "", ""}, "32", "33", "32", "33", "9"},
-        {"reference as typed, unrounded mean", "", {"30.4", "", "", "", ""}, "31,6", "30", "32", "31", "1"},
+        {"reference as shown, unrounded mean", "", {"30.4", "", "", "", ""}, "31,6", "30", "32", "30", "1"},
+        {"reference decimals dropped", "", {"30.0", "31.4", "", "", ""}, "31.4", "31", "31", "32", "1"},
         {"reference zero", "35_LE", {"30", "31", "", "", ""}, "0", "31", "0", "", "0"},
         {"reference empty", "35_LE", {"30", "31", "", "", ""}, "", "31", "", "", "0"},
         {"coefficient not positive", "", {"5", "", "", "", ""}, "40", "5", "40", "", "0"},
@@ -41,6 +42,20 @@ TEST(FliesskoeffizientModelTest, LaboratoryInputs)
         EXPECT_EQ(model.ReferenceTime, c.referenceShown);
         EXPECT_EQ(model.Coefficient, c.coefficient);
         EXPECT_EQ(model.Status, c.status);
+
+        model.Recalculate();
+        EXPECT_EQ(model.Coefficient, c.coefficient) << "a second recalculation";
+
+        // Reopened, the stored test shows the result it was stored with (an empty reference
+        // time opens as the old 32 s, so that case is left out here).
+        if (*c.reference == '\0')
+            continue;
+        CVersuch record = RecordWithMaterial("[VA_FLIESSK|35_LE]");
+        model.Store(record);
+        FliesskoeffizientModel reopened;
+        reopened.Load(record);
+        reopened.Recalculate();
+        EXPECT_EQ(reopened.Coefficient, c.coefficient) << "reopened";
     }
 }
 
