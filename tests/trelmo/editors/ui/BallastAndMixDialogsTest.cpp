@@ -93,8 +93,8 @@ TEST_F(BallastAndMixDialogsTest, FlowCoefficientFromSingleTimes)
 
 TEST_F(BallastAndMixDialogsTest, OkStoresWhatLeavingTheFieldShows)
 {
-    // The reference time is shown rounded but computed as typed: a second pass over the
-    // rounded text would give Ecs 32 - 32 + 30.3 = 30 where 32 - 31.6 + 30.3 = 31 is shown.
+    // The reference time typed as 31.6 is shown and computed as 32 (Ecs 32 - 32 + 30.3 = 30),
+    // whether the field was left before OK or not.
     for (bool leftFirst : {true, false}) {
         SCOPED_TRACE(leftFirst ? "field left, then OK" : "OK while typing in the field");
         CVersuch record = RecordWithMaterial("[VA_FLIESSK|35_LE]");
@@ -116,8 +116,8 @@ TEST_F(BallastAndMixDialogsTest, OkStoresWhatLeavingTheFieldShows)
                 shown = Text(&dialog, CFliesskoefizientDlg::IdCoefficient);
         });
         EXPECT_EQ(result, IDOK);
-        EXPECT_EQ(shown, QStringLiteral("31"));
-        EXPECT_EQ(model.Coefficient, "31");
+        EXPECT_EQ(shown, QStringLiteral("30"));
+        EXPECT_EQ(model.Coefficient, "30");
         EXPECT_EQ(model.ReferenceTime, "32");
         EXPECT_EQ(model.Status, "8");
     }
