@@ -12,7 +12,13 @@
 
 CqlDialog::CqlDialog(int templateId, QWidget* parent) : QDialog(parent), m_templateId(templateId), m_colors(this) { }
 
-CqlDialog::~CqlDialog() = default;
+CqlDialog::~CqlDialog()
+{
+    // The base destructor takes the focus from a child input, which then reports that it was
+    // left; by then the derived dialog is gone, so its handlers must not run.
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
+}
 
 void CqlDialog::setVisible(bool visible)
 {

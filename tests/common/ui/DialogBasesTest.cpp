@@ -155,6 +155,56 @@ QColor PixelOf(QWidget* control)
     return image.pixelColor(image.width() - 8, image.height() / 2);
 }
 
+// A dialog whose input reacts to leaving it, through a member of the derived dialog.
+class LeaveWatchingDialog : public CqlDialog
+{
+public:
+    explicit LeaveWatchingDialog(int& left) : CqlDialog(9002), m_left(left)
+    {
+        auto* layout = new QVBoxLayout(this);
+        m_edit = new QLineEdit(this);
+        layout->addWidget(m_edit);
+        m_other = new QLineEdit(this);
+        layout->addWidget(m_other);
+        connect(m_edit, &QLineEdit::editingFinished, this, [this] { Left(); });
+    }
+    QLineEdit* m_edit;
+    QLineEdit* m_other;
+
+protected:
+    virtual void Left() { ++m_left; }
+
+private:
+    int& m_left;
+};
+
+TEST(CqlDialog, ClosingWithTheFocusInAnInputRunsNoHandlerOfTheDestroyedDialog)
+{
+    UiTestApp app;
+    int left = 0;
+    auto* dialog = new LeaveWatchingDialog(left);
+    dialog->show();
+    dialog->activateWindow();
+    for (int i = 0; i < 50 && QApplication::activeWindow() != dialog; ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_EQ(QApplication::activeWindow(), dialog);
+    dialog->m_edit->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(dialog->m_edit->hasFocus());
+    dialog->m_edit->insert(QStringLiteral("1"));
+    dialog->m_other->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(left, 1) << "leaving the input while the dialog lives runs its handler";
+
+    dialog->m_edit->setFocus();
+    dialog->m_edit->insert(QStringLiteral("2"));
+    QApplication::processEvents();
+    // Destroyed while shown (its owner went away): the input loses the focus while the
+    // dialog is half gone, and the sanitizers stop on a handler run then.
+    delete dialog;
+    EXPECT_EQ(left, 1);
+}
+
 TEST(CqlDialog, ControlColoursAreKeptPerControlAndCleared)
 {
     UiTestApp app;
