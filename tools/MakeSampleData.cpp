@@ -10,8 +10,13 @@
 #include "common/NumberText.h"
 #include "common/platform/Cp1252.h"
 #include "common/platform/Cp1252Marks.h"
+#include "common/kurve/IndiSiebList.h"
 #include "common/kurve/IndividuelleSiebeDB.h"
 #include "common/kurve/MixTowerList.h"
+#include "common/kurve/SiebTurmTool.h"
+#include "common/kurve/SiebturmEditorModel.h"
+#include "pordex/DefinitionValues.h"
+#include "pordex/SieveRequirementForm.h"
 #include "pordex/Spezifizierungen.h"
 #include "common/Numbers.h"
 #include "common/kurve/BuiltInMaterials.h"
@@ -45,11 +50,13 @@
 #include "trelmo/records/RecordStore.h"
 #include "trelmo/records/SiebTransferFile.h"
 #include "trelmo/records/Versuch.h"
+#include "trelmo/shell/MainProgramState.h"
 #include "trelmo/shell/NeuDlgModel.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -68,7 +75,7 @@ struct Material
 {
     std::string id;
     std::string name;
-    std::string tower;           // ascending, blank-separated
+    std::string tower;           // the sizes ticked in the tower editor, ascending, blank-separated
     std::vector<double> typical; // typical passing per tower size, ascending
     std::string spez1, spez2, spez3;
     std::string rows;      // SIEBANFORDERUNGEN
@@ -77,9 +84,10 @@ struct Material
     std::string ctime;
 };
 
+// A requirement row; its sieve as the requirement dialog writes it ("8" -> "8.0").
 std::string Row(const std::string& sieve, const std::string& limit, const std::string& name = "")
 {
-    return sieve + "|" + limit + "|" + name + "|1||1||";
+    return SieveRequirementForm::CleanSieve(sieve) + "|" + limit + "|" + name + "|1||1||";
 }
 
 // The grain classes of a crushed-surfaces requirement, joined as the definition program joins
@@ -231,23 +239,65 @@ std::vector<Material> Catalogue()
     };
 }
 
-MaterialRecord ToRecord(const Material& m)
+// The individual sieves of the plant: the tower editor's own sets lack 5.6 mm.
+std::string IndividualSieves()
+{
+    IndiSiebList list("[40.0;0][20.0;0][10.0;0][6.3;0]");
+    list.Add("5.6");
+    return list.Result();
+}
+
+// The sizes ticked in the tower editor, as the definition program takes the tower back.
+std::string TowerFromEditor(const std::string& sizes, CIndividuelleSiebeDB& store)
+{
+    if (sizes.empty())
+        return {};
+    SiebturmEditorModel editor;
+    std::string error;
+    if (!editor.Open("", store, &error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        std::exit(1);
+    }
+    CSiebTurmTool typed;
+    typed.Load(sizes, " ");
+    for (const std::string& size : typed.Sizes()) {
+        bool ticked = false;
+        for (int set = 0; set < SiebturmEditorModel::SetCount && !ticked; ++set) {
+            const std::vector<std::string> offered = editor.Sizes(set);
+            for (size_t i = 0; i < offered.size() && !ticked; ++i) {
+                if (ParseDouble(offered[i]) != ParseDouble(size))
+                    continue;
+                std::vector<bool> ticks = editor.Ticks(set);
+                ticks[i] = true;
+                editor.SetTicks(set, ticks);
+                ticked = true;
+            }
+        }
+        if (!ticked) {
+            std::fprintf(stderr, "no sieve %s in the tower editor\n", size.c_str());
+            std::exit(1);
+        }
+    }
+    return ConvertTowerList(editor.Selection(), ";", " ");
+}
+
+// The definition as the definition program saves it after its editor was left with OK.
+MaterialRecord ToRecord(const Material& m, CIndividuelleSiebeDB& store)
 {
     MaterialRecord record;
     record.SetValue("ID", m.id);
-    record.SetValue("BEZEICHNUNG", m.name);
-    record.SetValue("SIEBTURM", m.tower);
     record.SetValue("CTIME", m.ctime);
     record.SetValue("MTIME", m.ctime);
-    record.SetValue("ANZ_SIEBUNGEN", "1");
-    record.SetValue("X_VON", "0.063");
-    record.SetValue("X_BIS", m.tower.empty() ? "" : m.tower.substr(m.tower.rfind(' ') + 1));
-    record.SetValue("SPEZ_1", m.spez1);
-    record.SetValue("SPEZ_2", m.spez2);
-    record.SetValue("SPEZ_3", m.spez3);
-    record.SetValue("SIEBANFORDERUNGEN", m.rows);
-    record.SetValue("NEBENPRUEFUNGEN", m.secondary);
-    record.SetValue("SIEBANFLINIEN", m.lines);
+    DefinitionValues values;
+    values.designation = m.name;
+    values.tower = TowerFromEditor(m.tower, store);
+    values.rows = m.rows;
+    values.lineNames = m.lines;
+    values.spez[0] = m.spez1;
+    values.spez[1] = m.spez2;
+    values.spez[2] = m.spez3;
+    values.secondary = m.secondary;
+    values.ApplyToExisting(record, m.ctime);
     return record;
 }
 
@@ -522,20 +572,36 @@ void DoRoutineTests(CVersuch& record, int index, std::mt19937& inputs)
 CVersuch MakeRecord(const Plan& plan, const MaterialRecord& material, const std::vector<double>& typical, int index,
                     std::mt19937& rng, std::mt19937& inputs, const fs::path& folder)
 {
-    CVersuch record;
     const std::string sampled = AddDays(plan.testDate, -static_cast<int>(1 + rng() % 4));
     const std::string created = sampled + "0" + std::to_string(7 + rng() % 3) + std::to_string(10 + rng() % 50) + "00";
-    record.SetFieldRaw(Fld::Id, std::string(kOperatorNumber) + "-" + kPlantNumber + "-" + created.substr(2, 12));
 
+    // The new-test question answered with the number and the material: it writes the ID, the
+    // basic data's frame, the material and everything that follows from it.
+    MainProgramState state;
+    state.Plant = {kOperatorNumber, kOperatorName, kPlantNumber, kPlantName};
+    CVersuch record;
+    NeuDlgModel question(record, state);
     const std::string number = plan.number;
+    question.NumberText = number.substr(question.Prefix().size());
+    NewTestDefaults defaults;
+    defaults.DryWet = plan.dry ? 0 : 1;
+    std::tm createdAt{};
+    createdAt.tm_year = std::stoi(created.substr(0, 4)) - 1900;
+    createdAt.tm_mon = std::stoi(created.substr(4, 2)) - 1;
+    createdAt.tm_mday = std::stoi(created.substr(6, 2));
+    createdAt.tm_hour = std::stoi(created.substr(8, 2));
+    createdAt.tm_min = std::stoi(created.substr(10, 2));
+    createdAt.tm_isdst = -1;
+    if (!question.BuildRecord(material, defaults, std::mktime(&createdAt))
+        || record.GetFieldPart(Fld::Basic, Basic::TestNumber) != number || record.GetFieldPart(Fld::SievingOptions, Sieving::Dry) != (plan.dry ? "1" : "0")) {
+        std::fprintf(stderr, "the new test %s was not made as planned\n", plan.number);
+        std::exit(1);
+    }
+
+    // Then the basic data typed in their editor.
     const Customer* customer = plan.customer >= 0 ? &kCustomers[plan.customer] : nullptr;
     const std::pair<int, std::string> basic[] = {
-        {Basic::TestNumber, number},
-        {Basic::InfoLines, "-1"},
-        {Basic::Code, "-1"},
-        {Basic::Unused3, "-1"},
         {Basic::StatMark, index % 11 == 7 ? "0" : "1"},
-        {Basic::Created, created},
         {Basic::LastAccess, plan.sieved ? AddDays(plan.testDate, 1) : created.substr(0, 8)},
         {Basic::Info1, kSites[index % 5]},
         {Basic::Info2, index % 3 == 0 ? "Frühschicht" : "Spätschicht"},
@@ -544,10 +610,6 @@ CVersuch MakeRecord(const Plan& plan, const MaterialRecord& material, const std:
         {Basic::SamplingDate, sampled},
         {Basic::SamplingPlace, kPlaces[index % 6]},
         {Basic::SampledBy, kSamplers[index % 4]},
-        {Basic::PlantNumber, kPlantNumber},
-        {Basic::OperatorNumber, kOperatorNumber},
-        {Basic::Plant, kPlantName},
-        {Basic::Operator, kOperatorName},
         {Basic::CustomerId, customer ? customer->id : ""},
         {Basic::CustomerName, customer ? customer->name : ""},
         {Basic::Remark, plan.remark},
@@ -557,29 +619,7 @@ CVersuch MakeRecord(const Plan& plan, const MaterialRecord& material, const std:
     };
     for (const auto& [part, value] : basic)
         record.SetFieldPart(Fld::Basic, part, value);
-
-    record.SetFieldRaw(Fld::MaterialLine,
-                       "SDM;;" + material.GetValue("BEZEICHNUNG") + ";;;;;;[" + material.GetValue("ID")
-                           + "];;;;;;;;;;;;;;;;;;;#;;#;#;#;#;;#;#;;#;#;;#;#;;#;#;;#;#;;#;#;;#;;#;#;;#;;#;#;;#;#;#;#;"
-                             "#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#;#");
-    record.SetMaterialRecord(FormatMaterialRecord(material));
-    // The tower as the new-test dialog writes it.
-    const std::string ascending = NeuDlgModel::TowerText(material);
-    record.SetFieldRaw(Fld::SieveTower, ascending + "|2");
-    if (!ascending.empty())
-        record.SetFieldPart(Fld::GradingResults, Grading::SieveLabels,
-                            SortNumberListDescending(ascending) + ";< " + ascending.substr(0, ascending.find(';')));
-    record.SetDrySieving(plan.dry);
-    record.SetFieldPart(Fld::SievingOptions, Sieving::CurveKind, "1");
-    record.SetFieldPart(Fld::SievingOptions, Sieving::RunningTotals, "0");
     record.UpdateListTexts();
-
-    if (record.IsNormEN13450())
-        record.SetFieldRaw(Fld::TargetCurves,
-                           "{22.4;3;-1}{31.5;25;-1}{40.0;65;-1}{50.0;99;-1}{63.0;99;-1}|0|O|"
-                           "{22.4;0;-1}{31.5;1;-1}{40.0;30;-1}{50.0;65;-1}{63.0;97;-1}{80.0;99.9;-1}|0|U");
-    else if (record.IsRailwayGrainMaterial())
-        record.SetFieldRaw(Fld::TargetCurves, record.GetSollkurven(false));
 
     record.InitTestList();
     record.SetTestStatus("VA_GRUND", "1");
@@ -789,11 +829,6 @@ bool WritePordexFiles(const fs::path& folder, std::string& error)
     towers.towers.push_back({"Beton 0/32", "31.5 16.0 8.0 4.0 2.0 1.0 0.5 0.25 0.125"});
     if (!towers.SaveMixTowers(error))
         return false;
-    CIndividuelleSiebeDB sieves;
-    sieves.Load(folder / "SiebeUndTuerme.db");
-    sieves.SetSieveList("[40.0;0][20.0;0][10.0;0][6.3;0]");
-    if (!sieves.Save(&error))
-        return false;
     const std::string templ =
         "<html>\n<head>\n<meta charset=\"windows-1252\">\n<title>Materialdefinitionen</title>\n<style>\n"
         "body { font-family: Arial, sans-serif; font-size: 10pt; }\n"
@@ -843,9 +878,17 @@ int main(int argc, char** argv)
     fs::create_directories(folder);
     std::string error;
 
+    // The individual sieves come first: the towers are ticked from them.
+    CIndividuelleSiebeDB sieves;
+    sieves.Load(folder / "SiebeUndTuerme.db");
+    sieves.SetSieveList(IndividualSieves());
+    if (!sieves.Save(&error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
     std::vector<MaterialRecord> catalogue;
     for (const Material& m : Catalogue())
-        catalogue.push_back(ToRecord(m));
+        catalogue.push_back(ToRecord(m, sieves));
     const std::vector<Material> plans = Catalogue();
     const MaterialRecord builtIns[] = {BuiltIn("SDM-DBDBDB-GS-0001"), BuiltIn("SDM-DBDBDB-GS-0002"),
                                        BuiltIn("SDM-DBDBDB-BK-0101"), BuiltIn("SDM-DBDBDB-RC-0041"),

@@ -1,11 +1,17 @@
 // The sample data folder as the programs would have written it: every grading as the sieve
 // analysis saves it, every test part marked done with what its editor stores, and a sample
 // record for each editor that the material decides on.
+#include "common/kurve/IndividuelleSiebeDB.h"
+#include "common/kurve/MaterialRecord.h"
+#include "common/kurve/SiebTurmTool.h"
+#include "common/kurve/SiebturmEditorModel.h"
 #include "common/kurve/TestPartTable.h"
 #include "grano/DrySievingModel.h"
 #include "grano/GranoSession.h"
 #include "grano/ValuesPageModel.h"
 #include "grano/WetSievingModel.h"
+#include "pordex/DefinitionValues.h"
+#include "pordex/PordexCatalog.h"
 #include "tests/support/SampleData.h"
 #include "tests/support/TestFolder.h"
 #include "trelmo/editors/AlkaliModel.h"
@@ -34,10 +40,13 @@
 #include "trelmo/records/RecordStore.h"
 #include "trelmo/records/SiebTransferFile.h"
 #include "trelmo/records/Versuch.h"
+#include "trelmo/shell/MainProgramState.h"
+#include "trelmo/shell/NeuDlgModel.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
@@ -226,4 +235,94 @@ TEST(SampleDataTest, EveryEditorTheMaterialDecidesOnHasASampleToTry)
         EXPECT_TRUE(
             std::any_of(records.begin(), records.end(), [&](const CVersuch& r) { return r.HasTestPart(part.key); }));
     }
+}
+
+TEST(SampleDataTest, EveryDefinitionIsWhatTheDefinitionProgramSaves)
+{
+    TestFolder folder("sample-definitions");
+    const fs::path sievesFile = folder.Path() / "SiebeUndTuerme.db";
+    fs::copy_file(SampleDataFolder() / "SiebeUndTuerme.db", sievesFile);
+    PordexCatalog catalogue;
+    std::vector<std::string> lines;
+    std::string caption, error;
+    ASSERT_TRUE(catalogue.Load(SampleDataFolder(), lines, caption, error)) << error;
+    int definitions = 0;
+    for (const std::string& line : lines) {
+        if (PordexCatalog::LineId(line).empty())
+            continue;
+        SCOPED_TRACE(line);
+        ++definitions;
+        MaterialRecord record;
+        ASSERT_TRUE(ParseMaterialRecord(record, line));
+        EXPECT_EQ(FormatMaterialRecord(record), line);
+        // Opened in the definition editor and left with OK: nothing to save.
+        EXPECT_FALSE(DefinitionValues::FromRecord(record, {2026, 12, 12}).ApplyToExisting(record, "2026-12-12 10:00"));
+        // Its tower opened in the tower editor and taken back as it came, with no sieve added to
+        // the individual ones.
+        const std::string tower = record.GetValue("SIEBTURM");
+        if (tower.empty())
+            continue;
+        CIndividuelleSiebeDB sieves;
+        ASSERT_TRUE(sieves.Load(sievesFile));
+        const std::string individual = sieves.GetSieveList();
+        SiebturmEditorModel editor;
+        std::string blanksAsSemicolons = tower;
+        std::replace(blanksAsSemicolons.begin(), blanksAsSemicolons.end(), ' ', ';');
+        EXPECT_TRUE(editor.Open(blanksAsSemicolons, sieves));
+        EXPECT_EQ(sieves.GetSieveList(), individual);
+        EXPECT_EQ(ConvertTowerList(editor.Selection(), ";", " "), tower);
+    }
+    EXPECT_GT(definitions, 5);
+}
+
+TEST(SampleDataTest, EveryRecordIsMadeAsTheNewTestQuestionMakesIt)
+{
+    int checked = 0;
+    for (const CVersuch& stored : SampleRecords()) {
+        SCOPED_TRACE(NumberOf(stored));
+        MainProgramState state;
+        state.Plant = {stored.GetFieldPart(Fld::Basic, Basic::OperatorNumber),
+                       stored.GetFieldPart(Fld::Basic, Basic::Operator),
+                       stored.GetFieldPart(Fld::Basic, Basic::PlantNumber),
+                       stored.GetFieldPart(Fld::Basic, Basic::Plant)};
+        CVersuch made;
+        NeuDlgModel question(made, state);
+        ASSERT_TRUE(question.FillMaterialLists(SampleDataFolder())) << question.ErrorText;
+        const std::string number = NumberOf(stored);
+        ASSERT_EQ(number.rfind(question.Prefix(), 0), 0u);
+        question.NumberText = number.substr(question.Prefix().size());
+        MaterialRecord copy;
+        ParseMaterialRecord(copy, std::string(stored.GetField(Fld::MaterialRecord)));
+        const MaterialRecord* material = nullptr;
+        for (const auto* list : {&question.DefinedMaterials(), &question.RailwayMaterials()}) {
+            for (const MaterialListEntry& entry : *list) {
+                if (!entry.IsCaption && entry.Material.GetValue("ID") == copy.GetValue("ID"))
+                    material = &entry.Material;
+            }
+        }
+        ASSERT_NE(material, nullptr) << "the material is not in the catalogue";
+        // Made on the day the record says it was created, with its way of sieving.
+        const std::string created = stored.GetFieldPart(Fld::Basic, Basic::Created);
+        ASSERT_GE(created.size(), 8u);
+        std::tm day{};
+        day.tm_year = std::stoi(created.substr(0, 4)) - 1900;
+        day.tm_mon = std::stoi(created.substr(4, 2)) - 1;
+        day.tm_mday = std::stoi(created.substr(6, 2));
+        day.tm_hour = 12;
+        day.tm_isdst = -1;
+        NewTestDefaults defaults;
+        defaults.DryWet = stored.GetFieldPart(Fld::SievingOptions, Sieving::Dry) == "0" ? 1 : 0;
+        ASSERT_TRUE(question.BuildRecord(*material, defaults, std::mktime(&day)));
+        ++checked;
+        for (const int field : {Fld::MaterialLine, Fld::MaterialRecord, Fld::SieveTower, Fld::TargetCurves})
+            EXPECT_EQ(stored.GetField(field), made.GetField(field)) << "field " << field;
+        for (const int part : {Basic::Created, Basic::PlantNumber, Basic::OperatorNumber, Basic::Plant, Basic::Operator})
+            EXPECT_EQ(stored.GetFieldPart(Fld::Basic, part), made.GetFieldPart(Fld::Basic, part)) << "basic part " << part;
+        EXPECT_EQ(stored.GetFieldPart(Fld::GradingResults, Grading::SieveLabels),
+                  made.GetFieldPart(Fld::GradingResults, Grading::SieveLabels));
+        for (const int part : {Sieving::Dry, Sieving::CurveKind, Sieving::RunningTotals})
+            EXPECT_EQ(stored.GetFieldPart(Fld::SievingOptions, part), made.GetFieldPart(Fld::SievingOptions, part))
+                << "sieving part " << part;
+    }
+    EXPECT_GT(checked, 30);
 }
