@@ -593,7 +593,8 @@ CVersuch MakeRecord(const Plan& plan, const MaterialRecord& material, const std:
     createdAt.tm_min = std::stoi(created.substr(10, 2));
     createdAt.tm_isdst = -1;
     if (!question.BuildRecord(material, defaults, std::mktime(&createdAt))
-        || record.GetFieldPart(Fld::Basic, Basic::TestNumber) != number || record.GetFieldPart(Fld::SievingOptions, Sieving::Dry) != (plan.dry ? "1" : "0")) {
+        || record.GetFieldPart(Fld::Basic, Basic::TestNumber) != number
+        || record.GetFieldPart(Fld::SievingOptions, Sieving::Dry) != (plan.dry ? "1" : "0")) {
         std::fprintf(stderr, "the new test %s was not made as planned\n", plan.number);
         std::exit(1);
     }

@@ -281,10 +281,9 @@ TEST(SampleDataTest, EveryRecordIsMadeAsTheNewTestQuestionMakesIt)
     for (const CVersuch& stored : SampleRecords()) {
         SCOPED_TRACE(NumberOf(stored));
         MainProgramState state;
-        state.Plant = {stored.GetFieldPart(Fld::Basic, Basic::OperatorNumber),
-                       stored.GetFieldPart(Fld::Basic, Basic::Operator),
-                       stored.GetFieldPart(Fld::Basic, Basic::PlantNumber),
-                       stored.GetFieldPart(Fld::Basic, Basic::Plant)};
+        state.Plant = {
+            stored.GetFieldPart(Fld::Basic, Basic::OperatorNumber), stored.GetFieldPart(Fld::Basic, Basic::Operator),
+            stored.GetFieldPart(Fld::Basic, Basic::PlantNumber), stored.GetFieldPart(Fld::Basic, Basic::Plant)};
         CVersuch made;
         NeuDlgModel question(made, state);
         ASSERT_TRUE(question.FillMaterialLists(SampleDataFolder())) << question.ErrorText;
@@ -316,8 +315,10 @@ TEST(SampleDataTest, EveryRecordIsMadeAsTheNewTestQuestionMakesIt)
         ++checked;
         for (const int field : {Fld::MaterialLine, Fld::MaterialRecord, Fld::SieveTower, Fld::TargetCurves})
             EXPECT_EQ(stored.GetField(field), made.GetField(field)) << "field " << field;
-        for (const int part : {Basic::Created, Basic::PlantNumber, Basic::OperatorNumber, Basic::Plant, Basic::Operator})
-            EXPECT_EQ(stored.GetFieldPart(Fld::Basic, part), made.GetFieldPart(Fld::Basic, part)) << "basic part " << part;
+        for (const int part :
+             {Basic::Created, Basic::PlantNumber, Basic::OperatorNumber, Basic::Plant, Basic::Operator})
+            EXPECT_EQ(stored.GetFieldPart(Fld::Basic, part), made.GetFieldPart(Fld::Basic, part))
+                << "basic part " << part;
         EXPECT_EQ(stored.GetFieldPart(Fld::GradingResults, Grading::SieveLabels),
                   made.GetFieldPart(Fld::GradingResults, Grading::SieveLabels));
         for (const int part : {Sieving::Dry, Sieving::CurveKind, Sieving::RunningTotals})

@@ -357,7 +357,7 @@ TEST(GranoWindow, AnEditedCurveBecomesMassesOfTheSameSample)
         ASSERT_TRUE(editor);
         // Points from the finest sieve up: lift the 2 mm passing to 35 %.
         ASSERT_EQ(editor->Points().Count(), 8);
-        EXPECT_EQ(editor->Points().Points()[2].xText, "2");
+        EXPECT_EQ(editor->Points().Points()[2].xText, "2.0");
         editor->DragTo(2, 35.0);
         editor->DragTo(0, 90.0); // held below its neighbour
         edited = true;

@@ -65,7 +65,7 @@ TEST_F(TrelmoCommandsTest, NewTestDuplicatedThenDeletedLeavesTheCopyInTheStore)
     EXPECT_EQ(copy->GetFieldPart(Fld::Basic, Basic::PlantNumber), "3");
     EXPECT_EQ(copy->GetFieldPart(Fld::Basic, Basic::Plant), "Kieswerk Rheinau");
     EXPECT_EQ(copy->GetFieldPart(Fld::MaterialLine, 0).find("SDM;;Kies 2/8 gewaschen;;;;;;[SDM-240312082210000];"), 0u);
-    EXPECT_EQ(copy->GetField(Fld::SieveTower), "0.063;1;2;4;5.6;8;11.2;16|2");
+    EXPECT_EQ(copy->GetField(Fld::SieveTower), "0.063;1.0;2.0;4.0;5.6;8.0;11.2;16.0|2");
     EXPECT_NE(copy->GetTestList().find("[VA_WASSERG:0]"), std::string::npos) << copy->GetTestList();
 
     // A second start shows the copy and finds nothing to change.

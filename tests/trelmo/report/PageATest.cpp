@@ -95,10 +95,10 @@ TEST(PageA, ItemsStandWhereThePageGivesThem)
     EXPECT_EQ(firstMass->text, "0.0");
     EXPECT_EQ(firstMass->state.textAlign, TextAlign::Right | TextAlign::Top);
     ExpectFont(firstMass, "Courier New", 330);
-    // The first row's sieve; a passing of 4 % prints a "4" too, in its own column.
+    // The first row's sieve, as the tower names it.
     const DcRecord* firstSieve = nullptr;
     for (const DcRecord* r : dc.Find(DcRecordKind::TextOut))
-        if (r->text == "4" && r->points.at(0).x == 1500 + 700) {
+        if (r->text == "4.0" && r->points.at(0).x == 1500 + 700) {
             firstSieve = r;
             break;
         }

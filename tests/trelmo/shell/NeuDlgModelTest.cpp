@@ -126,7 +126,8 @@ TEST(NeuDlgModel, BuildsANewRecordForTheSampleMaterials)
         const char* dry;
         const char* curves;
     } const cases[] = {
-        {"Kies 2/8 gewaschen", false, "0.063;1;2;4;5.6;8;11.2;16|2", "16;11.2;8;5.6;4;2;1;0.063;< 0.063", "1", ""},
+        {"Kies 2/8 gewaschen", false, "0.063;1.0;2.0;4.0;5.6;8.0;11.2;16.0|2",
+         "16.0;11.2;8.0;5.6;4.0;2.0;1.0;0.063;< 0.063", "1", ""},
         // Edition 2 of August 2006, wet; edition 3, dry.
         {"SDM-DBDBDB-GS-0007", true, "0.063;0.5;22.4;31.5;40.0;50.0;63.0;80.0|2",
          "80.0;63.0;50.0;40.0;31.5;22.4;0.5;0.063;< 0.063", "0",

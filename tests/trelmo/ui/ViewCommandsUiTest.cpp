@@ -5,6 +5,7 @@
 #include "common/ui/ControlIds.h"
 #include "tests/support/TestFolder.h"
 #include "tests/trelmo/ui/SampleDataWindow.h"
+#include "trelmo/records/RecordFields.h"
 #include "trelmo/records/RecordStore.h"
 #include "trelmo/records/Versuch.h"
 #include "trelmo/ui/CommandRegistry.h"
@@ -183,13 +184,17 @@ TEST_F(ViewCommandsUiTest, ColumnResetRestoresWidthsAndSortsByNumberKeepingTheSt
     CMainFrame& frame = Open();
     const std::string keys = View().SortKeys().Format();
     View().List()->horizontalHeader()->resizeSection(4, 33);
+    // A record of an older version carries its creation stamp with the time.
+    CVersuch* older = Model().Record(0);
+    older->SetFieldPart(Fld::Basic, Basic::Created, "20240111091800");
+    older->UpdateListTexts();
     frame.Commands().UpdateAll();
     ASSERT_TRUE(frame.Commands().Run(10007));
     EXPECT_NE(View().List()->horizontalHeader()->sectionSize(4), 33);
     for (int row = 1; row < Model().rowCount(); ++row)
         EXPECT_LE(NumberAt(row - 1), NumberAt(row)) << row;
     EXPECT_EQ(View().SortKeys().Format(), keys);
-    // The creation stamps, dates with their time, show whole at the list's scaled font.
+    // The creation stamps, a date with its time too, show whole at the list's scaled font.
     const QFontMetrics metrics(View().List()->ListFont());
     int widest = 0;
     for (int row = 0; row < Model().rowCount(); ++row)
