@@ -31,6 +31,15 @@ void SetCommon(MaterialRecord& record, const DefinitionValues& v)
     record.SetValue("SPEZ_3", v.spez[2]);
 }
 
+// Without a price there is no price date, for a new definition as for an edited one: a new
+// definition opened again and confirmed unchanged must not count as changed.
+void SetPrice(MaterialRecord& record, const DefinitionValues& v)
+{
+    const bool noPrice = TextToDouble(v.price) <= 0.0;
+    record.SetValue("GRUNDPR", noPrice ? std::string() : v.price);
+    record.SetValue("GRUNDPRDAT", noPrice ? std::string() : FormatDate(v.priceDate));
+}
+
 } // namespace
 
 DefinitionValues DefinitionValues::ForNew(const CalendarDay& today)
@@ -70,8 +79,7 @@ void DefinitionValues::ApplyToNew(MaterialRecord& record, const std::string& idS
     record.SetValue("ID", "SDM-" + idStamp);
     SetCommon(record, *this);
     record.SetValue("NEBENPRUEFUNGEN", secondary);
-    record.SetValue("GRUNDPR", price);
-    record.SetValue("GRUNDPRDAT", FormatDate(priceDate));
+    SetPrice(record, *this);
     record.SetValue("X_VON", "0.02");
     record.SetValue("X_BIS", "100.0");
 }
@@ -80,9 +88,7 @@ bool DefinitionValues::ApplyToExisting(MaterialRecord& record, const std::string
 {
     const std::string before = FormatMaterialRecord(record);
     SetCommon(record, *this);
-    const bool noPrice = TextToDouble(price) <= 0.0;
-    record.SetValue("GRUNDPR", noPrice ? std::string() : price);
-    record.SetValue("GRUNDPRDAT", noPrice ? std::string() : FormatDate(priceDate));
+    SetPrice(record, *this);
     record.SetValue("NEBENPRUEFUNGEN", secondary);
     record.SetValue("X_VON", "0.02");
     record.SetValue("X_BIS", "100.0");

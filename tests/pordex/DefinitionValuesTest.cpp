@@ -55,8 +55,15 @@ TEST(DefinitionValues, EditCountsOnlyRealChanges)
     const CalendarDay today{2026, 12, 12};
     MaterialRecord record;
     DefinitionValues::ForNew(today).ApplyToNew(record, "261212100000000");
-    EXPECT_EQ(FormatMaterialRecord(record),
-              "{0}{SDM-261212100000000|unbenannt||||}{1|0.02|100.0}{||||2026-12-12}{}{}{}");
+    EXPECT_EQ(FormatMaterialRecord(record), "{0}{SDM-261212100000000|unbenannt||||}{1|0.02|100.0}{||||}{}{}{}");
+    EXPECT_FALSE(DefinitionValues::FromRecord(record, today).ApplyToExisting(record, "2026-12-12 10:00"))
+        << "a new definition without a price, opened and confirmed unchanged";
+    MaterialRecord priced;
+    DefinitionValues withPrice = DefinitionValues::ForNew(today);
+    withPrice.price = "12.50";
+    withPrice.ApplyToNew(priced, "261212100000001");
+    EXPECT_EQ(priced.GetValue("GRUNDPRDAT"), "2026-12-12");
+    EXPECT_FALSE(DefinitionValues::FromRecord(priced, today).ApplyToExisting(priced, "2026-12-12 10:00"));
 
     // Opened and confirmed unchanged: no change, MTIME kept.
     MaterialRecord stored;
