@@ -16,7 +16,9 @@ public:
     static constexpr int kStatusColumn = 1;
     static constexpr int kMaterialColumn = 4;
     static constexpr int kSievingColumn = 16;
-    static constexpr const char* kDefaultWidths = "83;147;67;76;200;96;77;77;74;66;69;81;68;75;190;75;75";
+    // Wider than the narrow fonts the layout was first made for: the status column holds the
+    // strip and its statistics, colour and remark marks, and the creation column a date with time.
+    static constexpr const char* kDefaultWidths = "83;185;67;76;200;96;77;77;74;66;69;81;68;75;190;75;75";
     static constexpr const char* kDefaultOrder = "0;1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16";
 
     struct Column

@@ -37,7 +37,7 @@ void Sort(std::vector<const CVersuch*>& rows, const SortKey& key)
 TEST(RecordListLayout, SavedLayoutIsAppliedAsFarAsItIsUsable)
 {
     using Layout = CRecordListLayout;
-    const std::vector<int> defaults = {83, 147, 67, 76, 200, 96, 77, 77, 74, 66, 69, 81, 68, 75, 190, 75, 75};
+    const std::vector<int> defaults = {83, 185, 67, 76, 200, 96, 77, 77, 74, 66, 69, 81, 68, 75, 190, 75, 75};
 
     // An empty profile: the default widths; the order is read with its default text.
     Layout::Parsed empty = Layout::Parse("", "", false);
