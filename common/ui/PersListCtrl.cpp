@@ -6,10 +6,12 @@
 #include "common/StringTool.h"
 #include "common/ui/UiContext.h"
 
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QStyle>
 
 #include <algorithm>
+#include <cmath>
 
 CPersListCtrl::CPersListCtrl(QWidget* parent) : QTreeWidget(parent)
 {
@@ -42,8 +44,16 @@ void CPersListCtrl::FitDefaultWidth(int column, const QStringList& texts)
     const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
     int width = std::max(header()->sectionSize(column), header()->sectionSizeHint(column));
     for (const QString& text : texts)
-        width = std::max(width, fontMetrics().horizontalAdvance(text) + margin);
+        width = std::max(width, static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(text))) + margin);
     header()->resizeSection(column, width);
+}
+
+void CPersListCtrl::RequestWidthOfDefaultColumns()
+{
+    if (m_widthsStored)
+        return;
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    setMinimumWidth(header()->length() + 2 * frameWidth() + scrollBar);
 }
 
 void CPersListCtrl::ApplyColumnWidthsText(const std::string& text)

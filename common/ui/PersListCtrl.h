@@ -19,6 +19,9 @@ public:
     // While the widths are the default ones: widens the column so that its caption and each
     // of the texts show whole in the list's font. Widths from the settings stay as they are.
     void FitDefaultWidth(int column, const QStringList& texts = {});
+    // While the widths are the default ones: asks the layout for the width the columns take
+    // together, with room for a vertical scroll bar, so that the last one is not cut.
+    void RequestWidthOfDefaultColumns();
     // Writes "%d;" for every column; nothing until section and key are known.
     bool SaveColumnWidths();
 

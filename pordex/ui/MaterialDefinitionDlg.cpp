@@ -217,6 +217,12 @@ bool CMaterialDefinitionDlg::OnInitDialog()
         m_rows->FitDefaultWidth(column);
     m_form.Open(m_values);
     FillRows(-1);
+    // A line name such as "GC85/20" is wider than the default column.
+    QStringList lines;
+    for (int row = 0; row < m_rows->topLevelItemCount(); ++row)
+        lines << m_rows->topLevelItem(row)->text(3);
+    m_rows->FitDefaultWidth(3, lines);
+    m_rows->RequestWidthOfDefaultColumns();
     for (int i = 0; i < 3; ++i) {
         SpezChoiceList& choice = m_choices[static_cast<std::size_t>(i)];
         choice.FillItems(m_specifications.GetList(i));

@@ -230,8 +230,9 @@ TEST(PordexWindow, Pictures)
     frame.hide();
 }
 
-// The requirement list of the editor, at its default widths, shows each caption and a row over
-// two sieves whole, in German and in English; widths the user left in the settings stay.
+// The requirement list of the editor, at its default widths, shows each caption, a row over
+// two sieves and a line name whole without scrolling sideways, in German and in English; widths
+// the user left in the settings stay.
 TEST(PordexWindow, RequirementListShowsCaptionsAndSievesWholeAtTheDefaultWidths)
 {
     struct Case
@@ -254,6 +255,7 @@ TEST(PordexWindow, RequirementListShowsCaptionsAndSievesWholeAtTheDefaultWidths)
         ASSERT_TRUE(session.Load(sample.dir.Path(), caption, error)) << error;
         DefinitionValues values;
         values.rows = "1.0|5-20|d|1||1||2.0|0@0.063|3_LE|f3|1||1||0.125|0";
+        values.lineNames = "GC85/20|f1,5";
         CMaterialDefinitionDlg dlg(session.Specifications(), session.DataFolder());
         dlg.SetValues(values);
         dlg.show();
@@ -261,6 +263,12 @@ TEST(PordexWindow, RequirementListShowsCaptionsAndSievesWholeAtTheDefaultWidths)
         CPersListCtrl* list = dlg.RowList();
         ASSERT_EQ(list->topLevelItemCount(), 2);
         EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("1.0 - 2.0"));
+        if (!*c.stored) {
+            int total = 0;
+            for (int column = 0; column < list->columnCount(); ++column)
+                total += list->columnWidth(column);
+            EXPECT_LE(total, list->viewport()->width()) << "the list scrolls sideways";
+        }
 
         dlg.close();
         if (*c.stored) {
@@ -274,9 +282,12 @@ TEST(PordexWindow, RequirementListShowsCaptionsAndSievesWholeAtTheDefaultWidths)
                 << list->headerItem()->text(column).toStdString();
         const int cellMargin = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
         for (int row = 0; row < 2; ++row) {
-            const QString sieves = list->topLevelItem(row)->text(0);
-            EXPECT_LE(list->fontMetrics().horizontalAdvance(sieves) + cellMargin, list->columnWidth(0))
-                << sieves.toStdString();
+            for (int column : {0, 3}) {
+                const QString text = list->topLevelItem(row)->text(column);
+                // The view cuts a text whose width exceeds the cell by a fraction of a pixel.
+                EXPECT_LE(QFontMetricsF(list->font()).horizontalAdvance(text) + cellMargin, list->columnWidth(column))
+                    << text.toStdString();
+            }
         }
         // Never narrower than the default.
         EXPECT_GE(list->columnWidth(2), 200);
