@@ -207,6 +207,19 @@ public:
                 texts.emplace_back(where, part);
     }
 
+    // Shows each named dialog in turn, takes it and hides it again; the dialogs may be held by
+    // plain or owning pointers.
+    template <typename NamedDialogs>
+    void TakeEach(const NamedDialogs& dialogs)
+    {
+        for (const auto& [name, dialog] : dialogs) {
+            dialog->show();
+            QApplication::processEvents();
+            Take(name, &*dialog);
+            dialog->hide();
+        }
+    }
+
     // One line per English text that is German or marked untranslated: "window | widget | text".
     std::string Faults() const
     {

@@ -362,12 +362,7 @@ TEST(BrenloWindowTest, ShippedEnglishFileCoversTheWindows)
             CEinstellungenStatistikenDlg settings(&frame);
             const std::pair<const char*, QDialog*> dialogs[] = {
                 {"browser", &browser}, {"archive", &archive}, {"settings", &settings}};
-            for (const auto& [name, dialog] : dialogs) {
-                dialog->show();
-                QApplication::processEvents();
-                check.Take(name, dialog);
-                dialog->hide();
-            }
+            check.TakeEach(dialogs);
         }
         const std::string after = language.Read("en");
         EXPECT_TRUE(after == before) << "entries the English file lacks:\n"

@@ -415,12 +415,7 @@ TEST(GranoWindow, ShippedEnglishFileCoversTheWindows)
             CVseDlg::Input input;
             input.pointText = "[0.063;3;1][2;30;1][45;100;1]";
             dialogs.emplace_back("curve editor", new CVseDlg(input));
-            for (auto& [name, dialog] : dialogs) {
-                dialog->show();
-                QApplication::processEvents();
-                check.Take(name, dialog.get());
-                dialog->hide();
-            }
+            check.TakeEach(dialogs);
             messages.Script({MsgResult::No});
         }
         const std::string after = language.Read("en");

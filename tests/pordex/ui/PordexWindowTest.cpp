@@ -467,12 +467,7 @@ TEST(PordexWindow, ShippedEnglishFileCoversTheWindows)
             add("plant grading", new CWTSDlg(tower, "0.063 1@2 20@16 95"));
             add("plant grading sieve", new CWTSEinSiebDlg(QStringLiteral("2"), QStringLiteral("20")));
             add("help", new CHilfeDlg);
-            for (auto& [name, dialog] : dialogs) {
-                dialog->show();
-                QApplication::processEvents();
-                check.Take(name, dialog.get());
-                dialog->hide();
-            }
+            check.TakeEach(dialogs);
             CMatVorschau preview(editor->Form());
             preview.show();
             QApplication::processEvents();

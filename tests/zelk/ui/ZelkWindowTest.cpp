@@ -564,12 +564,7 @@ TEST(ZelkWindow, ShippedEnglishFileCoversTheWindows)
             add("individual sieves", new CIndiSiebEditorDlg("[31.5;0][8.0;0]"));
             add("new sieve", new CNeuesSiebDlg);
             add("page setup", new CPageSetupDlg(printer));
-            for (auto& [name, dialog] : dialogs) {
-                dialog->show();
-                QApplication::processEvents();
-                check.Take(name, dialog.get());
-                dialog->hide();
-            }
+            check.TakeEach(dialogs);
             frame.View()->AskDesignation = [](QString&) { return int(CNeuesGezelkDlg::kDontSave); };
             frame.close();
         }
