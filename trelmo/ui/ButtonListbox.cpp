@@ -199,7 +199,8 @@ void CButtonListboxDelegate::paint(QPainter* painter, const QStyleOptionViewItem
 
     painter->setPen(text);
     painter->setFont(option.font);
-    const QRect textRect(r.left() + 18, r.top(), r.width() - 18, r.height());
+    const QRect textRect(r.left() + CButtonListbox::kTextIndent, r.top(), r.width() - CButtonListbox::kTextIndent,
+                         r.height());
     const QString name = index.data(Qt::DisplayRole).toString();
     painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                       painter->fontMetrics().elidedText(name, Qt::ElideRight, textRect.width()));

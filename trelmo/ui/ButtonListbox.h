@@ -18,6 +18,8 @@ class CButtonListbox : public QListWidget
 public:
     static constexpr int kControlId = 1268;
     static constexpr int kItemHeight = 28;
+    // The name starts right of the status square.
+    static constexpr int kTextIndent = 18;
 
     explicit CButtonListbox(QWidget* parent = nullptr);
     ~CButtonListbox() override;

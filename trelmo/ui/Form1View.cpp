@@ -43,7 +43,8 @@ namespace {
 // Flipped by every click on a column header but the status column's, for the whole program.
 int s_sortDescendingToggle = 0;
 
-constexpr int kPanelWidth = 150;
+// Wide enough for the longest test-part name beside its status square.
+constexpr int kPanelWidth = 156;
 
 } // namespace
 

@@ -21,6 +21,7 @@
 #include "trelmo/records/Versuch.h"
 #include "trelmo/shell/ArchiveOffer.h"
 #include "trelmo/ui/AboutDlg.h"
+#include "trelmo/ui/ButtonListbox.h"
 #include "trelmo/ui/ArchivierenDlg.h"
 #include "trelmo/ui/ArchivierungsProtokollDlg.h"
 #include "trelmo/ui/DearchivierenDlg.h"
@@ -41,6 +42,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetricsF>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>
@@ -182,6 +184,26 @@ TEST_F(EnglishWindowsTest, MainWindowMenusAndDialogs)
     });
     const std::string faults = check.Faults();
     EXPECT_TRUE(faults.empty()) << faults;
+}
+
+// The test-part list beside the records is narrow: each name, of ordinary aggregates and of
+// railway ballast, fits its row in both languages instead of being cut.
+TEST_F(EnglishWindowsTest, TestPartNamesFitTheirRows)
+{
+    InBothLanguages([&](CMainFrame&) {
+        CButtonListbox* list = View().TestParts();
+        ASSERT_NE(list, nullptr);
+        for (bool railway : {false, true}) {
+            list->SetRailwayMode(railway);
+            Settle();
+            ASSERT_GT(list->count(), 5);
+            for (int row = 0; row < list->count(); ++row) {
+                const QString name = list->item(row)->text();
+                const int room = list->visualItemRect(list->item(row)).width() - CButtonListbox::kTextIndent;
+                EXPECT_LE(QFontMetricsF(list->font()).horizontalAdvance(name), room) << name.toStdString();
+            }
+        }
+    });
 }
 
 // Every editor the sample data opens, as the test-part list opens it.
