@@ -4,12 +4,14 @@
 // list heads, fixed list entries, read-only fields and tool tips. A test opens its windows once in
 // German and once in English (with the shipped language file) and hands each to a
 // ShownTextsCheck; the check lists every English text that is still German or marked with '#' as
-// untranslated. Texts under three characters stay as they are in every language.
+// untranslated, and every check box or radio button too narrow for its text. Texts under three
+// characters stay as they are in every language.
 #include "common/LanguageGlobals.h"
 #include "common/platform/Cp1252.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -20,6 +22,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -201,6 +204,14 @@ public:
             tabs->setCurrentIndex(current);
         }
         QApplication::processEvents();
+        // A check box or radio button knows the width its text needs; less cuts the text.
+        for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            const bool choice = qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button);
+            if (choice && button->isVisible() && !button->text().isEmpty()
+                && button->sizeHint().width() > button->width())
+                m_cut += name + " (" + Language().LanguageCode + ") | " + button->text().toStdString() + " | needs "
+                    + std::to_string(button->sizeHint().width()) + ", has " + std::to_string(button->width()) + "\n";
+        }
         auto& texts = Language().IsGerman() ? m_german[name] : m_shown[name];
         for (const auto& [where, text] : shown_texts::Collect(window))
             for (const QString& part : Parts(text))
@@ -220,10 +231,11 @@ public:
         }
     }
 
-    // One line per English text that is German or marked untranslated: "window | widget | text".
+    // One line per English text that is German or marked untranslated: "window | widget | text";
+    // and one per check box or radio button, in either language, too narrow for its text.
     std::string Faults() const
     {
-        std::string faults;
+        std::string faults = m_cut;
         for (const auto& [name, texts] : m_shown) {
             std::set<QString> german;
             if (const auto it = m_german.find(name); it != m_german.end())
@@ -287,6 +299,7 @@ private:
     std::set<QString> m_germanDefaults;
     std::set<QString> m_allowed;
     QString m_data;
+    std::string m_cut;
     std::map<std::string, std::vector<std::pair<QString, QString>>> m_german;
     std::map<std::string, std::vector<std::pair<QString, QString>>> m_shown;
 };

@@ -80,7 +80,8 @@ CGrunddatenGSDlg::CGrunddatenGSDlg(GrunddatenGSModel& model, QWidget* parent)
     grid->addWidget(m_statMark, r++, 1);
     grid->setColumnStretch(1, 1);
     LayOutWithTakeOver(grid, 0);
-    setMinimumWidth(640);
+    // No fixed minimum width: the layout's own, from the choices' texts, keeps every choice whole
+    // in each language, also where a small screen makes the dialog open at its minimum.
 }
 
 QButtonGroup* CGrunddatenGSDlg::MakeChoices(const std::vector<std::pair<int, const char*>>& radios, QWidget*& box,
@@ -96,6 +97,8 @@ QButtonGroup* CGrunddatenGSDlg::MakeChoices(const std::vector<std::pair<int, con
     int index = 0;
     for (const auto& [id, text] : radios) {
         auto* radio = new QRadioButton(QString::fromUtf8(text), box);
+        // The dialog widens for a longer translation rather than cutting a choice.
+        radio->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         ControlIds::Set(radio, id);
         group->addButton(radio, index);
         grid->addWidget(radio, index / kPerLine, index % kPerLine);
