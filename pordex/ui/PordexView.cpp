@@ -83,6 +83,7 @@ void CPordexView::OnInitialUpdate()
     m_list->InitColumns();
     m_list->LoadColumnWidths("materialListctrl_spalten", "spaltenbreiten", "0;233;137;128;130;");
     FillList();
+    m_list->FitColumnsBeyondDefaults();
     m_resize.Attach(this, "Pordex");
 }
 

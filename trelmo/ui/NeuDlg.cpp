@@ -113,6 +113,8 @@ bool CNeuDlg::OnInitDialog()
     // Captions divide the railway list; sorting would tear them from their groups.
     m_railway->SetSortable(false);
     FillLists();
+    m_defined->FitColumnsBeyondDefaults();
+    m_railway->FitColumnsBeyondDefaults();
 
     const PlantIdentity& plant = MainState().Plant;
     SetDlgItemText(this, 1060, plant.PlantName);

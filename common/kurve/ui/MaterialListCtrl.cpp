@@ -137,7 +137,22 @@ void CMaterialListCtrl::LoadColumnWidths(const std::string& section, const std::
 {
     m_widthSection = section;
     m_widthKey = key;
-    HeaderWidths::Apply(header(), UiContext::Current().GetProfileString(section, key, defaultText));
+    const std::string stored = UiContext::Current().GetProfileString(section, key, "");
+    m_widthsStored = !stored.empty();
+    m_defaultWidthCount = 0;
+    while (!CStringTool::GetField(defaultText, ';', m_defaultWidthCount).empty())
+        ++m_defaultWidthCount;
+    HeaderWidths::Apply(header(), m_widthsStored ? stored : defaultText);
+}
+
+void CMaterialListCtrl::FitColumnsBeyondDefaults()
+{
+    if (m_widthsStored)
+        return;
+    for (int column = m_defaultWidthCount; column < header()->count(); ++column) {
+        if (!header()->isSectionHidden(column))
+            resizeColumnToContents(column);
+    }
 }
 
 bool CMaterialListCtrl::SaveColumnWidths()

@@ -58,6 +58,9 @@ public:
     // written back when the list is destroyed.
     void LoadColumnWidths(const std::string& section, const std::string& key, const std::string& defaultText);
     bool SaveColumnWidths();
+    // While no widths are stored: the columns the default text leaves at their narrow first width
+    // (the ID, the dates, the price) take the width of their caption and their widest cell.
+    void FitColumnsBeyondDefaults();
 
     int RowCount() const;
     MaterialRecord* RecordAt(int row) const;
@@ -76,4 +79,6 @@ private:
     MaterialListModel* m_model;
     std::string m_widthSection;
     std::string m_widthKey;
+    bool m_widthsStored = false;
+    int m_defaultWidthCount = 0;
 };

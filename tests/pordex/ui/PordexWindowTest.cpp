@@ -12,6 +12,8 @@
 #include "pordex/ui/HtmlXlsFrageDlg.h"
 #include "common/kurve/ui/IndiSiebEditorDlg.h"
 #include "pordex/ui/MatVorschau.h"
+#include "common/ui/HeaderWidths.h"
+#include "common/kurve/ui/MaterialListModel.h"
 #include "pordex/ui/MaterialDefinitionDlg.h"
 #include "pordex/ui/PordexView.h"
 #include "pordex/ui/SiebanforderungDlg.h"
@@ -291,6 +293,42 @@ TEST(PordexWindow, RequirementListShowsCaptionsAndSievesWholeAtTheDefaultWidths)
         }
         // Never narrower than the default.
         EXPECT_GE(list->columnWidth(2), 200);
+    }
+}
+
+// The definition list's columns without a default width (ID, dates, price) show their captions
+// and cells whole; widths the user left in the settings stay.
+TEST(PordexWindow, DefinitionListShowsIdsDatesAndPriceWholeAtTheDefaultWidths)
+{
+    for (const char* stored : {"", "0;233;137;128;130;100;50;50;50;50;"}) {
+        SCOPED_TRACE(stored);
+        UiTestApp app;
+        if (*stored)
+            app.App().WriteProfileString("materialListctrl_spalten", "spaltenbreiten", stored);
+        SampleFolder sample;
+        PordexSession session;
+        std::string caption, error;
+        ASSERT_TRUE(session.Load(sample.dir.Path(), caption, error)) << error;
+        CPordexView view(session);
+        view.InitialUpdate();
+        CMaterialListCtrl* list = view.List();
+        ASSERT_GT(list->RowCount(), 3);
+        if (*stored) {
+            EXPECT_EQ(HeaderWidths::ToText(list->header()), stored);
+            continue;
+        }
+        // The first five columns keep their default widths.
+        EXPECT_EQ(HeaderWidths::ToText(list->header()).substr(0, 18), "0;233;137;128;130;");
+        const QFontMetricsF cells(list->font());
+        const QFontMetricsF heads(list->header()->font());
+        for (int column = 5; column < MaterialListModel::ColumnCount; ++column) {
+            const QString head = list->model()->headerData(column, Qt::Horizontal).toString();
+            EXPECT_LE(heads.horizontalAdvance(head), list->columnWidth(column)) << head.toStdString();
+            for (int row = 0; row < list->RowCount(); ++row) {
+                const QString text = QString::fromStdString(list->CellText(row, column));
+                EXPECT_LE(cells.horizontalAdvance(text), list->columnWidth(column)) << text.toStdString();
+            }
+        }
     }
 }
 
