@@ -4,8 +4,8 @@
 // list heads, fixed list entries, read-only fields and tool tips. A test opens its windows once in
 // German and once in English (with the shipped language file) and hands each to a
 // ShownTextsCheck; the check lists every English text that is still German or marked with '#' as
-// untranslated, and every check box or radio button too narrow for its text. Texts under three
-// characters stay as they are in every language.
+// untranslated, and every check box, radio button or list head too narrow for its text. Texts
+// under three characters stay as they are in every language.
 #include "common/LanguageGlobals.h"
 #include "common/platform/Cp1252.h"
 
@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -25,12 +26,14 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeView>
 #include <QTableView>
 #include <QWidget>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -212,6 +215,20 @@ public:
                 m_cut += name + " (" + Language().LanguageCode + ") | " + button->text().toStdString() + " | needs "
                     + std::to_string(button->sizeHint().width()) + ", has " + std::to_string(button->width()) + "\n";
         }
+        // A list head as the style lays out its caption: a margin on each side.
+        for (const QHeaderView* header : window->findChildren<QHeaderView*>()) {
+            if (!header->isVisible() || !header->model() || header->orientation() != Qt::Horizontal)
+                continue;
+            const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            for (int section = 0; section < header->count(); ++section) {
+                const QString caption = header->model()->headerData(section, Qt::Horizontal).toString();
+                const double needs = QFontMetricsF(header->font()).horizontalAdvance(caption.split('\n').first()) + margin;
+                if (!header->isSectionHidden(section) && !caption.isEmpty() && needs > header->sectionSize(section))
+                    m_cut += name + " (" + Language().LanguageCode + ") | head " + caption.trimmed().toStdString()
+                        + " | needs " + std::to_string(static_cast<int>(std::ceil(needs))) + ", has "
+                        + std::to_string(header->sectionSize(section)) + "\n";
+            }
+        }
         auto& texts = Language().IsGerman() ? m_german[name] : m_shown[name];
         for (const auto& [where, text] : shown_texts::Collect(window))
             for (const QString& part : Parts(text))
@@ -232,7 +249,7 @@ public:
     }
 
     // One line per English text that is German or marked untranslated: "window | widget | text";
-    // and one per check box or radio button, in either language, too narrow for its text.
+    // and one per check box, radio button or list head, in either language, too narrow for its text.
     std::string Faults() const
     {
         std::string faults = m_cut;

@@ -9,6 +9,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 CArchiveChoiceDlg::CArchiveChoiceDlg(int templateId, int folderEditId, const QString& caption, const QString& prompt,
                                      const std::string& folder, std::vector<ArchiveOfferRow> rows, QWidget* parent)
     : CqlDialog(templateId, parent), m_folder(folder), m_folderEditId(folderEditId), m_rows(std::move(rows)),
@@ -51,8 +53,10 @@ void CArchiveChoiceDlg::SetUpColumns(const QStringList& captions, const std::vec
     m_list->setColumnCount(captions.size());
     m_list->setHeaderLabels(captions);
     for (int c = 0; c < captions.size() && c < static_cast<int>(widths.size()); ++c) {
-        m_list->setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
-        m_list->setColumnHidden(c, widths[static_cast<std::size_t>(c)] == 0);
+        const int width = widths[static_cast<std::size_t>(c)];
+        // A caption longer than the width, as in a translation, widens its column.
+        m_list->setColumnWidth(c, width == 0 ? 0 : std::max(width, m_list->header()->sectionSizeHint(c)));
+        m_list->setColumnHidden(c, width == 0);
     }
     const QSignalBlocker quiet(m_list);
     for (const ArchiveOfferRow& row : m_rows) {

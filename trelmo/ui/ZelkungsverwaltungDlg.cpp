@@ -97,6 +97,8 @@ bool CZelkungsverwaltungDlg::OnInitDialog()
                              ToQ(TranslatedText(5272, "Anz. Mat.")), ToQ(TranslatedText(5273, "angelegt am")),
                              ToQ(TranslatedText(5274, "Anforderung")), ToQ(TranslatedText(5275, "Datei"))});
     m_list->LoadColumnWidths("Zelkverwaltung", "spaltenbreiten", "0;85;95;70;170;304;");
+    for (int column = 1; column < m_list->columnCount(); ++column)
+        m_list->FitDefaultWidth(column);
     FillList();
     UpdateButtons();
     return true;

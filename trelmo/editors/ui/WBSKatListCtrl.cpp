@@ -58,7 +58,8 @@ void CWBSKatListCtrl::SetColumns(const std::vector<std::pair<QString, int>>& col
         m_model->setHeaderData(c, Qt::Horizontal, columns[static_cast<std::size_t>(c)].first);
         const int width = columns[static_cast<std::size_t>(c)].second;
         setColumnHidden(c, width == 0);
-        setColumnWidth(c, width);
+        // A caption longer than the width, as in a translation, widens its column.
+        setColumnWidth(c, width == 0 ? 0 : std::max(width, horizontalHeader()->sectionSizeHint(c)));
     }
     FitVerdictColumn(QString());
 }
