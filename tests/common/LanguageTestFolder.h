@@ -60,6 +60,13 @@ public:
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
+    // "" while the file is as it was before a run; otherwise a message with what the run added.
+    std::string ChangesSince(const std::string& before, const std::string& code = "en") const
+    {
+        const std::string after = Read(code);
+        return after == before ? std::string() : "entries the English file lacks:\n" + AddedLines(before, after);
+    }
+
     void Write(const std::string& bytes, const std::string& code = "en") const
     {
         std::ofstream out(FileOf(code), std::ios::binary | std::ios::trunc);

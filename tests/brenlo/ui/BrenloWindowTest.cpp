@@ -364,9 +364,8 @@ TEST(BrenloWindowTest, ShippedEnglishFileCoversTheWindows)
                 {"browser", &browser}, {"archive", &archive}, {"settings", &settings}};
             check.TakeEach(dialogs);
         }
-        const std::string after = language.Read("en");
-        EXPECT_TRUE(after == before) << "entries the English file lacks:\n"
-                                     << LanguageTestFolder::AddedLines(before, after);
+        const std::string changes = language.ChangesSince(before);
+        EXPECT_TRUE(changes.empty()) << changes;
     }
     const std::string faults = check.Faults();
     EXPECT_TRUE(faults.empty()) << faults;

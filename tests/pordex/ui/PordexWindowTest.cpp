@@ -513,9 +513,8 @@ TEST(PordexWindow, ShippedEnglishFileCoversTheWindows)
             preview.hide();
             frame.hide();
         }
-        const std::string after = language.Read("en");
-        EXPECT_TRUE(after == before) << "entries the English file lacks:\n"
-                                     << LanguageTestFolder::AddedLines(before, after);
+        const std::string changes = language.ChangesSince(before);
+        EXPECT_TRUE(changes.empty()) << changes;
     }
     EXPECT_EQ(check.EnglishWindows(), check.GermanWindows());
     const std::string faults = check.Faults();

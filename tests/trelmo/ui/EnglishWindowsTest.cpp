@@ -103,9 +103,8 @@ protected:
             Language().LanguageCode = code;
             m_app.App().WriteProfileString("General", "LangCode", code);
             pass(OpenWindow());
-            const std::string after = language.Read("en");
-            EXPECT_TRUE(after == before) << "entries the English file lacks:\n"
-                                         << LanguageTestFolder::AddedLines(before, after);
+            const std::string changes = language.ChangesSince(before);
+            EXPECT_TRUE(changes.empty()) << changes;
             m_frame.reset();
             m_doc.reset();
         }
