@@ -30,6 +30,6 @@ inline constexpr int kTextBrowserDelete = 21222;    // "Löschen"
 inline constexpr int kTextBrowserArchive = 21223;   // "&Archivieren"
 inline constexpr int kTextBrowserRestore = 21224;   // "&Dearchivieren"
 // The main window (block 21225).
-inline constexpr int kTextAboutCaption = 21225;   // "Info"
-inline constexpr int kTextAboutText = 21226;      // "qalo - Statistic Modul"
-inline constexpr int kTextMenuSettings = 21227;   // "&Einstellungen", the menu without an open statistic
+inline constexpr int kTextAboutCaption = 21225; // "Info"
+inline constexpr int kTextAboutText = 21226;    // "qalo - Statistic Modul"
+inline constexpr int kTextMenuSettings = 21227; // "&Einstellungen", the menu without an open statistic

@@ -6,8 +6,8 @@ std::vector<RequirementMarkup::Piece> RequirementMarkup::Split(const std::string
 {
     std::string text = source;
     static const char* const kReplace[][2] = {
-        {"LE_", "<="}, {"GE_", ">="}, {"LT_", "<"}, {"GT_", ">"}, {"EQ_", "="},
-        {"<t>", "~<t>~"}, {"<h>", "~<h>~"}, {"<n>", "~<n>~"}, {"|", "   ~<n>~"}, {"~~", "~"}, {"<k>", ","},
+        {"LE_", "<="},    {"GE_", ">="},    {"LT_", "<"},      {"GT_", ">"}, {"EQ_", "="}, {"<t>", "~<t>~"},
+        {"<h>", "~<h>~"}, {"<n>", "~<n>~"}, {"|", "   ~<n>~"}, {"~~", "~"},  {"<k>", ","},
     };
     for (const auto& r : kReplace)
         CStringTool::FindReplace(text, r[0], r[1], true);

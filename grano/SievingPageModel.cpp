@@ -236,8 +236,10 @@ std::string SievingPageModel::BuildPassingDisplayList() const
 {
     std::string list = m_sieving.PassingList;
     if (!m_session.IsBallast) {
-        while (CStringTool::FindReplace(list, "100.0;100.0", "-;100.0", false) > 0) { }
-        while (CStringTool::FindReplace(list, "100;100", "-;100", false) > 0) { }
+        while (CStringTool::FindReplace(list, "100.0;100.0", "-;100.0", false) > 0) {
+        }
+        while (CStringTool::FindReplace(list, "100;100", "-;100", false) > 0) {
+        }
     }
     const std::size_t last = list.rfind(';');
     list = last == std::string::npos ? std::string() : list.substr(0, last);

@@ -151,7 +151,7 @@ void ValuesPageModel::Impl::CheckRequirements()
         if (r.IsRailwayMaterial()) {
             if (x1 == 0.5) {
                 const bool under = limit == "1.0_LE" && y >= 0.5 && y <= 1.00001
-                                   && r.GetFieldPart(Fld::SievingOptions, Sieving::Dry) == "1";
+                    && r.GetFieldPart(Fld::SievingOptions, Sieving::Dry) == "1";
                 r.SetFieldPart(Fld::MaterialTexts, Marks::Undersize, under ? "1" : "0");
                 if (under)
                     marker = "**";
@@ -173,7 +173,7 @@ void ValuesPageModel::Impl::CheckRequirements()
             row.measured = FormatDouble(ParseDouble(row.measured), 0);
         rows.push_back(row);
         items += "{" + (name.empty() ? name : name + ": ") + "@" + (s2.empty() ? s1 : s1 + "-" + s2) + "@" + measured
-                 + "@" + limitText + "@" + std::to_string(state) + "@" + text + "}";
+            + "@" + limitText + "@" + std::to_string(state) + "@" + text + "}";
         if (state == 1) {
             failing.push_back(s1);
             if (!s2.empty())
@@ -231,9 +231,8 @@ bool ValuesPageModel::Impl::FindLimitCurveCrossings(const std::string& targets)
     bool found = false;
     if (!curve)
         return false;
-    const CPunkt measuredEnd = curve->SupportPoints().GetAnz() > 0
-                                   ? curve->SupportPoints()[curve->SupportPoints().GetAnz() - 1]
-                                   : CPunkt();
+    const CPunkt measuredEnd =
+        curve->SupportPoints().GetAnz() > 0 ? curve->SupportPoints()[curve->SupportPoints().GetAnz() - 1] : CPunkt();
     for (int t = 0;; ++t) {
         const std::string pointText = CStringTool::GetField(targets, '|', t * 3);
         if (pointText.empty())
@@ -258,9 +257,9 @@ bool ValuesPageModel::Impl::FindLimitCurveCrossings(const std::string& targets)
         // Curves that end together at the same sieve and passing only touch there: the measured
         // end was moved inside by a hundredth of a unit, which is no crossing.
         const bool sameEnd = std::fabs(limitEnd.x - std::round(measuredEnd.x)) < 0.5
-                             && std::fabs(yAxis.DeviceToValue(static_cast<int>(limitEnd.y))
-                                          - yAxis.DeviceToValue(static_cast<int>(std::lround(measuredEnd.y))))
-                                    <= 0.01;
+            && std::fabs(yAxis.DeviceToValue(static_cast<int>(limitEnd.y))
+                         - yAxis.DeviceToValue(static_cast<int>(std::lround(measuredEnd.y))))
+                <= 0.01;
         const double lastCommon = std::min(limitEnd.x, measuredEnd.x);
         for (const CPunkt& p : hits.Points()) {
             if (sameEnd && p.x >= lastCommon - 1.0)
@@ -286,7 +285,7 @@ bool ValuesPageModel::Start(std::string& message)
     if (!m_impl->requirements.Set(std::string(r.GetField(Fld::MaterialLine)),
                                   std::string(r.GetField(Fld::MaterialRecord)))) {
         message = "ERROR 7073\n" + m_impl->session.TransferPath() + "\n"
-                  + TranslatedText(7205, "Problem mit Anforderungsklasse\nSiebprogramm wird beendet.");
+            + TranslatedText(7205, "Problem mit Anforderungsklasse\nSiebprogramm wird beendet.");
         return false;
     }
     m_impl->requirements.SetAlternative(r.GetFieldPart(Fld::Basic, 1) == "2");
@@ -302,8 +301,9 @@ bool ValuesPageModel::Start(std::string& message)
             m_impl->printKeys = keys;
         } else {
             CQaloApp* app = CQaloApp::Instance();
-            std::string keys = app ? app->GetProfileString("Siebungen", "kennwerteDrucken", PrintKeyChoice::DefaultKeys())
-                                   : PrintKeyChoice::DefaultKeys();
+            std::string keys = app
+                ? app->GetProfileString("Siebungen", "kennwerteDrucken", PrintKeyChoice::DefaultKeys())
+                : PrintKeyChoice::DefaultKeys();
             if (keys.find("@U ") == std::string::npos && HasURequirement())
                 keys = "@U " + keys;
             m_impl->printKeys = keys;

@@ -17,8 +17,7 @@ public:
     static constexpr int kMaxMaterials = 20;
     static constexpr const char* kDefaultTower = "90.0;63.0;56.0;45.0;31.5;22.4;16.0;11.2;8.0;5.0;2.0;0.25;0.063;0.02";
 
-    enum class ReadResult
-    {
+    enum class ReadResult {
         Read,       // a mix file; lines it could not take are in Dropped()
         Unreadable, // missing or not readable
         NotAMix,    // readable, but not one line of it is a mix entry

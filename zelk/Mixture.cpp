@@ -113,7 +113,8 @@ std::vector<double> CMixture::TowerPassings(const CMaterial& material, const std
     return passings;
 }
 
-void CMixture::Compute(const std::vector<CMaterial>& materials, const std::vector<int>& shares, const std::string& tower)
+void CMixture::Compute(const std::vector<CMaterial>& materials, const std::vector<int>& shares,
+                       const std::string& tower)
 {
     const std::vector<double> sizes = SortedTower(tower);
     m_points.clear();

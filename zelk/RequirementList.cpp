@@ -102,8 +102,8 @@ std::string CRequirementList::DisplayText(const std::string& line)
 std::string CRequirementList::SdmRequirementLine(const std::string& name, const std::string& id)
 {
     auto hashed = [](int i) {
-        static const std::set<int> single = {27, 29, 30, 31, 32, 34, 35, 37, 38, 40, 41, 43, 44,
-                                             46, 47, 49, 50, 52, 54, 55, 57, 59, 60};
+        static const std::set<int> single = {27, 29, 30, 31, 32, 34, 35, 37, 38, 40, 41, 43,
+                                             44, 46, 47, 49, 50, 52, 54, 55, 57, 59, 60};
         return single.count(i) || i >= 62;
     };
     std::string line;

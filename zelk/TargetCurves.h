@@ -9,8 +9,7 @@
 class CTargetCurves
 {
 public:
-    enum class Result
-    {
+    enum class Result {
         Found,
         None,       // the line names no curves
         KeyMissing, // the line's key is not in the shipped file: the user is told

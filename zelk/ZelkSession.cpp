@@ -31,7 +31,8 @@ std::string CZelkSession::Open(const std::string& argument, const std::string& t
     } else {
         m_mix.tower = towerProfile;
         if (!m_mix.Dropped().empty()) {
-            message = "[" + path + "]\n" + TranslatedText(kTextMixLinesDropped, "Diese Zeilen werden nicht übernommen:");
+            message =
+                "[" + path + "]\n" + TranslatedText(kTextMixLinesDropped, "Diese Zeilen werden nicht übernommen:");
             for (std::size_t i = 0; i < m_mix.Dropped().size() && i < 5; ++i)
                 message += "\n" + m_mix.Dropped()[i].substr(0, 80);
             if (m_mix.Dropped().size() > 5)
@@ -181,8 +182,9 @@ std::string CZelkSession::Title() const
     if (!m_mix.designation.empty())
         title += "  -  " + m_mix.designation;
     std::string requirement = RequirementText();
-    requirement.erase(0, requirement.find_first_not_of(' ') == std::string::npos ? requirement.size()
-                                                                                  : requirement.find_first_not_of(' '));
+    requirement.erase(0,
+                      requirement.find_first_not_of(' ') == std::string::npos ? requirement.size()
+                                                                              : requirement.find_first_not_of(' '));
     if (!requirement.empty())
         title += (m_mix.designation.empty() ? "  -  " : "  /  ") + requirement;
     return title;
@@ -218,7 +220,8 @@ bool CZelkSession::Save(const fs::path& dataFolder, std::time_t now, std::string
     }
     if (!ok) {
         message = "ERROR 1212\n\n[" + written.string() + "] "
-            + TranslatedText(7131, "konnte nicht zum Schreiben geöffnet werden.") + (error.empty() ? "" : "\n\n" + error);
+            + TranslatedText(7131, "konnte nicht zum Schreiben geöffnet werden.")
+            + (error.empty() ? "" : "\n\n" + error);
         return false;
     }
     m_path = written;
@@ -248,7 +251,8 @@ std::string CZelkSession::ChooseRequirement(const std::string& data, const fs::p
     if (data.find("}{SDM-") != std::string::npos) {
         MaterialRecord record;
         ParseMaterialRecord(record, data);
-        SetRequirement(CRequirementList::SdmRequirementLine(record.GetValue("BEZEICHNUNG"), record.GetValue("ID")), data);
+        SetRequirement(CRequirementList::SdmRequirementLine(record.GetValue("BEZEICHNUNG"), record.GetValue("ID")),
+                       data);
     } else {
         SetRequirement(data, "");
     }

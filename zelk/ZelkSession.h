@@ -16,11 +16,10 @@ class FileOps;
 class CZelkSession
 {
 public:
-    enum class CloseStep
-    {
-        Close,           // nothing to save
-        AskSave,         // "Änderungen speichern?" with Yes/No/Cancel
-        AskDesignation,  // a mix without a file of its own: the designation dialog
+    enum class CloseStep {
+        Close,          // nothing to save
+        AskSave,        // "Änderungen speichern?" with Yes/No/Cancel
+        AskDesignation, // a mix without a file of its own: the designation dialog
     };
 
     // argument: the command line's first argument (quotes are removed). towerProfile: the

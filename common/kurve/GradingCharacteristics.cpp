@@ -210,8 +210,7 @@ void GradingCharacteristics::ReadFromCurve(const CKurve* curve, const Axes& axes
         double value = 0.0;
         const int x = axes.xToDevice(p.size);
         const bool read = curve->Interpolate(x, yDevice) || (axes.endsInside && EndValue(*curve, x, yDevice));
-        if (read && TruncateToDevice(yDevice, device)
-            && std::isfinite(value = axes.deviceToY(device))) {
+        if (read && TruncateToDevice(yDevice, device) && std::isfinite(value = axes.deviceToY(device))) {
             *p.passing = value;
             found = true;
         } else if (found) {

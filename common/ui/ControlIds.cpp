@@ -8,7 +8,7 @@
 namespace {
 const char* const kProperty = "qaloControlId";
 const char* const kTemplateText = "qaloTemplateText";
-}
+} // namespace
 
 void ControlIds::Set(QWidget* control, int id)
 {

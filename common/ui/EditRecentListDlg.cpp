@@ -18,7 +18,8 @@ CEditRecentListDlg::CEditRecentListDlg(QWidget* parent) : QDialog(parent)
     ControlIds::Set(m_edit, kEditId);
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    QPushButton* cancel = buttons->addButton(ToQ(TranslatedText(kTextCancelButton, "Abbrechen")), QDialogButtonBox::RejectRole);
+    QPushButton* cancel =
+        buttons->addButton(ToQ(TranslatedText(kTextCancelButton, "Abbrechen")), QDialogButtonBox::RejectRole);
     ControlIds::Set(ok, IDOK);
     ControlIds::Set(cancel, IDCANCEL);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

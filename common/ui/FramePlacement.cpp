@@ -65,6 +65,10 @@ bool FramePlacement::Apply(QWidget* frame, const Values& stored, QSize minimum)
 FramePlacement::Values FramePlacement::Capture(const QWidget* frame)
 {
     const QRect normal = frame->normalGeometry().isValid() ? frame->normalGeometry() : frame->geometry();
-    return {0, frame->isMaximized() ? kShowMaximized : kShowNormal, normal.left(), normal.top(),
-            normal.left() + normal.width(), normal.top() + normal.height()};
+    return {0,
+            frame->isMaximized() ? kShowMaximized : kShowNormal,
+            normal.left(),
+            normal.top(),
+            normal.left() + normal.width(),
+            normal.top() + normal.height()};
 }

@@ -77,8 +77,9 @@ bool CEing2StufDlg::OnInitDialog()
 {
     CEntryGridDlg::OnInitDialog();
     // The label of the total names the sample of a dry sieving, the dried one of a washed one.
-    SetControlText(GetDlgItem(1641), ToQ(m_dry ? TranslatedText(6130, "Probemenge")
-                                              : TranslatedText(kTextGranoDriedSample, "Getrocknete Probe")));
+    SetControlText(
+        GetDlgItem(1641),
+        ToQ(m_dry ? TranslatedText(6130, "Probemenge") : TranslatedText(kTextGranoDriedSample, "Getrocknete Probe")));
     return true;
 }
 

@@ -161,15 +161,15 @@ std::string CGranoView::FrameTitle() const
 {
     const CVersuch& r = m_session.Record();
     return TranslatedText(7213, "Prüfnummer") + ": " + r.GetFieldPart(Fld::Basic, Basic::TestNumber) + "     "
-           + TranslatedText(7214, "Material") + ": " + r.GetFieldPart(Fld::MaterialTexts, Marks::Designation);
+        + TranslatedText(7214, "Material") + ": " + r.GetFieldPart(Fld::MaterialTexts, Marks::Designation);
 }
 
 void CGranoView::RefreshAll()
 {
     m_dryPage->Refresh();
     m_wetPage->Refresh();
-    CSievingPage* mode = m_session.IsDrySieving ? static_cast<CSievingPage*>(m_dryPage)
-                                                : static_cast<CSievingPage*>(m_wetPage);
+    CSievingPage* mode =
+        m_session.IsDrySieving ? static_cast<CSievingPage*>(m_dryPage) : static_cast<CSievingPage*>(m_wetPage);
     mode->ShowRequirementCounts(*m_values);
     m_valuesPage->Refresh();
     m_chartPage->update();
@@ -322,7 +322,7 @@ void CGranoView::OnEditCurve()
     const int n = static_cast<int>(page.SieveLabels.size());
     for (int i = 0; i < n; ++i) {
         points += "[" + page.SieveLabels[static_cast<std::size_t>(n - 1 - i)] + ";"
-                  + CStringTool::GetField(passings, ';', i + 1) + ";1]";
+            + CStringTool::GetField(passings, ';', i + 1) + ";1]";
     }
     CVseDlg::Input input;
     input.pointText = points;
@@ -336,7 +336,8 @@ void CGranoView::OnEditCurve()
     if (editor.DoModal() != IDOK)
         return;
     const std::vector<std::string> rows = CurveBackConversion::MassesFromPoints(editor.PointText(), sum);
-    for (SievingPageModel* model : {static_cast<SievingPageModel*>(m_dry.get()), static_cast<SievingPageModel*>(m_wet.get())}) {
+    for (SievingPageModel* model :
+         {static_cast<SievingPageModel*>(m_dry.get()), static_cast<SievingPageModel*>(m_wet.get())}) {
         for (std::size_t i = 0; i < rows.size() && i < static_cast<std::size_t>(SievingPageModel::kRows); ++i)
             model->Masses[i] = rows[i];
         model->ComputeSieving();

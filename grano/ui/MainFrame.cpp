@@ -73,18 +73,19 @@ void CMainFrame::BuildMenus()
 
     QToolBar* bar = addToolBar(QStringLiteral("Standard"));
     bar->setMovable(false);
-    m_toolSave = bar->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), ToQ(TranslatedText(kTextToolSave, "Speichern")), m_save,
-                                &QAction::trigger);
+    m_toolSave = bar->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton),
+                                ToQ(TranslatedText(kTextToolSave, "Speichern")), m_save, &QAction::trigger);
     // A view-only run offers no save anywhere.
     m_toolSave->setEnabled(m_save->isEnabled());
     connect(m_save, &QAction::enabledChanged, m_toolSave, &QAction::setEnabled);
     bar->addSeparator();
-    bar->addAction(style()->standardIcon(QStyle::SP_FileIcon), ToQ(TranslatedText(kTextToolPrint, "Drucken")), print, &QAction::trigger);
-    bar->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), ToQ(TranslatedText(kTextToolPreview, "Seitenansicht")), preview,
+    bar->addAction(style()->standardIcon(QStyle::SP_FileIcon), ToQ(TranslatedText(kTextToolPrint, "Drucken")), print,
                    &QAction::trigger);
+    bar->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
+                   ToQ(TranslatedText(kTextToolPreview, "Seitenansicht")), preview, &QAction::trigger);
     bar->addSeparator();
-    bar->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), ToQ(TranslatedText(kTextToolSettings, "Einstellungen")), options,
-                   &QAction::trigger);
+    bar->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+                   ToQ(TranslatedText(kTextToolSettings, "Einstellungen")), options, &QAction::trigger);
 
     connect(m_save, &QAction::triggered, this, [this] {
         if (!m_session.IsReadOnly)

@@ -43,17 +43,21 @@ CPropPage4::CPropPage4(ValuesPageModel& model, QWidget* parent) : CqlPropertyPag
     auto* lists = new QHBoxLayout;
     m_values = new CKennwerteListCtrl(this);
     ControlIds::Set(m_values, IdValues);
-    SetColumns(m_values, {{QStringLiteral("Name"), 140}, {ToQ(TranslatedText(kTextValueColumn, "Wert")), 85}, {HeadText(7264, "Druck ?"), 60}});
+    SetColumns(m_values,
+               {{QStringLiteral("Name"), 140},
+                {ToQ(TranslatedText(kTextValueColumn, "Wert")), 85},
+                {HeadText(7264, "Druck ?"), 60}});
     m_values->setMinimumWidth(300);
     m_requirements = new CSmileyListCtrl(this);
     ControlIds::Set(m_requirements, IdRequirements);
-    SetColumns(m_requirements, {{QString(), 180},
-                                {HeadText(7260, "Sieb(e) [mm]"), 80},
-                                {HeadText(7261, "Ist [%]"), 50},
-                                {HeadText(7262, "Soll [%]"), 50},
-                                {QString(), 20},
-                                {QString(), 20},
-                                {HeadText(7263, "Kategorie"), 105}});
+    SetColumns(m_requirements,
+               {{QString(), 180},
+                {HeadText(7260, "Sieb(e) [mm]"), 80},
+                {HeadText(7261, "Ist [%]"), 50},
+                {HeadText(7262, "Soll [%]"), 50},
+                {QString(), 20},
+                {QString(), 20},
+                {HeadText(7263, "Kategorie"), 105}});
     m_requirements->setMinimumWidth(520);
     lists->addWidget(m_values);
     lists->addWidget(m_requirements, 1);
@@ -81,13 +85,15 @@ bool CPropPage4::OnInitDialog()
     // The footnotes are texts of their own, set after the page's own texts.
     SetDlgItemText(this, IdNote1,
                    "* "
-                       + TranslatedText(7265, "Die Körnung erfüllt die Anforderungen der DBS 918061, die bei den "
-                                              "Sieböffnungen 50 und 63 mm - abweichend von der Kategorie D gemäß "
-                                              "DIN EN 13450 - einen Siebdurchgang bis 100 M.-% toleriert."));
+                       + TranslatedText(7265,
+                                        "Die Körnung erfüllt die Anforderungen der DBS 918061, die bei den "
+                                        "Sieböffnungen 50 und 63 mm - abweichend von der Kategorie D gemäß "
+                                        "DIN EN 13450 - einen Siebdurchgang bis 100 M.-% toleriert."));
     SetDlgItemText(this, IdNote2,
                    "** "
-                       + TranslatedText(7266, "Der Unterkorn (GS) Anteil ist >= 0,5 M.-%. Die Probe ist zusätzlich "
-                                              "abzuschlämmen und nach Abschnitt 5.1.4 der DBS 918 061 zu bewerten."));
+                       + TranslatedText(7266,
+                                        "Der Unterkorn (GS) Anteil ist >= 0,5 M.-%. Die Probe ist zusätzlich "
+                                        "abzuschlämmen und nach Abschnitt 5.1.4 der DBS 918 061 zu bewerten."));
     return true;
 }
 

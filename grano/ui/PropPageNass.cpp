@@ -70,7 +70,7 @@ bool CPropPageNass::HasPendingInput() const
 void CPropPageNass::ShowResults()
 {
     const std::array<std::string, SievingPageModel::kRows + 1>* columns[] = {&m_wet.PctColumn, &m_wet.Pct2Column,
-                                                                            &m_wet.PassingColumn};
+                                                                             &m_wet.PassingColumn};
     for (std::size_t c = 0; c < 3; ++c) {
         for (int r = 0; r < kRows; ++r) {
             const std::size_t row = static_cast<std::size_t>(r);

@@ -52,9 +52,9 @@ void CVseDlg::OnOK()
         EndDialog(IDCANCEL);
         return;
     }
-    const MsgResult answer =
-        ShowMessage(TranslatedText(kTextGranoTakeCurveChanges, "Sollen die Änderungen an der Sieblinie übernommen werden?"),
-                    "VSE", MsgYesNoCancel | MsgIconQuestion);
+    const MsgResult answer = ShowMessage(
+        TranslatedText(kTextGranoTakeCurveChanges, "Sollen die Änderungen an der Sieblinie übernommen werden?"), "VSE",
+        MsgYesNoCancel | MsgIconQuestion);
     if (answer == MsgResult::Yes) {
         m_pointText = m_points.BuildPointText();
         EndDialog(IDOK);

@@ -19,13 +19,13 @@ public:
 
     struct Input
     {
-        std::string pointText;          // "[x;y;flag]..." smallest sieve first
-        double axisMinimum = 0.02;      // 20 mm for railway ballast
-        bool smooth = true;             // spline, else polygon
-        bool ballast = false;           // the curve is drawn from 22.3 mm up
-        bool showIncoming = true;       // the sieving has enough rows for its grey curve
+        std::string pointText;     // "[x;y;flag]..." smallest sieve first
+        double axisMinimum = 0.02; // 20 mm for railway ballast
+        bool smooth = true;        // spline, else polygon
+        bool ballast = false;      // the curve is drawn from 22.3 mm up
+        bool showIncoming = true;  // the sieving has enough rows for its grey curve
         const RequirementSet* requirements = nullptr;
-        std::string targetCurves;       // the record's target curves
+        std::string targetCurves; // the record's target curves
     };
 
     explicit CVseDlg(const Input& input, QWidget* parent = nullptr);

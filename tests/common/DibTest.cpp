@@ -466,7 +466,6 @@ TEST(CDib, WriteThenReadGivesThePictureBack)
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(dib.Read(dir / "missing.bmp"), 0u);
     EXPECT_TRUE(dib.IsEmpty());
-
 }
 
 namespace {

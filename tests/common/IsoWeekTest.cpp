@@ -12,10 +12,10 @@ TEST(IsoWeekTest, WeeksAroundTheTurnOfTheYear)
         int year;
     };
     const Case cases[] = {
-        {{2021, 1, 1}, 53, 2020},   // a Friday: the last week of the year before
-        {{2024, 3, 11}, 11, 2024},  {{2024, 12, 30}, 1, 2025}, // a Monday whose Thursday is in 2025
-        {{2025, 12, 29}, 1, 2026},  {{2025, 5, 5}, 19, 2025},  {{2020, 12, 31}, 53, 2020},
-        {{2027, 1, 3}, 53, 2026},   {{2018, 1, 1}, 1, 2018},
+        {{2021, 1, 1}, 53, 2020},                             // a Friday: the last week of the year before
+        {{2024, 3, 11}, 11, 2024}, {{2024, 12, 30}, 1, 2025}, // a Monday whose Thursday is in 2025
+        {{2025, 12, 29}, 1, 2026}, {{2025, 5, 5}, 19, 2025},  {{2020, 12, 31}, 53, 2020},
+        {{2027, 1, 3}, 53, 2026},  {{2018, 1, 1}, 1, 2018},
     };
     for (const Case& c : cases) {
         int week = 0;

@@ -300,12 +300,8 @@ TEST(StringTool, TrimmedTakesOnlyTheGivenCharactersFromTheEnds)
         const char* blanks;
         const char* expected;
     } cases[] = {
-        {" \t4/8\r\n", nullptr, "4/8"},
-        {"   ", nullptr, ""},
-        {"", nullptr, ""},
-        {"a b", nullptr, "a b"},
-        {"\t16 \t", " ", "\t16 \t"},
-        {"  0/32\t", " ", "0/32\t"},
+        {" \t4/8\r\n", nullptr, "4/8"}, {"   ", nullptr, ""},        {"", nullptr, ""},
+        {"a b", nullptr, "a b"},        {"\t16 \t", " ", "\t16 \t"}, {"  0/32\t", " ", "0/32\t"},
     };
     for (const auto& c : cases) {
         const std::string trimmed = c.blanks ? CStringTool::Trimmed(c.text, c.blanks) : CStringTool::Trimmed(c.text);

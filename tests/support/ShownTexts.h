@@ -222,7 +222,8 @@ public:
             const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
             for (int section = 0; section < header->count(); ++section) {
                 const QString caption = header->model()->headerData(section, Qt::Horizontal).toString();
-                const double needs = QFontMetricsF(header->font()).horizontalAdvance(caption.split('\n').first()) + margin;
+                const double needs =
+                    QFontMetricsF(header->font()).horizontalAdvance(caption.split('\n').first()) + margin;
                 if (!header->isSectionHidden(section) && !caption.isEmpty() && needs > header->sectionSize(section))
                     m_cut += name + " (" + Language().LanguageCode + ") | head " + caption.trimmed().toStdString()
                         + " | needs " + std::to_string(static_cast<int>(std::ceil(needs))) + ", has "
@@ -286,9 +287,9 @@ private:
             if (value[i] == QLatin1Char('\\') && i + 1 < value.size()) {
                 const QChar next = value[++i];
                 out += next == QLatin1Char('n') ? QStringLiteral("\n")
-                    : next == QLatin1Char('t') ? QStringLiteral("\t")
-                    : next == QLatin1Char('r') ? QString()
-                                               : QString(next);
+                    : next == QLatin1Char('t')  ? QStringLiteral("\t")
+                    : next == QLatin1Char('r')  ? QString()
+                                                : QString(next);
             } else {
                 out += value[i];
             }

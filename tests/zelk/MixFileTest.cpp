@@ -90,11 +90,22 @@ TEST(MixFileTest, WriterOrderAndBytes)
     m.FromText("[1-1 Kies|2;1|100;50]", "[1000|1|1]", "12.50|2024-03-05");
     mix.materials.push_back(m);
 
-    std::vector<std::string> expected = {"BEZEICHNUNG=[Beton Süd]", "ZIELTURM=[2.0;0.063]", "ANFORDSTRING=[DIN;[x];b]",
-                                         "SDM=[]", "SOLLKURVEN=[]", "ANGELEGT_AM=[240305120000]", "KOPFTEXT_LINKS=[]",
-                                         "KOPFTEXT_RECHTS=[]", "ALLEKURVENDRUCKEN=[]", "MATERIALTABELLEDRUCKEN=[1]",
-                                         "DATEIPFADDRUCKEN=[1]", "LOGODRUCKEN=[0]", "GRAF360=[0]", "NKDURCHGANG=[1]",
-                                         "BEMERKUNG=[eins{{{CRLF}}}zwei{{{CRLF}}}]", "OHNEMI=[0]"};
+    std::vector<std::string> expected = {"BEZEICHNUNG=[Beton Süd]",
+                                         "ZIELTURM=[2.0;0.063]",
+                                         "ANFORDSTRING=[DIN;[x];b]",
+                                         "SDM=[]",
+                                         "SOLLKURVEN=[]",
+                                         "ANGELEGT_AM=[240305120000]",
+                                         "KOPFTEXT_LINKS=[]",
+                                         "KOPFTEXT_RECHTS=[]",
+                                         "ALLEKURVENDRUCKEN=[]",
+                                         "MATERIALTABELLEDRUCKEN=[1]",
+                                         "DATEIPFADDRUCKEN=[1]",
+                                         "LOGODRUCKEN=[0]",
+                                         "GRAF360=[0]",
+                                         "NKDURCHGANG=[1]",
+                                         "BEMERKUNG=[eins{{{CRLF}}}zwei{{{CRLF}}}]",
+                                         "OHNEMI=[0]"};
     for (int i = 0; i < 20; ++i)
         expected.push_back("MFARBE" + std::to_string(i) + "=[" + (i == 1 ? "255,0,0,3,2,7" : "0,0,0,1,0,0") + "]");
     expected.push_back("MATERIAL=[1-1 Kies|2;1|100;50][1000|1|1][12.50|05.03.2024]");
@@ -104,7 +115,9 @@ TEST(MixFileTest, WriterOrderAndBytes)
     TestFolder data("zelk");
     ASSERT_TRUE(CMixFile::Save(data / "a.qlm", expected, nullptr, FileOps::System()));
     const std::string bytes = TestFolder::Get(data / "a.qlm");
-    EXPECT_EQ(bytes.substr(0, 25), "BEZEICHNUNG=[Beton S\xFC" "d]\r\n");
+    EXPECT_EQ(bytes.substr(0, 25),
+              "BEZEICHNUNG=[Beton S\xFC"
+              "d]\r\n");
 }
 
 TEST(MixFileTest, ReaderRules)
@@ -184,8 +197,8 @@ TEST(MixFileTest, SavingNeverLosesAFile)
     TestFolder data("zelk");
     const auto path = data / "mix.qlm";
     TestFolder::Put(path, "BEZEICHNUNG=[alt]\r\n");
-    for (FaultyFileOps::Step step :
-         {FaultyFileOps::Step::Create, FaultyFileOps::Step::Write, FaultyFileOps::Step::Sync, FaultyFileOps::Step::Rename}) {
+    for (FaultyFileOps::Step step : {FaultyFileOps::Step::Create, FaultyFileOps::Step::Write, FaultyFileOps::Step::Sync,
+                                     FaultyFileOps::Step::Rename}) {
         FaultyFileOps ops(step);
         std::string error;
         EXPECT_FALSE(CMixFile::Save(path, {"BEZEICHNUNG=[neu]"}, &error, ops));

@@ -496,8 +496,9 @@ TEST(MixReportTest, ChartMarksTheRowsTheEvaluationJudges)
 
     // Drawn by its flag (and judged), residue basis, a fraction and a row left out of the
     // evaluation.
-    Mix flagged("", "16|80-95|K\xF6rnung|1|0|1||@4|60_GE|R\xFC"
-                    "ckstand||1|1||@0.5|10-20|Fraktion||0|1||2@8|50_GE|aus||0|0||");
+    Mix flagged("",
+                "16|80-95|K\xF6rnung|1|0|1||@4|60_GE|R\xFC"
+                "ckstand||1|1||@0.5|10-20|Fraktion||0|1||2@8|50_GE|aus||0|0||");
     Printed other(flagged.session);
     other.Print();
     EXPECT_EQ(markers(other.report.Diagram()), (std::vector<Marker>{{16, 80, 1}, {16, 95, 0}, {4, 40, 0}}));

@@ -80,14 +80,15 @@ TEST_F(TwoMaterials, Evaluation)
     std::vector<std::string> texts;
     for (const MixEvaluationRow& row : mixture.Rows())
         texts.push_back(row.ToText());
-    EXPECT_EQ(texts, (std::vector<std::string>{
-                         "{Fraktion: @1-2@24.0@20-30@2}",   // 58.0 - 34.0 on the mixture curve
-                         "{Rückstand: @2@42.0@>= 40@2}",    // 100 - 58
-                         "{Feines: @0.01@@<= 5@1}",         // below the tower: not evaluable
-                         "{Überkorn: @45@0.0@<= 5@2}",      // nothing stays on a sieve above the tower
-                         "{Körnung: @45@100.0@>= 90@2}",
-                         "{Körnung: @4@83.6@50-70@1}",
-                     }));
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{
+                  "{Fraktion: @1-2@24.0@20-30@2}", // 58.0 - 34.0 on the mixture curve
+                  "{Rückstand: @2@42.0@>= 40@2}",  // 100 - 58
+                  "{Feines: @0.01@@<= 5@1}",       // below the tower: not evaluable
+                  "{Überkorn: @45@0.0@<= 5@2}",    // nothing stays on a sieve above the tower
+                  "{Körnung: @45@100.0@>= 90@2}",
+                  "{Körnung: @4@83.6@50-70@1}",
+              }));
     EXPECT_EQ(mixture.MetCount(), 4);
     EXPECT_EQ(mixture.NotMetCount(), 2);
     EXPECT_EQ(mixture.ReadPoints().size(), 1u);

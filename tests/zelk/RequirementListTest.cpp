@@ -19,7 +19,8 @@ std::string Line(const std::vector<std::pair<int, std::string>>& fields)
     return line;
 }
 
-const std::string kDefinition = "{0}{SDM-251001120000-1|Frostschutz 0/32|31.5;16;2;0.063|||}{}{}{2|20-40|Körnung||0|1||}{}{}";
+const std::string kDefinition =
+    "{0}{SDM-251001120000-1|Frostschutz 0/32|31.5;16;2;0.063|||}{}{}{2|20-40|Körnung||0|1||}{}{}";
 
 } // namespace
 
@@ -50,7 +51,8 @@ TEST(RequirementListTest, SdmLineHasItsFieldsAndHashes)
 TEST(RequirementListTest, FillChooseAndRestore)
 {
     TestFolder program("zelk");
-    const std::string shipped = Line({{0, "DB"}, {1, "GS"}, {2, "Gleisschotter"}, {5, "TL"}, {8, "DB-GS-1"}, {92, "#"}});
+    const std::string shipped =
+        Line({{0, "DB"}, {1, "GS"}, {2, "Gleisschotter"}, {5, "TL"}, {8, "DB-GS-1"}, {92, "#"}});
     const std::string other = Line({{0, "DIN"}, {2, "Sand"}, {8, "X-1"}, {92, "ZZ"}});
     std::string bytes = std::string(255, ' ') + "{{{#version#3}}}{{{" + shipped + "}}}{{{" + other + "}}}";
     CZelkDataFile::Scramble(bytes);

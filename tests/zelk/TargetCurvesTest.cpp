@@ -28,7 +28,8 @@ void PutScrambled(const std::filesystem::path& file, std::string text)
 TEST(TargetCurvesTest, ScrambledFile)
 {
     const std::string padding(300, ' ');
-    const std::string text = padding + "{{{[K1][{1;2;3}|0|O]}}}{{{#[K2][x]}}}{{{[K1][B]}}}{{{[K3]}}}{{{}}}{{{[K4][D]}}}";
+    const std::string text =
+        padding + "{{{[K1][{1;2;3}|0|O]}}}{{{#[K2][x]}}}{{{[K1][B]}}}{{{[K3]}}}{{{}}}{{{[K4][D]}}}";
     std::string scrambled = text;
     CZelkDataFile::Scramble(scrambled);
     EXPECT_EQ(scrambled.substr(0, 255), text.substr(0, 255));

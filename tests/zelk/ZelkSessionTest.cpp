@@ -93,7 +93,8 @@ TEST(ZelkSessionTest, FailedSave)
 TEST(ZelkSessionTest, FilesNotReadWholeStayUntouched)
 {
     TestFolder data("zelk");
-    const std::string partial = "BEZEICHNUNG=[x]\r\nMATERIAL=[1 A|2;1|][500|1|0][|]\r\nMATERIAL=[2 B|2;1|100;50][500|1|0][|]\r\n";
+    const std::string partial =
+        "BEZEICHNUNG=[x]\r\nMATERIAL=[1 A|2;1|][500|1|0][|]\r\nMATERIAL=[2 B|2;1|100;50][500|1|0][|]\r\n";
     const auto file = data / "zelk" / "teil.qlm";
     TestFolder::Put(file, partial);
 
@@ -115,8 +116,8 @@ TEST(ZelkSessionTest, FilesNotReadWholeStayUntouched)
 
 TEST(ZelkSessionTest, PriceTexts)
 {
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"12,5", "12.50"}, {"0", ""}, {"abc", ""}, {" 3.456 ", "3.46"}, {"0.001", ""}, {"-4", ""}};
+    const std::vector<std::pair<std::string, std::string>> cases = {{"12,5", "12.50"},   {"0", ""},     {"abc", ""},
+                                                                    {" 3.456 ", "3.46"}, {"0.001", ""}, {"-4", ""}};
     for (const auto& [typed, stored] : cases)
         EXPECT_EQ(CZelkSession::NormalisePrice(typed), stored) << typed;
 }

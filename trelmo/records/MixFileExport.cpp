@@ -23,8 +23,8 @@ bool SizePair(const std::string& text, double& a, double& b)
     const qnum::ScanResult first = qnum::ScanDouble(text, qnum::Mark::PointOnly);
     if (first.used == 0 || first.used >= text.size() || text[first.used] != '/')
         return false;
-    const qnum::ScanResult second = qnum::ScanDouble(std::string_view(text).substr(first.used + 1),
-                                                     qnum::Mark::PointOnly);
+    const qnum::ScanResult second =
+        qnum::ScanDouble(std::string_view(text).substr(first.used + 1), qnum::Mark::PointOnly);
     if (second.used == 0)
         return false;
     a = first.value;
@@ -151,14 +151,16 @@ std::filesystem::path CMixFileExport::ExportSelected(const std::vector<const CVe
     const std::vector<std::string> lines = Lines(records, now, skipped);
     const std::string caption = TranslatedText(5192, "Keine Siebdaten");
     if (lines.empty()) {
-        ShowMessage(TranslatedText(5191, "Die gewählten Prüfnummern enhalten keine Siebungsdaten!\nDas Zelkmodul wird "
-                                         "nicht gestartet."),
+        ShowMessage(TranslatedText(5191,
+                                   "Die gewählten Prüfnummern enhalten keine Siebungsdaten!\nDas Zelkmodul wird "
+                                   "nicht gestartet."),
                     caption, MsgOk | MsgIconWarning);
         return {};
     }
     if (skipped > 0)
-        ShowMessage(TranslatedText(5193, "Hinweis:\nNicht alle gewählten Prüfnummern enthalten Siebungsdaten!\nDiese "
-                                         "Prüfnummern werden im Zelkmodul nicht berücksichtigt."),
+        ShowMessage(TranslatedText(5193,
+                                   "Hinweis:\nNicht alle gewählten Prüfnummern enthalten Siebungsdaten!\nDiese "
+                                   "Prüfnummern werden im Zelkmodul nicht berücksichtigt."),
                     caption, MsgOk | MsgIconInformation);
     const std::filesystem::path path = PathIn(dataFolder);
     std::string error;

@@ -79,7 +79,8 @@ std::vector<CMixFileFolder::Item> CMixFileFolder::List(const fs::path& folder)
     std::vector<fs::path> files;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (it->is_regular_file(ec) && IsMixFile(it->path()) && it->path().string().find("tmp.qlm") == std::string::npos)
+        if (it->is_regular_file(ec) && IsMixFile(it->path())
+            && it->path().string().find("tmp.qlm") == std::string::npos)
             files.push_back(it->path());
     }
     std::sort(files.begin(), files.end(),

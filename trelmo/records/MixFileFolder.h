@@ -19,8 +19,8 @@ public:
     struct Item
     {
         std::filesystem::path path;
-        std::array<std::string, 6> texts;                        // the row's column texts
-        std::array<std::string, kSortTextCount> sortTexts;       // what each column sorts by
+        std::array<std::string, 6> texts;                  // the row's column texts
+        std::array<std::string, kSortTextCount> sortTexts; // what each column sorts by
     };
 
     // The listed files in display order: the reverse of the folder's name order. Temporary

@@ -46,8 +46,7 @@ std::string TestKindText(const std::string& filter)
     return std::string();
 }
 
-std::string BrowserInfo(const CStatisticsFile::KeyMap& keys, const std::string& filter, bool material,
-                        std::time_t now)
+std::string BrowserInfo(const CStatisticsFile::KeyMap& keys, const std::string& filter, bool material, std::time_t now)
 {
     const std::string first = CStringTool::GetField(filter, '|', 4);
     const std::string last = CStringTool::GetField(filter, '|', 5);
@@ -99,11 +98,11 @@ const char* CStatisticsFile::Banner()
 const std::vector<std::string>& CStatisticsFile::TestPartKeys()
 {
     static const std::vector<std::string> keys = {
-        "VA_GRUND",          "VA_SIEBL",         "VA_KORNF",      "VA_PLATT",       "VA_ORGAN",
-        "VA_BRUCH",          "VA_PETRO",         "VA_RCZUS",      "VA_WASSERG",     "VA_SANDEQ",
-        "VA_FLIESSK",        "VA_ALKALI",        "VA_ROHDI",      "VA_WBS",         "VA_100MM",
-        "VA_GS_KORNFORM",    "VA_GS_UMWELT",     "VA_GS_WASSER",  "VA_GS_KRISTALL", "VA_GS_PLATTIGKEIT",
-        "VA_GS_LAENGER100",  "VA_GS_REINHEIT",
+        "VA_GRUND",         "VA_SIEBL",       "VA_KORNF",     "VA_PLATT",       "VA_ORGAN",
+        "VA_BRUCH",         "VA_PETRO",       "VA_RCZUS",     "VA_WASSERG",     "VA_SANDEQ",
+        "VA_FLIESSK",       "VA_ALKALI",      "VA_ROHDI",     "VA_WBS",         "VA_100MM",
+        "VA_GS_KORNFORM",   "VA_GS_UMWELT",   "VA_GS_WASSER", "VA_GS_KRISTALL", "VA_GS_PLATTIGKEIT",
+        "VA_GS_LAENGER100", "VA_GS_REINHEIT",
     };
     return keys;
 }
@@ -175,10 +174,11 @@ std::vector<std::string> CStatisticsFile::MaterialLines(const std::vector<const 
 
     lines.push_back(Banner());
     lines.push_back("DATA_START");
-    for (const char* key : {"FORMATVERSION", "BROWSERINFO", "TYP", "BETREIBER", "BETREIBER_NR", "WERK", "WERK_NR",
-                            "MATERIAL", "MATERIALART", "VORSCHRIFT", "PRUEFART", "ANFORDERUNGS_STRING",
-                            "PORDEX_STRING", "SOLLKURVEN", "KUNDE_ID", "KUNDE_BEZEICHNUNG", "DATUMVON", "DATUMBIS",
-                            "ERSTELLT_AM", "DEBUG_FILTER", "SIEBTURM"})
+    for (const char* key :
+         {"FORMATVERSION", "BROWSERINFO",  "TYP",         "BETREIBER",         "BETREIBER_NR", "WERK",
+          "WERK_NR",       "MATERIAL",     "MATERIALART", "VORSCHRIFT",        "PRUEFART",     "ANFORDERUNGS_STRING",
+          "PORDEX_STRING", "SOLLKURVEN",   "KUNDE_ID",    "KUNDE_BEZEICHNUNG", "DATUMVON",     "DATUMBIS",
+          "ERSTELLT_AM",   "DEBUG_FILTER", "SIEBTURM"})
         AddKey(lines, keys, key);
     lines.emplace_back();
     for (const std::string& key : TestPartKeys()) {
@@ -192,9 +192,8 @@ std::vector<std::string> CStatisticsFile::MaterialLines(const std::vector<const 
     for (const std::string& value : values)
         lines.push_back("VERSUCH=" + value);
     lines.emplace_back();
-    const char* rowKeys[CStatisticsRows::RowCount] = {"S_MITTELWERT", "S_STANDARDABWEICHUNG",
-                                                      "S_VARIATIONSKOEFFIZIENT", "S_MINIMUM",
-                                                      "S_MAXIMUM", "S_STREUUNG"};
+    const char* rowKeys[CStatisticsRows::RowCount] = {
+        "S_MITTELWERT", "S_STANDARDABWEICHUNG", "S_VARIATIONSKOEFFIZIENT", "S_MINIMUM", "S_MAXIMUM", "S_STREUUNG"};
     for (int r = 0; r < CStatisticsRows::RowCount; ++r)
         lines.push_back(std::string(rowKeys[r]) + "=" + rows[static_cast<std::size_t>(r)]);
     lines.emplace_back();

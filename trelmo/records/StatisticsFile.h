@@ -20,9 +20,8 @@ public:
 
     // The lines of a material statistics file over the chosen records (at least one) and
     // the statistics filter; the reference record is the one the user had selected.
-    static std::vector<std::string> MaterialLines(const std::vector<const CVersuch*>& chosen,
-                                                  const std::string& filter, const CVersuch& reference,
-                                                  std::time_t now);
+    static std::vector<std::string> MaterialLines(const std::vector<const CVersuch*>& chosen, const std::string& filter,
+                                                  const CVersuch& reference, std::time_t now);
     // The lines of a period statistics file.
     static std::vector<std::string> PeriodLines(const std::vector<const CVersuch*>& chosen, const std::string& filter,
                                                 std::time_t now);

@@ -49,7 +49,7 @@ std::string Fixed(double value)
 } // namespace
 
 std::array<std::string, CStatisticsRows::RowCount> CStatisticsRows::Compute(const std::vector<std::string>& values,
-                                                                           const std::string& shapeLimit)
+                                                                            const std::string& shapeLimit)
 {
     std::array<std::string, RowCount> rows;
     if (values.empty())

@@ -101,7 +101,8 @@ std::vector<const CVersuch*> CStatisticsSelection::Choose(const std::vector<Row>
             chosen.erase(chosen.begin() + static_cast<long>(i));
     }
     if (!changed.empty()) {
-        warning = "Achtung!\nMaterial \"" + CStringTool::GetField(referenceLine, ';', MatLine::Designation) + "\" geändert in:\n";
+        warning = "Achtung!\nMaterial \"" + CStringTool::GetField(referenceLine, ';', MatLine::Designation)
+            + "\" geändert in:\n";
         for (const std::string& line : changed)
             warning += line;
     }

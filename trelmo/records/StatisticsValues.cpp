@@ -251,8 +251,8 @@ std::string CStatisticsValues::FormatStatisticsTestValues(const CVersuch& record
         + FormatDotDate(record.GetFieldPart(Fld::Basic, Basic::SamplingDate)) + ";" + sieving + ";"
         + CleanItem(record.GetFieldPart(Fld::MaterialTexts, Marks::Standard)) + ";"
         + CleanItem(record.GetFieldPart(Fld::MaterialTexts, Marks::Designation)) + ";"
-        + ConformityFlag(std::string(record.GetField(Fld::TestParts))) + ";" + alkaliClass("E_O")
-        + " " + alkaliClass("E_OF") + "}";
+        + ConformityFlag(std::string(record.GetField(Fld::TestParts))) + ";" + alkaliClass("E_O") + " "
+        + alkaliClass("E_OF") + "}";
 
     // Group 1: the grading over the merged tower.
     std::string marked = record.GetFieldPart(Fld::StatValues, Stat::Grading1);

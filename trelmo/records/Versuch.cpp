@@ -533,8 +533,9 @@ void CVersuch::UpdateListTexts()
     };
     add(basic[0]);
     texts += '|';
-    for (const std::string_view value : {std::string_view(spez3), std::string_view(spez1), std::string_view(designation),
-                                         std::string_view(spez2), basic[20], basic[7], basic[8]}) {
+    for (const std::string_view value :
+         {std::string_view(spez3), std::string_view(spez1), std::string_view(designation), std::string_view(spez2),
+          basic[20], basic[7], basic[8]}) {
         texts += '|';
         add(value);
     }

@@ -160,7 +160,9 @@ std::string NeuDlgModel::TargetCurves(const CVersuch& record)
         if (grainClass >= 101 && grainClass <= 399)
             return record.GetSollkurven(false);
         const std::string line(record.GetField(Fld::MaterialLine));
-        if (Contains(CStringTool::GetField(line, ';', MatLine::Key) + CStringTool::GetField(line, ';', MatLine::Designation), "KG1"))
+        if (Contains(CStringTool::GetField(line, ';', MatLine::Key)
+                         + CStringTool::GetField(line, ';', MatLine::Designation),
+                     "KG1"))
             return std::string(kKG1Upper) + "|1|O|" + kKG1Lower + "|1|U";
         return std::string(kGrainUpper) + "|1|O|" + kGrainLower + "|1|U";
     }

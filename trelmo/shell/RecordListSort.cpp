@@ -226,7 +226,9 @@ std::vector<std::size_t> CRecordListSort::StableOrder(const std::vector<const CV
 
     // Merged slice after slice: on a tie the earlier slice, which holds the earlier rows, wins.
     const bool descending = Descending(key);
-    const auto less = [descending](const Item& a, const Item& b) { return descending ? ItemLess(b, a) : ItemLess(a, b); };
+    const auto less = [descending](const Item& a, const Item& b) {
+        return descending ? ItemLess(b, a) : ItemLess(a, b);
+    };
     std::vector<Item> merged = std::move(slices[0].items);
     std::vector<Item> next;
     for (std::size_t s = 1; s < slices.size(); ++s) {

@@ -53,8 +53,9 @@ bool CStatistikDlgModel::LoadCustomers(const std::filesystem::path& dataFolder)
 
 std::string CStatistikDlgModel::OperatorPlantText() const
 {
-    return " " + CStringTool::GetField(OperatorPlant, '|', 0) + " (" + CStringTool::GetField(OperatorPlant, '|', 1) + ") / " + CStringTool::GetField(OperatorPlant, '|', 2) + " ("
-        + CStringTool::GetField(OperatorPlant, '|', 3) + ")";
+    return " " + CStringTool::GetField(OperatorPlant, '|', 0) + " (" + CStringTool::GetField(OperatorPlant, '|', 1)
+        + ") / " + CStringTool::GetField(OperatorPlant, '|', 2) + " (" + CStringTool::GetField(OperatorPlant, '|', 3)
+        + ")";
 }
 
 void CStatistikDlgModel::FirstChanged()
@@ -91,11 +92,12 @@ void CStatistikDlgModel::TakeWeek(const CivilDate& monday)
 std::string CStatistikDlgModel::Filter() const
 {
     std::string filter = MaterialMode ? "M|" + MaterialKey + "|" : std::string("T|12|");
-    filter += CStringTool::GetField(OperatorPlant, '|', 1) + "|" + CStringTool::GetField(OperatorPlant, '|', 3) + "|" + Compact(First) + "|" + Compact(Last) + "|";
+    filter += CStringTool::GetField(OperatorPlant, '|', 1) + "|" + CStringTool::GetField(OperatorPlant, '|', 3) + "|"
+        + Compact(First) + "|" + Compact(Last) + "|";
     filter += TestKindsNotAsked ? "0|0|0" : "1|1|1";
     const std::size_t customer = static_cast<std::size_t>(CustomerIndex);
-    filter += "|" + (CustomerIndex > 0 && customer <= CustomerIds.size() ? CustomerIds[customer - 1] : std::string())
-        + "|";
+    filter +=
+        "|" + (CustomerIndex > 0 && customer <= CustomerIds.size() ? CustomerIds[customer - 1] : std::string()) + "|";
     filter += Sieving == DrySieving ? "T|" : (Sieving == WetSieving ? "N|" : "|");
     return filter;
 }

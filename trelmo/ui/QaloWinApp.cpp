@@ -156,7 +156,10 @@ void CQaloWinApp::BackupDatabase(const std::filesystem::path& store)
     std::string why;
     m_backupStore = store;
     m_backupFinished = false;
-    const auto done = [this] { QMetaObject::invokeMethod(this, [this] { FinishBackup(); }, Qt::QueuedConnection); };
+    const auto done = [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { FinishBackup(); }, Qt::QueuedConnection);
+    };
     if (m_backup.Start(store, std::time(nullptr), done, &why))
         return;
     m_backupFinished = true;

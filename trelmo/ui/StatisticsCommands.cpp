@@ -73,9 +73,9 @@ void CStatisticsCommands::RunStatistics(bool material)
         rows, dialog.Filter(), *reference, records.DataFolder(), std::time(nullptr));
     if (path.empty())
         return;
-    const MsgResult answer = ShowMessage(
-        TranslatedText(5174, "Statistik wurde erstellt.\n\nSoll die Statistikverwaltung gestartet werden?"),
-        TranslatedText(5175, "Statistik"), MsgYesNoCancel | MsgIconQuestion);
+    const MsgResult answer =
+        ShowMessage(TranslatedText(5174, "Statistik wurde erstellt.\n\nSoll die Statistikverwaltung gestartet werden?"),
+                    TranslatedText(5175, "Statistik"), MsgYesNoCancel | MsgIconQuestion);
     if (answer != MsgResult::Yes)
         return;
     if (WarnIfGranoRunning())

@@ -49,7 +49,8 @@ CWerkauswahlDlg::CWerkauswahlDlg(const std::filesystem::path& programFolder, QWi
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_list, 1);
     layout->addLayout(order);
-    layout->addLayout(MakeOkCancelRow(ToQ(TranslatedText(kTextOpenPlant, "Gewähltes Werk öffnen")), QStringLiteral("Abbrechen")));
+    layout->addLayout(
+        MakeOkCancelRow(ToQ(TranslatedText(kTextOpenPlant, "Gewähltes Werk öffnen")), QStringLiteral("Abbrechen")));
     EnableItem(IDOK, false);
     EnableItem(IdOwnOrder, false);
 }

@@ -18,7 +18,8 @@ CNeuesGezelkDlg::CNeuesGezelkDlg(const QString& designation, bool offerDontSave,
     m_edit->setMinimumWidth(320);
     layout->addWidget(m_edit);
     auto* buttons = new QDialogButtonBox;
-    auto* save = buttons->addButton(QString::fromStdString(TranslatedText(7128, "Speichern")), QDialogButtonBox::AcceptRole);
+    auto* save =
+        buttons->addButton(QString::fromStdString(TranslatedText(7128, "Speichern")), QDialogButtonBox::AcceptRole);
     if (offerDontSave) {
         auto* dontSave = buttons->addButton(QString::fromStdString(TranslatedText(kTextDontSave, "N&icht speichern")),
                                             QDialogButtonBox::DestructiveRole);

@@ -15,7 +15,8 @@ CSollPage::CSollPage(CZelkSession& session, const CRequirementList& list, std::f
 {
     auto* layout = new QVBoxLayout(this);
     if (filterActive) {
-        auto* notice = new QLabel(QString::fromStdString(TranslatedText(kTextFilterActive, "Materialauswahl ist aktiv")));
+        auto* notice =
+            new QLabel(QString::fromStdString(TranslatedText(kTextFilterActive, "Materialauswahl ist aktiv")));
         notice->setStyleSheet("background-color: rgb(0,255,255);");
         layout->addWidget(notice);
     }

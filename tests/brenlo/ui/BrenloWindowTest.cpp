@@ -414,8 +414,10 @@ TEST(BrenloWindowTest, HeadTextsFitTheirCells)
         const char* alkaliHead;
     };
     const Case cases[] = {
-        {"de", false, "empfindlichkeits-"}, {"en", false, "susceptibility"},
-        {"de", true, "empfindlichkeits-"},  {"en", true, "susceptibility"},
+        {"de", false, "empfindlichkeits-"},
+        {"en", false, "susceptibility"},
+        {"de", true, "empfindlichkeits-"},
+        {"en", true, "susceptibility"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.language) + (c.print ? " print" : " screen"));

@@ -96,7 +96,8 @@ TEST_F(GranoRunTest, AGradingSavedInTheSieveAnalysisReachesTheStore)
     EXPECT_EQ(graded->GetFieldPart(Fld::SievingOptions, Sieving::WashedBefore), "1000.0");
     EXPECT_EQ(graded->GetFieldPart(Fld::SievingOptions, Sieving::WashedAfter), "960.0");
     EXPECT_EQ(graded->GetFieldPart(Fld::SievingOptions, Sieving::Fines), "4.5");
-    EXPECT_EQ(graded->GetFieldPart(Fld::GradingResults, Grading::SieveLabels), "16.0;11.2;8.0;5.6;4.0;2.0;1.0;0.063;< 0.063");
+    EXPECT_EQ(graded->GetFieldPart(Fld::GradingResults, Grading::SieveLabels),
+              "16.0;11.2;8.0;5.6;4.0;2.0;1.0;0.063;< 0.063");
     EXPECT_FALSE(graded->GetFieldPart(Fld::GradingResults, Grading::Passings).empty());
     const std::string list = graded->GetTestList();
     EXPECT_EQ(list.find("[VA_SIEBL:0]"), std::string::npos) << list;

@@ -191,7 +191,7 @@ TEST(GranoWindow, OptionsAreKeptInTheRecordAndAskForSaving)
     CMainFrame frame(h.session);
     ASSERT_TRUE(frame.Start());
     CGranoView* view = frame.View();
-    view->ApplyOptions(1, 1, 1); // polygon, washed, one decimal
+    view->ApplyOptions(1, 1, 1);                // polygon, washed, one decimal
     EXPECT_EQ(view->Tabs()->currentIndex(), 0); // the tab stays
     EXPECT_FALSE(h.session.IsDrySieving);
     EXPECT_TRUE(view->DryPage()->MassField(0)->isReadOnly());
@@ -373,7 +373,8 @@ TEST(GranoWindow, AnEditedCurveBecomesMassesOfTheSameSample)
     EXPECT_EQ(page.PassingColumn[5], "35"); // 2 mm
     // The washed page gets the same masses for when the sieving is switched.
     for (int r = 0; r < page.RowCount; ++r)
-        EXPECT_EQ(page.Masses[static_cast<std::size_t>(r)], view->WetPage()->Model().Masses[static_cast<std::size_t>(r)]);
+        EXPECT_EQ(page.Masses[static_cast<std::size_t>(r)],
+                  view->WetPage()->Model().Masses[static_cast<std::size_t>(r)]);
 }
 
 // The shipped English file covers the sieve analysis's windows, menus and dialogs: shown once in
@@ -492,7 +493,8 @@ TEST(GranoWindow, PrintingShowsWhatTheWashedPageShows)
     EXPECT_GT(fs::file_size(pdf), 1000u);
     // The report's M2 and loss are the page's, not the ones read at the start.
     EXPECT_EQ(h.session.Record().GetFieldPart(Fld::SievingOptions, Sieving::WashedAfter), "3670.0");
-    EXPECT_EQ(h.session.Record().GetFieldPart(Fld::SievingOptions, Sieving::LossPercent), Cell(page, 1300).toStdString());
+    EXPECT_EQ(h.session.Record().GetFieldPart(Fld::SievingOptions, Sieving::LossPercent),
+              Cell(page, 1300).toStdString());
     EXPECT_TRUE(messages.Calls().empty());
 }
 

@@ -441,8 +441,8 @@ TEST(PordexWindow, ShippedEnglishFileCoversTheWindows)
     const fs::path shipped = SourceRoot() / "lang" / "QaloLang-en.txt";
     ShownTextsCheck check(shipped);
     SampleFolder sample;
-    for (const char* file : {"pordex/material_def.dat", "pordex/spezifizierungen.dat", "Kategorien.db",
-                             "SiebeUndTuerme.db"}) {
+    for (const char* file :
+         {"pordex/material_def.dat", "pordex/spezifizierungen.dat", "Kategorien.db", "SiebeUndTuerme.db"}) {
         std::string bytes;
         ASSERT_TRUE(FileIo::ReadAll(sample.dir / file, bytes)) << file;
         check.AllowData(Cp1252ToUtf8(bytes));

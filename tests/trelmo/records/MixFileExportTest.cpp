@@ -22,14 +22,15 @@ TEST(MixFileExportTest, TmpFileOfThreeGradings)
     int skipped = 0;
     const std::vector<std::string> lines = CMixFileExport::Lines({&a, &none, &b, &c}, Now(), skipped);
     EXPECT_EQ(skipped, 1);
-    const std::string expected = "BEZEICHNUNG=[unbenannt]\r\n"
-                                 "KOPFTEXT_LINKS=[Zelkungsempfehlung]\r\n"
-                                 "KOPFTEXT_RECHTS=[]\r\n"
-                                 "ANGELEGT_AM=[250402102030]\r\n"
-                                 "MATERIAL=[12-3-2   Sand (Gesteinsk\xF6rnung)|4;2;1|100;95;70][333|1|0][12.50|2025-01-01][1]\r\n"
-                                 "MATERIAL=[12-3-3   0/2 (Gesteinsk\xF6rnung)|2;1;0.5|100;80;50][333|1|0][12.50|2025-01-01][0]\r\n"
-                                 "MATERIAL=[12-3-1   2/8 (Gesteinsk\xF6rnung)|8;4;2|100;60;10][333|1|0][12.50|2025-01-01][0]\r\n"
-                                 "ZIELTURM=[]\r\n";
+    const std::string expected =
+        "BEZEICHNUNG=[unbenannt]\r\n"
+        "KOPFTEXT_LINKS=[Zelkungsempfehlung]\r\n"
+        "KOPFTEXT_RECHTS=[]\r\n"
+        "ANGELEGT_AM=[250402102030]\r\n"
+        "MATERIAL=[12-3-2   Sand (Gesteinsk\xF6rnung)|4;2;1|100;95;70][333|1|0][12.50|2025-01-01][1]\r\n"
+        "MATERIAL=[12-3-3   0/2 (Gesteinsk\xF6rnung)|2;1;0.5|100;80;50][333|1|0][12.50|2025-01-01][0]\r\n"
+        "MATERIAL=[12-3-1   2/8 (Gesteinsk\xF6rnung)|8;4;2|100;60;10][333|1|0][12.50|2025-01-01][0]\r\n"
+        "ZIELTURM=[]\r\n";
     RecordsTestFolder data;
     std::filesystem::create_directories(data / "zelk");
     ASSERT_TRUE(CMixFileExport::Write(data.Path(), lines));
@@ -74,7 +75,8 @@ TEST(MixFileExportTest, WhichGradingAnEntryTakes)
 
     r.SetFieldPart(Fld::GradingResults, Grading::Passings, "");
     ASSERT_TRUE(CMixFileExport::BuildEntry(r, entry));
-    EXPECT_EQ(entry.line.substr(0, entry.line.find(']') + 1), "[12-3-1   0/2 (Gesteinsk\u00F6rnung)|250;90;45|90;40;10]");
+    EXPECT_EQ(entry.line.substr(0, entry.line.find(']') + 1),
+              "[12-3-1   0/2 (Gesteinsk\u00F6rnung)|250;90;45|90;40;10]");
 
     r.SetFieldPart(Fld::Armourstone, 10, "360@250@180@90");
     EXPECT_FALSE(CMixFileExport::BuildEntry(r, entry));
@@ -91,8 +93,8 @@ TEST(MixFileExportTest, FailedWriteKeepsTheOldFile)
     CVersuch r = Graded("12-3-1", "0/2", "2;1", "100;80");
     int skipped = 0;
     const auto lines = CMixFileExport::Lines({&r}, Now(), skipped);
-    for (FaultyFileOps::Step step : {FaultyFileOps::Step::Create, FaultyFileOps::Step::Write,
-                                     FaultyFileOps::Step::Rename}) {
+    for (FaultyFileOps::Step step :
+         {FaultyFileOps::Step::Create, FaultyFileOps::Step::Write, FaultyFileOps::Step::Rename}) {
         FaultyFileOps ops(step);
         std::string error;
         EXPECT_FALSE(CMixFileExport::Write(data.Path(), lines, &error, ops));

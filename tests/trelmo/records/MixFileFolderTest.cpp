@@ -12,8 +12,7 @@ namespace {
 
 std::string MixFile(const std::string& designation, const std::string& summary)
 {
-    return "BEZEICHNUNG=[" + designation + "]\r\nMATERIAL=[a|1|2][500|1|0][|]\r\nLISTCTRLDATEN=[" + summary
-        + "]\r\n";
+    return "BEZEICHNUNG=[" + designation + "]\r\nMATERIAL=[a|1|2][500|1|0][|]\r\nLISTCTRLDATEN=[" + summary + "]\r\n";
 }
 
 std::vector<std::string> Names(const std::vector<CMixFileFolder::Item>& items)
@@ -82,16 +81,16 @@ TEST(MixFileFolderTest, DuplicateMarksTheCopy)
     TestFolder::Put(folder / "250402102030.qlm", "taken");
     CMixFileFolder::Item copy;
     std::string error;
-    ASSERT_TRUE(CMixFileFolder::Duplicate(folder / "a.qlm", 1743589230, copy, &error, FileOps::System()))
-        << error;
+    ASSERT_TRUE(CMixFileFolder::Duplicate(folder / "a.qlm", 1743589230, copy, &error, FileOps::System())) << error;
     EXPECT_EQ(copy.path.filename(), "250402102031.qlm");
-    EXPECT_EQ(TestFolder::Get(copy.path), "BEZEICHNUNG=[KOPIE VON Beton]\r\n\r\nMATERIAL=[a|1|2][500|1|0][|]\r\n"
-                                          "LISTCTRLDATEN=[KOPIE VON Beton|9|05.03.2024|C25/30]\r\n");
+    EXPECT_EQ(TestFolder::Get(copy.path),
+              "BEZEICHNUNG=[KOPIE VON Beton]\r\n\r\nMATERIAL=[a|1|2][500|1|0][|]\r\n"
+              "LISTCTRLDATEN=[KOPIE VON Beton|9|05.03.2024|C25/30]\r\n");
     EXPECT_EQ(copy.texts[1], "KOPIE VON Beton");
     EXPECT_EQ(TestFolder::Get(folder / "250402102030.qlm"), "taken");
 
-    for (FaultyFileOps::Step step : {FaultyFileOps::Step::Create, FaultyFileOps::Step::Write,
-                                     FaultyFileOps::Step::Sync}) {
+    for (FaultyFileOps::Step step :
+         {FaultyFileOps::Step::Create, FaultyFileOps::Step::Write, FaultyFileOps::Step::Sync}) {
         FaultyFileOps ops(step);
         const std::size_t before = folder.EntryCount();
         EXPECT_FALSE(CMixFileFolder::Duplicate(folder / "a.qlm", 1743589230, copy, &error, ops));

@@ -370,8 +370,8 @@ TEST(RecordStore, KilledSaveLeavesOldOrNewRecords)
     // file have been seen.
     const auto loopStarted = std::chrono::steady_clock::now();
     for (int kill = 0; kill < 200; ++kill) {
-        if (kill >= 40 && sawA > 0 && sawB > 0 && leftovers > 0 &&
-            std::chrono::steady_clock::now() - loopStarted > std::chrono::seconds(30))
+        if (kill >= 40 && sawA > 0 && sawB > 0 && leftovers > 0
+            && std::chrono::steady_clock::now() - loopStarted > std::chrono::seconds(30))
             break;
         SCOPED_TRACE(kill);
         const pid_t saver = ::fork();

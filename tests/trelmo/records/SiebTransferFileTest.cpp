@@ -17,7 +17,6 @@ namespace {
 class SiebTransferFileTest : public ::testing::Test
 {
 protected:
-
     void WriteBytes(const std::string& bytes) { std::ofstream(m_path, std::ios::binary) << bytes; }
     std::string ReadBytes() const
     {

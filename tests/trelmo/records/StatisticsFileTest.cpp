@@ -46,8 +46,8 @@ struct Plant
         CVersuch r3 = MakeRecord("12-3-103", "20250306", Kies(), "16;8;2", "99;70;30", kList1);
         r3.SetFieldPart(Fld::Basic, Basic::StatMark, "0");
         CVersuch r4 = MakeRecord("99-3-104", "20250307", Kies(), "16;8;2", "99;70;30", kList1);
-        CVersuch r5 =
-            MakeRecord("12-3-105", "20250310", Schotter(), "31.5;16;2", "100;90;50", "[VA_GRUND:1][VA_SIEBL:1][VA_PLATT:1]");
+        CVersuch r5 = MakeRecord("12-3-105", "20250310", Schotter(), "31.5;16;2", "100;90;50",
+                                 "[VA_GRUND:1][VA_SIEBL:1][VA_PLATT:1]");
         r5.SetFieldRaw(Fld::MaterialTexts, "Schotter 2/32|DIN EN 13043");
         r5.SetFieldPart(Fld::Flakiness, 6, "8");
         CVersuch r6 = MakeRecord("12-3-106", "20250401", Kies(), "16;8;2", "99;70;30", kList1);
@@ -58,8 +58,8 @@ struct Plant
     {
         std::vector<CStatisticsSelection::Row> rows;
         for (std::size_t i = 0; i < records.size(); ++i)
-            rows.push_back({&records[i], std::find(selected.begin(), selected.end(), static_cast<int>(i))
-                                             != selected.end()});
+            rows.push_back(
+                {&records[i], std::find(selected.begin(), selected.end(), static_cast<int>(i)) != selected.end()});
         return rows;
     }
 
@@ -281,9 +281,9 @@ TEST(StatisticsFileTest, FailuresAreReportedAndLeaveNoFile)
         RecordingMessageBox box;
         RecordsTestFolder data;
         const std::string filter = "M|[SDM-X-250101120000-1]|12|3|20240101|20240131|0|0|0|||";
-        EXPECT_TRUE(CStatisticsSelection::SelectStatisticsRecords(plant.Rows({0}), filter, plant.records[0],
-                                                                  data.Path(), Now())
-                        .empty());
+        EXPECT_TRUE(
+            CStatisticsSelection::SelectStatisticsRecords(plant.Rows({0}), filter, plant.records[0], data.Path(), Now())
+                .empty());
         ASSERT_EQ(box.Calls().size(), 1u);
         EXPECT_EQ(box.Calls()[0].text, "Es wurden keine Versuche gefunden, die die Auswahlbedingungen erfüllen!");
         EXPECT_FALSE(TestFolder::Exists(data / "stat"));
@@ -299,8 +299,8 @@ TEST(StatisticsFileTest, FailuresAreReportedAndLeaveNoFile)
         EXPECT_NE(box.Calls()[0].text.find("Die Statistikdatei konnte nicht geschrieben werden:"), std::string::npos);
         EXPECT_EQ(box.Calls()[0].flags & MsgIconMask, MsgIconError);
     }
-    for (FaultyFileOps::Step step : {FaultyFileOps::Step::Create, FaultyFileOps::Step::Write,
-                                     FaultyFileOps::Step::Sync, FaultyFileOps::Step::Rename}) {
+    for (FaultyFileOps::Step step : {FaultyFileOps::Step::Create, FaultyFileOps::Step::Write, FaultyFileOps::Step::Sync,
+                                     FaultyFileOps::Step::Rename}) {
         RecordsTestFolder data;
         FaultyFileOps ops(step);
         fs::path written;
@@ -384,6 +384,7 @@ TEST(StatisticsFileTest, RailwayBallastPeriodFile)
     };
     EXPECT_EQ(line("TYP"), "TsonderGD");
     EXPECT_EQ(line("IS_NOETIG_VA_GS_KORNFORM"), "1");
-    EXPECT_EQ(line("VERSUCH"), "{12-3-7;03.03.2025;Trocken;DIN EN 12620;Gleisschotter 31,5/63;0; }{2;60;100}"
-                               "{31_#;;;;;;1_*;}{;}{}{}");
+    EXPECT_EQ(line("VERSUCH"),
+              "{12-3-7;03.03.2025;Trocken;DIN EN 12620;Gleisschotter 31,5/63;0; }{2;60;100}"
+              "{31_#;;;;;;1_*;}{;}{}{}");
 }

@@ -32,8 +32,8 @@ struct Material
 inline std::string MaterialCopy(const Material& m)
 {
     return "{0}{" + m.key.substr(1, m.key.size() - 2) + "|" + m.designation + "|" + m.tower + "|" + m.wts
-        + "|2025-01-01 12:00|}{1|0|0}{Gesteinskörnung|DIN EN 12620|Fremdüberwachung|12.50|2025-01-01}{}{"
-        + m.secondary + "}{}";
+        + "|2025-01-01 12:00|}{1|0|0}{Gesteinskörnung|DIN EN 12620|Fremdüberwachung|12.50|2025-01-01}{}{" + m.secondary
+        + "}{}";
 }
 
 // A record of plant 12-3 with its test number, sampling day, tower (largest first) and the

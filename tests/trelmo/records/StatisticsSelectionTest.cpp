@@ -45,8 +45,12 @@ TEST(StatisticsSelectionTest, EachConditionOnAndJustOutsideItsLimit)
 {
     const std::string m = "M|[SDM-X-250101120000-1]|12|3|";
     const std::string t = "T|12|12|3|";
-    const auto day = [](const char* d) { return [d](CVersuch& r) { r.SetFieldPart(Fld::Basic, Basic::SamplingDate, d); }; };
-    const auto basic = [](int part, const char* v) { return [part, v](CVersuch& r) { r.SetFieldPart(Fld::Basic, part, v); }; };
+    const auto day = [](const char* d) {
+        return [d](CVersuch& r) { r.SetFieldPart(Fld::Basic, Basic::SamplingDate, d); };
+    };
+    const auto basic = [](int part, const char* v) {
+        return [part, v](CVersuch& r) { r.SetFieldPart(Fld::Basic, part, v); };
+    };
     const std::vector<Case> cases = {
         {"first day", "20250301|20250331|0|0|0|||", day("20250301000000"), true},
         {"day before", "20250301|20250331|0|0|0|||", day("20250228235959"), false},
@@ -62,10 +66,16 @@ TEST(StatisticsSelectionTest, EachConditionOnAndJustOutsideItsLimit)
         {"wet, wet wanted", "20250301|20250331|0|0|0||N|", kWet, true},
         {"dry, wet wanted", "20250301|20250331|0|0|0||N|", [](CVersuch&) {}, false},
         {"no grading, dry wanted", "20250301|20250331|0|0|0||T|",
-         [](CVersuch& r) { r.SetFieldRaw(Fld::TestParts, "[VA_GRUND:1]"); r.SetFieldRaw(Fld::MaterialRecord, "{0}{X|Y||}"); },
+         [](CVersuch& r) {
+             r.SetFieldRaw(Fld::TestParts, "[VA_GRUND:1]");
+             r.SetFieldRaw(Fld::MaterialRecord, "{0}{X|Y||}");
+         },
          false},
         {"no grading, all sievings", "20250301|20250331|0|0|0|||",
-         [](CVersuch& r) { r.SetFieldRaw(Fld::TestParts, "[VA_GRUND:1]"); r.SetFieldRaw(Fld::MaterialRecord, "{0}{X|Y||}"); },
+         [](CVersuch& r) {
+             r.SetFieldRaw(Fld::TestParts, "[VA_GRUND:1]");
+             r.SetFieldRaw(Fld::MaterialRecord, "{0}{X|Y||}");
+         },
          true},
         {"grading not done", "20250301|20250331|0|0|0|||",
          [](CVersuch& r) { r.SetFieldRaw(Fld::TestParts, "[VA_GRUND:1][VA_SIEBL:0]"); }, false},
@@ -106,13 +116,13 @@ TEST(StatisticsSelectionTest, OneRowTakesTheMaterialSeveralRowsTheirTower)
     e.SetFieldRaw(Fld::SieveTower, "16;8;4;2|2");
 
     std::string warning;
-    auto chosen = CStatisticsSelection::Choose({{&a, false}, {&b, true}, {&c, false}, {&d, false}, {&e, false}},
-                                               filter, b, warning);
+    auto chosen = CStatisticsSelection::Choose({{&a, false}, {&b, true}, {&c, false}, {&d, false}, {&e, false}}, filter,
+                                               b, warning);
     EXPECT_EQ(Numbers(chosen), (std::vector<std::string>{"12-3-1", "12-3-2", "12-3-3", "12-3-5"}));
     EXPECT_EQ(warning, "Achtung!\nMaterial \"Kies 2/16\" geändert in:\n12-3-3 : \"Kies 2/16 neu\"\n");
 
-    chosen = CStatisticsSelection::Choose({{&a, true}, {&b, false}, {&c, true}, {&d, true}, {&e, true}}, filter, a,
-                                          warning);
+    chosen =
+        CStatisticsSelection::Choose({{&a, true}, {&b, false}, {&c, true}, {&d, true}, {&e, true}}, filter, a, warning);
     EXPECT_EQ(Numbers(chosen), (std::vector<std::string>{"12-3-1", "12-3-3", "12-3-4"}));
     EXPECT_TRUE(warning.empty());
 }
@@ -126,10 +136,10 @@ TEST(StatisticsSelectionTest, MaterialFamilies)
         bool in;
     };
     const Family families[] = {
-        {0, "RGMIN;BK", true}, {0, "DIN;BK", true},   {0, "DB;BK", false},    {1, "DIN;RK", true},
-        {2, "RGMIN;RC", true}, {2, "DIN;RC", false},  {3, "DIN;LB", true},    {7, "DB;GS", true},
-        {8, "DB;GSRC", true},  {8, "DB;GS", false},   {11, "KUNDE;GSRC", true}, {12, "SDM;;x", true},
-        {12, "SDMX;", false},  {13, "SDM;", false},   {-1, "RGMIN;BK", false},
+        {0, "RGMIN;BK", true}, {0, "DIN;BK", true},  {0, "DB;BK", false},      {1, "DIN;RK", true},
+        {2, "RGMIN;RC", true}, {2, "DIN;RC", false}, {3, "DIN;LB", true},      {7, "DB;GS", true},
+        {8, "DB;GSRC", true},  {8, "DB;GS", false},  {11, "KUNDE;GSRC", true}, {12, "SDM;;x", true},
+        {12, "SDMX;", false},  {13, "SDM;", false},  {-1, "RGMIN;BK", false},
     };
     for (const Family& f : families)
         EXPECT_EQ(CStatisticsSelection::IsInFamily(f.code, f.line), f.in) << f.code << " " << f.line;
@@ -151,8 +161,7 @@ TEST(StatisticsSelectionTest, DateRangeOfTheSelection)
 
     focused = 3;
     d.m_currentRow = true;
-    CStatisticsSelection::GetSelectionDateRange({{&a, true}, {&b, true}, {&c, true}, {&d, true}}, focused, first,
-                                                last);
+    CStatisticsSelection::GetSelectionDateRange({{&a, true}, {&b, true}, {&c, true}, {&d, true}}, focused, first, last);
     EXPECT_EQ(first + "-" + last, "20250302-20250320"); // the row without a day does not count
     EXPECT_EQ(focused, 3);
 

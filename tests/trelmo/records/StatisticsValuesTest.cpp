@@ -14,8 +14,8 @@ TEST(StatisticsValuesTest, MergeSieveTowers)
     };
     const Case cases[] = {
         {{"63;31.5;2", "2;8"}, "2;8;31.5;63"},
-        {{"2;2.0;1"}, "1;2;2.0"},         // the same value written twice stays twice
-        {{"16;;8", "4"}, "4;16"},         // a tower ends at its first empty size
+        {{"2;2.0;1"}, "1;2;2.0"},          // the same value written twice stays twice
+        {{"16;;8", "4"}, "4;16"},          // a tower ends at its first empty size
         {{"0,5;0.25", "1"}, "0.25;0,5;1"}, // a comma is a decimal mark
         {{""}, ""},
     };
@@ -34,8 +34,8 @@ TEST(StatisticsValuesTest, GradingColumnsOverTheMergedTower)
 
 TEST(StatisticsValuesTest, MarkedSizesFromTheGradingRequirements)
 {
-    CVersuch r = stats_records::MakeRecord("12-3-1", "20250303", stats_records::Kies(), "0.063;2;8;16",
-                                           "3;40;80;100", "");
+    CVersuch r =
+        stats_records::MakeRecord("12-3-1", "20250303", stats_records::Kies(), "0.063;2;8;16", "3;40;80;100", "");
     // Groups whose fifth item is "1": a size, a range of two sizes, and the fine-content rows.
     r.SetFieldPart(Fld::ShapeSettings, 0, "{a@8@x@y@1}{b@2-16@x@y@1}{0,063 mm@@x@y@1}{c@4@x@y@1}{d@2@x@y@0}");
     EXPECT_EQ(CStatisticsValues::CollectMarkedSieveSizes(r), "8;2;16;0.063;");
@@ -87,8 +87,7 @@ TEST(StatisticsRowsTest, ColumnsWithNoneOneAndSeveralValues)
 {
     // Column 0 has two values, column 1 one, column 2 none and the text "-" (no number);
     // the secondary tests: particle shape, one further test, and the last test, which is left out.
-    const auto rows =
-        CStatisticsRows::Compute({Value("10;4;", "21_#;0;9;"), Value("20;;-", "22;0;7;")}, "");
+    const auto rows = CStatisticsRows::Compute({Value("10;4;", "21_#;0;9;"), Value("20;;-", "22;0;7;")}, "");
     EXPECT_EQ(rows[CStatisticsRows::Mean], "{15.0;4.0;}{21.5;0.0}");
     EXPECT_EQ(rows[CStatisticsRows::Deviation], "{7.1;;}{0.7;0.0}");
     EXPECT_EQ(rows[CStatisticsRows::Variation], "{47.1;;}{3.3;}"); // mean 0: no coefficient
@@ -106,9 +105,7 @@ TEST(StatisticsRowsTest, ParticleShapeMeanAgainstItsLimit)
         std::string mean;
     };
     const Case cases[] = {
-        {"20_LE", "21.3", "{1.0}{21.3_*;0.0}"},
-        {"20_LE", "20.0", "{1.0}{20.0;0.0}"},
-        {"", "99", "{1.0}{99.0;0.0}"},
+        {"20_LE", "21.3", "{1.0}{21.3_*;0.0}"}, {"20_LE", "20.0", "{1.0}{20.0;0.0}"}, {"", "99", "{1.0}{99.0;0.0}"},
         {"5-30", "21.3", "{1.0}{21.3;0.0}"}, // a range is a range, not its first number
         {"5-30", "31", "{1.0}{31.0_*;0.0}"},
     };
@@ -133,11 +130,8 @@ TEST(StatisticsRowsTest, BareShapeLimitIsAnUpperLimit)
         std::string shape;
         std::string mean;
     } cases[] = {
-        {"20", "20.0", "{1.0}{20.0;0.0}"},
-        {"20,5", "20.6", "{1.0}{20.6_*;0.0}"},
-        {"20_Z", "20.6", "{1.0}{20.6_*;0.0}"},
-        {"_LE", "99", "{1.0}{99.0;0.0}"},
-        {"n.b.", "99", "{1.0}{99.0;0.0}"},
+        {"20", "20.0", "{1.0}{20.0;0.0}"}, {"20,5", "20.6", "{1.0}{20.6_*;0.0}"}, {"20_Z", "20.6", "{1.0}{20.6_*;0.0}"},
+        {"_LE", "99", "{1.0}{99.0;0.0}"},  {"n.b.", "99", "{1.0}{99.0;0.0}"},
     };
     for (const auto& c : cases) {
         const auto rows = CStatisticsRows::Compute({Value("1", c.shape + ";0;1;")}, c.limit);

@@ -181,8 +181,8 @@ TEST(RecordListSort, FillOrderIsPrimaryThenSecondaryThenTestNumber)
 // order, in both directions.
 TEST(RecordListSort, LongListSortsAsOneStableSort)
 {
-    const char* materials[] = {"Kies 0/32 gewaschen", "Kies 0/32 gebrochen", "kies 0/32 GEWASCHEN", "Ölschiefer",
-                               "Sand", "", "Kies"};
+    const char* materials[] = {
+        "Kies 0/32 gewaschen", "Kies 0/32 gebrochen", "kies 0/32 GEWASCHEN", "Ölschiefer", "Sand", "", "Kies"};
     std::vector<CVersuch> records;
     for (int i = 0; i < 20000; ++i)
         records.push_back(Make("A-" + std::to_string(i % 997), materials[i % 7]));

@@ -9,8 +9,9 @@
 TEST(StatistikDlgModelTest, FilterOfModeCustomerAndSieving)
 {
     TestFolder data("statdlg");
-    TestFolder::Put(data / "kunden.dat", "VERSION=001\r\nDATA_START\r\n~K1$~Erster$\r\n~$~ohne ID$\r\n~K2$~Zweiter$\r\n"
-                                         "~K3$~Dritter$\r\nDATA_STOP\r\n");
+    TestFolder::Put(data / "kunden.dat",
+                    "VERSION=001\r\nDATA_START\r\n~K1$~Erster$\r\n~$~ohne ID$\r\n~K2$~Zweiter$\r\n"
+                    "~K3$~Dritter$\r\nDATA_STOP\r\n");
     struct Case
     {
         bool material;
@@ -46,7 +47,7 @@ TEST(StatistikDlgModelTest, FilterOfModeCustomerAndSieving)
 TEST(StatistikDlgModelTest, PeriodLabelAndDateCorrection)
 {
     CStatistikDlgModel model;
-    model.FirstDay = "2025050";  // not eight characters: today stays
+    model.FirstDay = "2025050"; // not eight characters: today stays
     model.LastDay = "20250511";
     model.Init(CivilDate{2025, 5, 11});
     EXPECT_EQ(model.PeriodText(), "Der Zeitraum umfasst 1 Tag");

@@ -114,8 +114,8 @@ protected:
     {
         const int row = RowOfNumber(number);
         ASSERT_GE(row, 0) << number;
-        View().List()->selectionModel()->setCurrentIndex(Model().index(row, 0),
-                                                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        View().List()->selectionModel()->setCurrentIndex(
+            Model().index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         View().OnSelectionTimer();
     }
 
@@ -216,18 +216,18 @@ TEST_F(EnglishWindowsTest, EveryTestPartEditor)
         int choice;         // armourstone: the kind chosen first (control id), 0 for none
     };
     const Case cases[] = {
-        {"VA_GRUND", "12-3-25004", 0},        {"VA_GRUND", "12-3-25026", 0},
-        {"VA_KORNF", "12-3-25016", 0},        {"VA_PLATT", "12-3-25005", 0},
-        {"VA_ORGAN", "12-3-25004", 0},        {"VA_BRUCH", "12-3-25009", 0},
-        {"VA_BRUCH", "12-3-25033", 0},        {"VA_PETRO", "12-3-25031", 0},
-        {"VA_RCZUS", "12-3-25050", 0},        {"VA_RCZUS", "12-3-25019", 0},
-        {"VA_WASSERG", "12-3-25004", 0},      {"VA_SANDEQ", "12-3-25004", 0},
-        {"VA_FLIESSK", "12-3-25004", 0},      {"VA_ALKALI", "12-3-25031", 0},
-        {"VA_ROHDI", "12-3-25005", 0},        {"VA_WBS", "12-3-25012", 1439},
-        {"VA_WBS", "12-3-25041", 1438},       {"VA_100MM", "12-3-25004", 0},
-        {"VA_GS_KORNFORM", "12-3-25052", 0},  {"VA_GS_KORNFORM", "12-3-25019", 0},
-        {"VA_GS_UMWELT", "12-3-25052", 0},    {"VA_GS_WASSER", "12-3-25052", 0},
-        {"VA_GS_KRISTALL", "12-3-25052", 0},  {"VA_GS_PLATTIGKEIT", "12-3-25052", 0},
+        {"VA_GRUND", "12-3-25004", 0},         {"VA_GRUND", "12-3-25026", 0},
+        {"VA_KORNF", "12-3-25016", 0},         {"VA_PLATT", "12-3-25005", 0},
+        {"VA_ORGAN", "12-3-25004", 0},         {"VA_BRUCH", "12-3-25009", 0},
+        {"VA_BRUCH", "12-3-25033", 0},         {"VA_PETRO", "12-3-25031", 0},
+        {"VA_RCZUS", "12-3-25050", 0},         {"VA_RCZUS", "12-3-25019", 0},
+        {"VA_WASSERG", "12-3-25004", 0},       {"VA_SANDEQ", "12-3-25004", 0},
+        {"VA_FLIESSK", "12-3-25004", 0},       {"VA_ALKALI", "12-3-25031", 0},
+        {"VA_ROHDI", "12-3-25005", 0},         {"VA_WBS", "12-3-25012", 1439},
+        {"VA_WBS", "12-3-25041", 1438},        {"VA_100MM", "12-3-25004", 0},
+        {"VA_GS_KORNFORM", "12-3-25052", 0},   {"VA_GS_KORNFORM", "12-3-25019", 0},
+        {"VA_GS_UMWELT", "12-3-25052", 0},     {"VA_GS_WASSER", "12-3-25052", 0},
+        {"VA_GS_KRISTALL", "12-3-25052", 0},   {"VA_GS_PLATTIGKEIT", "12-3-25052", 0},
         {"VA_GS_LAENGER100", "12-3-25052", 0}, {"VA_GS_REINHEIT", "12-3-25052", 0},
     };
     ShownTextsCheck check(Shipped());

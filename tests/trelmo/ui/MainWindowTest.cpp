@@ -510,8 +510,12 @@ TEST_F(MainWindowTest, RemarkMarkEndsInsideTheStatusColumn)
         bool listFont;
     };
     const int defaultWidth = CRecordListLayout::Parse("", "", false).widths.at(CRecordListLayout::kStatusColumn);
-    const Case cases[] = {{"de", 0, true},           {"en", 0, false},          {"en", 190, false},
-                          {"de", defaultWidth, true}, {"en", defaultWidth, false}, {"de", 260, true},
+    const Case cases[] = {{"de", 0, true},
+                          {"en", 0, false},
+                          {"en", 190, false},
+                          {"de", defaultWidth, true},
+                          {"en", defaultWidth, false},
+                          {"de", 260, true},
                           {"en", 260, true}};
     for (const Case& c : cases) {
         const std::string name = std::string(c.language) + " " + std::to_string(c.width);

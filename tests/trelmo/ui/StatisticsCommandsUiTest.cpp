@@ -90,7 +90,8 @@ TEST_F(StatisticsCommandsUiTest, MixModuleWritesTheMixFile)
     const std::string text = TestFolder::Get(m_data / "zelk" / "tmp.qlm");
     EXPECT_EQ(text.rfind("BEZEICHNUNG=[unbenannt]\r\n", 0), 0u);
     std::size_t materials = 0;
-    for (std::size_t at = text.find("\r\nMATERIAL=["); at != std::string::npos; at = text.find("\r\nMATERIAL=[", at + 1))
+    for (std::size_t at = text.find("\r\nMATERIAL=["); at != std::string::npos;
+         at = text.find("\r\nMATERIAL=[", at + 1))
         ++materials;
     EXPECT_EQ(materials, 3u);
     EXPECT_NE(text.find("][333|1|0]["), std::string::npos);

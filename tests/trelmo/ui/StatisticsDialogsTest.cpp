@@ -202,7 +202,7 @@ TEST(StatisticsDialogsTest, MixFileManager)
     archived.MoveSelected();
     ASSERT_EQ(box.Calls().size(), 1u);
     EXPECT_EQ(box.Calls()[0].text.rfind("FEHLER:\nFolgende Datei konnte nicht verschoben werden:\n"
-                                        + (archive / copy.filename()).string() + "\n" + copy.string(),
+                                            + (archive / copy.filename()).string() + "\n" + copy.string(),
                                         0),
               0u);
     EXPECT_EQ(archived.List()->topLevelItemCount(), 1);

@@ -57,8 +57,8 @@ protected:
     {
         const int row = RowOfNumber(number);
         ASSERT_GE(row, 0) << number;
-        View().List()->selectionModel()->setCurrentIndex(Model().index(row, 0),
-                                                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        View().List()->selectionModel()->setCurrentIndex(
+            Model().index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         View().OnSelectionTimer();
     }
 
@@ -333,7 +333,8 @@ TEST_F(TestPartDispatchTest, ViewCommandsOpenTheirEditors)
     // The sand equivalent has no command: the test-part list opens it.
     ASSERT_FALSE(SelectRecordWith("VA_SANDEQ").empty());
     int opened = 0;
-    EXPECT_TRUE(ClickTestPart("VA_SANDEQ", [&](QDialog& dialog) { opened = qobject_cast<CqlDialog*>(&dialog)->TemplateId(); }));
+    EXPECT_TRUE(
+        ClickTestPart("VA_SANDEQ", [&](QDialog& dialog) { opened = qobject_cast<CqlDialog*>(&dialog)->TemplateId(); }));
     EXPECT_EQ(opened, 569);
 }
 
@@ -401,7 +402,7 @@ TEST_F(TestPartDispatchTest, EveryTestPartOfTheTableOpensItsEditor)
     };
     const Case cases[] = {
         {"VA_GRUND", "VA_GRUND", "CGrunddatenDlg"},
-        {"VA_SIEBL", "VA_SIEBL", ""}, // starts the sieve-analysis program, not installed here
+        {"VA_SIEBL", "VA_SIEBL", ""},                         // starts the sieve-analysis program, not installed here
         {"VA_KORNF", "12-3-25005", "CKornformSDMEinfachDlg"}, // the material asks for the simple form
         {"VA_PLATT", "VA_PLATT", "CPlattigkeitDlg"},
         {"VA_ORGAN", "VA_ORGAN", "COrganUrsprungSDMDlg"},

@@ -73,7 +73,8 @@ CPlattigkeitDlg::CPlattigkeitDlg(PlattigkeitModel& model, QWidget* parent)
     addRow(3012, "Masse des Rückstands auf dem 80-mm-Sieb [g]:", MakeEdit(IdOver80, &model.Over80, EditKind::Input));
     addRow(3013, "Masse des Durchgangs durch das 4-mm-Sieb [g]:", MakeEdit(IdUnder4, &model.Under4, EditKind::Input));
     addRow(3014, "Summe der verworfenen Massen [g]:", MakeEdit(IdDiscarded, &model.Discarded, EditKind::Result));
-    addRow(3015, "100  x  (M0  -  [M1 + Summe verw. Massen])  /  M0 =", MakeEdit(IdLoss, &model.Loss, EditKind::Result));
+    addRow(3015,
+           "100  x  (M0  -  [M1 + Summe verw. Massen])  /  M0 =", MakeEdit(IdLoss, &model.Loss, EditKind::Result));
     lower->addWidget(new QLabel(QStringLiteral("< 1%"), this), line - 1, 2);
 
     auto* layout = new QVBoxLayout(this);

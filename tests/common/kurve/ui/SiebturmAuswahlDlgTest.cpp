@@ -14,7 +14,6 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-
 namespace fs = std::filesystem;
 
 namespace {
