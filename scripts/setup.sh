@@ -23,7 +23,7 @@ step() {
 
 packages=(cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev qt6-translations-l10n libpugixml-dev fonts-liberation2 clang libclang-rt-14-dev
-          locales poppler-utils libx11-dev xvfb)
+          locales poppler-utils libx11-dev xvfb clang-format)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

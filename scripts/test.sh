@@ -3,6 +3,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
+# The layout is checked before the tests: it takes seconds and names every file that left it.
+if ! git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror 2>/dev/null; then
+  echo "files differ from .clang-format (clang-format -i on them, or: git ls-files '*.cpp' '*.h' | xargs clang-format -i):" >&2
+  git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run 2>&1 | grep -o '^[^:]*:' | sort -u | tr -d ':' >&2
+  exit 1
+fi
 build_dir="${QALO_BUILD_DIR:-build}"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
