@@ -4,22 +4,65 @@
 #include "common/platform/Cp1252.h"
 #include "common/platform/FileIo.h"
 
+namespace {
+
+bool IsBlank(const std::string& line)
+{
+    return line.find_first_not_of(" \t\r\n\v\f") == std::string::npos;
+}
+
+} // namespace
+
 bool CIndividuelleSiebeDB::Load(const std::filesystem::path& path)
 {
     m_path = path;
     m_list.clear();
+    m_rest.clear();
+    m_unread.Clear();
+    m_refuse = false;
     std::string bytes;
-    if (!FileIo::ReadAll(path, bytes))
+    std::string reason;
+    bool notFound = false;
+    if (!FileIo::ReadAll(path, bytes, &reason, &notFound)) {
+        // A file that is there but unreadable may still hold the laboratory's sieves.
+        if (!notFound) {
+            m_unread.SetUnreadable(reason);
+            m_refuse = true;
+        }
         return false;
+    }
     const std::vector<std::string> lines = FileIo::SplitLines(bytes);
-    if (!lines.empty())
-        m_list = StripSieveComment(Cp1252ToUtf8(lines.front()));
+    std::size_t i = 0;
+    // An editor or a transfer may leave blank lines in front of the list.
+    while (i < lines.size() && IsBlank(lines[i]))
+        ++i;
+    if (i == lines.size())
+        return true;
+    const std::string line = Cp1252ToUtf8(lines[i]);
+    m_list = StripSieveComment(line);
+    if (!IsWholeSieveList(m_list)) {
+        m_unread.Add(static_cast<int>(i) + 1, line);
+        m_refuse = true;
+    }
+    for (++i; i < lines.size(); ++i) {
+        m_rest.push_back(lines[i]);
+        if (!IsBlank(lines[i]))
+            m_unread.Add(static_cast<int>(i) + 1, Cp1252ToUtf8(lines[i]));
+    }
     return true;
 }
 
 bool CIndividuelleSiebeDB::Save(std::string* error) const
 {
-    return FileIo::WriteAll(m_path, Utf8ToCp1252(m_list) + "\t// die individuellen Siebe", error);
+    if (m_refuse) {
+        if (error)
+            *error = UnreadMessage();
+        return false;
+    }
+    std::string bytes = Utf8ToCp1252(m_list) + "\t// die individuellen Siebe";
+    for (const std::string& line : m_rest)
+        bytes += "\r\n" + line;
+    return FileIo::WriteAll(m_path, bytes, error);
 }
 
 std::string StripSieveComment(const std::string& line)
@@ -40,4 +83,22 @@ std::vector<std::string> SieveListSizes(const std::string& list)
         sizes.push_back(CStringTool::GetField(token, ';', 0));
     }
     return sizes;
+}
+
+bool IsWholeSieveList(const std::string& list)
+{
+    std::size_t pos = 0;
+    while (pos < list.size()) {
+        if (list[pos] != '[')
+            return false;
+        const std::size_t close = list.find(']', pos + 1);
+        if (close == std::string::npos)
+            return false;
+        const std::string token = list.substr(pos + 1, close - pos - 1);
+        const std::size_t semicolon = token.find(';');
+        if (semicolon == 0 || semicolon == std::string::npos || token.find('[') != std::string::npos)
+            return false;
+        pos = close + 1;
+    }
+    return true;
 }

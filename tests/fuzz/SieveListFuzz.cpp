@@ -1,5 +1,5 @@
-// The laboratory's own sieve list: any file is read without a fault, and the list read is
-// saved so that it reads back the same.
+// The laboratory's own sieve list: any file is read without a fault; a file read whole is
+// saved so that it reads back the same, and one that is not is left as it was.
 #include "common/kurve/IndividuelleSiebeDB.h"
 #include "tests/fuzz/FuzzTarget.h"
 
@@ -12,6 +12,11 @@ QALO_FUZZ_TARGET(sievelist)
     if (!db.Load(file))
         return 0;
     SieveListSizes(db.GetSieveList());
+    if (!db.CanSave()) {
+        if (db.Save() || db.UnreadMessage().empty())
+            __builtin_trap();
+        return 0;
+    }
     if (!db.Save())
         __builtin_trap();
     CIndividuelleSiebeDB again;

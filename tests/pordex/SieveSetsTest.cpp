@@ -55,6 +55,46 @@ TEST(IndividuelleSiebe, FileRoundTripAndEditing)
     EXPECT_EQ(list.Remove(7), -1);
 }
 
+// A list file left damaged by an editor or a transfer: nothing of it is lost by a save.
+TEST(IndividuelleSiebe, DamagedFileKeepsEveryLineOrIsNotOverwritten)
+{
+    TestFolder dir("pordex");
+    const fs::path file = dir / "SiebeUndTuerme.db";
+    const std::string five = "[63.0;0][45.0;0][22.4;0][11.2;0][5.6;0]";
+    const std::string six = "[63.0;0][45.0;0][22.4;0][11.2;0][7.1;0][5.6;0]\t// die individuellen Siebe";
+    struct Case
+    {
+        std::string bytes;
+        bool savable;
+        std::string afterAdding; // the file after 7.1 was added and saved
+    } const cases[] = {
+        // A blank line in front: the list is still read, and saving writes it whole.
+        {"\r\n" + five + "\t// die individuellen Siebe", true, six},
+        // Lines after the list are not read, but they stay where they were.
+        {five + "\t// die individuellen Siebe\r\nnotiz: Sieb 5.6 neu\r\n[4.0;0]", true,
+         six + "\r\nnotiz: Sieb 5.6 neu\r\n[4.0;0]"},
+        // A list line cut short or with stray text is never replaced.
+        {"[63.0;0][45.0;0][22.4", false, ""},
+        {"[63.0;0]x[45.0;0]\t// die individuellen Siebe", false, ""},
+    };
+    for (const Case& c : cases) {
+        TestFolder::Put(file, c.bytes);
+        CIndividuelleSiebeDB db;
+        ASSERT_TRUE(db.Load(file));
+        EXPECT_EQ(db.CanSave(), c.savable) << c.bytes;
+        // The user is told unless the file was read whole (a leading blank line holds nothing).
+        EXPECT_EQ(db.UnreadMessage().empty(), c.bytes.front() == '\r') << c.bytes;
+        IndiSiebList list(db.GetSieveList());
+        list.Add("7.1");
+        db.SetSieveList(list.Result());
+        std::string error;
+        EXPECT_EQ(db.Save(&error), c.savable) << c.bytes;
+        EXPECT_EQ(TestFolder::Get(file), c.savable ? c.afterAdding : c.bytes);
+        if (!c.savable)
+            EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+    }
+}
+
 TEST(SiebeAuswahlVerwaltung, AlignsTicksAndLimitsTheTower)
 {
     struct Case

@@ -80,8 +80,12 @@ bool CSiebturmEditorDlg::OnInitDialog()
     }
     m_nameEdit->setText(ToQ(m_name));
     m_store.Load(m_dataFolder / "SiebeUndTuerme.db");
+    // Said once: a refused save while opening gives the same text.
+    const std::string unread = m_store.UnreadMessage();
+    if (!unread.empty())
+        ShowMessage(unread, "", MsgOk | MsgIconWarning);
     std::string error;
-    if (!m_model.Open(m_sieves, m_store, &error))
+    if (!m_model.Open(m_sieves, m_store, &error) && error != unread)
         ReportStoreError(error);
     for (QListWidget* list : m_lists)
         list->setFont(MakeFixedFont(font()));
