@@ -1,12 +1,13 @@
 #include "pordex/PordexCatalog.h"
 
 #include "common/OwnTextIds.h"
+#include "common/UnreadLines.h"
 #include "common/StringTool.h"
 #include "common/Translate.h"
 #include "common/kurve/MaterialCatalog.h"
+#include "common/kurve/MaterialCatalogFile.h"
 #include "common/kurve/MaterialRecord.h"
-#include "common/platform/Cp1252.h"
-#include "common/platform/FileIo.h"
+#include "common/platform/FileOps.h"
 
 #include <algorithm>
 
@@ -23,15 +24,29 @@ std::string CanonicalForm(const std::string& line)
 
 } // namespace
 
-bool PordexCatalog::ParseLines(const std::string& bytes, std::vector<std::string>& lines, bool& startFound)
+namespace {
+
+// The definitions of catalogue content, and its damaged lines with their indexes.
+std::vector<std::string> SplitDamaged(const std::vector<std::string>& all,
+                                      std::vector<std::pair<std::size_t, std::string>>& damaged)
 {
-    return ParseCatalogLines(bytes, lines, startFound);
+    std::vector<std::string> lines;
+    damaged.clear();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (MaterialCatalogFile::IsDamagedLine(all[i]))
+            damaged.emplace_back(i, all[i]);
+        else
+            lines.push_back(all[i]);
+    }
+    return lines;
 }
 
-std::string PordexCatalog::LineId(const std::string& line)
+std::string LineId(const std::string& line)
 {
-    return CStringTool::GetField(CStringTool::GetDelimitedField(line, "{", "}", 1), '|', 0);
+    return MaterialCatalogFile::LineId(line);
 }
+
+} // namespace
 
 std::string PordexCatalog::ErrorText(int id, const char* german, const std::string& reason) const
 {
@@ -46,28 +61,46 @@ bool PordexCatalog::Load(const fs::path& dataFolder, std::vector<std::string>& l
 {
     m_path = MaterialCatalogPath(dataFolder);
     lines.clear();
-    std::string bytes;
+    m_damaged.clear();
+    m_unread.Clear();
+    MaterialCatalogFile::Content content;
     std::string reason;
-    if (!FileIo::ReadAll(m_path, bytes, &reason)) {
+    if (!MaterialCatalogFile::Read(m_path, content, &reason)) {
         caption = "Error 1687";
         error = ErrorText(7011, "Error 1687:\nDie folgende Datei konnte nicht geöffnet werden:", reason);
         return false;
     }
-    bool started = false;
-    if (!ParseLines(bytes, lines, started)) {
-        if (!started) {
+    if (!content.Whole()) {
+        if (!content.startFound) {
             caption = "ERROR 2301";
             error = ErrorText(7012, "ERROR 2301:\nStart-Markte in der folgenden Datei nicht gefunden:", "");
         } else {
             caption = "ERROR 6201";
             error = ErrorText(7013, "ERROR 6201:\nStopp-Markte in der folgenden Datei nicht gefunden:", "");
         }
-        lines.clear();
         return false;
     }
+    lines = SplitDamaged(content.lines, m_damaged);
+    m_unread = content.unread;
     m_stored.clear();
     Remember(lines);
     return true;
+}
+
+std::string PordexCatalog::UnreadMessage() const
+{
+    if (m_unread.Empty())
+        return std::string();
+    return m_unread.Message(m_path, UnreadLines::OnSave::Kept) + "\n"
+        + TranslatedText(kTextCatalogDamagedNotShown, "Diese Definitionen werden nicht in der Liste gezeigt.");
+}
+
+std::vector<std::string> PordexCatalog::WithDamaged(const std::vector<std::string>& lines) const
+{
+    std::vector<std::string> all = lines;
+    for (const auto& [index, line] : m_damaged)
+        all.insert(all.begin() + static_cast<std::ptrdiff_t>(std::min(index, all.size())), line);
+    return all;
 }
 
 void PordexCatalog::Remember(const std::vector<std::string>& lines)
@@ -116,13 +149,12 @@ bool PordexCatalog::Save(const std::vector<const MaterialRecord*>& rows, Merge& 
         return true;
 
     caption = "ERROR 7123";
-    std::string bytes;
     std::string reason;
     bool notFound = false;
+    MaterialCatalogFile::Content content;
     std::vector<std::string> disk;
-    if (FileIo::ReadAll(m_path, bytes, &reason, &notFound)) {
-        bool started = false;
-        if (!ParseLines(bytes, disk, started)) {
+    if (MaterialCatalogFile::Read(m_path, content, &reason, &notFound)) {
+        if (!content.Whole()) {
             // What we cannot read we do not overwrite.
             error = ErrorText(7024, "ERROR 7123:\nDie folgende Datei konnte nicht geöffnet werden:",
                               TranslatedText(kTextPordexCatalogDamaged,
@@ -130,6 +162,17 @@ bool PordexCatalog::Save(const std::vector<const MaterialRecord*>& rows, Merge& 
                                              "sie wird nicht überschrieben."));
             return false;
         }
+        std::vector<std::pair<std::size_t, std::string>> damaged;
+        disk = SplitDamaged(content.lines, damaged);
+        // Damaged lines another program wrote meanwhile are kept too.
+        for (const auto& entry : damaged) {
+            const bool known = std::any_of(m_damaged.begin(), m_damaged.end(),
+                                           [&](const auto& ours) { return ours.second == entry.second; });
+            if (!known)
+                m_damaged.push_back(entry);
+        }
+        std::stable_sort(m_damaged.begin(), m_damaged.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
     } else if (!notFound) {
         error = ErrorText(7024, "ERROR 7123:\nDie folgende Datei konnte nicht geöffnet werden:", reason);
         return false;
@@ -167,10 +210,7 @@ bool PordexCatalog::Save(const std::vector<const MaterialRecord*>& rows, Merge& 
         lines.insert(lines.end(), merge.added.begin(), merge.added.end());
     }
 
-    std::vector<std::string> file = {"VERSION=001", "DATA_START"};
-    file.insert(file.end(), lines.begin(), lines.end());
-    file.push_back("DATA_STOP");
-    if (!FileIo::WriteTextLines(m_path, file, &reason)) {
+    if (!MaterialCatalogFile::Write(m_path, WithDamaged(lines), &reason, FileOps::System())) {
         merge = Merge();
         error = ErrorText(7024, "ERROR 7123:\nDie folgende Datei konnte nicht geöffnet werden:", reason);
         return false;

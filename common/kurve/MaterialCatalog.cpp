@@ -1,38 +1,11 @@
 #include "common/kurve/MaterialCatalog.h"
 
 #include "common/QaloApp.h"
-#include "common/StringTool.h"
 #include "common/Translate.h"
 #include "common/kurve/BuiltInMaterials.h"
-#include "common/platform/Cp1252.h"
-#include "common/platform/FileIo.h"
+#include "common/kurve/MaterialCatalogFile.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-bool BeginsWith(const std::string& line, const char* mark)
-{
-    return line.compare(0, std::char_traits<char>::length(mark), mark) == 0;
-}
-
-} // namespace
-
-bool ParseCatalogLines(const std::string& bytes, std::vector<std::string>& lines, bool& startFound)
-{
-    lines.clear();
-    startFound = false;
-    for (const std::string& raw : FileIo::SplitLines(bytes)) {
-        if (!startFound) {
-            startFound = BeginsWith(raw, "DATA_START");
-            continue;
-        }
-        if (BeginsWith(raw, "DATA_STOP"))
-            return true;
-        lines.push_back(CStringTool::Trimmed(Cp1252ToUtf8(raw)));
-    }
-    return false;
-}
 
 fs::path MaterialCatalogPath(const fs::path& dataFolder)
 {
@@ -54,10 +27,10 @@ bool LoadMaterialDefinitions(const fs::path& dataFolder, std::vector<std::string
     error.clear();
     const fs::path path = MaterialCatalogPath(dataFolder);
 
-    std::string bytes;
+    MaterialCatalogFile::Content content;
     std::string reason;
     bool notFound = false;
-    if (dataFolder.empty() || !FileIo::ReadAll(path, bytes, &reason, &notFound)) {
+    if (dataFolder.empty() || !MaterialCatalogFile::Read(path, content, &reason, &notFound)) {
         error = TranslatedText(5286, "Keine Datei mit selbstdef. Materialien vorhanden!");
         // A file that is there but unreadable is told apart from a missing one.
         if (!dataFolder.empty() && !notFound && !reason.empty())
@@ -65,13 +38,12 @@ bool LoadMaterialDefinitions(const fs::path& dataFolder, std::vector<std::string
         return false;
     }
 
-    bool started = false;
-    const bool stopped = ParseCatalogLines(bytes, lines, started);
-    if (!started) {
+    lines = std::move(content.lines);
+    if (!content.startFound) {
         error = TranslatedText(5287, "Datei mit selbstdef. Materialien fehlerhaft!\nStart-Markierung fehlt!");
         return false;
     }
-    if (!stopped) {
+    if (!content.stopFound) {
         error = TranslatedText(5288, "Datei mit selbstdef. Materialien fehlerhaft!\nStopp-Markierung fehlt!");
         return false;
     }

@@ -19,7 +19,3 @@ bool LoadMaterialDefinitions(const std::filesystem::path& dataFolder, std::vecto
 
 // "<data folder>/pordex/material_def.dat".
 std::filesystem::path MaterialCatalogPath(const std::filesystem::path& dataFolder);
-
-// The definition lines between "DATA_START" and "DATA_STOP" of a catalogue file's bytes, decoded
-// and trimmed. True when the stop line was found; startFound tells whether the start line was.
-bool ParseCatalogLines(const std::string& bytes, std::vector<std::string>& lines, bool& startFound);

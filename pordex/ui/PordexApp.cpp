@@ -36,6 +36,11 @@ bool CPordexApp::InitInstance()
         ShowMessage(error, caption, MsgOk | MsgIconError);
         return false;
     }
+    // Damaged definitions are named before the list opens without them.
+    const std::string unread = m_session.Catalog().UnreadMessage();
+    if (!unread.empty())
+        ShowMessage(unread, TranslatedText(kTextPordexCaption, "Materialdefinitionsverwaltung"),
+                    MsgOk | MsgIconWarning);
     m_frame = std::make_unique<CMainFrame>(m_session);
     if (!m_frame->Create()) {
         ShowMessage(TranslatedText(7010, "Error 6687:\nProcessShellCommand() fehlgeschlagen"), "Error 6687",

@@ -1,10 +1,9 @@
 // The material catalogue is shared by the main program and the material-definition program
 // and edited over years: any file is read without a fault, and a definition that reads is
 // written back in a form that reads to the same definition (a damaged line with a stray
-// brace in a value is read as well as it goes, but not kept stable).
-#include "common/kurve/MaterialCatalog.h"
+// brace in a value is reported, and the writers keep it as it stands).
+#include "common/kurve/MaterialCatalogFile.h"
 #include "common/kurve/MaterialRecord.h"
-#include "pordex/PordexCatalog.h"
 #include "tests/fuzz/FuzzTarget.h"
 
 #include <string>
@@ -31,16 +30,19 @@ bool WellFormedGroups(const std::string& line)
 QALO_FUZZ_TARGET(materialcatalog)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    std::vector<std::string> lines;
-    bool startFound = false;
-    ParseCatalogLines(bytes, lines, startFound);
-    std::vector<std::string> pordexLines;
-    PordexCatalog::ParseLines(bytes, pordexLines, startFound);
-    for (const std::string& line : pordexLines)
-        PordexCatalog::LineId(line);
+    MaterialCatalogFile::Content content;
+    MaterialCatalogFile::Parse(bytes, content);
+    const std::vector<std::string>& lines = content.lines;
+    std::size_t damaged = 0;
+    for (const std::string& line : lines) {
+        MaterialCatalogFile::LineId(line);
+        damaged += MaterialCatalogFile::IsDamagedLine(line) ? 1 : 0;
+    }
+    if (damaged != content.unread.Lines().size())
+        __builtin_trap();
     for (const std::string& line : lines) {
         MaterialRecord record;
-        if (!ParseMaterialRecord(record, line) || !WellFormedGroups(line))
+        if (!ParseMaterialRecord(record, line) || MaterialCatalogFile::IsDamagedLine(line) || !WellFormedGroups(line))
             continue;
         const std::string once = FormatMaterialRecord(record);
         MaterialRecord again;

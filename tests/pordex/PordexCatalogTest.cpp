@@ -177,8 +177,9 @@ TEST(PordexCatalog, DamagedLinesStayAndTheMainProgramReadsWhatWasWritten)
     TestFolder::Put(file, "VERSION=001\r\nDATA_START\r\n" + damaged + "\r\n}}{{\r\n" + kAdded + "\r\nDATA_STOP\r\n");
     Loaded loaded;
     ASSERT_TRUE(loaded.Load(dir.Path()));
-    ASSERT_EQ(loaded.records.size(), 3u);
-    loaded.records[2]->SetValue("BEZEICHNUNG", "Neu vom Hauptprogramm, geändert");
+    // The cut line is not offered as a definition; the caption of braces is.
+    ASSERT_EQ(loaded.records.size(), 2u);
+    loaded.records[1]->SetValue("BEZEICHNUNG", "Neu vom Hauptprogramm, geändert");
     PordexCatalog::Merge merge;
     std::string error;
     ASSERT_TRUE(loaded.Save(merge, error)) << error;
@@ -191,5 +192,42 @@ TEST(PordexCatalog, DamagedLinesStayAndTheMainProgramReadsWhatWasWritten)
     ASSERT_EQ(lines.size(), 3u + BuiltInMaterialLines(false).size());
     MaterialRecord read;
     ParseMaterialRecord(read, lines[2]);
-    EXPECT_EQ(FormatMaterialRecord(read), FormatMaterialRecord(*loaded.records[2]));
+    EXPECT_EQ(FormatMaterialRecord(read), FormatMaterialRecord(*loaded.records[1]));
+}
+
+// A stray brace inside a group moves every later field: such a line is named, not listed with
+// its columns shifted, and written back as it stands, at its place, by every save.
+TEST(PordexCatalog, StrayBraceLineIsNamedAndKeptByEverySave)
+{
+    TestFolder dir("pordex");
+    const fs::path file = dir / "pordex/material_def.dat";
+    const std::string stray =
+        "{0}{SDM-250202000000000|Splitt {8/11|0.063 8 11.2|||}{1|0.02|100.0}{Edelsplitt|TL Gestein|WPK||}{}{}{}";
+    const std::string before = "VERSION=001\r\nDATA_START\r\n" + std::string(kAdded) + "\r\n" + stray + "\r\n";
+    TestFolder::Put(file,
+                    before + "{0}{SDM-260101120000001|Zweite|0.063 2|||}{1|0.02|100.0}{||||}{}{}{}\r\nDATA_STOP\r\n");
+    Loaded loaded;
+    ASSERT_TRUE(loaded.Load(dir.Path()));
+    ASSERT_EQ(loaded.records.size(), 2u);
+    for (const auto& record : loaded.records)
+        EXPECT_EQ(record->GetValue("SPEZ_2"), "");
+    const std::string message = loaded.catalog.UnreadMessage();
+    EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+    EXPECT_NE(message.find("Zeile 4: {0}{SDM-250202000000000|Splitt {8/11"), std::string::npos) << message;
+
+    PordexCatalog::Merge merge;
+    std::string error;
+    for (const char* name : {"erste", "zweite"}) {
+        loaded.records[1]->SetValue("BEZEICHNUNG", name);
+        ASSERT_TRUE(loaded.Save(merge, error)) << error;
+        const std::string written = TestFolder::Get(file);
+        EXPECT_EQ(written.compare(0, before.size(), before), 0) << written;
+        EXPECT_NE(written.find(std::string("|") + name + "|"), std::string::npos) << written;
+    }
+    EXPECT_EQ(loaded.catalog.WriteCount(), 2);
+
+    // Deleting the definition before it keeps the damaged line in the file.
+    loaded.records.erase(loaded.records.begin());
+    ASSERT_TRUE(loaded.Save(merge, error)) << error;
+    EXPECT_NE(TestFolder::Get(file).find("\r\n" + stray + "\r\n"), std::string::npos);
 }

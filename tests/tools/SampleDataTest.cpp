@@ -2,6 +2,7 @@
 // analysis saves it, every test part marked done with what its editor stores, and a sample
 // record for each editor that the material decides on.
 #include "common/kurve/IndividuelleSiebeDB.h"
+#include "common/kurve/MaterialCatalogFile.h"
 #include "common/kurve/MaterialRecord.h"
 #include "common/kurve/SiebTurmTool.h"
 #include "common/kurve/SiebturmEditorModel.h"
@@ -248,7 +249,7 @@ TEST(SampleDataTest, EveryDefinitionIsWhatTheDefinitionProgramSaves)
     ASSERT_TRUE(catalogue.Load(SampleDataFolder(), lines, caption, error)) << error;
     int definitions = 0;
     for (const std::string& line : lines) {
-        if (PordexCatalog::LineId(line).empty())
+        if (MaterialCatalogFile::LineId(line).empty())
             continue;
         SCOPED_TRACE(line);
         ++definitions;

@@ -2,8 +2,7 @@
 
 #include "common/StringTool.h"
 #include "common/kurve/MaterialCatalog.h"
-#include "common/platform/Cp1252.h"
-#include "common/platform/FileIo.h"
+#include "common/kurve/MaterialCatalogFile.h"
 #include "common/platform/FileOps.h"
 #include "trelmo/records/Versuch.h"
 #include "trelmo/shell/RecordList.h"
@@ -12,28 +11,6 @@
 #include <set>
 
 namespace fs = std::filesystem;
-
-std::string MaterialExtraction::MaterialId(const std::string& definition)
-{
-    return CStringTool::GetField(CStringTool::GetDelimitedField(definition, "{", "}", 1), '|', 0);
-}
-
-std::string MaterialExtraction::InsertDefinitions(const std::string& catalog,
-                                                  const std::vector<std::string>& definitions)
-{
-    std::string out;
-    bool inserted = false;
-    for (const std::string& line : FileIo::SplitLines(catalog)) {
-        if (!inserted && line.compare(0, 9, "DATA_STOP") == 0) {
-            for (const std::string& definition : definitions)
-                out += Utf8ToCp1252(definition) + "\r\n";
-            inserted = true;
-        }
-        // Lines after the stop line are kept: nothing reads them, but they are the user's.
-        out += line + "\r\n";
-    }
-    return out;
-}
 
 MaterialExtraction::Result MaterialExtraction::Run(CRecordList& list, std::vector<int> rows, const fs::path& dataFolder,
                                                    const std::function<bool()>& save, FileOps& ops)
@@ -54,14 +31,16 @@ MaterialExtraction::Result MaterialExtraction::Run(CRecordList& list, std::vecto
         if (!record)
             continue;
         const std::string text(record->GetField(Fld::MaterialRecord));
-        const std::string id = MaterialId(text);
+        const std::string id = MaterialCatalogFile::LineId(text);
         if (id.empty())
             continue;
         bool known = false;
         for (const std::string& entry : catalog) {
-            if (entry.empty() || entry[0] != '{' || MaterialId(entry) != id)
+            if (entry.empty() || entry[0] != '{' || MaterialCatalogFile::LineId(entry) != id)
                 continue;
             known = true;
+            if (MaterialCatalogFile::IsDamagedLine(entry))
+                break;
             if (entry != text) {
                 record->SetMaterialRecord(entry);
                 list.RefreshRow(row);
@@ -79,11 +58,7 @@ MaterialExtraction::Result MaterialExtraction::Run(CRecordList& list, std::vecto
     if (toAdd.empty())
         return result;
 
-    const fs::path path = MaterialCatalogPath(dataFolder);
-    std::string bytes;
-    if (!FileIo::ReadAll(path, bytes, &result.error))
-        return result;
-    if (!FileIo::WriteAll(path, InsertDefinitions(bytes, toAdd), &result.error, ops))
+    if (!MaterialCatalogFile::AddDefinitions(MaterialCatalogPath(dataFolder), toAdd, &result.error, ops))
         return result;
     result.added = static_cast<int>(toAdd.size());
     return result;

@@ -1,5 +1,6 @@
 #include "common/kurve/BuiltInMaterials.h"
 #include "common/kurve/MaterialCatalog.h"
+#include "common/kurve/MaterialCatalogFile.h"
 #include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -92,3 +93,41 @@ TEST(MaterialCatalog, UnreadableCatalogueSaysWhy)
 }
 
 } // namespace
+
+// Which definition lines read as the definition they were written as.
+TEST(MaterialCatalogFile, TellsDamagedDefinitionLines)
+{
+    struct Case
+    {
+        const char* line;
+        bool damaged;
+    } const cases[] = {
+        {"{0}{SDM-1|Kies|2 8|||}{1|0.02|100}{||||}{}{}{}", false},
+        {"{0}{SDM-1|Kies}", false},    // an older line with fewer groups
+        {" ==== Eigene ==== ", false}, // a caption
+        {"", false},
+        {"}}{{", false},                                           // a caption too: it does not begin with "{"
+        {"{0}{SDM-1|Ki{es|2 8|||}{1|0.02|100}{||||}{}{}{}", true}, // a stray brace inside a group
+        {"{0}{SDM-1|Kies|2 8", true},                              // cut short
+        {"{0}{SDM-1|Kies}x{1}", true},                             // text between groups
+        {"{0}{1}{2}{3}{4}{5}{6}{7}", true},                        // an eighth group
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MaterialCatalogFile::IsDamagedLine(c.line), c.damaged) << c.line;
+    for (bool older : {false, true}) {
+        for (const std::string& line : BuiltInMaterialLines(older))
+            EXPECT_FALSE(MaterialCatalogFile::IsDamagedLine(line)) << line;
+    }
+
+    // Damaged lines are named with their line numbers; the lines themselves are all read.
+    MaterialCatalogFile::Content content;
+    MaterialCatalogFile::Parse("Kopf\r\nDATA_START\r\n{0}{SDM-1|Kies}\r\n{0}{SDM-2|Ki{es}\r\nDATA_STOP\r\n", content);
+    EXPECT_TRUE(content.Whole());
+    EXPECT_EQ(content.lines.size(), 2u);
+    ASSERT_EQ(content.unread.Lines().size(), 1u);
+    EXPECT_EQ(content.unread.Lines()[0].number, 4);
+    EXPECT_EQ(MaterialCatalogFile::LineId(content.lines[0]), "SDM-1");
+
+    // Definitions are added only where a stop line is.
+    EXPECT_EQ(MaterialCatalogFile::WithDefinitionsAdded("VERSION=001\r\nDATA_START\r\n{0}{SDM-1}", {"{0}{SDM-2}"}), "");
+}

@@ -109,3 +109,24 @@ TEST(MaterialExtraction, ACatalogueThatCannotBeWrittenStaysAsItWas)
     EXPECT_FALSE(MaterialExtraction::Run(list, {0}, empty.Path(), nullptr, FileOps::System()).catalogRead);
     EXPECT_FALSE(fs::exists(empty / "pordex"));
 }
+
+// A catalogue line with a stray brace reads with its fields moved: a record of that material
+// keeps its own definition, and the catalogue is not given the ID a second time.
+TEST(MaterialExtraction, ADamagedCatalogueLineChangesNoRecord)
+{
+    ShellTestFolder folder;
+    const std::string damaged = "{0}{SDM-3|Splitt {8/11|8 11.2||}{1|0.02|100}{Splitt|TL|EP||}{}{}{}";
+    const std::string own = "{0}{SDM-3|Splitt 8/11|8 11.2||}{1|0.02|100}{Splitt|TL|EP||}{}{}{}";
+    const std::string bytes = "VERSION=001\r\nDATA_START\r\n" + damaged + "\r\nDATA_STOP\r\n";
+    TestFolder::Put(folder / "pordex" / "material_def.dat", bytes);
+    MainProgramState state;
+    CustomerMapType customers;
+    CRecordList list(state, customers);
+    list.Insert(0, WithMaterial("1", own));
+    const MaterialExtraction::Result result =
+        MaterialExtraction::Run(list, {0}, folder.Path(), nullptr, FileOps::System());
+    EXPECT_TRUE(result.changedRows.empty());
+    EXPECT_EQ(result.added, 0);
+    EXPECT_EQ(list.Record(0)->GetField(Fld::MaterialRecord), own);
+    EXPECT_EQ(TestFolder::Get(folder / "pordex" / "material_def.dat"), bytes);
+}
