@@ -15,29 +15,45 @@ std::string Lower(std::string text)
 
 } // namespace
 
-bool KategorieSelection::LoadCategories(const std::filesystem::path& path, std::vector<std::string>& categories)
+bool KategorieSelection::LoadCategories(const std::filesystem::path& path, std::vector<std::string>& categories,
+                                        UnreadLines* unread)
 {
     categories.clear();
+    UnreadLines ignored;
+    UnreadLines& left = unread ? *unread : ignored;
+    left.Clear();
     std::string bytes;
     if (!FileIo::ReadAll(path, bytes))
         return false;
     bool started = false;
+    bool stopped = false;
+    int number = 0;
     for (const std::string& raw : FileIo::SplitLines(bytes)) {
+        ++number;
         if (!started) {
             started = raw.compare(0, 16, "KATEGORIEN START") == 0;
             continue;
         }
-        if (raw.compare(0, 16, "KATEGORIEN STOPP") == 0)
+        if (raw.compare(0, 16, "KATEGORIEN STOPP") == 0) {
+            stopped = true;
             break;
+        }
         const std::size_t open = raw.find('[');
         const std::size_t close = open == std::string::npos ? open : raw.find(']', open + 1);
-        if (close == std::string::npos)
+        if (close == std::string::npos) {
+            if (raw.find_first_not_of(" \t") != std::string::npos)
+                left.Add(number, Cp1252ToUtf8(raw));
             continue;
+        }
         std::string text = Cp1252ToUtf8(raw.substr(open + 1, close - open - 1));
         std::replace(text.begin(), text.end(), ',', '.');
         if (!text.empty())
             categories.push_back(text);
     }
+    if (!started)
+        left.AddMissingMark("KATEGORIEN START");
+    else if (!stopped)
+        left.AddMissingMark("KATEGORIEN STOPP");
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/UnreadLines.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,8 +15,10 @@ public:
     static constexpr int MaxChosen = 3;
 
     // The bracketed texts between "KATEGORIEN START" and "KATEGORIEN STOPP", "," made ".";
-    // false only when the file cannot be read.
-    static bool LoadCategories(const std::filesystem::path& path, std::vector<std::string>& categories);
+    // false only when the file cannot be read. unread, when given, gets the missing markers
+    // and the lines between them that hold no bracketed text (blank lines aside).
+    static bool LoadCategories(const std::filesystem::path& path, std::vector<std::string>& categories,
+                               UnreadLines* unread = nullptr);
 
     void Open(const std::vector<std::string>& categories, const std::string& value);
     // Selects or deselects a category; a fourth selection is refused (false).

@@ -239,8 +239,13 @@ void CSiebanforderungDlg::PickSieve(bool second)
 void CSiebanforderungDlg::PickCategory()
 {
     std::vector<std::string> categories;
-    if (!KategorieSelection::LoadCategories(m_dataFolder / "Kategorien.db", categories))
+    UnreadLines unread;
+    const std::filesystem::path file = m_dataFolder / "Kategorien.db";
+    if (!KategorieSelection::LoadCategories(file, categories, &unread))
         return;
+    // A damaged list would offer fewer categories than the standards have, without a word.
+    if (!unread.Empty())
+        ShowMessage(unread.Message(file, UnreadLines::OnSave::None), "", MsgOk | MsgIconWarning);
     TakeControls();
     CKategorieDlg dlg(categories, m_form.category, this);
     if (dlg.DoModal() != IDOK)

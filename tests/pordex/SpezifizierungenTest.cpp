@@ -71,3 +71,30 @@ TEST(KategorieSelection, ReadsCategoriesAndChoosesThree)
     EXPECT_FALSE(choice.IsSelected(2));
     EXPECT_EQ(choice.Value(), "GC85/20<n>, f1.5<n>, FI20");
 }
+
+// A category file damaged in transfer: a garbage line, no end line and a cut last line are
+// named, and what could be read is still offered.
+TEST(KategorieSelection, NamesWhatItCouldNotRead)
+{
+    TestFolder dir("kategorien");
+    const fs::path file = dir / "Kategorien.db";
+    std::vector<std::string> categories;
+    UnreadLines unread;
+    TestFolder::Put(file, "KATEGORIEN START\r\n1 [GC85/20] Grob\r\n\x01\x02\xFF\xFE\r\n\r\n2 [f1,5] Fein\r\n3 [SI2");
+    ASSERT_TRUE(KategorieSelection::LoadCategories(file, categories, &unread));
+    EXPECT_EQ(categories, (std::vector<std::string>{"GC85/20", "f1.5"}));
+    ASSERT_EQ(unread.Lines().size(), 2u);
+    EXPECT_EQ(unread.Lines()[0].number, 3);
+    EXPECT_EQ(unread.Lines()[1].number, 6);
+    EXPECT_EQ(unread.Lines()[1].text, "3 [SI2");
+    EXPECT_EQ(unread.MissingMarks(), std::vector<std::string>{"KATEGORIEN STOPP"});
+    const std::string message = unread.Message(file, UnreadLines::OnSave::None);
+    EXPECT_NE(message.find(file.string()), std::string::npos);
+    EXPECT_NE(message.find("Zeile 6: 3 [SI2"), std::string::npos) << message;
+
+    // A whole file gives nothing to name.
+    TestFolder::Put(file, "KATEGORIEN START\r\n1 [GC85/20] Grob\r\n\r\nKATEGORIEN STOPP\r\nNachsatz");
+    ASSERT_TRUE(KategorieSelection::LoadCategories(file, categories, &unread));
+    EXPECT_TRUE(unread.Empty());
+    EXPECT_EQ(unread.Message(file, UnreadLines::OnSave::None), "");
+}
