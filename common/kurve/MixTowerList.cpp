@@ -38,36 +38,54 @@ MixTowerList::FileState MixTowerList::LoadMixTowers(const std::filesystem::path&
 {
     m_path = path;
     towers.clear();
+    m_before.clear();
+    m_body.clear();
+    m_after.clear();
+    m_unread.Clear();
     std::string bytes;
+    std::string reason;
     bool notFound = false;
-    if (!FileIo::ReadAll(path, bytes, nullptr, &notFound)) {
+    if (!FileIo::ReadAll(path, bytes, &reason, &notFound)) {
         m_state = notFound ? FileState::Missing : FileState::Damaged;
+        if (!notFound)
+            m_unread.SetUnreadable(reason);
     } else {
         bool started = false;
         bool stopped = false;
-        bool dropped = false;
+        int number = 0;
         for (const std::string& raw : FileIo::SplitLines(bytes)) {
-            if (!started) {
-                started = raw.compare(0, 10, "DATA_START") == 0;
-                continue;
-            }
-            if (raw.compare(0, 9, "DATA_STOP") == 0) {
-                stopped = true;
-                break;
-            }
+            ++number;
             std::string line = Cp1252ToUtf8(raw);
             while (!line.empty() && (line.back() == ' ' || line.back() == '\t'))
                 line.pop_back();
-            if (line.empty())
+            // Lines that are not understood go back into the file as they stand, on their side
+            // of the markers.
+            std::vector<std::string>* keep = &m_body;
+            if (stopped) {
+                keep = &m_after;
+            } else if (!started) {
+                started = raw.compare(0, 10, "DATA_START") == 0;
+                if (started || raw.compare(0, 8, "VERSION=") == 0)
+                    continue;
+                keep = &m_before;
+            } else if (raw.compare(0, 9, "DATA_STOP") == 0) {
+                stopped = true;
                 continue;
-            if (!IsTowerLine(line)) {
-                dropped = true;
+            } else if (IsTowerLine(line)) {
+                towers.push_back({Group(line, 0), Group(line, 1)});
                 continue;
             }
-            towers.push_back({Group(line, 0), Group(line, 1)});
+            if (line.empty())
+                continue;
+            keep->push_back(raw);
+            m_unread.Add(number, line);
         }
+        if (!bytes.empty() && !started)
+            m_unread.AddMissingMark("DATA_START");
+        else if (started && !stopped)
+            m_unread.AddMissingMark("DATA_STOP");
         // An empty file holds nothing to lose; any other file must be whole.
-        m_state = bytes.empty() || (started && stopped && !dropped) ? FileState::Read : FileState::Damaged;
+        m_state = m_unread.Empty() ? FileState::Read : FileState::Damaged;
     }
     if (towers.empty()) {
         towers.push_back(
@@ -88,19 +106,25 @@ std::string MixTowerList::DamageMessage() const
 {
     if (m_state != FileState::Damaged)
         return std::string();
-    return "[" + m_path.string() + "] "
-        + TranslatedText(kTextTowerListDamaged, "ist beschädigt. Die Liste zeigt, was sich daraus lesen ließ.") + "\n"
+    const auto onSave = m_unread.Unreadable() ? UnreadLines::OnSave::Refused : UnreadLines::OnSave::Kept;
+    return m_unread.Message(m_path, onSave) + "\n\n"
         + TranslatedText(kTextTowerListBackup, "Beim Speichern der Liste bleibt die alte Datei erhalten als:") + "\n"
         + BackupPath().string();
 }
 
 std::string MixTowerList::FileBytes() const
 {
-    std::vector<std::string> lines = {"VERSION=001", "DATA_START"};
+    const auto raw = [](const std::vector<std::string>& lines) {
+        std::string text;
+        for (const std::string& line : lines)
+            text += line + "\r\n";
+        return text;
+    };
+    std::vector<std::string> body;
     for (const Tower& t : towers)
-        lines.push_back("~" + t.name + "$~" + t.sizes + "$");
-    lines.push_back("DATA_STOP");
-    return FileIo::EncodeTextLines(lines);
+        body.push_back("~" + t.name + "$~" + t.sizes + "$");
+    return "VERSION=001\r\n" + raw(m_before) + "DATA_START\r\n" + FileIo::EncodeTextLines(body) + raw(m_body)
+        + "DATA_STOP\r\n" + raw(m_after);
 }
 
 bool MixTowerList::SaveMixTowers(std::string& error)

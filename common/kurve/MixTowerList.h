@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/UnreadLines.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -29,12 +31,13 @@ public:
     const std::filesystem::path& Path() const { return m_path; }
     // Where a damaged file is kept when the list replaces it.
     std::filesystem::path BackupPath() const;
-    // "[path] is damaged ..." for the user, "" unless the file is damaged.
+    // The file, the lines not understood and the copy kept, for the user; "" unless the file
+    // is damaged.
     std::string DamageMessage() const;
 
-    // Writes atomically; false with the reason when it cannot be written. A damaged file is
-    // first copied to BackupPath(), so that the list never replaces what it could not read;
-    // when that copy fails nothing is written.
+    // Writes atomically; false with the reason when it cannot be written. Lines that were not
+    // understood are written back as they stand. A damaged file is first copied to
+    // BackupPath(); when that copy fails nothing is written.
     bool SaveMixTowers(std::string& error);
     bool SaveMixTowers(std::string& error, FileOps& ops);
     std::string FileBytes() const;
@@ -53,4 +56,10 @@ public:
 private:
     std::filesystem::path m_path;
     FileState m_state = FileState::Missing;
+    // Lines not understood, as cp1252 bytes: before the start line, among the towers, after
+    // the stop line.
+    std::vector<std::string> m_before;
+    std::vector<std::string> m_body;
+    std::vector<std::string> m_after;
+    UnreadLines m_unread;
 };

@@ -1,5 +1,5 @@
-// The named towers of the mix design: any file is read without a fault, and a list that was
-// read whole is written so that it reads back the same.
+// The named towers of the mix design: any file is read without a fault, and a list is written
+// so that it reads back the same, lines not understood included; a list read whole stays whole.
 #include "common/kurve/MixTowerList.h"
 #include "tests/fuzz/FuzzTarget.h"
 
@@ -13,7 +13,8 @@ QALO_FUZZ_TARGET(mixtowers)
     const std::filesystem::path written =
         FuzzInputFile("zelktuerme-2.dat", reinterpret_cast<const std::uint8_t*>(once.data()), once.size());
     MixTowerList again;
-    if (again.LoadMixTowers(written) != MixTowerList::FileState::Read || again.FileBytes() != once)
+    const MixTowerList::FileState state = again.LoadMixTowers(written);
+    if (again.FileBytes() != once || (list.State() == MixTowerList::FileState::Read && state != list.State()))
         __builtin_trap();
     return 0;
 }

@@ -1,6 +1,7 @@
 // The tower list file of the mix design: built-in towers, round trip, damaged files and
 // failed writes.
 #include "common/kurve/MixTowerList.h"
+#include "common/platform/FileIo.h"
 #include "tests/support/FaultyFileOps.h"
 #include "tests/support/TestFolder.h"
 
@@ -72,6 +73,14 @@ TEST(MixTowerList, DamagedFileIsKeptWhenTheListReplacesIt)
         list.Duplicate(0, "[Kopie] ");
         ASSERT_TRUE(list.SaveMixTowers(error));
         EXPECT_EQ(TestFolder::Get(list.BackupPath()), c.bytes) << "the copy is of the damaged file: " << c.meaning;
+        // The file itself, saved after an edit, still holds every line it held.
+        const std::string saved = TestFolder::Get(file);
+        for (const std::string& line : FileIo::SplitLines(c.bytes))
+            EXPECT_NE(saved.find(line + "\r\n"), std::string::npos) << c.meaning << ": " << line;
+        MixTowerList again;
+        again.LoadMixTowers(file);
+        ASSERT_TRUE(again.SaveMixTowers(error));
+        EXPECT_EQ(TestFolder::Get(file), saved) << "a kept line is not changed further: " << c.meaning;
     }
 }
 

@@ -131,7 +131,8 @@ TEST(SiebturmAuswahlDlg, NoSelectionAndAFailedWrite)
     EXPECT_EQ(messages.Calls().size(), 2u);
 }
 
-// A damaged list is said so on opening and kept beside the new one.
+// A damaged list is said so on opening, naming the line it could not read, and kept beside
+// the new one, which still holds that line.
 TEST(SiebturmAuswahlDlg, DamagedListIsReportedAndKept)
 {
     TestFolder data("towers");
@@ -143,11 +144,13 @@ TEST(SiebturmAuswahlDlg, DamagedListIsReportedAndKept)
     QApplication::processEvents();
     ASSERT_EQ(messages.Calls().size(), 1u);
     EXPECT_NE(messages.Calls()[0].text.find("zelktuerme.dat.bak"), std::string::npos);
+    EXPECT_NE(messages.Calls()[0].text.find("4: ~Ne"), std::string::npos) << messages.Calls()[0].text;
     ASSERT_EQ(dlg.List()->topLevelItemCount(), 1);
     Select(dlg, 0);
     Button(&dlg, 1)->click();
     EXPECT_EQ(TestFolder::Get(data / "zelktuerme.dat.bak"), damaged);
-    EXPECT_EQ(TestFolder::Get(data / "zelktuerme.dat"), "VERSION=001\r\nDATA_START\r\n~Alt$~8.0 4.0$\r\nDATA_STOP\r\n");
+    EXPECT_EQ(TestFolder::Get(data / "zelktuerme.dat"),
+              "VERSION=001\r\nDATA_START\r\n~Alt$~8.0 4.0$\r\n~Ne\r\nDATA_STOP\r\n");
 }
 
 // In the mix design the editor names its tower and holds its hidden sieve tab.
