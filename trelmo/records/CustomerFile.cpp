@@ -17,6 +17,16 @@ std::string UpToDollar(std::string_view line, size_t from)
     return std::string(line.substr(from + 1, end == std::string_view::npos ? std::string_view::npos : end - from - 1));
 }
 
+// "~ID$~name$", as the file writes its customers (trailing blanks aside).
+bool IsCustomerLine(std::string line)
+{
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t'))
+        line.pop_back();
+    const size_t middle = line.find("$~");
+    return line.size() >= 4 && line.front() == '~' && line.back() == '$' && middle != std::string::npos
+        && line.find_first_of("~$", 1) == middle && line.find_first_of("~$", middle + 2) == line.size() - 1;
+}
+
 } // namespace
 
 fs::path CCustomerFile::PathIn(const fs::path& dataFolder)
@@ -24,14 +34,24 @@ fs::path CCustomerFile::PathIn(const fs::path& dataFolder)
     return dataFolder / "kunden.dat";
 }
 
-CCustomerFile::State CCustomerFile::Parse(std::string_view bytes, std::vector<Entry>& entries)
+CCustomerFile::State CCustomerFile::Parse(std::string_view bytes, std::vector<Entry>& entries, UnreadLines* unread)
 {
+    UnreadLines ignored;
+    UnreadLines& left = unread ? *unread : ignored;
+    left.Clear();
     bool started = false;
+    int number = 0;
     for (const std::string& line : FileIo::DecodeTextLines(bytes)) {
+        ++number;
         // A customer line may name anything, "DATA_STOP" included, without ending the list.
         const bool entry = !line.empty() && line.front() == '~';
-        if (!entry && line.find("DATA_STOP") != std::string::npos)
-            return started ? State::Whole : State::Partial;
+        if (!entry && line.find("DATA_STOP") != std::string::npos) {
+            if (!started) {
+                left.AddMissingMark("DATA_START");
+                return State::Partial;
+            }
+            return left.Empty() ? State::Whole : State::Partial;
+        }
         if (!started) {
             started = line.find("DATA_START") != std::string::npos;
             continue;
@@ -39,19 +59,32 @@ CCustomerFile::State CCustomerFile::Parse(std::string_view bytes, std::vector<En
         const size_t first = line.find('~');
         const size_t second = first == std::string::npos ? first : line.find('~', first + 1);
         entries.push_back(Entry{UpToDollar(line, first), UpToDollar(line, second)});
+        if (!IsCustomerLine(line) && line.find_first_not_of(" \t") != std::string::npos)
+            left.Add(number, line);
     }
+    left.AddMissingMark(started ? "DATA_STOP" : "DATA_START");
     return State::Partial;
 }
 
-CCustomerFile::State CCustomerFile::Read(const fs::path& dataFolder, std::vector<Entry>& entries, std::string* error)
+CCustomerFile::State CCustomerFile::Read(const fs::path& dataFolder, std::vector<Entry>& entries, std::string* error,
+                                         UnreadLines* unread)
 {
+    UnreadLines ignored;
+    UnreadLines& left = unread ? *unread : ignored;
+    left.Clear();
     std::string bytes;
     bool notFound = false;
-    if (!FileIo::ReadAll(PathIn(dataFolder), bytes, error, &notFound))
+    std::string reason;
+    if (!FileIo::ReadAll(PathIn(dataFolder), bytes, &reason, &notFound)) {
+        if (!notFound)
+            left.SetUnreadable(reason);
+        if (error)
+            *error = notFound ? reason : left.Message(PathIn(dataFolder), UnreadLines::OnSave::None);
         return notFound ? State::Missing : State::Unreadable;
-    const State state = Parse(bytes, entries);
+    }
+    const State state = Parse(bytes, entries, &left);
     if (state != State::Whole && error)
-        *error = "\"" + PathIn(dataFolder).string() + "\" is incomplete (DATA_START or DATA_STOP missing)";
+        *error = left.Message(PathIn(dataFolder), UnreadLines::OnSave::None);
     return state;
 }
 

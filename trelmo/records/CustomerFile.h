@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/UnreadLines.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -17,15 +19,18 @@ public:
         std::string id;
         std::string name;
     };
-    // How far a file could be read: Whole only with both DATA_START and DATA_STOP.
+    // How far a file could be read: Whole only with both DATA_START and DATA_STOP and every
+    // line between them a customer (or blank).
     enum class State { Missing, Unreadable, Partial, Whole };
 
     static std::filesystem::path PathIn(const std::filesystem::path& dataFolder);
 
-    // The lines between DATA_START and DATA_STOP in file order, empty IDs included.
+    // The lines between DATA_START and DATA_STOP in file order, empty IDs included. error
+    // names the file and what was not read, unless the file is whole or missing; unread gets
+    // the lines not understood and the markers not found.
     static State Read(const std::filesystem::path& dataFolder, std::vector<Entry>& entries,
-                      std::string* error = nullptr);
-    static State Parse(std::string_view bytes, std::vector<Entry>& entries);
+                      std::string* error = nullptr, UnreadLines* unread = nullptr);
+    static State Parse(std::string_view bytes, std::vector<Entry>& entries, UnreadLines* unread = nullptr);
 
     // Entries with an empty ID are left out. Replaces the file completely or not at all.
     static bool Write(const std::filesystem::path& dataFolder, const std::vector<Entry>& entries,

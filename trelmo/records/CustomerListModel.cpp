@@ -14,7 +14,8 @@ CCustomerListModel::CCustomerListModel(std::filesystem::path dataFolder, std::st
 void CCustomerListModel::Load()
 {
     std::vector<CCustomerFile::Entry> entries;
-    CCustomerFile::Read(m_dataFolder, entries);
+    const CCustomerFile::State state = CCustomerFile::Read(m_dataFolder, entries, nullptr, &m_unread);
+    m_readWhole = state == CCustomerFile::State::Whole || state == CCustomerFile::State::Missing;
     m_rows.clear();
     for (const CCustomerFile::Entry& entry : entries) {
         if (!entry.id.empty())
@@ -76,10 +77,22 @@ void CCustomerListModel::Remove(int row)
     m_changed = true;
 }
 
+std::string CCustomerListModel::UnreadMessage() const
+{
+    return m_readWhole ? std::string()
+                       : m_unread.Message(CCustomerFile::PathIn(m_dataFolder), UnreadLines::OnSave::Refused);
+}
+
 bool CCustomerListModel::Save(std::string* error)
 {
     if (!m_changed)
         return true;
+    // The customers that could not be read would be gone with the rewritten file.
+    if (!m_readWhole) {
+        if (error)
+            *error = UnreadMessage();
+        return false;
+    }
     if (!CCustomerFile::Write(m_dataFolder, m_rows, error))
         return false;
     m_changed = false;

@@ -16,6 +16,9 @@ public:
 
     // The rows of the file with an ID; a missing file gives none.
     void Load();
+    // The file and what Load could not read; "" when the file was read whole or is missing.
+    // Such a file is never overwritten by Save.
+    std::string UnreadMessage() const;
     int RowCount() const { return static_cast<int>(m_rows.size()); }
     const CCustomerFile::Entry& Row(int row) const { return m_rows.at(static_cast<size_t>(row)); }
     bool Changed() const { return m_changed; }
@@ -28,6 +31,7 @@ public:
     bool Rename(int& row, const std::string& name);
     void Remove(int row);
     // Writes the rows in list order; "changed" is cleared only when the file was written.
+    // Refused, with UnreadMessage() as the reason, when the file was not read whole.
     bool Save(std::string* error = nullptr);
 
     // The map the new IDs must also stay clear of (the program's CustomerMap by default).
@@ -42,4 +46,6 @@ private:
     std::vector<CCustomerFile::Entry> m_rows;
     const CustomerMapType* m_known;
     bool m_changed = false;
+    bool m_readWhole = true;
+    UnreadLines m_unread;
 };

@@ -84,6 +84,9 @@ bool CKundenVerwaltungDlg::OnInitDialog()
     m_list->setColumnHidden(1, true);
     m_model.Load();
     Fill(-1);
+    const std::string unread = m_model.UnreadMessage();
+    if (!unread.empty())
+        ShowMessage(unread, "qalo", MsgOk | MsgIconWarning);
     return true;
 }
 

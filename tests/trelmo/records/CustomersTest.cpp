@@ -38,6 +38,10 @@ TEST(Customers, StartUpWritesTheFileBackOnlyWhenItWasReadWhole)
          "VERSION=001\r\nDATA_START\r\n~K2$~Neu$\r\n~K3$~Nur im Datensatz$\r\nDATA_STOP\r\n", false},
         {"no DATA_STOP: left as it is", true, "VERSION=001\r\nDATA_START\r\n~K1$~M\xFCller$\r\n", "", true},
         {"no DATA_START: left as it is", true, "VERSION=001\r\n~K1$~M\xFCller$\r\nDATA_STOP\r\n", "", true},
+        {"a line that is no customer: left as it is", true,
+         "VERSION=001\r\nDATA_START\r\n~K1$~M\xFCller$\r\nKunde Meier, Tel. 0815\r\nDATA_STOP\r\n", "", true},
+        {"a last line cut short: left as it is", true, "VERSION=001\r\nDATA_START\r\n~K1$~M\xFCller$\r\n~K4$~Schm", "",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.meaning);
@@ -77,17 +81,19 @@ TEST(Customers, LinesAreReadAsTheyStand)
         const char* line;
         const char* id;
         const char* name;
+        bool whole; // a line cut short is read as far as it goes, but the file is not whole
     };
     const Case cases[] = {
-        {"~K1$~Name$", "K1", "Name"}, {"~K1$~Name ohne Ende", "K1", "Name ohne Ende"}, {"~K1$", "K1", ""}, {"", "", ""},
-        {"~$~leer$", "", "leer"},
+        {"~K1$~Name$", "K1", "Name", true}, {"~K1$~Name ohne Ende", "K1", "Name ohne Ende", false},
+        {"~K1$", "K1", "", false},          {"", "", "", true},
+        {"~$~leer$", "", "leer", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         std::vector<CCustomerFile::Entry> entries;
         EXPECT_EQ(
             CCustomerFile::Parse("VERSION=001\r\nDATA_START\r\n" + std::string(c.line) + "\r\nDATA_STOP\r\n", entries),
-            CCustomerFile::State::Whole);
+            c.whole ? CCustomerFile::State::Whole : CCustomerFile::State::Partial);
         ASSERT_EQ(entries.size(), 1u);
         EXPECT_EQ(entries[0].id, c.id);
         EXPECT_EQ(entries[0].name, c.name);
@@ -162,6 +168,33 @@ TEST(Customers, ManagementListRules)
 
 // A write that fails at any step leaves the old file whole and names it; only a failed folder
 // sync after the replace leaves the new content, reported.
+// The customer management on a file it could not read whole: it says so and never writes a
+// smaller file over it.
+TEST(Customers, ManagementDoesNotOverwriteADamagedFile)
+{
+    RecordsTestFolder folder;
+    const auto file = CCustomerFile::PathIn(folder.Path());
+    const std::string damaged = "VERSION=001\r\nDATA_START\r\n~K1$~Alpha$\r\nnotiert: Beta\r\n~K2$~Gam";
+    RecordsTestFolder::Put(file, damaged);
+    CCustomerListModel list(folder.Path(), "12", "3");
+    list.Load();
+    EXPECT_EQ(list.RowCount(), 2) << "what could be read is listed";
+    const std::string message = list.UnreadMessage();
+    EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+    EXPECT_NE(message.find("notiert: Beta"), std::string::npos) << message;
+    EXPECT_NE(message.find("DATA_STOP"), std::string::npos) << message;
+    list.AddNew("Delta");
+    std::string why;
+    EXPECT_FALSE(list.Save(&why));
+    EXPECT_EQ(why, message);
+    EXPECT_TRUE(list.Changed());
+    EXPECT_EQ(RecordsTestFolder::Get(file), damaged);
+
+    RecordsTestFolder::Put(file, "VERSION=001\r\nDATA_START\r\n~K1$~Alpha$\r\nDATA_STOP\r\n");
+    list.Load();
+    EXPECT_EQ(list.UnreadMessage(), "");
+}
+
 TEST(Customers, FailedWriteKeepsTheOldFile)
 {
     using Step = FaultyFileOps::Step;
