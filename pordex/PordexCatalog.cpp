@@ -82,6 +82,8 @@ bool PordexCatalog::Load(const fs::path& dataFolder, std::vector<std::string>& l
     }
     lines = SplitDamaged(content.lines, m_damaged);
     m_unread = content.unread;
+    m_before = content.before;
+    m_after = content.after;
     m_stored.clear();
     Remember(lines);
     return true;
@@ -164,6 +166,8 @@ bool PordexCatalog::Save(const std::vector<const MaterialRecord*>& rows, Merge& 
         }
         std::vector<std::pair<std::size_t, std::string>> damaged;
         disk = SplitDamaged(content.lines, damaged);
+        m_before = content.before;
+        m_after = content.after;
         // Damaged lines another program wrote meanwhile are kept too.
         for (const auto& entry : damaged) {
             const bool known = std::any_of(m_damaged.begin(), m_damaged.end(),
@@ -210,7 +214,7 @@ bool PordexCatalog::Save(const std::vector<const MaterialRecord*>& rows, Merge& 
         lines.insert(lines.end(), merge.added.begin(), merge.added.end());
     }
 
-    if (!MaterialCatalogFile::Write(m_path, WithDamaged(lines), &reason, FileOps::System())) {
+    if (!MaterialCatalogFile::Write(m_path, WithDamaged(lines), m_before, m_after, &reason, FileOps::System())) {
         merge = Merge();
         error = ErrorText(7024, "ERROR 7123:\nDie folgende Datei konnte nicht geöffnet werden:", reason);
         return false;

@@ -17,7 +17,8 @@ class MaterialRecord;
 // main program adds definitions) wrote into the file meanwhile: the file is read again first
 // and merged. Definitions this program did not change are written back byte for byte.
 // Damaged definition lines (MaterialCatalogFile::IsDamagedLine) are not offered as definitions:
-// they are named once at start and written back as they stand, at their place in the file.
+// they are named once at start and written back as they stand, at their place in the file, as
+// are the lines before the start line and after the stop line.
 class PordexCatalog
 {
 public:
@@ -67,5 +68,8 @@ private:
     // Damaged lines, each with its index among the lines between the markers.
     std::vector<std::pair<std::size_t, std::string>> m_damaged;
     UnreadLines m_unread;
+    // The file's lines outside the markers, kept as they stand.
+    std::vector<std::string> m_before;
+    std::vector<std::string> m_after;
     int m_writes = 0;
 };

@@ -21,9 +21,11 @@
 #include "common/Numbers.h"
 #include "common/kurve/BuiltInMaterials.h"
 #include "common/kurve/MaterialCatalog.h"
+#include "common/kurve/MaterialCatalogFile.h"
 #include "common/kurve/MaterialRecord.h"
 #include "common/kurve/RequirementToken.h"
 #include "common/platform/FileIo.h"
+#include "common/platform/FileOps.h"
 #include "common/platform/ProfileFile.h"
 #include "grano/DrySievingModel.h"
 #include "grano/GranoSession.h"
@@ -775,12 +777,11 @@ void DoSecondaryTests(CVersuch& r)
 
 bool WriteCatalogue(const fs::path& folder, const std::vector<MaterialRecord>& records, std::string& error)
 {
-    std::vector<std::string> lines = {"VERSION=001", "DATA_START"};
+    std::vector<std::string> lines;
     for (const MaterialRecord& record : records)
         lines.push_back(FormatMaterialRecord(record));
-    lines.push_back("DATA_STOP");
     fs::create_directories(folder / "pordex");
-    return FileIo::WriteTextLines(MaterialCatalogPath(folder), lines, &error);
+    return MaterialCatalogFile::Write(MaterialCatalogPath(folder), lines, {}, {}, &error, FileOps::System());
 }
 
 // What the definition program needs beside the catalogue: the pick lists, the requirement

@@ -22,13 +22,19 @@ void MaterialCatalogFile::Parse(const std::string& bytes, Content& content)
     int number = 0;
     for (const std::string& raw : FileIo::SplitLines(bytes)) {
         ++number;
+        if (content.stopFound) {
+            content.after.push_back(raw);
+            continue;
+        }
         if (!content.startFound) {
             content.startFound = BeginsWith(raw, "DATA_START");
+            if (!content.startFound)
+                content.before.push_back(raw);
             continue;
         }
         if (BeginsWith(raw, "DATA_STOP")) {
             content.stopFound = true;
-            break;
+            continue;
         }
         std::string line = CStringTool::Trimmed(Cp1252ToUtf8(raw));
         if (IsDamagedLine(line))
@@ -73,18 +79,25 @@ std::string MaterialCatalogFile::LineId(const std::string& line)
     return CStringTool::GetField(CStringTool::GetDelimitedField(line, "{", "}", 1), '|', 0);
 }
 
-std::string MaterialCatalogFile::Bytes(const std::vector<std::string>& lines)
+std::string MaterialCatalogFile::Bytes(const std::vector<std::string>& lines, const std::vector<std::string>& before,
+                                       const std::vector<std::string>& after)
 {
-    std::vector<std::string> file = {"VERSION=001", "DATA_START"};
-    file.insert(file.end(), lines.begin(), lines.end());
-    file.push_back("DATA_STOP");
-    return FileIo::EncodeTextLines(file);
+    std::string bytes;
+    for (const std::string& line : before)
+        bytes += line + "\r\n";
+    if (before.empty())
+        bytes += "VERSION=001\r\n";
+    bytes += "DATA_START\r\n" + FileIo::EncodeTextLines(lines) + "DATA_STOP\r\n";
+    for (const std::string& line : after)
+        bytes += line + "\r\n";
+    return bytes;
 }
 
 bool MaterialCatalogFile::Write(const std::filesystem::path& path, const std::vector<std::string>& lines,
+                                const std::vector<std::string>& before, const std::vector<std::string>& after,
                                 std::string* reason, FileOps& ops)
 {
-    return FileIo::WriteAll(path, Bytes(lines), reason, ops);
+    return FileIo::WriteAll(path, Bytes(lines, before, after), reason, ops);
 }
 
 std::string MaterialCatalogFile::WithDefinitionsAdded(const std::string& bytes,

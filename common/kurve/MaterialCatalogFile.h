@@ -19,6 +19,10 @@ public:
     {
         // The lines between the markers, decoded and trimmed, empty ones kept.
         std::vector<std::string> lines;
+        // The lines before the start line (the version line among them) and after the stop
+        // line, as cp1252 bytes: nothing reads them, but a rewrite keeps them.
+        std::vector<std::string> before;
+        std::vector<std::string> after;
         bool startFound = false;
         bool stopFound = false;
         // Definition lines that do not read as whole groups (file line numbers) and the
@@ -41,11 +45,14 @@ public:
     // The ID of a definition line: part 0 of its second group ("" for empty lines and captions).
     static std::string LineId(const std::string& line);
 
-    // The whole file for the lines (as Content::lines holds them).
-    static std::string Bytes(const std::vector<std::string>& lines);
+    // The whole file for the lines (as Content::lines holds them), between the lines that
+    // stood outside the markers ("VERSION=001" when there were none before them).
+    static std::string Bytes(const std::vector<std::string>& lines, const std::vector<std::string>& before = {},
+                             const std::vector<std::string>& after = {});
     // Replaces the file atomically.
-    static bool Write(const std::filesystem::path& path, const std::vector<std::string>& lines, std::string* reason,
-                      FileOps& ops);
+    static bool Write(const std::filesystem::path& path, const std::vector<std::string>& lines,
+                      const std::vector<std::string>& before, const std::vector<std::string>& after,
+                      std::string* reason, FileOps& ops);
 
     // The file's bytes with the definitions inserted before its "DATA_STOP" line; every other
     // line is kept as it was, ended by CR LF. "" when there is no stop line.

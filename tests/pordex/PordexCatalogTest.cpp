@@ -87,15 +87,16 @@ TEST(PordexCatalog, UnchangedListWritesNothingAndEveryDefinitionKeepsItsBytes)
     std::swap(loaded.records[0], loaded.records[2]);
     ASSERT_TRUE(loaded.Save(merge, error)) << error;
     EXPECT_EQ(loaded.catalog.WriteCount(), 1);
+    // The lines outside the markers stay too: nothing reads them, but they are the user's.
     EXPECT_EQ(TestFolder::Get(file),
-              "VERSION=001\r\nDATA_START\r\n"
+              "Kopfzeile einer \xE4lteren Fassung\r\nVERSION=001\r\nDATA_START\r\n"
               "{0}{SDM-240312082210000|Kies 2/8|0.063 2 8 11.2|||}{2|0.063|16}{|||7,5|}{8|85-99|D|1||1||}{}{}\r\n"
               "\r\n"
               "{0}{SDM-240312081530000|Sand 0/2|0.063 0.25 1 2 4|1 10@2 92|2024-03-12 08:15|2024-03-12 08:15}"
               "{1|0.02|100.0}{Gesteinsk\xF6rnung f\xFCr Beton|DIN EN 12620|WPK|12.50|2024-01-02}"
               "{4|100_EQ|2D|1||1||@0.063|3_LE|Feinanteil f3|1||1|f3<n>, GF85|}{[VA_WASSERG|][VA_PETRO|][VA_XYZ|7]}"
               "{GF85|f3}\r\n"
-              "DATA_STOP\r\n");
+              "DATA_STOP\r\nwas danach steht, z\xE4hlt nicht\r\n");
     EXPECT_EQ(dir.EntryCount(), 3u); // no temporary file left beside the catalogue
 }
 
