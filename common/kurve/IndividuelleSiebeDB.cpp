@@ -43,6 +43,8 @@ bool CIndividuelleSiebeDB::Load(const std::filesystem::path& path)
     if (!IsWholeSieveList(m_list)) {
         m_unread.Add(static_cast<int>(i) + 1, line);
         m_refuse = true;
+        // The editors show the whole tokens; a cut one would swallow the next size added.
+        m_list = WholeSieveTokens(m_list);
     }
     for (++i; i < lines.size(); ++i) {
         m_rest.push_back(lines[i]);
@@ -85,20 +87,41 @@ std::vector<std::string> SieveListSizes(const std::string& list)
     return sizes;
 }
 
+namespace {
+
+// The "[size;flag]" token at pos, or "" when none stands there whole.
+std::string TokenAt(const std::string& list, std::size_t pos)
+{
+    if (pos >= list.size() || list[pos] != '[')
+        return std::string();
+    const std::size_t close = list.find(']', pos + 1);
+    if (close == std::string::npos)
+        return std::string();
+    const std::string inner = list.substr(pos + 1, close - pos - 1);
+    const std::size_t semicolon = inner.find(';');
+    if (semicolon == 0 || semicolon == std::string::npos || inner.find('[') != std::string::npos)
+        return std::string();
+    return list.substr(pos, close - pos + 1);
+}
+
+} // namespace
+
+std::string WholeSieveTokens(const std::string& list)
+{
+    std::string tokens;
+    for (std::size_t pos = list.find('['); pos != std::string::npos; pos = list.find('[', pos + 1))
+        tokens += TokenAt(list, pos);
+    return tokens;
+}
+
 bool IsWholeSieveList(const std::string& list)
 {
     std::size_t pos = 0;
     while (pos < list.size()) {
-        if (list[pos] != '[')
+        const std::string token = TokenAt(list, pos);
+        if (token.empty())
             return false;
-        const std::size_t close = list.find(']', pos + 1);
-        if (close == std::string::npos)
-            return false;
-        const std::string token = list.substr(pos + 1, close - pos - 1);
-        const std::size_t semicolon = token.find(';');
-        if (semicolon == 0 || semicolon == std::string::npos || token.find('[') != std::string::npos)
-            return false;
-        pos = close + 1;
+        pos += token.size();
     }
     return true;
 }

@@ -50,3 +50,5 @@ std::vector<std::string> SieveListSizes(const std::string& list);
 
 // Whether a sieve list text is nothing but whole "[size;flag]" tokens (or empty).
 bool IsWholeSieveList(const std::string& list);
+// The whole tokens of a sieve list text, in its order, what stands between them left out.
+std::string WholeSieveTokens(const std::string& list);

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTreeWidget>
@@ -175,6 +176,41 @@ TEST(SiebturmAuswahlDlg, EditorOfTheMixDesignShowsTheName)
     const QByteArray target = qgetenv("QALO_SCREENSHOT_ZELK");
     if (!target.isEmpty())
         editor.grab().save(QString::fromUtf8(target) + "-tower-editor.png");
+}
+
+// The tower editor on an individual sieve file as an editor or a transfer may leave it: a blank
+// line in front still shows the laboratory's sieves without a word; a list line cut short is
+// named once and not overwritten, though the tower brings a size that no set holds.
+TEST(SiebturmAuswahlDlg, EditorShowsOrNamesADamagedSieveFile)
+{
+    struct Case
+    {
+        std::string bytes;
+        std::size_t messages;
+        std::vector<std::string> individual;
+        bool rewritten;
+    } const cases[] = {
+        {"\r\n[45.0;0][11.2;0]\t// die individuellen Siebe", 0, {"45.0", "11.2"}, false},
+        {"[45.0;0][11.2;0][5.", 1, {"45.0", "11.2", "7.5"}, false},
+    };
+    for (const Case& c : cases) {
+        TestFolder data("towers");
+        const fs::path file = data / "SiebeUndTuerme.db";
+        TestFolder::Put(file, c.bytes);
+        RecordingMessageBox messages;
+        CSiebturmEditorDlg editor(data.Path());
+        editor.SetSieves(c.messages ? "8.0;7.5" : "8.0");
+        editor.show();
+        QApplication::processEvents();
+        ASSERT_EQ(messages.Calls().size(), c.messages) << c.bytes;
+        if (c.messages)
+            EXPECT_NE(messages.Calls()[0].text.find(file.string()), std::string::npos) << messages.Calls()[0].text;
+        std::vector<std::string> shown;
+        for (int i = 0; i < editor.List(3)->count(); ++i)
+            shown.push_back(editor.List(3)->item(i)->text().simplified().toStdString());
+        EXPECT_EQ(shown, c.individual) << c.bytes;
+        EXPECT_EQ(TestFolder::Get(file), c.bytes);
+    }
 }
 
 // A copy is named in the user's language with the prefix the shipped file holds. (The windows'
