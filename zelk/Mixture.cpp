@@ -5,6 +5,7 @@
 #include "common/kurve/RequirementToken.h"
 #include "zelk/Material.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -88,17 +89,26 @@ std::vector<double> CMixture::SortedTower(const std::string& tower)
     return sizes;
 }
 
-std::vector<double> CMixture::TowerPassings(const CMaterial& material, const std::vector<double>& tower)
+namespace {
+
+CPolygonMonoton MaterialCurve(const CMaterial& material)
 {
     CPunktArray points;
     for (std::size_t i = 0; i < material.sizes.size() && i < material.passings.size(); ++i) {
         const double size = ParseDouble(material.sizes[i]);
         if (size > 0.0)
-            points.Add(ToX(size), ToY(ParseDouble(material.passings[i])));
+            points.Add(CMixture::ToX(size), CMixture::ToY(ParseDouble(material.passings[i])));
     }
     CPolygonMonoton curve;
     curve.CreateAndSet(20, points);
+    return curve;
+}
 
+} // namespace
+
+std::vector<double> CMixture::TowerPassings(const CMaterial& material, const std::vector<double>& tower)
+{
+    const CPolygonMonoton curve = MaterialCurve(material);
     std::vector<double> passings;
     bool wasInside = false;
     for (double size : tower) {
@@ -113,11 +123,29 @@ std::vector<double> CMixture::TowerPassings(const CMaterial& material, const std
     return passings;
 }
 
+double CMixture::MaterialPassingAt(const CKurve& curve, double size)
+{
+    const double x = ToX(size);
+    double y = 0.0;
+    if (ReadInside(curve, x, y))
+        return y / kYScale;
+    // A material without a grading passes everything, as at the tower sieves.
+    if (!curve.IsBuilt())
+        return 100.0;
+    const CPunktArray& support = curve.SupportPoints();
+    const double coarsest = std::max(support.GetAt(0).x, support.GetAt(support.GetUpperBound()).x);
+    return x > coarsest ? 100.0 : 0.0;
+}
+
 void CMixture::Compute(const std::vector<CMaterial>& materials, const std::vector<int>& shares,
                        const std::string& tower)
 {
     const std::vector<double> sizes = SortedTower(tower);
     m_points.clear();
+    m_materialCurves.clear();
+    for (const CMaterial& material : materials)
+        m_materialCurves.push_back(MaterialCurve(material));
+    m_shares = shares;
     if (!materials.empty()) {
         std::vector<std::vector<double>> towerPassings;
         for (const CMaterial& material : materials)
@@ -164,11 +192,14 @@ bool CMixture::PassingAt(double size, double& passing)
             return true;
         }
         if (i > 0 && m_points[i].size < size && size < m_points[i - 1].size) {
-            const CSiebPunkt& fine = m_points[i];
-            const CSiebPunkt& coarse = m_points[i - 1];
-            passing = fine.passing
-                + (std::log(size) - std::log(fine.size)) * (coarse.passing - fine.passing)
-                    / (std::log(coarse.size) - std::log(fine.size));
+            // Read the materials themselves at the size: interpolating the mixture between two
+            // tower sieves far apart misses what the materials pass there.
+            double sum = 0.0;
+            for (std::size_t j = 0; j < m_materialCurves.size(); ++j) {
+                const int share = j < m_shares.size() ? m_shares[j] : 0;
+                sum += share * MaterialPassingAt(m_materialCurves[j], size);
+            }
+            passing = sum / 1000.0;
             m_readPoints.push_back({size, passing, 0.0});
             return true;
         }

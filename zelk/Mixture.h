@@ -29,6 +29,8 @@ public:
     // A material's passing at each tower size (largest first): read off its grading where the
     // size lies within it; 100 above its range, 0 below it.
     static std::vector<double> TowerPassings(const CMaterial& material, const std::vector<double>& tower);
+    // A material's passing at one size by the same rule.
+    static double MaterialPassingAt(const CKurve& curve, double size);
 
     // The tower text's sizes, largest first.
     static std::vector<double> SortedTower(const std::string& tower);
@@ -37,8 +39,9 @@ public:
     // one per material). Without materials the mixture has no sieves.
     void Compute(const std::vector<CMaterial>& materials, const std::vector<int>& shares, const std::string& tower);
 
-    // The mixture's passing at size, interpolated in the logarithm of the size between the
-    // tower's sieves; false outside the tower. A value between sieves is kept as a read point.
+    // The mixture's passing at size: at a tower sieve its point; between two tower sieves the
+    // share-weighted mean of the materials read at that size, kept as a read point; false
+    // outside the tower.
     bool PassingAt(double size, double& passing);
     // The mixture curve at size; false outside it.
     bool ReadCurve(double size, double& passing) const;
@@ -59,6 +62,8 @@ public:
     const CPolygonMonoton& Curve() const { return m_curve; }
 
 private:
+    std::vector<CPolygonMonoton> m_materialCurves;
+    std::vector<int> m_shares;
     std::vector<CSiebPunkt> m_points;
     std::vector<CSiebPunkt> m_readPoints;
     std::vector<std::string> m_passingTexts;

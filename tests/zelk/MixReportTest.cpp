@@ -4,6 +4,7 @@
 #include "common/QaloApp.h"
 #include "common/platform/RecordingDeviceContext.h"
 #include "tests/support/TestFolder.h"
+#include "zelk/MixFile.h"
 #include "zelk/MixPrintMap.h"
 #include "zelk/MixReport.h"
 #include "zelk/ZelkSession.h"
@@ -503,6 +504,27 @@ TEST(MixReportTest, ChartMarksTheRowsTheEvaluationJudges)
     other.Print();
     EXPECT_EQ(markers(other.report.Diagram()), (std::vector<Marker>{{16, 80, 1}, {16, 95, 0}, {4, 40, 0}}));
     EXPECT_EQ(triangles(other.dc), 3);
+}
+
+// A 5/8 chipping alone, judged at 5.6 mm, a size the default tower does not hold: the report
+// prints what the chipping passes there and marks that point on the chart.
+TEST(MixReportTest, ASieveBetweenTowerSievesIsPrintedAsMeasured)
+{
+    Mix chip("", "5.6|0-15|K\xF6rnung||0|1||", CMixFile::kDefaultTower,
+             "MATERIAL=[1-1   Edelsplitt 5/8 Basalt|11.2;8;5.6;4;2;0.063|100;93;14.4;7.7;5.0;4.4][1000|1|0]"
+             "[21.50|2025-01-02]\r\n");
+    Printed printed(chip.session);
+    printed.Print();
+    EXPECT_NE(printed.dc.FindText("14.4"), nullptr);
+    EXPECT_NE(printed.dc.FindText("ja"), nullptr);
+    EXPECT_EQ(printed.dc.FindText("nein"), nullptr);
+    const Point at = printed.report.Diagram().ToDevice(5.6, 14.4);
+    int marks = 0;
+    for (const DcRecord* r : printed.dc.Find(DcRecordKind::Ellipse)) {
+        marks += r->state.brush.color == MakeColorref(255, 255, 0) && (r->rect.left + r->rect.right) / 2 == at.x
+            && (r->rect.top + r->rect.bottom) / 2 == at.y;
+    }
+    EXPECT_EQ(marks, 1);
 }
 
 // Everything lands on the page, nothing reads "nan", and the device context is left as found.

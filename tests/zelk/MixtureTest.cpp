@@ -1,4 +1,5 @@
 // The mixture of two materials worked out by hand, and its evaluation.
+#include "common/NumberText.h"
 #include "common/kurve/RequirementSet.h"
 #include "zelk/Material.h"
 #include "zelk/Mixture.h"
@@ -55,8 +56,9 @@ TEST_F(TwoMaterials, PassingsAndRetained)
 
     double passing = 0.0;
     ASSERT_TRUE(mixture.PassingAt(4.0, passing));
-    EXPECT_NEAR(passing, 58.0 + std::log(2.0) * (91.8632 - 58.0) / std::log(2.5), 1e-3);
-    EXPECT_EQ(mixture.ReadPoints().size(), 1u);
+    EXPECT_DOUBLE_EQ(passing, 0.6 * 80.0 + 0.4 * 100.0) << "A measured at 4 mm, B above its range";
+    ASSERT_EQ(mixture.ReadPoints().size(), 1u);
+    EXPECT_DOUBLE_EQ(mixture.ReadPoints()[0].passing, passing) << "the marker sits at the value read";
     ASSERT_TRUE(mixture.PassingAt(2.0, passing));
     EXPECT_DOUBLE_EQ(passing, 58.0);
     EXPECT_EQ(mixture.ReadPoints().size(), 1u) << "a tower sieve is no read point";
@@ -87,11 +89,66 @@ TEST_F(TwoMaterials, Evaluation)
                   "{Feines: @0.01@@<= 5@1}",       // below the tower: not evaluable
                   "{Überkorn: @45@0.0@<= 5@2}",    // nothing stays on a sieve above the tower
                   "{Körnung: @45@100.0@>= 90@2}",
-                  "{Körnung: @4@83.6@50-70@1}",
+                  "{Körnung: @4@88.0@50-70@1}",
               }));
     EXPECT_EQ(mixture.MetCount(), 4);
     EXPECT_EQ(mixture.NotMetCount(), 2);
     EXPECT_EQ(mixture.ReadPoints().size(), 1u);
+}
+
+// A one-sieve row between two tower sieves reads the materials at that size, not the mixture
+// interpolated between the tower sieves; tower sieves and sizes beyond the tower read as before.
+TEST(MixtureTest, SieveBetweenTowerSievesReadsTheMaterials)
+{
+    // A dry-sieved 5/8 chipping, alone in the mix, on the default tower (no 5.6 and no 4 mm).
+    const CMaterial chipping = Graded("11.2;8;5.6;4;2;0.063", "100;93;14.4;7.7;5.0;4.4");
+    const std::string defaultTower = "90.0;63.0;56.0;45.0;31.5;22.4;16.0;11.2;8.0;5.0;2.0;0.25;0.063;0.02";
+    // A: 100/80/30/10 at 8/4/2/1 mm; B: 100/70/20 at 2/1/0.5 mm.
+    //   1.5 mm lies lg 1.5 / lg 2 = 0.585 of the way from 1 to 2 mm: A 21.70, B 87.55, mix 48.04.
+    //   0.7 mm lies lg 1.4 / lg 2 = 0.485 of the way from 0.5 to 1 mm: A below its range 0,
+    //   B 44.27, mix 17.71.
+    const std::vector<CMaterial> two = {Graded("8;4;2;1", "100;80;30;10"), Graded("2;1;0.5", "100;70;20")};
+    const std::string twoTower = "0.5;1;2.0;5.0;8";
+    struct Case
+    {
+        const std::vector<CMaterial>* materials;
+        std::vector<int> shares;
+        const std::string* tower;
+        const char* sieve;
+        const char* limit;
+        const char* value; // empty: not evaluable
+        bool readPoint;
+    };
+    const std::vector<CMaterial> one = {chipping};
+    const Case cases[] = {
+        {&one, {1000}, &defaultTower, "5.6", "0-15", "14.4", true},
+        {&one, {1000}, &defaultTower, "4", "0-15", "7.7", true},
+        {&one, {1000}, &defaultTower, "8.0", "85-99", "93.0", false},
+        {&one, {1000}, &defaultTower, "20", "99_GE", "100.0", true},   // above the material's range
+        {&one, {1000}, &defaultTower, "0.04", "0-5", "0.0", true},     // below the material's range
+        {&one, {1000}, &defaultTower, "125", "99_GE", "100.0", false}, // above the tower
+        {&one, {1000}, &defaultTower, "0.01", "0-5", "", false},       // below the tower
+        {&two, {600, 400}, &twoTower, "4", "85-90", "88.0", true},     // A inside, B above
+        {&two, {600, 400}, &twoTower, "1.5", "40-50", "48.0", true},
+        {&two, {600, 400}, &twoTower, "0.7", "0-20", "17.7", true},
+        {&two, {600, 400}, &twoTower, "5.0", "90-95", "91.9", false},
+    };
+    for (const Case& c : cases) {
+        CMixture mixture;
+        mixture.Compute(*c.materials, c.shares, *c.tower);
+        RequirementSet requirements;
+        requirements.Set("", std::string("{0}{1}{2}{3}{") + c.sieve + "|" + c.limit + "|Körnung||0|1||}{5}{6}");
+        mixture.Evaluate(requirements);
+        ASSERT_EQ(mixture.Rows().size(), 1u) << c.sieve;
+        const MixEvaluationRow& row = mixture.Rows()[0];
+        EXPECT_EQ(row.value, c.value) << c.sieve;
+        EXPECT_EQ(row.state, *c.value ? 2 : 1) << c.sieve << " judged against " << c.limit;
+        ASSERT_EQ(mixture.ReadPoints().size(), c.readPoint ? 1u : 0u) << c.sieve;
+        if (c.readPoint) {
+            EXPECT_DOUBLE_EQ(mixture.ReadPoints()[0].size, ParseDouble(c.sieve));
+            EXPECT_EQ(FormatDouble(mixture.ReadPoints()[0].passing, 1), c.value) << "marker of " << c.sieve;
+        }
+    }
 }
 
 TEST_F(TwoMaterials, CharacteristicValues)

@@ -383,14 +383,8 @@ void AlkaliModel::Accept()
     };
     trim(GroupLow);
     trim(GroupHigh);
-    if (GroupLow.empty() || GroupHigh.empty() || ClassO.empty() || ClassOF.empty())
-        Status = "0";
-    else if (Evaluation == EvalMet)
-        Status = "8";
-    else if (Evaluation == EvalNotMet)
-        Status = "9";
-    else
-        Status = "1";
+    Status = StatusFromEvaluation(Evaluation,
+                                  !GroupLow.empty() && !GroupHigh.empty() && !ClassO.empty() && !ClassOF.empty());
 }
 
 void AlkaliModel::Store(CVersuch& record) const

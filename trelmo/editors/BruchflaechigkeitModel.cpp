@@ -197,12 +197,7 @@ void BruchflaechigkeitModel::Recalculate()
 void BruchflaechigkeitModel::Accept()
 {
     // Results without any requirement are a finished test ("1"), not one that is not done.
-    if (Overall == 2)
-        Status = "9";
-    else if (Overall == 1)
-        Status = "8";
-    else
-        Status = C50.empty() ? "0" : "1";
+    Status = StatusFromEvaluation(Evaluation, Overall == 1 || Overall == 2 || !C50.empty());
 }
 
 std::string BruchflaechigkeitModel::FieldText(const std::string& old) const

@@ -12,7 +12,12 @@ const char kBlanks[] = " \t\r\n";
 
 std::string StatusFromEvaluation(int evaluation, const std::string& mainResult)
 {
-    if (CStringTool::Trimmed(mainResult, kBlanks).empty())
+    return StatusFromEvaluation(evaluation, !CStringTool::Trimmed(mainResult, kBlanks).empty());
+}
+
+std::string StatusFromEvaluation(int evaluation, bool done)
+{
+    if (!done)
         return "0";
     if (evaluation == EvalMet)
         return "8";

@@ -11,6 +11,13 @@ enum EditorEvaluation : int { EvalNone = 0, EvalMet = 1, EvalNotMet = 2 };
 // Test status of the common editor: "1" without verdict, "8" met, "9" not met; "0" when the
 // main result is empty (after trimming), whatever the evaluation.
 std::string StatusFromEvaluation(int evaluation, const std::string& mainResult);
+// The same for an editor that decides itself whether its test is done.
+std::string StatusFromEvaluation(int evaluation, bool done);
+// A text would otherwise pick the bool overload.
+inline std::string StatusFromEvaluation(int evaluation, const char* mainResult)
+{
+    return StatusFromEvaluation(evaluation, std::string(mainResult));
+}
 
 // Mark at the end of a report line: "2" for status "8", "1" for "9", " " for "1", "" else.
 std::string ReportLineMark(const std::string& status);

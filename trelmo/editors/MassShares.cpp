@@ -27,21 +27,5 @@ double MassShares::Compute(const std::vector<Row>& rows, std::string& totalMass,
         running += share;
     }
     totalShare = FormatDouble(running, 1);
-
-    const Row* largest = nullptr;
-    double largestValue = 0.0001;
-    double written = 0.0;
-    for (const Row& row : rows) {
-        if (row.share->empty())
-            continue;
-        const double value = ParseDouble(*row.share);
-        written += value;
-        if (value > largestValue) {
-            largestValue = value;
-            largest = &row;
-        }
-    }
-    if (largest)
-        *largest->share = FormatDouble(largestValue + 100.0 - written, 1);
     return sum;
 }

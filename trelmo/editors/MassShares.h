@@ -4,9 +4,10 @@
 #include <vector>
 
 // Mass rows turned into shares of their sum, as the composition editors show them: masses
-// normalised to one decimal, each share written with one decimal, and the rounding remainder
-// given to the largest share as written (the first of equal ones), so that the shown shares
-// add up to 100.0. Nothing is divided unless the sum exceeds 0.001 g.
+// normalised to one decimal and each share its mass over the sum written with one decimal.
+// No rounding remainder is moved onto a share: each is judged as written, so the shown shares
+// may add up to 99.9 or 100.1 (900 g of 1000 g stays 90.0). Nothing is divided unless the sum
+// exceeds 0.001 g.
 class MassShares
 {
 public:

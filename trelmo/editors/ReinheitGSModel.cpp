@@ -89,14 +89,7 @@ void ReinheitGSModel::Recalculate()
 
 void ReinheitGSModel::Accept()
 {
-    if (!Complete || !AnyShare)
-        Status = "0";
-    else if (Evaluation == EvalMet)
-        Status = "8";
-    else if (Evaluation == EvalNotMet)
-        Status = "9";
-    else
-        Status = "1";
+    Status = StatusFromEvaluation(Evaluation, Complete && AnyShare);
 }
 
 std::string ReinheitGSModel::ValueString() const

@@ -80,30 +80,25 @@ void SandEqModel::Recalculate()
     Mean.clear();
     Warning = false;
     Evaluation = EvalNone;
-    // Nothing measured is not done; a "1" would print the part as done.
-    Status = "0";
-    if (count == 0)
-        return;
-    Mean = FormatDouble(sum / count, 0);
-    // A material without a limit gives no verdict rather than a failed test.
-    const int judged = ComparisonText().empty() ? RequirementNone : EvaluateRequirement(RequirementText, Mean);
-    if (judged == RequirementNone) {
-        Status = "1";
-        return;
+    if (count > 0) {
+        Mean = FormatDouble(sum / count, 0);
+        // A material without a limit gives no verdict rather than a failed test.
+        const int judged = ComparisonText().empty() ? RequirementNone : EvaluateRequirement(RequirementText, Mean);
+        if (judged == RequirementMet) {
+            const double suitability = Value(SuitabilityValue);
+            if (suitability > kSuitabilityTolerance && Value(Mean) >= suitability - kSuitabilityTolerance) {
+                Evaluation = EvalMet;
+            } else {
+                Evaluation = EvalMetSuitabilityFailed;
+                Warning = true;
+            }
+        } else if (judged != RequirementNone) {
+            Evaluation = EvalNotMet;
+        }
     }
-    Status = "9";
-    Evaluation = EvalNotMet;
-    if (judged != RequirementMet)
-        return;
-    Status = "7";
-    Evaluation = EvalMetSuitabilityFailed;
-    const double suitability = Value(SuitabilityValue);
-    if (suitability > kSuitabilityTolerance && Value(Mean) >= suitability - kSuitabilityTolerance) {
-        Status = "8";
-        Evaluation = EvalMet;
-    } else {
-        Warning = true;
-    }
+    // Nothing measured is not done ("1" would print the part as done); a met limit whose
+    // suitability value fails has a status of its own.
+    Status = Evaluation == EvalMetSuitabilityFailed ? "7" : StatusFromEvaluation(Evaluation, count > 0);
 }
 
 void SandEqModel::Store(CVersuch& record) const

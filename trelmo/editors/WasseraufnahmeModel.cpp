@@ -61,13 +61,7 @@ void WasseraufnahmeModel::Recalculate()
                 ++notMet;
         }
     }
-    Status = "0";
-    if (counted > 0)
-        Status = "1";
-    if (met > 0)
-        Status = "8";
-    if (notMet > 0)
-        Status = "9";
+    Status = StatusFromEvaluation(notMet > 0 ? EvalNotMet : met > 0 ? EvalMet : EvalNone, counted > 0);
     // Without a counted stone there is no mean: one left from stones cleared while the
     // dialog was open would be stored otherwise.
     Mean = counted > 0 ? FormatDouble(sum / counted, 2) : std::string();

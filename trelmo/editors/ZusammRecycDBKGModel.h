@@ -16,7 +16,7 @@ public:
     bool PresetNames = true; // a new test starts with "Altschotter" and "Neuschotter"
     std::string Names[kRows];
     std::string Masses[kRows]; // [g], one decimal
-    std::string Shares[kRows]; // [M.-%], one decimal, adding up to 100.0
+    std::string Shares[kRows]; // [M.-%], one decimal
     std::string TotalMass;
     std::string TotalShare;
 
@@ -26,7 +26,6 @@ public:
     void Accept() override;
     void Store(CVersuch& record) const override;
     std::string MainResult() const override { return TotalShare; }
-    // Not translated.
     std::string Caption() const override
     {
         return TranslatedText(kTextRecycledRailCaption, "RC-Zusammensetzung   Prüf-Nr.: ") + TestNumber;

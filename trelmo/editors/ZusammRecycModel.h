@@ -5,7 +5,7 @@
 #include "common/Translate.h"
 
 // Constituents of a recycled aggregate (VA_RCZUS, record field 15): up to eleven constituents
-// named by the material, weighed, as mass shares that add up to 100.0, and the floating
+// named by the material, weighed, as mass shares of their sum, and the floating
 // material as a volume per kilogram; each row is judged against its own requirement.
 class ZusammRecycModel : public EditorModel
 {
@@ -29,7 +29,6 @@ public:
     void Accept() override;
     void Store(CVersuch& record) const override;
     std::string MainResult() const override { return TotalShare; }
-    // Not translated.
     std::string Caption() const override
     {
         return TranslatedText(kTextRecycledCaption, "stoffliche Zusammensetzung   Prüf-Nr.: ") + TestNumber;

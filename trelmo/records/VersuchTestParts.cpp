@@ -99,8 +99,10 @@ bool CVersuch::IsReportPageUsed(const std::string& page) const
         return IsTestPartDone("VA_SIEBL");
     if (page == "SEITE_B")
         return IsTestPartDone("VA_PETRO");
+    // The sand equivalent has no page of its own: it opens page C too, or it reaches no report.
     if (page == "SEITE_C")
-        return IsTestPartDone("VA_BRUCH") || IsTestPartDone("VA_RCZUS") || IsTestPartDone("VA_100MM");
+        return IsTestPartDone("VA_BRUCH") || IsTestPartDone("VA_RCZUS") || IsTestPartDone("VA_SANDEQ")
+            || IsTestPartDone("VA_100MM");
     if (page == "SEITE_D")
         return IsTestPartDone("VA_ALKALI");
     if (page == "SEITE_E" || page == "SEITE_F")

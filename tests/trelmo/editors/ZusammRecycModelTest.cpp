@@ -13,7 +13,7 @@ const char* const kEntry = "[VA_RCZUS|Beton@Klinker@Asphalt@Glas@@@@@@@@Schwimme
 
 } // namespace
 
-TEST(ZusammRecycModelTest, SharesAddUpToHundredAndRowsAreJudged)
+TEST(ZusammRecycModelTest, SharesAreJudgedAsWritten)
 {
     struct Case
     {
@@ -27,10 +27,10 @@ TEST(ZusammRecycModelTest, SharesAddUpToHundredAndRowsAreJudged)
         const char* status;
     } cases[] = {
         {"600/300/100", {"600", "300", "100", ""}, "", {"60.0", "30.0", "10.0", ""}, "", "100.0", {2, 2, 2, 0}, "9"},
-        {"remainder to the first of equal shares",
+        {"equal shares keep their rounding",
          {"1", "1", "1", ""},
          "",
-         {"33.4", "33.3", "33.3", ""},
+         {"33.3", "33.3", "33.3", ""},
          "",
          "100.0",
          {2, 2, 2, 0},
@@ -81,6 +81,43 @@ TEST(ZusammRecycModelTest, SharesAddUpToHundredAndRowsAreJudged)
         EXPECT_EQ(model.TotalShare, c.total);
         EXPECT_EQ(model.Status, c.status);
     }
+}
+
+// 900 g of 1000 g is 90.0 % and meets ">= 90", although the written shares add up to 100.1:
+// no rounding remainder is taken off the largest share, in either editor.
+TEST(ZusammRecycModelTest, LargestShareKeepsItsOwnRounding)
+{
+    const char* const masses[] = {"900", "50", "30", "10", "8", "1", "0.5", "0.5"};
+    CVersuch record = RecordWithMaterial("[VA_RCZUS|Beton, Betonprodukte, M\xC3\xB6rtel@Klinker@Asphalt|90_GE@@]");
+    ZusammRecycModel model;
+    model.Load(record);
+    for (int k = 0; k < 8; ++k)
+        model.Masses[k] = masses[k];
+    model.Recalculate();
+    model.Accept();
+    EXPECT_EQ(model.TotalMass, "1000.0");
+    EXPECT_EQ(model.TotalShare, "100.0");
+    const char* const shares[] = {"90.0", "5.0", "3.0", "1.0", "0.8", "0.1", "0.1", "0.1"};
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(model.Shares[k], shares[k]) << k;
+    EXPECT_EQ(model.States[0], EvalMet);
+    EXPECT_EQ(model.Status, "8");
+    model.Store(record);
+    EXPECT_EQ(std::string(record.GetField(Fld::RecycledMix)).substr(0, 12), "1000.0|100.0");
+    EXPECT_NE(record.GetTestList().find("[VA_RCZUS:8]"), std::string::npos) << record.GetTestList();
+    const std::string stat = record.GetFieldPart(Fld::StatValues, Stat::RecycledMix);
+    EXPECT_EQ(stat.substr(0, stat.find('@') + 1),
+              "Beton, Betonprodukte, M\xC3\xB6rtel\xC2\xBF"
+              "90.0@");
+
+    ZusammRecycDBKGModel rail;
+    rail.Load(RecordWithMaterial(""));
+    for (int k = 0; k < 8; ++k)
+        rail.Masses[k] = masses[k];
+    rail.Recalculate();
+    EXPECT_EQ(rail.Shares[0], "90.0");
+    EXPECT_EQ(rail.Shares[7], "0.1");
+    EXPECT_EQ(rail.TotalShare, "100.0");
 }
 
 TEST(ZusammRecycModelTest, StoredStringStatisticsAndMaterialNames)
@@ -155,7 +192,7 @@ TEST(ZusammRecycModelTest, RailwayGrainClassesTakeFreeNames)
     fresh.Accept();
     EXPECT_EQ(fresh.Status, "1");
     fresh.Store(record);
-    std::string expected = "3.0|100.0|Altschotter|1.0|33.4|Neuschotter 32/63|1.0|33.3|Fremd#stoffe|1.0|33.3|";
+    std::string expected = "3.0|100.0|Altschotter|1.0|33.3|Neuschotter 32/63|1.0|33.3|Fremd#stoffe|1.0|33.3|";
     for (int k = 3; k < 10; ++k)
         expected += "|||";
     EXPECT_EQ(std::string(record.GetField(Fld::RecycledMix)), expected);

@@ -55,7 +55,7 @@ TEST(TestPartList, NewListFollowsTheMaterial)
          WithMaterial("SDM-240315103012345",
                       "{0}{SDM-240315103012345|Splitt 2/8|0.063 2 8 11.2}{1|0.02|100.0}{||||}{0.063|1.0_LE||1||1||}"
                       "{[VA_WASSERG|][VA_PLATT|15_LE][VA_KORNF|20_LE][VA_SANDEQ|]}"),
-         "[VA_GRUND:0][VA_SIEBL:0][VA_KORNF:0][VA_PLATT:0][VA_WASSERG:0][VA_SANDEQ:0]", "", "A"},
+         "[VA_GRUND:0][VA_SIEBL:0][VA_KORNF:0][VA_PLATT:0][VA_WASSERG:0][VA_SANDEQ:0]", "", "AC"},
         {"railway ballast", WithMaterial("SDM-DBDBDB-GS-0001", BuiltInLine("SDM-DBDBDB-GS-0001")),
          "[VA_GRUND:0][VA_SIEBL:0][VA_GS_KORNFORM:0][VA_GS_WASSER:0][VA_GS_KRISTALL:0]"
          "[VA_GS_PLATTIGKEIT:0][VA_GS_LAENGER100:0][VA_GS_REINHEIT:0]",
@@ -180,7 +180,10 @@ TEST(ReportPages, PagesFollowTheTestParts)
         {"SDM-1", "[VA_SIEBL:0]", ""},
         {"SDM-1", "[VA_SIEBL:7]", "A"},
         {"SDM-1", "[VA_WBS:0]", "EF"},
-        {"SDM-1", "[VA_SANDEQ:8]", ""},
+        {"SDM-1", "[VA_SANDEQ:8]", "C"},
+        {"SDM-1", "[VA_SIEBL:8][VA_SANDEQ:1]", "AC"},
+        {"SDM-1", "[VA_SANDEQ:0]", ""},
+        {"SDM-DBDBDB-GS-0001", "[VA_SANDEQ:8]", "XY"},
         {"SDM-1", "[VA_BRUCH:0][VA_100MM:9]", "C"},
         {"SDM-1", "[VA_RCZUS:1]", "C"},
         {"SDM-1", "[VA_PETRO:9][VA_ALKALI:8]", "BD"},

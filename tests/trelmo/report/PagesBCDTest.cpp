@@ -154,6 +154,25 @@ TEST(PageC, CrushedFacesFormsAndLabels)
         EXPECT_EQ(r->text.find("nan"), std::string::npos);
 }
 
+// A sand with its sand equivalent and no other test of page C: the page is printed, and holds
+// the result.
+TEST(PageC, SandEquivalentAloneOpensThePage)
+{
+    CVersuch record = WithTests("[VA_SANDEQ|]", "[VA_GRUND:1][VA_SANDEQ:8]");
+    record.SetSandEqData("|10|85|||10|87||86|>= 60||ja");
+    ASSERT_EQ(record.CountReportPages(), 1);
+    auto page = MakePage(record);
+    EXPECT_EQ(page->PageLetter(), 'C');
+    RecordingDeviceContext dc(TypicalPrinter());
+    page->PrintPage(dc, kPage);
+    const DcRecord* mean = dc.FindText("Mittelwert [%]");
+    const DcRecord* value = dc.FindText("86");
+    ASSERT_NE(mean, nullptr);
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->points[0].y, mean->points[0].y);
+    EXPECT_TRUE(OutsidePage(dc, kPage).empty()) << OutsidePage(dc, kPage).front();
+}
+
 TEST(PageC, OffsetsChainTheSections)
 {
     CVersuch record =

@@ -25,7 +25,8 @@ TEST(PrintPages, PageLettersFollowTheDoneTests)
         const char* letters;
     };
     const Case cases[] = {
-        {"[VA_SIEBL:8][VA_SANDEQ:1]", "[SDM-4011]", "A"}, // sand equivalent alone makes no page C
+        {"[VA_SIEBL:8][VA_SANDEQ:1]", "[SDM-4011]", "AC"}, // the sand equivalent opens page C
+        {"[VA_SIEBL:8][VA_SANDEQ:0]", "[SDM-4011]", "A"},
         {"[VA_SIEBL:0][VA_PETRO:8]", "[SDM-4011]", "B"},
         {"[VA_BRUCH:0][VA_100MM:9]", "[SDM-4011]", "C"},
         {"[VA_SIEBL:8][VA_PETRO:1][VA_ALKALI:8]", "[SDM-4011]", "ABD"},

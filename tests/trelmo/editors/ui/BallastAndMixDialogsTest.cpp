@@ -258,7 +258,7 @@ TEST_F(BallastAndMixDialogsTest, RecycledCompositionLightsPerRow)
         for (int r = 1; r <= 5; ++r)
             TypeAndLeave(&dialog, CZusammRecycDlg::MassId(r), masses[r - 1]);
         TypeAndLeave(&dialog, CZusammRecycDlg::MassId(12), "9");
-        EXPECT_EQ(Text(&dialog, CZusammRecycDlg::ShareId(1)), QStringLiteral("91.9")) << "91.8 and the remainder";
+        EXPECT_EQ(Text(&dialog, CZusammRecycDlg::ShareId(1)), QStringLiteral("91.8")) << "2754 g of 2999.7 g";
         EXPECT_EQ(Text(&dialog, CZusammRecycDlg::ShareId(3)), QStringLiteral("1.0"));
         EXPECT_EQ(Text(&dialog, CZusammRecycDlg::ShareId(12)), QStringLiteral("3.0"));
         EXPECT_EQ(Text(&dialog, CZusammRecycDlg::IdTotalShare), QStringLiteral("100.0"));
@@ -292,7 +292,7 @@ TEST_F(BallastAndMixDialogsTest, RecycledRailwayClassesWithFreeNames)
         TypeAndLeave(&dialog, CZusammRecycDBKGDlg::MassId(1), "18450");
         TypeAndLeave(&dialog, CZusammRecycDBKGDlg::MassId(2), "6120,5");
         TypeAndLeave(&dialog, CZusammRecycDBKGDlg::MassId(3), "85");
-        EXPECT_EQ(Text(&dialog, CZusammRecycDBKGDlg::ShareId(1)), QStringLiteral("74.9")) << "74.8 and the remainder";
+        EXPECT_EQ(Text(&dialog, CZusammRecycDBKGDlg::ShareId(1)), QStringLiteral("74.8")) << "18450 g of 24655.5 g";
         EXPECT_EQ(Text(&dialog, CZusammRecycDBKGDlg::IdTotalShare), QStringLiteral("100.0"));
         SavePicture(dialog, "editor-recycled-railway.png");
         ClickOk(&dialog);
