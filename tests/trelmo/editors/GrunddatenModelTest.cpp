@@ -114,15 +114,15 @@ TEST_F(GrunddatenModelTest, DefaultCaptionsAreInTheUsersLanguageUntilOneIsKept)
     LanguageTestFolder language;
     std::filesystem::copy_file(SourceRoot() / "lang" / "QaloLang-en.txt", language.FileOf("en"));
     CVersuch record = RecordWithMaterial("");
-    EXPECT_EQ(record.GetBaustelleLabel(), "Construction site");
+    EXPECT_EQ(record.GetBaustelleLabel(), "Site");
     EXPECT_EQ(record.GetSchichtLabel(), "Layer");
     GrunddatenModel model;
     model.Load(record);
-    EXPECT_EQ(model.Info1Caption, "Construction site");
+    EXPECT_EQ(model.Info1Caption, "Site");
     EXPECT_EQ(model.Info2Caption, "Layer");
     model.Info2Caption = "Los";
     model.Store(record);
-    EXPECT_EQ(record.GetFieldPart(Fld::Basic, Basic::SiteCaption), "Construction site");
+    EXPECT_EQ(record.GetFieldPart(Fld::Basic, Basic::SiteCaption), "Site");
     EXPECT_EQ(record.GetSchichtLabel(), "Los");
     // Printed in German on request, whatever the user's language.
     Language().PrintGerman = true;
