@@ -5,6 +5,7 @@
 #include "brenlo/Statistik.h"
 #include "brenlo/TestLine.h"
 #include "common/Translate.h"
+#include "common/UnitText.h"
 
 #include <cstdio>
 
@@ -137,7 +138,7 @@ void StatTabelle::Build(const CStatistik& statistik, int pageRight, const StatMa
         else if (b.g3 > 0 && i == b.g1 + b.g2)
             group = b.g3;
         const std::string head1 = group > 0 ? Span(group, passing) : std::string();
-        const std::string head3 = group > 0 ? Span(group, "[M.-%]") : std::string();
+        const std::string head3 = group > 0 ? Span(group, UnitText("[M.-%]")) : std::string();
         AddColumn(measures.sieve, head1, C(sieves[static_cast<std::size_t>(i)]), head3);
     }
 
@@ -169,8 +170,8 @@ void StatTabelle::Build(const CStatistik& statistik, int pageRight, const StatMa
         if (b.secondary[2])
             AddColumn(2000, C(T(kTextHeadFlow, "Fließ-")), C(T(7424, "koeffizient")), "#C[s]");
         if (b.secondary[3] || b.secondary[4]) {
-            AddColumn(2000, "#02" + T(5006, "Bruchflächigkeit"), "#C> 50", "#C[M.-%]");
-            AddColumn(2000, "", "#C< 10", "#C[M.-%]");
+            AddColumn(2000, "#02" + T(5006, "Bruchflächigkeit"), "#C> 50", UnitText("#C[M.-%]"));
+            AddColumn(2000, "", "#C< 10", UnitText("#C[M.-%]"));
         }
         if (b.secondary[5])
             AddColumn(1800, C(T(kTextHeadWater, "Wasser-")), C(T(kTextHeadContent, "gehalt")), "#C[%]");
@@ -179,7 +180,8 @@ void StatTabelle::Build(const CStatistik& statistik, int pageRight, const StatMa
         if (b.secondary[7])
             AddColumn(1800, C(T(5012, "Rohdichte")), "", "#C[g/cm³]");
         if (b.secondary[8])
-            AddColumn(2000, C(T(kTextHeadGrains, "Körner")), C(T(kTextHeadLonger100, "länger 100mm")), "#C[M.-%]");
+            AddColumn(2000, C(T(kTextHeadGrains, "Körner")), C(T(kTextHeadLonger100, "länger 100mm")),
+                      UnitText("#C[M.-%]"));
         b.secondaryCount = static_cast<int>(widths.size()) - b.firstSecondary;
         b.secondaryFits = total < usable;
     }

@@ -182,6 +182,23 @@ void StatZeichner::DrawCell(DeviceContext* dc, const Rect& row, int column, cons
     DrawText(dc, cell, text, Align::Centre);
 }
 
+namespace {
+
+// The sieving column: the statistics file holds the German word of the program that wrote
+// it; the table shows it in the current language and exports it as stored.
+constexpr int kSievingColumn = 2;
+
+std::string ShownSieving(const std::string& stored)
+{
+    if (stored == "Nass")
+        return TranslatedText(5401, stored);
+    if (stored == "Trocken")
+        return TranslatedText(5402, stored);
+    return stored;
+}
+
+} // namespace
+
 void StatZeichner::DrawTestLine(DeviceContext* dc, const Rect& row, const std::string& line, std::string* out) const
 {
     const std::vector<std::string> groups = test_line::Groups(line);
@@ -196,7 +213,7 @@ void StatZeichner::DrawTestLine(DeviceContext* dc, const Rect& row, const std::s
             cell_format::AppendExportText(*out, field, 1);
         if (dc != nullptr && CellRect(dc, row, i, 1, cell)) {
             DrawFrame(dc, cell);
-            DrawText(dc, cell, field, Align::Left);
+            DrawText(dc, cell, i == kSievingColumn ? ShownSieving(field) : field, Align::Left);
         }
     }
     if (m_block.alkali) {

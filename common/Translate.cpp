@@ -174,12 +174,20 @@ std::string LookupItemText(const std::string& key, const std::string& german, bo
 void TranslateString(int id, std::string& text, bool printing)
 {
     const LanguageGlobals& language = Language();
-    if ((language.PrintGerman && printing) || language.IsGerman() || id < 1000 || Utf8Text::CountChars(text) < 3)
+    if ((language.PrintGerman && printing) || language.IsGerman() || id < 1000 || text.empty())
+        return;
+    // A short text ("ja", "m") is translated when the file has its entry, but never added:
+    // translators are not asked for every unit and sign.
+    const bool shortText = Utf8Text::CountChars(text) < 3;
+    if (shortText && !fs::exists(LanguageFilePath()))
         return;
     if (!OpenLanguageFile())
         return;
     LanguageFile().SetSection("\r\n[MsgString]");
-    LookupText("IDS-" + std::to_string(id) + "=", text);
+    const std::string key = "IDS-" + std::to_string(id) + "=";
+    std::string value;
+    if (!shortText || LanguageFile().FindEntry(key, value))
+        LookupText(key, text);
     CloseLanguageFile();
 }
 

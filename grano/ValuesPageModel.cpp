@@ -1,9 +1,11 @@
 #include "grano/ValuesPageModel.h"
 
+#include "common/MendTextIds.h"
 #include "common/NumberText.h"
 #include "common/QaloApp.h"
 #include "common/StringTool.h"
 #include "common/Translate.h"
+#include "common/UnitText.h"
 #include "common/kurve/DiaAchse.h"
 #include "common/kurve/GradingCharacteristics.h"
 #include "common/kurve/PolygonMonoton.h"
@@ -93,7 +95,8 @@ struct ValuesPageModel::Impl
     {
         list.clear();
         characteristics.FormatGradingCharacteristics(list, Decimals(), curve, Axes(), printKeys);
-        std::string k = "Körnungsziffer [M.-%]:|" + Record().GetFieldPart(Fld::SievingOptions, 12);
+        std::string k = TranslatedText(kTextGradingNumber, "Körnungsziffer") + UnitText(" [M.-%]:|")
+            + Record().GetFieldPart(Fld::SievingOptions, 12);
         if (printKeys.find("@Kziffer") == std::string::npos)
             k += "|0";
         list.push_back(k);
@@ -318,8 +321,8 @@ void ValuesPageModel::ResetValues()
     m_impl->status = "0";
     m_impl->characteristicRows = {"U [-]:|-",
                                   "C [-]:|-",
-                                  "T/U/S [M.-%]:|-/-/-",
-                                  "G/X [M.-%]:|-/-",
+                                  UnitText("T/U/S [M.-%]:|-/-/-"),
+                                  UnitText("G/X [M.-%]:|-/-"),
                                   "K (d10/U) [m/s]:|-",
                                   "K (Hazen) [m/s]:|-",
                                   "d10 [mm]:|-",

@@ -2,6 +2,8 @@
 
 #include "common/Numbers.h"
 #include "common/NumberText.h"
+#include "common/DefaultTextIds.h"
+#include "common/Translate.h"
 #include "common/kurve/MaterialRecord.h"
 #include "common/kurve/SiebTurmTool.h"
 
@@ -45,7 +47,7 @@ void SetPrice(MaterialRecord& record, const DefinitionValues& v)
 DefinitionValues DefinitionValues::ForNew(const CalendarDay& today)
 {
     DefinitionValues v;
-    v.designation = "unbenannt";
+    v.designation = TranslatedText(kTextUnnamed, "unbenannt");
     v.priceDate = today;
     return v;
 }

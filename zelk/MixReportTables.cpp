@@ -2,6 +2,7 @@
 
 #include "common/NumberText.h"
 #include "common/StringTool.h"
+#include "common/UnitText.h"
 #include "common/platform/DeviceContext.h"
 #include "common/platform/SelectionScope.h"
 #include "trelmo/report/DcStateSaver.h"
@@ -60,7 +61,7 @@ void CMixReport::DrawSieveTable(DeviceContext& dc, Point o)
     for (int c = 0; c < 3; ++c) {
         const int x = (columns[c] + columns[c + 1]) / 2;
         Text(dc, x, o.y - 60, MakeTranslatedText(heads[c].id, heads[c].german), TextAlign::Center);
-        Text(dc, x, o.y - 420, heads[c].unit, TextAlign::Center);
+        Text(dc, x, o.y - 420, UnitText(heads[c].unit, true), TextAlign::Center);
     }
 
     auto row = [&](int r, const std::string& size, const std::string& rest, const std::string& pass) {

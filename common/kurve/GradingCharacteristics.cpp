@@ -6,6 +6,7 @@
 #include "common/NumberText.h"
 #include "common/Numbers.h"
 #include "common/Translate.h"
+#include "common/UnitText.h"
 #include "common/kurve/Kurve.h"
 
 namespace {
@@ -233,8 +234,8 @@ void GradingCharacteristics::AppendRows(std::vector<std::string>& rows, const st
 {
     AddRow(rows, "U [-]:|" + m_UText, "@U", rowFilter);
     AddRow(rows, "Cc [-]:|" + m_CcText, "@C", rowFilter);
-    AddRow(rows, "T/U/S [M.-%]:|" + FormatTUS(), "@T/U/S", rowFilter);
-    AddRow(rows, "G/X [M.-%]:|" + FormatGX(), "@G/X", rowFilter);
+    AddRow(rows, UnitText("T/U/S [M.-%]:|") + FormatTUS(), "@T/U/S", rowFilter);
+    AddRow(rows, UnitText("G/X [M.-%]:|") + FormatGX(), "@G/X", rowFilter);
     AddRow(rows, "K (d10/U) [m/s]:|" + m_k1Text, "@K (d10/U)", rowFilter);
     AddRow(rows, "K (Hazen) [m/s]:|" + m_k2Text, "@K (Hazen)", rowFilter);
     AddRow(rows, "d10 [mm]:|" + m_d10Text, "@d10", rowFilter);

@@ -1,6 +1,7 @@
 #include "common/ui/HilfeDlg.h"
 #include "common/Translate.h"
 #include "common/MendTextIds.h"
+#include "common/LanguageGlobals.h"
 
 #include "common/RtfToHtml.h"
 #include "common/platform/Cp1252.h"
@@ -33,6 +34,14 @@ CHilfeDlg::~CHilfeDlg() = default;
 
 std::filesystem::path CHilfeDlg::HelpFile(const std::filesystem::path& programFolder, const std::string& topic)
 {
+    // "<topic>-<code>.rtf" in the user's language; the German "<topic>.rtf" when there is none.
+    const LanguageGlobals& language = Language();
+    if (!language.IsGerman()) {
+        std::filesystem::path translated = programFolder / "hlp" / (topic + "-" + language.LanguageCode + ".rtf");
+        std::error_code error;
+        if (std::filesystem::is_regular_file(translated, error))
+            return translated;
+    }
     return programFolder / "hlp" / (topic + ".rtf");
 }
 

@@ -9,7 +9,7 @@
 class QTextBrowser;
 
 // "Tipps und Tricks" (dialog 512): the rich-text help file of a topic, "hlp/<topic>.rtf" in
-// the program folder. A missing file leaves the window empty. Size and place are kept per topic.
+// the program folder ("hlp/<topic>-<code>.rtf" in another language when shipped). A missing file leaves the window empty. Size and place are kept per topic.
 class CHilfeDlg : public CqlDialog
 {
     Q_OBJECT

@@ -89,6 +89,10 @@ bool CVersionsUndSystemDatenDlg::OnInitDialog()
     CqlDialog::OnInitDialog();
     for (int id : kPageEditIds)
         SetFixedFont(id);
+    // The fourth page has no name in any language: a radio button without a text is not
+    // shown (its page stays selectable for the program, and is empty like the third).
+    for (QAbstractButton* radio : m_group->buttons())
+        radio->setVisible(!radio->text().trimmed().isEmpty());
     // The fields show line ends as Qt does; the texts keep the CRLF of the copied text.
     auto setPage = [this](int id, const std::string& text) {
         QString shown = ToQ(text);

@@ -1,6 +1,7 @@
 #include "grano/ui/VseCanvas.h"
 
 #include "common/NumberText.h"
+#include "common/Translate.h"
 #include "common/kurve/DiaAchse.h"
 #include "common/kurve/PolygonMonoton.h"
 #include "common/kurve/PunktArray.h"
@@ -92,8 +93,9 @@ LogDiaLayout CVseCanvas::DiagramLayout(int w, int h, double axisMinimum)
     l.titleDistance = 870;
     l.xMin = axisMinimum;
     l.xMax = 100.0;
-    l.yCaption = "Siebdurchgang in M.-%";
-    l.title = "Korndurchmesser [mm]";
+    // The chart's captions as the report's grading chart has them.
+    l.yCaption = TranslatedText(7250, "Siebdurchgang in M.-%");
+    l.title = TranslatedText(7251, "Korndurchmesser [mm]");
     return l;
 }
 

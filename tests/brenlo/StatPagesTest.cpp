@@ -8,6 +8,9 @@
 #include "common/kurve/RequirementSet.h"
 #include "common/platform/RecordingDeviceContext.h"
 #include "tests/brenlo/ParsedStatistic.h"
+#include "tests/common/LanguageTestFolder.h"
+#include "tests/support/GermanTextCheck.h"
+#include "tests/support/SampleData.h"
 #include "brenlo/StatPages.h"
 #include "brenlo/Statistik.h"
 
@@ -159,7 +162,7 @@ struct PrintedStatistic
     {
         const std::string bytes = "DATA_START\r\nTYP=" + typ
             + "\r\nMATERIAL=Kies\r\nMATERIALART=Sand\r\nSIEBTURM=2;8\r\n"
-              "VERSUCH={1;d;s;n;m;1; }{30;70}{}\r\nVERSUCH={2;d;s;n;m;1; }{31;71_*}{}\r\n"
+              "VERSUCH={1;d;Nass;n;m;1; }{30;70}{}\r\nVERSUCH={2;d;s;n;m;1; }{31;71_*}{}\r\n"
               "VERSUCH={3;d;s;n;m;1; }{32;72}{}\r\nDATA_STOP\r\n";
         file = std::filesystem::temp_directory_path() / ("M20250402.alt-" + std::to_string(::getpid()) + ".sta");
         std::ofstream(file, std::ios::binary) << bytes;
@@ -263,4 +266,24 @@ TEST(StatPagesTest, PeriodStatisticHasNeitherStatisticsRowsNorChart)
     const auto dc = s.Draw(0);
     EXPECT_NE(dc->FindText("Seite 1 von 1"), nullptr);
     EXPECT_EQ(dc->FindText("Mittelwert:"), nullptr);
+}
+
+TEST(StatPagesTest, EnglishPagesHoldNoGermanProgramText)
+{
+    LanguageTestFolder language;
+    const std::filesystem::path shipped = SourceRoot() / "lang" / "QaloLang-en.txt";
+    std::filesystem::copy_file(shipped, language.FileOf("en"));
+    const std::string before = language.Read();
+    GermanTextCheck check(shipped);
+    check.AllowData("Kies|Sand|M20250402|T20250402");
+    std::string faults;
+    for (const char* typ : {"M", "T"}) {
+        const PrintedStatistic s(typ);
+        ASSERT_TRUE(s.opened) << typ;
+        for (std::size_t page = 0; page < s.pages.size(); ++page)
+            for (const std::string& text : s.Draw(page)->Texts())
+                faults += check.Check(std::string(typ) + " page " + std::to_string(page + 1), text);
+    }
+    EXPECT_EQ(faults, "");
+    EXPECT_EQ(language.ChangesSince(before), "");
 }

@@ -6,10 +6,13 @@
 #include "brenlo/Statistik.h"
 #include "common/platform/RecordingDeviceContext.h"
 #include "tests/brenlo/ParsedStatistic.h"
+#include "tests/common/LanguageTestFolder.h"
+#include "tests/support/SampleData.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -172,6 +175,26 @@ TEST(StatTabelleTest, TestLineCells)
     StatLineDrawer(z).DrawLine(&yes, row, "{102;d;s;n;m;1; }{}{}", nullptr);
     EXPECT_NE(yes.FindText("ja"), nullptr);
     EXPECT_TRUE(yes.Find(DcRecordKind::FillSolidRect).empty());
+}
+
+TEST(StatTabelleTest, EnglishCellsShowTheSievingAndVerdictsTranslatedAndExportThemAsStored)
+{
+    LanguageTestFolder language;
+    std::filesystem::copy_file(SourceRoot() / "lang" / "QaloLang-en.txt", language.FileOf("en"));
+    const CStatistik s = Parsed({"TYP=M", "SIEBTURM=2;8", "VERSUCH={101;03.03.2025;Nass;n;m;1; }{98.5;35}{}"});
+    StatTabelle t;
+    t.Build(s, 28800, StatMasse(), false);
+    StatZeichner z;
+    z.SetPositions(t);
+    z.SetPrintMode(true);
+    RecordingDeviceContext dc;
+    std::string out;
+    StatLineDrawer(z).DrawLine(&dc, Rect{1000, -5000, 28000, -5400}, s.GetTests()[0], &out);
+    EXPECT_NE(dc.FindText("Wet"), nullptr);
+    EXPECT_NE(dc.FindText("yes"), nullptr);
+    EXPECT_EQ(dc.FindText("Nass"), nullptr);
+    EXPECT_EQ(dc.FindText("ja"), nullptr);
+    EXPECT_NE(out.find("\tNass\t"), std::string::npos) << out;
 }
 
 TEST(StatTabelleTest, SpanningHeadCoversItsColumns)

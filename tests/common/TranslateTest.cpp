@@ -159,6 +159,21 @@ TEST(LanguageFile, TextsStayGermanWithoutTouchingAnyFile)
     }
 }
 
+TEST(LanguageFile, ShortTextsAreTranslatedOnlyFromAnEntry)
+{
+    LanguageTestFolder folder;
+    const std::string file = LanguageTestFolder::Header() + kMsg + "\r\nIDS-6000-de=ja\r\nIDS-6000=yes\r\nIDS-6002=m";
+    folder.Write(file);
+    EXPECT_EQ(TranslatedText(6000, "ja", true), "yes");
+    EXPECT_EQ(TranslatedText(6002, "m"), "m");
+    EXPECT_EQ(TranslatedText(6003, "ab"), "ab");
+    EXPECT_EQ(TranslatedText(6004, ""), "");
+    EXPECT_EQ(folder.Read(), file);
+    Language().PrintGerman = true;
+    EXPECT_EQ(TranslatedText(6000, "ja", true), "ja");
+    EXPECT_EQ(TranslatedText(6000, "ja", false), "yes");
+}
+
 TEST(LanguageFile, PrintGermanOnlyKeepsPrintedTexts)
 {
     LanguageTestFolder folder;

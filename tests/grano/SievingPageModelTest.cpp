@@ -358,4 +358,10 @@ TEST(ValuesPageModel, PrintedValuesAreChosenByKeyInAnyLanguage)
     EXPECT_EQ(printed.find("Bodengruppe"), std::string::npos);
     EXPECT_EQ(CStringTool::GetFieldCount(printed, '@'), 4) << printed;
     EXPECT_EQ(printed.find("U [-]"), std::string::npos) << printed;
+    // So is the grading number's, unit and all, and the rows the window lists.
+    EXPECT_NE(printed.find("Grading number [wt.-%]:"), std::string::npos) << printed;
+    for (const std::string& row : values.CharacteristicRows()) {
+        EXPECT_EQ(row.find("M.-%"), std::string::npos) << row;
+        EXPECT_EQ(row.find("Körnungsziffer"), std::string::npos) << row;
+    }
 }

@@ -1,6 +1,8 @@
 #include "common/StringTool.h"
 #include "common/kurve/MaterialRecord.h"
 #include "pordex/DefinitionValues.h"
+#include "tests/common/LanguageTestFolder.h"
+#include "tests/support/SampleData.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +50,13 @@ TEST(DefinitionValues, StampsIdsAndDuplicates)
     original.SetValue("BEZEICHNUNG", "Gesteinskörnung für OfÖÖÖ");
     MakeDuplicate(copy, original, "260101120000124");
     EXPECT_EQ(copy.GetValue("BEZEICHNUNG"), "(dub) Gesteinskörnung für OfÖÖ");
+}
+
+TEST(DefinitionValues, ANewDefinitionIsNamedInTheUsersLanguage)
+{
+    LanguageTestFolder language;
+    std::filesystem::copy_file(SourceRoot() / "lang" / "QaloLang-en.txt", language.FileOf("en"));
+    EXPECT_EQ(DefinitionValues::ForNew(CalendarDay{2026, 12, 12}).designation, "unnamed");
 }
 
 TEST(DefinitionValues, EditCountsOnlyRealChanges)

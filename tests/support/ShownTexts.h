@@ -4,8 +4,8 @@
 // list heads, fixed list entries, read-only fields and tool tips. A test opens its windows once in
 // German and once in English (with the shipped language file) and hands each to a
 // ShownTextsCheck; the check lists every English text that is still German or marked with '#' as
-// untranslated, and every check box, radio button or list head too narrow for its text. Texts
-// under three characters stay as they are in every language.
+// untranslated, and every check box, radio button or list head too narrow for its text. A text
+// under three characters counts only when it is the German text of an entry ("ja").
 #include "common/LanguageGlobals.h"
 #include "common/platform/Cp1252.h"
 
@@ -261,10 +261,11 @@ public:
                     german.insert(text);
             std::set<QString> listed;
             for (const auto& [where, text] : texts) {
-                if (text.size() < 3 || listed.count(text))
+                // A short text ("ja") counts when it is the German text of an entry.
+                if (listed.count(text) || (text.size() < 3 && !m_germanDefaults.count(text)))
                     continue;
                 const bool marked = text.startsWith(QLatin1Char('#'));
-                const bool untranslated = shown_texts::HasWords(text)
+                const bool untranslated = (shown_texts::HasWords(text) || text.size() < 3)
                     && (german.count(text) || m_germanDefaults.count(text)) && !IsLanguageNeutral(text);
                 if (marked || untranslated) {
                     listed.insert(text);

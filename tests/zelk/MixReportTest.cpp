@@ -3,6 +3,11 @@
 #include "common/AppSettings.h"
 #include "common/QaloApp.h"
 #include "common/platform/RecordingDeviceContext.h"
+#include "common/platform/Cp1252.h"
+#include "common/platform/FileIo.h"
+#include "tests/common/LanguageTestFolder.h"
+#include "tests/support/GermanTextCheck.h"
+#include "tests/support/SampleData.h"
 #include "tests/support/TestFolder.h"
 #include "zelk/MixFile.h"
 #include "zelk/MixPrintMap.h"
@@ -566,4 +571,25 @@ TEST(MixReportTest, WholePage)
     EXPECT_EQ(shares[20]->text, "5.0");
     EXPECT_EQ(shares[19]->points.at(0).y - shares[20]->points.at(0).y, 350);
     EXPECT_EQ(printed.dc.Find(DcRecordKind::FillSolidRect).size(), 20u);
+}
+
+TEST(MixReportTest, EnglishPageHoldsNoGermanProgramText)
+{
+    LanguageTestFolder language;
+    const std::filesystem::path shipped = SourceRoot() / "lang" / "QaloLang-en.txt";
+    std::filesystem::copy_file(shipped, language.FileOf("en"));
+    const std::string before = language.Read();
+    Mix mix("ALLEKURVENDRUCKEN=[1]\r\nMATERIALTABELLEDRUCKEN=[1]\r\nDATEIPFADDRUCKEN=[1]\r\n");
+    Printed printed(mix.session);
+    printed.Print();
+
+    GermanTextCheck check(shipped);
+    std::string file;
+    ASSERT_TRUE(FileIo::ReadAll(mix.folder / "zelk" / "mix.qlm", file));
+    check.AllowData(Cp1252ToUtf8(file) + "|" + SdmLine() + "|" + mix.folder.Path().string());
+    std::string faults;
+    for (const std::string& text : printed.dc.Texts())
+        faults += check.Check("mix report", text);
+    EXPECT_EQ(faults, "");
+    EXPECT_EQ(language.ChangesSince(before), "");
 }

@@ -1,5 +1,7 @@
 #include "trelmo/editors/GrunddatenModel.h"
 
+#include "common/Translate.h"
+#include "trelmo/records/BasicDataTextIds.h"
 #include "trelmo/records/Versuch.h"
 
 void GrunddatenModel::Load(const CVersuch& record)
@@ -12,9 +14,9 @@ void GrunddatenModel::Load(const CVersuch& record)
     Info1Caption = record.GetFieldPart(Fld::Basic, Basic::SiteCaption);
     Info2Caption = record.GetFieldPart(Fld::Basic, Basic::ShiftCaption);
     if (Info1Caption.empty())
-        Info1Caption = "Baustelle";
+        Info1Caption = TranslatedText(kTextSiteCaption, "Baustelle");
     if (Info2Caption.empty())
-        Info2Caption = "Schicht";
+        Info2Caption = TranslatedText(kTextShiftCaption, "Schicht");
 }
 
 void GrunddatenModel::Accept()

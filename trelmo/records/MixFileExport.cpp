@@ -3,6 +3,7 @@
 #include "common/Numbers.h"
 #include "common/StringTool.h"
 #include "common/Translate.h"
+#include "common/DefaultTextIds.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "common/kurve/RequirementToken.h"
 #include "common/platform/FileIo.h"
@@ -119,7 +120,9 @@ std::vector<std::string> CMixFileExport::Lines(const std::vector<const CVersuch*
         entry.line.replace(entry.line.find(kSharePlaceholder), sizeof kSharePlaceholder - 1, share);
     SortMixEntries(entries);
 
-    std::vector<std::string> lines = {"BEZEICHNUNG=[unbenannt]", "KOPFTEXT_LINKS=[Zelkungsempfehlung]",
+    std::vector<std::string> lines = {"BEZEICHNUNG=[" + TranslatedText(kTextUnnamed, "unbenannt") + "]",
+                                      "KOPFTEXT_LINKS=[" + TranslatedText(kTextMixRecommendation, "Zelkungsempfehlung")
+                                          + "]",
                                       "KOPFTEXT_RECHTS=[]", "ANGELEGT_AM=[" + MakeTimestampId(now) + "]"};
     for (const Entry& entry : entries)
         lines.push_back("MATERIAL=" + entry.line);

@@ -5,10 +5,12 @@
 #include "common/NumberText.h"
 #include "common/Numbers.h"
 #include "common/StringTool.h"
+#include "common/Translate.h"
 #include "common/kurve/MaterialRecord.h"
 #include "common/kurve/PunktArray.h"
 #include "common/kurve/RequirementToken.h"
 #include "common/platform/FileSystem.h"
+#include "trelmo/records/BasicDataTextIds.h"
 
 #include <algorithm>
 #include <array>
@@ -635,13 +637,13 @@ std::string CVersuch::GetBlankText(int /*number*/, const std::string& /*text*/) 
 std::string CVersuch::GetBaustelleLabel() const
 {
     const std::string label = GetFieldPart(1, 23);
-    return label.empty() ? "Baustelle" : label;
+    return label.empty() ? TranslatedText(kTextSiteCaption, "Baustelle", true) : label;
 }
 
 std::string CVersuch::GetSchichtLabel() const
 {
     const std::string label = GetFieldPart(1, 24);
-    return label.empty() ? "Schicht" : label;
+    return label.empty() ? TranslatedText(kTextShiftCaption, "Schicht", true) : label;
 }
 
 bool CVersuch::HasLineBreak(std::string_view text)

@@ -1,5 +1,10 @@
 #include "trelmo/report/AlkaliTable.h"
 
+#include "trelmo/report/ReportDrawing.h"
+#include "trelmo/report/ReportTextIds.h"
+
+#include <map>
+
 // Rows 0 to 28 of the table: titles, labels, units and size classes, and the value cells by key.
 extern const char* const kAlkaliTableCells =
     "{0 0 1 1|a_L s_3|Korngrößenverteilung (Abschnitte A.4.2 und A.4.3)}{0 1 1 2|a_L|Prüfkornklasse}"
@@ -110,3 +115,33 @@ extern const char* const kAlkaliTableRules =
     "{3 28 3 29 1}{4 28 4 29 1}{5 28 5 29 1}{6 28 6 29 1}{7 28 7 29 1}{8 28 8 29 1}{9 28 9 29 1}{10 28 10 29 1}"
     "{0 29 1 29 1}{1 29 2 29 1}{2 29 3 29 1}{3 29 4 29 1}{4 29 5 29 1}{5 29 6 29 1}{6 29 7 29 1}{7 29 8 29 1}"
     "{8 29 9 29 1}{9 29 10 29 1}";
+
+std::string TranslatedAlkaliCell(const std::string& german)
+{
+    static const std::map<std::string, int> ids = {
+        {"Korngrößenverteilung (Abschnitte A.4.2 und A.4.3)", kTextAlkaliGrading},
+        {"Prüfkornklasse", kTextAlkaliTestClass},
+        {"Summe", kTextAlkaliSum},
+        {"Masse", kTextAlkaliMass},
+        {"Anteil", kTextAlkaliShare},
+        {"Petrografische Prüfung (Abschnitt A.5.3)", kTextAlkaliPetrography},
+        {"Einwaage", kTextAlkaliSampleMass},
+        {"Alkaliunempfindliche Bestandteile", kTextAlkaliInsensitive},
+        {"Flint", kTextAlkaliFlint},
+        {"Opalsandstein einschl. Kieselkreide und fragliche Bestandteile", kTextAlkaliOpalineDoubtful},
+        {"Prüfung des Anteils an alkaliempfindlichen Bestandteilen (Abschnitte A.6.3 und A.7.3)",
+         kTextAlkaliSensitiveTest},
+        {"Masse nach NaOH-Test (abzügl. G<t>NW<n>)", kTextAlkaliAfterNaOH},
+        {"Opalsandstein u. reaktionsfähiger Flint", kTextAlkaliOpalineFlint},
+        {"Opalsandstein", kTextAlkaliOpaline},
+        {"Erweichte Körner", kTextAlkaliSoftened},
+        {"Flintrohdichte", kTextAlkaliFlintDensity},
+        {"Reaktionsfähiger Flint", kTextAlkaliReactiveFlint},
+        {"5x Opalsandstein + reaktionsfähiger Flint", kTextAlkaliFiveOpaline},
+        {"Einstufung in der Alkaliempfindlichkeitsklassen (Tabellen 1 und 2)", kTextAlkaliClassification},
+        {"Kornklasse", kTextAlkaliSizeClass},
+        {"Opalsandstein und Flint", kTextAlkaliOpalineAndFlint},
+    };
+    const auto found = ids.find(german);
+    return found == ids.end() ? PrintedUnitText(german) : MakeTranslatedText(found->second, german);
+}

@@ -11,6 +11,9 @@
 extern const char* const kAlkaliTableCells;
 extern const char* const kAlkaliTableRules;
 
+// A fixed cell text of the table in the printed language.
+std::string TranslatedAlkaliCell(const std::string& german);
+
 // The record's alkali values as the page reads them.
 inline AlkaliValueMap ReadAlkaliValues(const std::string& text)
 {

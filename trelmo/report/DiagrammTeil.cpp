@@ -255,7 +255,7 @@ void DiagrammTeil::DrawBallastChart(DeviceContext& dc, const Rect& rect)
 {
     GleisschotterDiaLayout layout;
     InitDiaLayout(layout, rect);
-    layout.yCaption = MakeTranslatedText(6227, "Siebdurchgang in") + " M.-%";
+    layout.yCaption = MakeTranslatedText(6227, "Siebdurchgang in") + PrintedUnitText(" M.-%");
     layout.title = MakeTranslatedText(6228, "Korndurchmesser") + " [mm]";
     m_ballastDia.Create(dc, layout);
     m_ballastDia.variant1 = m_dbs ? 1 : 0;

@@ -8,6 +8,7 @@
 #include "common/platform/DeviceContext.h"
 #include "common/platform/SelectionScope.h"
 #include "trelmo/report/ReportDrawing.h"
+#include "trelmo/report/ReportTextIds.h"
 
 #include <algorithm>
 #include <array>
@@ -139,7 +140,7 @@ void DiagrammTeil::DrawMassDistributionChart(DeviceContext& dc, const Rect& rect
     dc.SelectPen(LayoutPen(3));
     dc.MoveTo(r.left, r.bottom - 650);
     dc.LineTo(r.left + 1000, r.bottom - 650);
-    dc.TextOut(r.left + 1200, r.bottom - 820, "Sollwertgrenzen");
+    dc.TextOut(r.left + 1200, r.bottom - 820, MakeTranslatedText(kTextRequiredLimits, "Sollwertgrenzen"));
     dc.SetTextAlign(previousAlign);
     dc.SelectPen(previousPen);
     dc.SelectFont(previousFont);

@@ -13,6 +13,7 @@
 #include "trelmo/report/PrintPages.h"
 #include "trelmo/report/RecordTexts.h"
 #include "trelmo/report/ReportDrawing.h"
+#include "trelmo/report/ReportTextIds.h"
 
 #include <algorithm>
 
@@ -122,7 +123,9 @@ void CDruckSeite::PrintPage(DeviceContext& dc, const Rect& pageRect)
     dc.SelectPen(kPagePen);
     if (m_pageNumber == 1 && m_continuation == 0) {
         DrawLogo(dc);
-        DrawTitle(dc, letter == 'E' ? "WASSERBAUSTEINE" : "KORNSUMMENLINIE");
+        DrawTitle(dc,
+                  letter == 'E' ? MakeTranslatedText(kTextArmourTitle, "WASSERBAUSTEINE")
+                                : MakeTranslatedText(kTextGradingTitle, "KORNSUMMENLINIE"));
         if (!ballast) {
             DrawBottomZoneRules(dc);
             DrawSignature(dc);

@@ -8,6 +8,7 @@
 #include "trelmo/report/DcTextStateSaver.h"
 #include "trelmo/report/ReportDrawing.h"
 #include "trelmo/report/TableLayout.h"
+#include "trelmo/report/ReportTextIds.h"
 
 #include <algorithm>
 #include <vector>
@@ -88,6 +89,8 @@ void CDruckSeite::PrintAlkaliClassification(DeviceContext& dc)
         std::string text = cell.text;
         if (!text.empty() && text[0] == '#')
             text = LookupOrEmpty(values, text.substr(1));
+        else
+            text = TranslatedAlkaliCell(text);
         if (text.empty())
             continue;
         dc.SelectFont(cell.style == TableLayout::Style::Title       ? m_fonts.Times310Bold

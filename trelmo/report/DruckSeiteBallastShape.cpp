@@ -105,7 +105,7 @@ void CDruckSeite::PrintShapeIndex(DeviceContext& dc, bool shape)
                 {MakeTranslatedText(6377, "Gewicht der Körner"), MakeTranslatedText(6379, "Siebung mit"),
                  MakeTranslatedText(6380, "Stabsieben"), "[g]"});
     }
-    heading(c4, c5, {required, "[M.-%]"});
+    heading(c4, c5, {required, PrintedUnitText("[M.-%]")});
     TextOutCentredOnPair(dc, c4, c5, y1 - 860, part(BallastShare::Display));
     TextOutCentredOnPair(dc, c0, c1, yh - 40, "40 - 50");
     TextOutCentredOnPair(dc, c0, c1, yh - 370, "31,5 - 40");
@@ -173,9 +173,9 @@ void CDruckSeite::PrintLongGrains(DeviceContext& dc)
     TextOutCentredOnPair(dc, cols[0], cols[1], y - 660, "[g]");
     TextOutCentredOnPair(dc, cols[1], cols[2], y - 100, MakeTranslatedText(6352, "Anteil der Körner"));
     TextOutCentredOnPair(dc, cols[1], cols[2], y - 380, MakeTranslatedText(6353, "länger als 100 mm"));
-    TextOutCentredOnPair(dc, cols[1], cols[2], y - 660, "[M.-%]");
+    TextOutCentredOnPair(dc, cols[1], cols[2], y - 660, PrintedUnitText("[M.-%]"));
     TextOutCentredOnPair(dc, cols[2], cols[3], y - 100, MakeTranslatedText(6354, "Soll"));
-    TextOutCentredOnPair(dc, cols[2], cols[3], y - 380, "[M.-%]");
+    TextOutCentredOnPair(dc, cols[2], cols[3], y - 380, PrintedUnitText("[M.-%]"));
     dc.SelectFont(m_fonts.Courier330);
     TextOutCentredOnPair(dc, cols[0], cols[1], y - 1190, part(Over100Part::Mass));
     TextOutCentredOnPair(dc, cols[1], cols[2], y - 1190, part(Over100Part::Share));

@@ -7,6 +7,7 @@
 #include "trelmo/report/BallastSieveColumns.h"
 #include "trelmo/report/DcTextStateSaver.h"
 #include "trelmo/report/ReportDrawing.h"
+#include "trelmo/report/ReportTextIds.h"
 
 namespace {
 
@@ -118,7 +119,8 @@ void CDruckSeite::PrintBallastSieveTable(DeviceContext& dc)
         dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
         dc.TextOut(X + 8116, y, CStringTool::GetField(range, '@', 2));
         dc.TextOut(X + 10916, y,
-                   CStringTool::GetField(range, '@', 4) == "2" ? " Ja " : MakeTranslatedText(6001, "nein"));
+                   CStringTool::GetField(range, '@', 4) == "2" ? MakeTranslatedText(6004, " Ja ")
+                                                               : MakeTranslatedText(6001, "nein"));
         dc.SetTextAlign(TextAlign::Center | TextAlign::Top);
         dc.SelectFont(m_fonts.Symbol330);
         dc.TextOut(X + 9050, y, ToSymbolComparison(CStringTool::GetField(range, '@', 3)));
@@ -167,7 +169,7 @@ void CDruckSeite::PrintBallastSieveTable(DeviceContext& dc)
         {0, "[M.-%]", X + 8350, Y - 800, X + 9750, false},        {6286, "erfüllt?", X + 9750, Y - 800, right, true},
     };
     for (const Cell& c : cells) {
-        const std::string text = c.id ? MakeTranslatedText(c.id, c.text) : std::string(c.text);
+        const std::string text = c.id ? MakeTranslatedText(c.id, c.text) : PrintedUnitText(c.text);
         dc.SelectFont(m_fonts.Times310);
         if (c.oneLine && dc.GetTextExtent(text).cx > c.right - c.left - 100)
             dc.SelectFont(m_fonts.Times250);

@@ -137,7 +137,7 @@ void CDruckSeite::PrintCrystallisation(DeviceContext& dc)
     centred(2, y - 660, "[g]");
     TextOutCentredOnPair(dc, edges[3], edges[5], y - 100, MakeTranslatedText(6329, "Anteil < 22,4 mm"));
     centred(3, y - 660, "[g]");
-    centred(4, y - 660, "[M.-%]");
+    centred(4, y - 660, PrintedUnitText("[M.-%]"));
     centred(5, y - 100, MakeTranslatedText(6284, "Soll"));
     centred(5, y - 380, "<= 3,0 %");
     centred(5, y - 660, MakeTranslatedText(6331, "erfüllt?"));

@@ -175,12 +175,12 @@ int CDruckSeite::PrintCrushedFaces(DeviceContext& dc)
         TextOutCentredOnPair(dc, left, right, y - 550, MakeTranslatedText(6207, "gebrochene"));
         TextOutCentredOnPair(dc, left, right, y - 850, MakeTranslatedText(6208, "Oberfläche") + kRanges[g]);
         TextOutCentredOnPair(dc, left, middle, y - 1250, "[g]");
-        TextOutCentredOnPair(dc, middle, right, y - 1250, "[M.-%]");
+        TextOutCentredOnPair(dc, middle, right, y - 1250, PrintedUnitText("[M.-%]"));
     }
     dc.TextOut(x + 15800, y - 610, MakeTranslatedText(6215, "gebr. Oberfläche"));
     dc.TextOut(x + 15800, y - 550, MakeTranslatedText(6216, "Summe"));
     dc.TextOut(x + 15800, y - 850, "10% - 100%");
-    dc.TextOut(x + 15800, y - 1250, "[M.-%]");
+    dc.TextOut(x + 15800, y - 1250, PrintedUnitText("[M.-%]"));
 
     dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
     dc.TextOut(X[1] - 100, b - 1780, MakeTranslatedText(6217, "Gesamt:"));
@@ -214,8 +214,8 @@ int CDruckSeite::PrintCrushedFaces(DeviceContext& dc)
 
     dc.SelectFont(m_fonts.Times310);
     const int xc = X[7] + 2800;
-    dc.TextOut(xc, b - 3400, MakeTranslatedText(6223, "gebr. Oberfläche") + " >50% [M.-%]:");
-    dc.TextOut(xc, b - 3750, MakeTranslatedText(6224, "Soll") + " [M.-%]:");
+    dc.TextOut(xc, b - 3400, MakeTranslatedText(6223, "gebr. Oberfläche") + PrintedUnitText(" >50% [M.-%]:"));
+    dc.TextOut(xc, b - 3750, MakeTranslatedText(6224, "Soll") + PrintedUnitText(" [M.-%]:"));
     dc.TextOut(xc, b - 4100, MakeTranslatedText(6225, "Soll erfüllt?"));
     dc.SelectFont(m_fonts.Courier330);
     dc.TextOut(X[7] + 3900, b - 3400, part(34));

@@ -13,6 +13,7 @@
 #include "trelmo/report/DcTextStateSaver.h"
 #include "trelmo/report/ReportDrawing.h"
 #include "trelmo/report/SectionParts.h"
+#include "trelmo/report/ReportTextIds.h"
 
 #include <algorithm>
 
@@ -78,7 +79,7 @@ int CDruckSeite::PrintRecycledComposition(DeviceContext& dc, int offset)
             dc.TextOut(x0 + 8300, y0 - 4470, part(RecycledPart::TotalMass));
             dc.TextOut(x0 + 9700, y0 - 4470, part(RecycledPart::TotalShare));
             dc.SelectFont(m_fonts.Times310);
-            dc.TextOut(x0 + 7000, y0 - 4470, "Summe: ");
+            dc.TextOut(x0 + 7000, y0 - 4470, MakeTranslatedText(kTextSumRow, "Summe:") + " ");
         }
         const int y = i < 11 ? y0 - 850 - 320 * i : yA - 1050;
         dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
@@ -160,7 +161,7 @@ int CDruckSeite::PrintRailwayGrainComposition(DeviceContext& dc, int offset)
     dc.TextOut(x0 + 6600, sumY, part(RecycledPart::TotalShare));
     const int sumFoot = sumY - dc.GetTextExtent(part(RecycledPart::TotalMass)).cy;
     dc.SelectFont(m_fonts.Times310);
-    dc.TextOut(x0 + 4000, sumY, "Summe: ");
+    dc.TextOut(x0 + 4000, sumY, MakeTranslatedText(kTextSumRow, "Summe:") + " ");
 
     dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
     dc.DrawText(MakeTranslatedText(6148, "Stoffliche Zusammensetzung"), Rect{x0, y0 - 40, x0 + 6700, y0 - 400},
@@ -230,9 +231,9 @@ void CDruckSeite::PrintLongGrainShare(DeviceContext& dc, int offset)
     TextOutCentredOnPair(dc, c[0], c[1], y0 - 1160, "[g]");
     TextOutCentredOnPair(dc, c[1], c[2], y0 - 550, MakeTranslatedText(6360, "Anteil der Körner"));
     TextOutCentredOnPair(dc, c[1], c[2], y0 - 880, MakeTranslatedText(6361, "länger als 100 mm"));
-    TextOutCentredOnPair(dc, c[1], c[2], y0 - 1160, "[M.-%]");
+    TextOutCentredOnPair(dc, c[1], c[2], y0 - 1160, PrintedUnitText("[M.-%]"));
     TextOutCentredOnPair(dc, c[2], c[3], y0 - 550, MakeTranslatedText(6362, "Soll"));
-    TextOutCentredOnPair(dc, c[2], c[3], y0 - 880, "[M.-%]");
+    TextOutCentredOnPair(dc, c[2], c[3], y0 - 880, PrintedUnitText("[M.-%]"));
     dc.SelectFont(m_fonts.Courier330);
     TextOutCentredOnPair(dc, c[0], c[1], y0 - 1690, part(Over100Part::Mass));
     TextOutCentredOnPair(dc, c[1], c[2], y0 - 1690, part(Over100Part::Share));

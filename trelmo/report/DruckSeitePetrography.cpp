@@ -82,7 +82,7 @@ void CDruckSeite::PrintPetrography(DeviceContext& dc)
         {6172, "quellfähige, organische Bestandteile", 9200, 20320},
     };
     for (const Caption& c : rowCaptions)
-        dc.TextOut(X + c.dx, Y - c.dy, c.id ? MakeTranslatedText(c.id, c.text) : std::string(c.text));
+        dc.TextOut(X + c.dx, Y - c.dy, c.id ? MakeTranslatedText(c.id, c.text) : PrintedUnitText(c.text));
     dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
     dc.TextOut(X + 10500, Y - 8200, MakeTranslatedText(6173, "Summe:  "));
 
@@ -143,6 +143,6 @@ void CDruckSeite::PrintPetrography(DeviceContext& dc)
         {0, "[M.-%]", 5800, 900},
     };
     for (const Caption& c : columnCaptions)
-        dc.TextOut(X + c.dx, Y - c.dy, c.id ? MakeTranslatedText(c.id, c.text) : std::string(c.text));
+        dc.TextOut(X + c.dx, Y - c.dy, c.id ? MakeTranslatedText(c.id, c.text) : PrintedUnitText(c.text));
     dc.SelectFont(previousFont);
 }

@@ -8,6 +8,7 @@
 #include "trelmo/records/Versuch.h"
 #include "trelmo/report/DcStateSaver.h"
 #include "trelmo/report/ReportDrawing.h"
+#include "trelmo/report/ReportTextIds.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ void CDruckSeite::PrintSieveTable(DeviceContext& dc)
     for (int k = 0; k < shown; ++k)
         dc.TextOut(X + 700, Y - 800 - kRowStep * k, Entry(sizes, ';', first + k));
     if (sum)
-        dc.TextOut(X + 700, sumY, "Summe:");
+        dc.TextOut(X + 700, sumY, MakeTranslatedText(kTextSumRow, "Summe:"));
 
     dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
     const std::string headers[] = {MakeTranslatedText(6137, "Siebgröße"), MakeTranslatedText(6138, "Rückstand"),
@@ -104,7 +105,7 @@ void CDruckSeite::PrintSieveTable(DeviceContext& dc)
     const char* units[] = {"[mm]", "[g]", "[M.-%]", "[M.-%]", "[M.-%]"};
     for (int c = 0; c < 5; ++c) {
         dc.DrawText(headers[c], Rect{x[c], Y - 50, x[c + 1], Y - 800}, kHeaderCell);
-        dc.DrawText(units[c], Rect{x[c], Y - 400, x[c + 1], Y - 800}, kHeaderCell);
+        dc.DrawText(PrintedUnitText(units[c]), Rect{x[c], Y - 400, x[c + 1], Y - 800}, kHeaderCell);
     }
     saver.Restore();
 }
@@ -154,7 +155,7 @@ void CDruckSeite::PrintArmourSieveTable(DeviceContext& dc, int x, int y, const s
     dc.TextOut(x + 3116, sumY, total);
     dc.TextOut(x + 4816, sumY, "100.0");
     dc.SelectFont(m_fonts.Times310);
-    dc.TextOut(xs[1], sumY, "Summe:");
+    dc.TextOut(xs[1], sumY, MakeTranslatedText(kTextSumRow, "Summe:"));
 
     dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
     const std::string headers[] = {MakeTranslatedText(6142, "Siebgröße"), MakeTranslatedText(6143, "Rückstand"),
@@ -163,7 +164,7 @@ void CDruckSeite::PrintArmourSieveTable(DeviceContext& dc, int x, int y, const s
     const char* units[] = {"[mm]", "M [kg]", "ri [M.-%]", "Ri [M.-%]", "Pi [M.-%]", "[M.-%]"};
     for (int c = 0; c < 6; ++c) {
         dc.DrawText(headers[c], Rect{xs[c], y - 50, xs[c + 1], y - 800}, kHeaderCell);
-        dc.DrawText(units[c], Rect{xs[c], y - 400, xs[c + 1], y - 800}, kHeaderCell);
+        dc.DrawText(PrintedUnitText(units[c]), Rect{xs[c], y - 400, xs[c + 1], y - 800}, kHeaderCell);
     }
     DrawLine(dc, xs[0], bottom, xs[6], bottom);
     for (int xi : xs)

@@ -2,6 +2,7 @@
 
 #include "common/StringTool.h"
 #include "common/Translate.h"
+#include "common/UnitText.h"
 #include "common/kurve/DiagramDrawing.h"
 #include "common/kurve/ReportText.h"
 #include "common/platform/DeviceContext.h"
@@ -55,6 +56,11 @@ std::string MakeTranslatedText(int id, const std::string& german)
 {
     // Reports pass the printing flag, so that "print reports in German" takes effect.
     return TranslatedText(id, german, true);
+}
+
+std::string PrintedUnitText(const std::string& german)
+{
+    return UnitText(german, true);
 }
 
 std::string FitTextToWidth(const DeviceContext& dc, const std::string& text, int maxWidth)

@@ -23,6 +23,8 @@ void DrawTaggedText(DeviceContext& dc, int x, int y, const std::string& text);
 
 // The translation of a German default text for a text id, as a report prints it.
 std::string MakeTranslatedText(int id, const std::string& german);
+// A unit text ("ri [M.-%]") with the unit of shares by mass in the printed language.
+std::string PrintedUnitText(const std::string& german);
 
 // The longest beginning of the text (whole characters) whose width in the selected font is
 // at most maxWidth; the whole text when it fits.

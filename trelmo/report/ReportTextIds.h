@@ -19,3 +19,32 @@ inline constexpr int kTextExaminerSignature = 20908; // "Name / Unterschrift" un
 inline constexpr int kTextShapeRequired = 20909; // "Soll"
 // 6217 is "Gesamt:" of the older crushed-faces table; its share row needs its own.
 inline constexpr int kTextCrushedShare = 20910; // "Anteil:"
+
+// Texts the pages drew in German whatever the language. Block 22100.
+inline constexpr int kTextGradingTitle = 22100;   // "KORNSUMMENLINIE", the title of pages A to D
+inline constexpr int kTextArmourTitle = 22101;    // "WASSERBAUSTEINE", the title of page E
+inline constexpr int kTextRequiredLimits = 22102; // "Sollwertgrenzen", the legend of page E's chart
+inline constexpr int kTextSumRow = 22104;         // "Summe:", the sum row of page A's and C's tables
+
+// Page D's alkali table: its fixed cell texts in table order.
+inline constexpr int kTextAlkaliGrading = 22105;         // "Korngrößenverteilung (Abschnitte A.4.2 und A.4.3)"
+inline constexpr int kTextAlkaliTestClass = 22106;       // "Prüfkornklasse"
+inline constexpr int kTextAlkaliSum = 22107;             // "Summe"
+inline constexpr int kTextAlkaliMass = 22108;            // "Masse"
+inline constexpr int kTextAlkaliShare = 22109;           // "Anteil"
+inline constexpr int kTextAlkaliPetrography = 22111;     // "Petrografische Prüfung (Abschnitt A.5.3)"
+inline constexpr int kTextAlkaliSampleMass = 22112;      // "Einwaage"
+inline constexpr int kTextAlkaliInsensitive = 22113;     // "Alkaliunempfindliche Bestandteile"
+inline constexpr int kTextAlkaliFlint = 22114;           // "Flint"
+inline constexpr int kTextAlkaliOpalineDoubtful = 22115; // "Opalsandstein einschl. Kieselkreide und ..."
+inline constexpr int kTextAlkaliSensitiveTest = 22116;   // "Prüfung des Anteils an alkaliempfindlichen ..."
+inline constexpr int kTextAlkaliAfterNaOH = 22117;       // "Masse nach NaOH-Test (abzügl. G<t>NW<n>)"
+inline constexpr int kTextAlkaliOpalineFlint = 22118;    // "Opalsandstein u. reaktionsfähiger Flint"
+inline constexpr int kTextAlkaliOpaline = 22119;         // "Opalsandstein"
+inline constexpr int kTextAlkaliSoftened = 22120;        // "Erweichte Körner"
+inline constexpr int kTextAlkaliFlintDensity = 22121;    // "Flintrohdichte"
+inline constexpr int kTextAlkaliReactiveFlint = 22122;   // "Reaktionsfähiger Flint"
+inline constexpr int kTextAlkaliFiveOpaline = 22123;     // "5x Opalsandstein + reaktionsfähiger Flint"
+inline constexpr int kTextAlkaliClassification = 22124;  // "Einstufung in der Alkaliempfindlichkeitsklassen ..."
+inline constexpr int kTextAlkaliSizeClass = 22125;       // "Kornklasse"
+inline constexpr int kTextAlkaliOpalineAndFlint = 22126; // "Opalsandstein und Flint"

@@ -3,7 +3,9 @@
 #include "common/platform/RecordingMessageBox.h"
 #include "common/ui/DialogTools.h"
 #include "common/ui/TypedNumberField.h"
+#include "tests/common/LanguageTestFolder.h"
 #include "tests/common/ui/UiTestApp.h"
+#include "tests/support/SampleData.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -151,6 +153,31 @@ TEST(CTypedNumberField, NamesTheFieldAsTheWindowShowsIt)
     EXPECT_EQ(CTypedNumberField::FieldName(share), "Ziegel \u2013 Rückstand [g]");
     EXPECT_EQ(CTypedNumberField::FieldName(buddied), "M1");
     EXPECT_EQ(CTypedNumberField::FieldName(alone), "U-Wert");
+}
+
+TEST(CTypedNumberField, EnglishRefusalNamesWhatTheFieldTakes)
+{
+    UiTestApp app;
+    LanguageTestFolder language;
+    std::filesystem::copy_file(SourceRoot() / "lang" / "QaloLang-en.txt", language.FileOf("en"));
+    RecordingMessageBox messages;
+    QDialog dialog;
+    auto* form = new QFormLayout(&dialog);
+    auto* mass = new QLineEdit(&dialog);
+    auto* temperature = new QLineEdit(&dialog);
+    form->addRow(QStringLiteral("Mass [g]:"), mass);
+    form->addRow(QStringLiteral("Temperature:"), temperature);
+    CTypedNumberField::Attach(mass);
+    CTypedNumberField::Attach(temperature, {TypedNumber::Sign::Allowed});
+    for (QLineEdit* edit : {mass, temperature}) {
+        messages.Clear();
+        KeyIn(edit, QStringLiteral("12x"));
+        EXPECT_FALSE(CTypedNumberField::Take(edit));
+        ASSERT_EQ(messages.Calls().size(), 1u);
+        const std::string& text = messages.Calls().front().text;
+        EXPECT_TRUE(Contains(text, "at most one decimal mark")) << text;
+        EXPECT_EQ(Contains(text, "sign"), edit == temperature) << text;
+    }
 }
 
 } // namespace

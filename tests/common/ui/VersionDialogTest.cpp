@@ -86,6 +86,15 @@ TEST(CVersionsUndSystemDatenDlg, EachRadioButtonShowsItsOwnField)
     }
     EXPECT_NE(GetDlgItemText(&dialog, 1037).find("[/srv/daten]"), std::string::npos);
     EXPECT_NE(GetDlgItemText(&dialog, 1007).find("pordex"), std::string::npos);
+    // A choice the user sees has a name.
+    int shown = 0;
+    for (const QRadioButton* radio : dialog.findChildren<QRadioButton*>()) {
+        if (radio->isVisible()) {
+            ++shown;
+            EXPECT_FALSE(radio->text().trimmed().isEmpty());
+        }
+    }
+    EXPECT_EQ(shown, 3);
     dialog.reject();
 }
 

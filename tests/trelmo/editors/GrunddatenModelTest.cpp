@@ -3,6 +3,8 @@
 
 #include "EditorRecords.h"
 #include "trelmo/editors/PartList.h"
+#include "tests/common/LanguageTestFolder.h"
+#include "tests/support/SampleData.h"
 #include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +107,27 @@ TEST_F(GrunddatenModelTest, EmptyDatesOpenAsTodayAndLongTextsAreCut)
     EXPECT_EQ(record.GetFieldPart(Fld::Basic, Basic::SamplingPlace), "Halde # 3")
         << "a typed bar must not split the field";
     EXPECT_EQ(record.GetFieldPart(Fld::Basic, Basic::TestDate), FormatTodayYmd());
+}
+
+TEST_F(GrunddatenModelTest, DefaultCaptionsAreInTheUsersLanguageUntilOneIsKept)
+{
+    LanguageTestFolder language;
+    std::filesystem::copy_file(SourceRoot() / "lang" / "QaloLang-en.txt", language.FileOf("en"));
+    CVersuch record = RecordWithMaterial("");
+    EXPECT_EQ(record.GetBaustelleLabel(), "Site");
+    EXPECT_EQ(record.GetSchichtLabel(), "Layer");
+    GrunddatenModel model;
+    model.Load(record);
+    EXPECT_EQ(model.Info1Caption, "Site");
+    EXPECT_EQ(model.Info2Caption, "Layer");
+    model.Info2Caption = "Los";
+    model.Store(record);
+    EXPECT_EQ(record.GetFieldPart(Fld::Basic, Basic::SiteCaption), "Site");
+    EXPECT_EQ(record.GetSchichtLabel(), "Los");
+    // Printed in German on request, whatever the user's language.
+    Language().PrintGerman = true;
+    record.SetFieldPart(Fld::Basic, Basic::SiteCaption, "");
+    EXPECT_EQ(record.GetBaustelleLabel(), "Baustelle");
 }
 
 TEST_F(GrunddatenModelTest, TakeOverOffersTheLastRecordsValuesToTheNext)

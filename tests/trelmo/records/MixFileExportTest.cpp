@@ -1,6 +1,8 @@
 // The mix file handed to the mix-design program, byte for byte.
 #include "common/platform/RecordingMessageBox.h"
+#include "tests/common/LanguageTestFolder.h"
 #include "tests/support/FaultyFileOps.h"
+#include "tests/support/SampleData.h"
 #include "tests/trelmo/records/RecordsTestFolder.h"
 #include "tests/trelmo/records/StatisticsRecords.h"
 #include "trelmo/records/MixFileExport.h"
@@ -35,6 +37,19 @@ TEST(MixFileExportTest, TmpFileOfThreeGradings)
     std::filesystem::create_directories(data / "zelk");
     ASSERT_TRUE(CMixFileExport::Write(data.Path(), lines));
     EXPECT_EQ(TestFolder::Get(data / "zelk" / "tmp.qlm"), expected);
+}
+
+// The defaults the user may overwrite in zelk are written in the user's language.
+TEST(MixFileExportTest, EnglishDefaultsOfTheHandedOverMix)
+{
+    LanguageTestFolder language;
+    std::filesystem::copy_file(SourceRoot() / "lang" / "QaloLang-en.txt", language.FileOf("en"));
+    CVersuch a = Graded("12-3-1", "2/8", "2;8;4", "100;60;10");
+    int skipped = 0;
+    const std::vector<std::string> lines = CMixFileExport::Lines({&a}, Now(), skipped);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "BEZEICHNUNG=[unnamed]");
+    EXPECT_EQ(lines[1], "KOPFTEXT_LINKS=[Mix recommendation]");
 }
 
 TEST(MixFileExportTest, SortByDesignation)

@@ -14,6 +14,7 @@
 #include "trelmo/shell/MainProgramState.h"
 #include "trelmo/shell/ShellHelpers.h"
 #include "trelmo/ui/EinstellungenAllgDlg.h"
+#include "common/LanguageGlobals.h"
 #include "common/ui/HilfeDlg.h"
 #include "trelmo/ui/NeuDlg.h"
 
@@ -187,7 +188,7 @@ TEST_F(CommandDialogsTest, HelpWindowShowsTheTopicsFileAndStaysEmptyWithoutOne)
     ASSERT_TRUE(GetProgramFolder(programFolder));
     std::error_code ec;
     fs::create_directories(programFolder / "hlp", ec);
-    for (const char* topic : {"tipps_und_tricks.rtf", "backup.rtf"})
+    for (const char* topic : {"tipps_und_tricks.rtf", "backup.rtf", "tipps_und_tricks-en.rtf", "backup-en.rtf"})
         fs::copy_file(SourceRoot() / "trelmo" / "hlp" / topic, programFolder / "hlp" / topic,
                       fs::copy_options::overwrite_existing);
 
@@ -205,5 +206,25 @@ TEST_F(CommandDialogsTest, HelpWindowShowsTheTopicsFileAndStaysEmptyWithoutOne)
     missing.Topic = "no_such_topic";
     missing.show();
     EXPECT_TRUE(missing.TextView()->toPlainText().isEmpty());
+
+    // In English the English text; in a language without its own text the German one. The
+    // dialog is made in German: only the file it reads changes with the language.
+    const std::string savedCode = Language().LanguageCode;
+    struct Case
+    {
+        const char* code;
+        const char* topic;
+        const char* expected;
+    };
+    CHilfeDlg help;
+    for (const Case& c : {Case{"en", "tipps_und_tricks", "New test number"}, Case{"en", "backup", "Restoring"},
+                          Case{"nb", "backup", "Zurückholen"}, Case{"de", "backup", "Zurückholen"}}) {
+        Language().LanguageCode = c.code;
+        help.Topic = c.topic;
+        EXPECT_TRUE(help.LoadHelpFile()) << c.code << " " << c.topic;
+        EXPECT_NE(help.TextView()->toPlainText().indexOf(QString::fromUtf8(c.expected)), -1)
+            << c.code << " " << c.topic;
+    }
+    Language().LanguageCode = savedCode;
     EXPECT_TRUE(m_messages.Calls().empty());
 }

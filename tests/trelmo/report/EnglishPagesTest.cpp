@@ -1,0 +1,92 @@
+// Every sample record's report printed in English with the shipped language file: no page may
+// draw a German program text (stored values aside), and the print adds no entry to the file.
+#include "ReportTestSupport.h"
+#include "tests/common/LanguageTestFolder.h"
+#include "tests/support/GermanTextCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace reporttest;
+
+namespace {
+
+std::filesystem::path ShippedEnglish()
+{
+    return std::filesystem::path(QALO_TEST_DATA).parent_path().parent_path() / "lang" / "QaloLang-en.txt";
+}
+
+// The texts of every sheet of the record's report, each with its sheet's letter and number.
+std::vector<std::pair<std::string, std::string>> PrintedTexts(CVersuch& record)
+{
+    std::vector<std::unique_ptr<CDruckSeite>> pages;
+    BuildPrintPages(record, pages, kPage, &PlainSettings());
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        RecordingDeviceContext dc(TypicalPrinter());
+        pages[i]->PrintPage(dc, kPage);
+        const std::string where =
+            std::string("page ") + pages[i]->PageLetter() + " (sheet " + std::to_string(i + 1) + ")";
+        for (const std::string& text : dc.Texts())
+            texts.emplace_back(where, text);
+    }
+    return texts;
+}
+
+} // namespace
+
+TEST(EnglishPages, SampleRecordsPrintNoGermanProgramText)
+{
+    LanguageTestFolder language;
+    std::filesystem::copy_file(ShippedEnglish(), language.FileOf("en"));
+    const std::string before = language.Read();
+    GermanTextCheck check(ShippedEnglish());
+
+    std::vector<CVersuch> records = SampleRecords();
+    ASSERT_FALSE(records.empty());
+    std::string faults;
+    int sheets = 0;
+    for (CVersuch& record : records) {
+        check.ForgetData();
+        for (int f = 0; f < CVersuch::FieldCount; ++f)
+            check.AllowData(std::string(record.GetField(f)));
+        const std::string number = record.GetFieldPart(Fld::Basic, Basic::TestNumber);
+        for (const auto& [where, text] : PrintedTexts(record)) {
+            faults += check.Check(number + " " + where, text);
+            ++sheets;
+        }
+    }
+    EXPECT_GT(sheets, 0);
+    EXPECT_EQ(faults, "");
+    EXPECT_EQ(language.ChangesSince(before), "");
+}
+
+TEST(EnglishPages, CheckFindsGermanTextsButNotDataOrEnglish)
+{
+    GermanTextCheck check(ShippedEnglish());
+    check.AllowData("Kieswerk Süd|Baustelle Nord");
+    struct Case
+    {
+        const char* text;
+        bool german;
+    };
+    const Case cases[] = {
+        {"ja", true},
+        {"met: Ja ", true},
+        {"KORNSUMMENLINIE", true},
+        {"Summe:", true},
+        {"#Prüfnummer", true},
+        {"Körnungsziffer [M.-%]:", true},
+        {"ri [M.-%]", true},
+        {"ri [wt.-%]", false},
+        {"Kieswerk Süd", false},   // a stored name
+        {"Baustelle Nord", false}, // a stored caption
+        {"yes", false},
+        {"no", false},
+        {"12.5", false},
+        {"GRADING CURVE", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(check.Check("t", c.text).empty(), !c.german) << c.text;
+}
