@@ -351,25 +351,12 @@ TEST(ReportLayoutLimits, NoWordOverprintedOrOffTheSheetAndNothingLeftOut)
     PrintAndCheck("grenzen", "QALO_LIMITS_PDF");
 }
 
-TEST(ReportLayoutLimits, EnglishBallastPagesKeepTheirHeadsInTheirCells)
+TEST(ReportLayoutLimits, TheSameInEnglish)
 {
     LanguageTestFolder language;
     std::filesystem::copy_file(std::filesystem::path(QALO_TEST_DATA).parent_path().parent_path() / "lang"
                                    / "QaloLang-en.txt",
                                language.FileOf("en"));
-    std::vector<CVersuch> samples = SampleRecords();
-    std::vector<CVersuch*> selected;
-    for (CVersuch& r : samples) {
-        if (r.IsGleisschotterTest())
-            selected.push_back(&r);
-    }
-    ASSERT_FALSE(selected.empty());
-    PrintRun run("report-layout-english", selected);
-    ASSERT_TRUE(run.Print("ballast-en.pdf", "QALO_LIMITS_PDF_EN"));
-    const std::vector<Sheet> sheets = ReadSheets(run.pdf);
-    ASSERT_FALSE(sheets.empty());
-    ASSERT_NE(sheets[0].text.find("Sieve aperture"), std::string::npos) << sheets[0].text;
-    std::map<std::string, std::string> textOf;
-    std::map<std::string, int> sheetsOf;
-    CheckSheets(sheets, selected, textOf, sheetsOf);
+    ASSERT_EQ(MakeTranslatedText(6137, "Siebgröße"), "Sieve size");
+    PrintAndCheck("limits-en", "QALO_LIMITS_PDF_EN");
 }
