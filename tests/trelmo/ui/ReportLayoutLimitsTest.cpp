@@ -3,7 +3,7 @@
 // word lies outside the sheet, and every result row and sieve-loss warning is on paper.
 #include "common/StringTool.h"
 #include "tests/common/LanguageTestFolder.h"
-#include "tests/trelmo/ui/PdfSheets.h"
+#include "tests/support/PdfSheets.h"
 #include "tests/trelmo/ui/ReportPdf.h"
 #include "trelmo/editors/WbsMassModel.h"
 #include "trelmo/report/PrintPages.h"
@@ -31,7 +31,8 @@ bool IsNumber(const std::string& text)
     return !text.empty() && text.find_first_not_of("0123456789.,-") == std::string::npos;
 }
 
-// The words of every sheet inside the sheet, clear of each other and of the rules; the text and
+// The words of every sheet inside the sheet, clear of each other (and apart on a line) and of
+// the rules; the text and
 // the number of sheets of each record, a record's sheets running from one naming its test number
 // to the next.
 void CheckSheets(const std::vector<Sheet>& sheets, const std::vector<CVersuch*>& selected,
@@ -58,6 +59,9 @@ void CheckSheets(const std::vector<Sheet>& sheets, const std::vector<CVersuch*>&
             for (std::size_t b = a + 1; b < sheet.words.size(); ++b) {
                 EXPECT_FALSE(Overlap(sheet.words[a], sheet.words[b]))
                     << "sheet " << i + 1 << " (" << current << "): " << Describe(sheet.words[a]) << " over "
+                    << Describe(sheet.words[b]);
+                EXPECT_FALSE(RunTogether(sheet.words[a], sheet.words[b]))
+                    << "sheet " << i + 1 << " (" << current << "): " << Describe(sheet.words[a]) << " against "
                     << Describe(sheet.words[b]);
             }
         }

@@ -152,6 +152,18 @@ inline bool Overlap(const Word& a, const Word& b)
     return w > 0.3 * narrower && h > 0.3 * lower;
 }
 
+// Two words of one line that nearly touch: closer than a tenth of their height, far less than a
+// blank, so that they read as one (two heads running into each other). Words the tools split
+// inside one run of text abut with no gap at all.
+inline bool RunTogether(const Word& a, const Word& b)
+{
+    const double height = a.yMax - a.yMin;
+    if (std::abs(a.yMin - b.yMin) > 0.5 || std::abs(a.yMax - b.yMax) > 0.5)
+        return false;
+    const double gap = std::max(b.xMin - a.xMax, a.xMin - b.xMax);
+    return gap > 0.05 && gap < 0.1 * height;
+}
+
 // A rule runs through a word when it passes the middle half of the word's cell across its
 // reading direction (the outer quarters hold only ascenders and descenders) for more than a
 // sliver, or when it cuts across the word's length inside its ends. A word much taller than
