@@ -6,6 +6,8 @@
 #include "tests/support/PdfText.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -160,7 +162,13 @@ inline bool RunTogether(const Word& a, const Word& b)
     const double height = a.yMax - a.yMin;
     if (std::abs(a.yMin - b.yMin) > 0.5 || std::abs(a.yMax - b.yMax) > 0.5)
         return false;
-    const double gap = std::max(b.xMin - a.xMax, a.xMin - b.xMax);
+    // A number set in two pieces to align its decimal point ("22" ".4") is one value.
+    const Word& left = a.xMin < b.xMin ? a : b;
+    const Word& right = a.xMin < b.xMin ? b : a;
+    if (!left.text.empty() && std::isdigit(static_cast<unsigned char>(left.text.back())) && !right.text.empty()
+        && (right.text[0] == '.' || right.text[0] == ','))
+        return false;
+    const double gap = right.xMin - left.xMax;
     return gap > 0.05 && gap < 0.1 * height;
 }
 

@@ -6,6 +6,7 @@
 #include "tests/support/PdfSheets.h"
 #include "tests/trelmo/ui/ReportPdf.h"
 #include "trelmo/editors/WbsMassModel.h"
+#include "trelmo/editors/WbsSizeModel.h"
 #include "trelmo/report/PrintPages.h"
 #include "trelmo/report/ReportDrawing.h"
 
@@ -145,7 +146,7 @@ std::vector<CVersuch> LimitRecords(std::vector<CVersuch>& samples)
         return PageLettersOf(r).find('A') != std::string::npos && !r.IsWashedSieving()
             && r.GetFieldPart(Fld::GradingResults, Grading::SetUp) != "1";
     };
-    limits.reserve(12);
+    limits.reserve(16);
     const std::string& customer = kCustomer;
     const std::string& regulation = kRegulation;
     const std::string remark = "Probe vom Förderband nach der Siebanlage entnommen#CRLF#zweite Zeile#CRLF#"
@@ -255,6 +256,22 @@ std::vector<CVersuch> LimitRecords(std::vector<CVersuch>& samples)
     if (CVersuch* r = copy([](const CVersuch& v) { return v.IsGleisschotterTest(); }, "99-LIM-010"))
         r->SetFieldPart(Fld::MaterialTexts, Marks::Standard,
                         "DIN EN 13450:2013-08 / DBS 918061:2019-06 mit Anhang B und Ergänzung 2");
+    {
+        // Armourstone size distribution: its requirement table's heads stand 15 mm apart.
+        CVersuch r;
+        r.SetFieldRaw(Fld::MaterialLine, "SDM;;Wasserbausteine;;;;;;[SDM-4011]");
+        r.SetTestList("[VA_WBS:9]");
+        WbsSizeModel model;
+        model.LoadText("");
+        const char* masses[] = {"", "", "14.5", "88", "162.5", "145", "52", "9.5", "", "4", "2.5"};
+        for (int i = 0; i < WbsSizeModel::kRows; ++i)
+            model.Mass[i] = masses[i];
+        model.Recalculate();
+        model.SaveValueText();
+        r.SetFieldRaw(Fld::Armourstone, model.ValueText);
+        r.SetFieldPart(Fld::Basic, Basic::TestNumber, "99-LIM-012");
+        limits.push_back(r);
+    }
     return limits;
 }
 
@@ -268,7 +285,7 @@ void PrintAndCheck(const std::string& suite, const char* keep)
     std::string made;
     for (const CVersuch& r : limits)
         made += r.GetFieldPart(Fld::Basic, Basic::TestNumber) + " ";
-    ASSERT_EQ(limits.size(), 11u) << "a sample record to start a limit case from is missing: " << made;
+    ASSERT_EQ(limits.size(), 12u) << "a sample record to start a limit case from is missing: " << made;
     const std::string& customer = kCustomer;
     const std::string& regulation = kRegulation;
 
