@@ -3,6 +3,7 @@
 #include "common/NumberText.h"
 #include "common/StringTool.h"
 #include "common/UnitText.h"
+#include "common/kurve/DiagramDrawing.h"
 #include "common/platform/DeviceContext.h"
 #include "common/platform/SelectionScope.h"
 #include "trelmo/report/DcStateSaver.h"
@@ -88,10 +89,16 @@ void CMixReport::DrawEvaluationTable(DeviceContext& dc, Point o)
     dc.SelectFont(m_normal);
     auto field = [&header](int n) { return CStringTool::GetField(header, '@', n); };
     Text(dc, o.x, o.y, field(0), TextAlign::Right);
-    Text(dc, o.x + 1500, o.y, field(1), TextAlign::Center);
-    Text(dc, o.x + 3100, o.y, field(2), TextAlign::Center);
-    Text(dc, o.x + 4400, o.y, field(3), TextAlign::Center);
-    Text(dc, o.x + 5600, o.y, field(4), TextAlign::Center);
+    // Each centred head has the room up to halfway to its neighbours (the labels end at o.x);
+    // a longer one (a translation, mostly) is set smaller rather than run into the next.
+    static const int kCentres[] = {1500, 3100, 4400, 5600};
+    static const int kHalfRoom[] = {800, 650, 600, 600};
+    for (int c = 0; c < 4; ++c) {
+        const std::string text = field(c + 1);
+        const Font previous = dc.SelectFont(FontToFit(dc, text, 2 * kHalfRoom[c] - 100));
+        Text(dc, o.x + kCentres[c], o.y, text, TextAlign::Center);
+        dc.SelectFont(previous);
+    }
 
     int y = o.y;
     std::string previousLabel;

@@ -11,6 +11,7 @@
 #include "common/platform/DeviceContext.h"
 #include "common/platform/SelectionScope.h"
 
+#include <algorithm>
 #include <cmath>
 
 double RoundUpGrainAxisMax(double largestSize)
@@ -72,6 +73,18 @@ double DegToRad(double degrees)
 void TextOutCentredBetween(DeviceContext& dc, int x1, int x2, int y, const std::string& text)
 {
     dc.TextOut((x1 + x2) / 2, y, text);
+}
+
+Font FontToFit(const DeviceContext& dc, const std::string& text, int room)
+{
+    Font font = dc.GetFont();
+    const int width = dc.GetTextExtent(text).cx;
+    if (room <= 0 || width <= room || font.height <= 0)
+        return font;
+    const int height = std::max(font.height * 6 / 10, font.height * room / width);
+    font.width = font.width * height / font.height;
+    font.height = height;
+    return font;
 }
 
 const AppSettings& DiagramSettings(const AppSettings* chosen)

@@ -33,6 +33,9 @@ double DegToRad(double degrees);
 
 // Draws the text once at the middle between two x positions, with the current alignment.
 void TextOutCentredBetween(DeviceContext& dc, int x1, int x2, int y, const std::string& text);
+// The selected font, made smaller (down to six tenths of its height) when the text is wider
+// than room along its baseline: a head whose translation is longer than its cell.
+Font FontToFit(const DeviceContext& dc, const std::string& text, int room);
 
 // The settings whose line layouts a diagram draws with: the given ones, else the running
 // program's, else the defaults.

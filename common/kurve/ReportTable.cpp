@@ -4,6 +4,7 @@
 #include "common/platform/DeviceContext.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 int ReportTable::Columns() const
 {
@@ -50,8 +51,19 @@ void ReportTable::DrawCellCentred(int firstColumn, int lastColumn, int row, cons
     if (!dc || firstColumn < 0 || firstColumn >= columns || lastColumn < 0 || lastColumn >= columns || row < 0
         || row >= Rows())
         return;
-    TextOutCentredBetween(*dc, columnX[static_cast<std::size_t>(firstColumn)],
-                          columnX[static_cast<std::size_t>(lastColumn)], rowY[static_cast<std::size_t>(row)], text);
+    const int x1 = columnX[static_cast<std::size_t>(firstColumn)];
+    const int x2 = columnX[static_cast<std::size_t>(lastColumn)];
+    const int y = rowY[static_cast<std::size_t>(row)];
+    // A text wider than its cell (a translation, mostly) takes a smaller font, so that it stays
+    // between the cell's rules.
+    const Font fitted = FontToFit(*dc, text, std::abs(x2 - x1) - 2 * textInset);
+    if (fitted == dc->GetFont()) {
+        TextOutCentredBetween(*dc, x1, x2, y, text);
+        return;
+    }
+    const Font previous = dc->SelectFont(fitted);
+    TextOutCentredBetween(*dc, x1, x2, y, text);
+    dc->SelectFont(previous);
 }
 
 void DrawTableGrid(DeviceContext& dc, const int* columnX, int columnCount, const int* rowY, int rowCount)

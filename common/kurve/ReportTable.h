@@ -23,8 +23,9 @@ struct ReportTable
     void DrawRules() const;
     // The text at (column x + inset, row y) with the current alignment; nothing outside.
     void SetCellText(int column, int row, const std::string& text) const;
-    // The text at the middle between two columns at the row y; nothing when either column or
-    // the row is outside the table.
+    // The text at the middle between two columns at the row y, in a smaller font when it is
+    // wider than the cell less the inset on both sides; nothing when either column or the row
+    // is outside the table.
     void DrawCellCentred(int firstColumn, int lastColumn, int row, const std::string& text) const;
 
     // Columns and rows that exist both by count and by position array.

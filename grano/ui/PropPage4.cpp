@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 void SetColumns(QTableWidget* list, const std::vector<std::pair<QString, int>>& columns)
@@ -25,9 +27,13 @@ void SetColumns(QTableWidget* list, const std::vector<std::pair<QString, int>>& 
     for (const auto& c : columns)
         heads << c.first;
     list->setHorizontalHeaderLabels(heads);
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        list->setColumnWidth(static_cast<int>(i), columns[i].second);
     list->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft);
+    // A caption longer than the width, as in a translation, widens its column.
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const int c = static_cast<int>(i);
+        const int hint = columns[i].first.isEmpty() ? 0 : list->horizontalHeader()->sectionSizeHint(c);
+        list->setColumnWidth(c, std::max(columns[i].second, hint));
+    }
 }
 
 QString HeadText(int id, const char* german)

@@ -198,11 +198,13 @@ public:
     // translates itself when it first shows.
     void Take(const std::string& name, QWidget* window)
     {
+        // The list heads of a tab page are checked while the page shows.
         for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
             const int current = tabs->currentIndex();
             for (int page = 0; page < tabs->count(); ++page) {
                 tabs->setCurrentIndex(page);
                 QApplication::processEvents();
+                TakeHeads(name, window);
             }
             tabs->setCurrentIndex(current);
         }
@@ -215,7 +217,16 @@ public:
                 m_cut += name + " (" + Language().LanguageCode + ") | " + button->text().toStdString() + " | needs "
                     + std::to_string(button->sizeHint().width()) + ", has " + std::to_string(button->width()) + "\n";
         }
-        // A list head as the style lays out its caption: a margin on each side.
+        TakeHeads(name, window);
+        auto& texts = Language().IsGerman() ? m_german[name] : m_shown[name];
+        for (const auto& [where, text] : shown_texts::Collect(window))
+            for (const QString& part : Parts(text))
+                texts.emplace_back(where, part);
+    }
+
+    // A list head as the style lays out its caption: a margin on each side.
+    void TakeHeads(const std::string& name, QWidget* window)
+    {
         for (const QHeaderView* header : window->findChildren<QHeaderView*>()) {
             if (!header->isVisible() || !header->model() || header->orientation() != Qt::Horizontal)
                 continue;
@@ -225,15 +236,12 @@ public:
                 const double needs =
                     QFontMetricsF(header->font()).horizontalAdvance(caption.split('\n').first()) + margin;
                 if (!header->isSectionHidden(section) && !caption.isEmpty() && needs > header->sectionSize(section))
-                    m_cut += name + " (" + Language().LanguageCode + ") | head " + caption.trimmed().toStdString()
-                        + " | needs " + std::to_string(static_cast<int>(std::ceil(needs))) + ", has "
-                        + std::to_string(header->sectionSize(section)) + "\n";
+                    m_cutHeads.insert(name + " (" + Language().LanguageCode + ") | head "
+                                      + caption.trimmed().toStdString() + " | needs "
+                                      + std::to_string(static_cast<int>(std::ceil(needs))) + ", has "
+                                      + std::to_string(header->sectionSize(section)) + "\n");
             }
         }
-        auto& texts = Language().IsGerman() ? m_german[name] : m_shown[name];
-        for (const auto& [where, text] : shown_texts::Collect(window))
-            for (const QString& part : Parts(text))
-                texts.emplace_back(where, part);
     }
 
     // Shows each named dialog in turn, takes it and hides it again; the dialogs may be held by
@@ -254,6 +262,8 @@ public:
     std::string Faults() const
     {
         std::string faults = m_cut;
+        for (const std::string& head : m_cutHeads)
+            faults += head;
         for (const auto& [name, texts] : m_shown) {
             std::set<QString> german;
             if (const auto it = m_german.find(name); it != m_german.end())
@@ -319,6 +329,7 @@ private:
     std::set<QString> m_allowed;
     QString m_data;
     std::string m_cut;
+    std::set<std::string> m_cutHeads; // once, however many tab pages show the list
     std::map<std::string, std::vector<std::pair<QString, QString>>> m_german;
     std::map<std::string, std::vector<std::pair<QString, QString>>> m_shown;
 };

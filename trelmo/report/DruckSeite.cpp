@@ -74,6 +74,7 @@ void CDruckSeite::LayoutPage()
         in.logoHeight = settings.Logo.GetHeight();
     }
     m_layout.Compute(m_pageRect, in);
+    m_titleBottom = m_layout.TitleRect.bottom;
 }
 
 char CDruckSeite::PageLetter() const
@@ -256,11 +257,12 @@ int CDruckSeite::PrintHeaderBlock(std::vector<std::string>& items, std::vector<s
     return height;
 }
 
-int CDruckSeite::HeaderValueWidth(int rowY) const
+int CDruckSeite::HeaderValueWidth(int rowY, int valueX) const
 {
-    // Values end before the logo box where a row stands beside it, else before the page edge.
-    const int right = rowY - 330 < m_layout.TitleRect.bottom ? m_pageRect.right : m_layout.LogoRect.left;
-    return right - 100 - (m_layout.HeaderRect.left + 2000);
+    // Values end before the logo and title box where a row stands beside it, else before the
+    // page edge.
+    const int right = rowY - 330 < m_titleBottom ? m_pageRect.right : m_layout.LogoRect.left;
+    return right - 100 - (valueX != 0 ? valueX : m_layout.HeaderRect.left + 2000);
 }
 
 std::vector<std::string> CDruckSeite::HeaderValueLines(const std::string& value, int rowY) const

@@ -50,9 +50,10 @@ public:
     // Label/value pairs of the header block ("SPACE", "SPACE" for a gap) and the wrapped
     // regulation lines; returns the block's height as a negative y offset.
     int PrintHeaderBlock(std::vector<std::string>& items, std::vector<std::string>& regulationLines);
-    // The lines of a header value whose first line stands at rowY, and the width they have.
+    // The lines of a header value whose first line stands at rowY, and the width they have
+    // from valueX on (page A's value column when not given).
     std::vector<std::string> HeaderValueLines(const std::string& value, int rowY) const;
-    int HeaderValueWidth(int rowY) const;
+    int HeaderValueWidth(int rowY, int valueX = 0) const;
 
     // Page 1 items and the footer banner.
     void DrawLogo(DeviceContext& dc);
@@ -85,7 +86,9 @@ public:
     int PrintGradingResults(DeviceContext& dc, int y);
     // The y below the sieve table of page A.
     int SieveTableBottom() const { return m_sieveTableBottom; }
-    void PrintResultRow(DeviceContext& dc, int x, int y, const std::string& row, bool header);
+    // categoryFont: the face of the category cell of a data row (the value face when null).
+    void PrintResultRow(DeviceContext& dc, int x, int y, const std::string& row, bool header,
+                        const Font* categoryFont = nullptr);
     // The armourstone sieve table with its top-left corner at (x, y); lists separated by "@".
     void PrintArmourSieveTable(DeviceContext& dc, int x, int y, const std::string& sizes, const std::string& masses,
                                const std::string& retained, const std::string& passings, const std::string& total,
@@ -198,4 +201,5 @@ private:
     int m_sieveTableBottom = 0;
     int m_besideTableBottom = 0; // lowest line of page X's notes right of its sieve table
     int m_headerBottom = 0;      // where the header block of the page ended (0: none drawn)
+    int m_titleBottom = 0;       // the title box's lower rule as drawn (lower for a title of two lines)
 };

@@ -3,6 +3,7 @@
 
 #include "common/MendTextIds.h"
 #include "common/StringTool.h"
+#include "common/kurve/DiagramDrawing.h"
 #include "common/platform/DeviceContext.h"
 #include "trelmo/records/RecordFields.h"
 #include "trelmo/records/Versuch.h"
@@ -144,10 +145,17 @@ int CDruckSeite::PrintArmourRequirementTable(DeviceContext& dc, int a, int b, co
             DrawLine(dc, edge, top, edge, top - kRow);
         const int y = top - kTextInset;
         if (row == 0) {
-            dc.TextOut(a + 1950, y, MakeTranslatedText(kTextArmourSieveColumn, "Sieb [mm]"));
-            dc.TextOut(a + 3450, y, MakeTranslatedText(6395, "Ist [%]"));
-            dc.TextOut(a + 4950, y, MakeTranslatedText(6396, "Soll [%]"));
-            dc.TextOut(a + 6450, y, MakeTranslatedText(6397, "erfüllt?"));
+            // A head longer than its column (a translation) is set smaller: right-aligned in
+            // full it would run into the head left of it.
+            auto head = [&](int right, int left, const std::string& text) {
+                const Font previous = dc.SelectFont(FontToFit(dc, text, right - left - 150));
+                dc.TextOut(right, y, text);
+                dc.SelectFont(previous);
+            };
+            head(a + 1950, a, MakeTranslatedText(kTextArmourSieveColumn, "Sieb [mm]"));
+            head(a + 3450, a + 2100, MakeTranslatedText(6395, "Ist [%]"));
+            head(a + 4950, a + 3600, MakeTranslatedText(6396, "Soll [%]"));
+            head(a + 6450, a + 5100, MakeTranslatedText(6397, "erfüllt?"));
             continue;
         }
         const std::string size = Item(list, ' ', row - 1);

@@ -5,6 +5,7 @@
 #include "common/MendTextIds.h"
 #include "common/NumberText.h"
 #include "common/StringTool.h"
+#include "common/kurve/DiagramDrawing.h"
 #include "common/platform/DeviceContext.h"
 #include "trelmo/records/RecordFields.h"
 #include "trelmo/records/Versuch.h"
@@ -169,11 +170,17 @@ void CDruckSeite::PrintMassClassTable(DeviceContext& dc, int a, int b, const std
     DrawLine(dc, a, b - 7 * kRow, a + 9100, b - 7 * kRow);
     dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
     const int header = b - kTextInset;
-    dc.TextOut(a + 2950, header, MakeTranslatedText(6390, "Bereich"));
-    dc.TextOut(a + 4450, header, MakeTranslatedText(kTextArmourActual, "Ist"));
-    dc.TextOut(a + 5950, header, MakeTranslatedText(kTextArmourActual, "Ist") + " [%]");
-    dc.TextOut(a + 7450, header, MakeTranslatedText(kTextArmourRequired, "Soll") + " [%]");
-    dc.TextOut(a + 8950, header, MakeTranslatedText(kTextArmourMet, "erfüllt?"));
+    // A head longer than its column (a translation) is set smaller: right-aligned in full it
+    // would run into the head left of it.
+    const std::string heads[] = {MakeTranslatedText(6390, "Bereich"), MakeTranslatedText(kTextArmourActual, "Ist"),
+                                 MakeTranslatedText(kTextArmourActual, "Ist") + " [%]",
+                                 MakeTranslatedText(kTextArmourRequired, "Soll") + " [%]",
+                                 MakeTranslatedText(kTextArmourMet, "erfüllt?")};
+    for (int c = 0; c < 5; ++c) {
+        const Font previous = dc.SelectFont(FontToFit(dc, heads[c], edges[c + 1] - edges[c] - 300));
+        dc.TextOut(edges[c + 1] - 150, header, heads[c]);
+        dc.SelectFont(previous);
+    }
     for (int row = 1; row <= 6; ++row) {
         const int k = row - 1;
         const int y = b - kRow * row - kTextInset;

@@ -67,21 +67,31 @@ void CDruckSeite::PrintBallastHeader(DeviceContext& dc)
     const Font previousFont = dc.GetFont();
     dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
     dc.SetTextColor(MakeColorref(0, 0, 0));
+    // A value too long for its room goes on in further lines, 330 apart, as page A's header
+    // does; a line still too wide takes the smaller font. Returns the y under the last line.
     auto draw = [&](int x, int y, int valueX, const Row& row) {
         dc.SelectFont(m_fonts.Times310);
         dc.TextOut(x, y, row.label);
-        dc.SelectFont(m_fonts.Courier330);
-        dc.TextOut(x + valueX, y, row.value);
+        const int room = HeaderValueWidth(y, x + valueX);
+        for (const std::string& line : WrapToChars(row.value, CharsForWidth(room, 330, true))) {
+            dc.SelectFont(m_fonts.Courier330);
+            if (dc.GetTextExtent(line).cx > room)
+                dc.SelectFont(m_fonts.Courier280Semibold);
+            dc.TextOut(x + valueX, y, line);
+            y -= 330;
+        }
+        return y + 330;
     };
     const Rect& h = m_layout.HeaderRect;
     int y = h.top;
     for (int i = 0; i < 7; ++i) {
-        draw(h.left, y, 2000, test[i]);
+        y = draw(h.left, y, 2000, test[i]);
         y -= i == 0 || i == 2 ? 700 : 350;
     }
-    y = h.bottom;
+    // The sampling block gives way downward to a test block that wrapped past its top.
+    y = std::min(h.bottom, y);
     for (int i = 0; i < 6; ++i) {
-        draw(h.right, y, kSamplingValueX[i], sampling[i]);
+        y = draw(h.right, y, kSamplingValueX[i], sampling[i]);
         y -= 350;
     }
     dc.SelectFont(previousFont);

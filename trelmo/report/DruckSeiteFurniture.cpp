@@ -111,6 +111,7 @@ void CDruckSeite::DrawTitle(DeviceContext& dc, const std::string& title)
         else
             ruleY = std::min(box.bottom, lowest - 420);
     }
+    m_titleBottom = std::min(box.bottom, ruleY);
     dc.MoveTo(box.right, ruleY);
     dc.LineTo(box.left, ruleY);
     dc.LineTo(box.left, box.top);
@@ -172,7 +173,11 @@ void CDruckSeite::DrawPageFrame(DeviceContext& dc, const Rect& page)
     dc.LineTo(page.left, page.bottom);
     dc.LineTo(page.left, page.top);
     dc.SelectPen(previous);
-    DrawFooterBanner(dc, page.right, page.bottom + 2850, 0);
+    // The banner keeps its distance above page 1's bottom zone when a long remark raises it:
+    // the zone's top rule would otherwise run through the banner's words.
+    const int zoneTop = page.bottom + 2300;
+    const int raise = m_record->IsGleisschotter() ? 0 : std::max(0, m_layout.BottomZoneRect.top - zoneTop);
+    DrawFooterBanner(dc, page.right, page.bottom + 2850 + raise, 0);
 }
 
 void CDruckSeite::DrawNoteText(DeviceContext& dc, int x, int y, const std::string& text)

@@ -6,6 +6,7 @@
 #include "common/StringTool.h"
 #include "common/kurve/ReportTable.h"
 #include "common/kurve/ReportText.h"
+#include "common/kurve/DiagramDrawing.h"
 #include "common/platform/DeviceContext.h"
 #include "trelmo/records/TestValueParts.h"
 #include "trelmo/records/Versuch.h"
@@ -16,10 +17,29 @@
 #include "trelmo/report/ReportTextIds.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
 constexpr unsigned kHeaderCell = DrawTextFormat::Center | DrawTextFormat::WordBreak | DrawTextFormat::NoPrefix;
+
+// A head cell whose lines ("\n" between them) are each set whole inside the cell's rules: a line
+// wider than the cell (a translation, mostly) makes the cell's font smaller rather than break
+// into the values under it.
+void DrawHeadCell(DeviceContext& dc, const std::string& text, const Rect& cell)
+{
+    std::string widest;
+    for (std::size_t from = 0; from <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', from), text.size());
+        const std::string line = text.substr(from, end - from);
+        if (dc.GetTextExtent(line).cx > dc.GetTextExtent(widest).cx)
+            widest = line;
+        from = end + 1;
+    }
+    const Font previous = dc.SelectFont(FontToFit(dc, widest, std::abs(cell.right - cell.left) - 100));
+    dc.DrawText(text, cell, kHeaderCell);
+    dc.SelectFont(previous);
+}
 
 } // namespace
 
@@ -100,12 +120,11 @@ int CDruckSeite::PrintRecycledComposition(DeviceContext& dc, int offset)
     dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
     const int top = y0 - 50;
     const int bottom = y0 - 850;
-    dc.DrawText(MakeTranslatedText(6153, "Material"), Rect{x0, top, x0 + 7000, bottom}, kHeaderCell);
-    dc.DrawText(MakeTranslatedText(6154, "Masse\n[g]"), Rect{x0 + 7000, top, x0 + 8500, bottom}, kHeaderCell);
-    dc.DrawText(MakeTranslatedText(6155, "Anteil\n[M.-%]"), Rect{x0 + 8500, top, x0 + 9900, bottom}, kHeaderCell);
-    dc.DrawText(MakeTranslatedText(6156, "Anforderung\n[M.-%]"), Rect{x0 + 9900, top, x0 + 11700, bottom}, kHeaderCell);
-    dc.DrawText(MakeTranslatedText(6157, "Anforderung\nerfüllt"), Rect{x0 + 11700, top, x0 + 13500, bottom},
-                kHeaderCell);
+    DrawHeadCell(dc, MakeTranslatedText(6153, "Material"), Rect{x0, top, x0 + 7000, bottom});
+    DrawHeadCell(dc, MakeTranslatedText(6154, "Masse\n[g]"), Rect{x0 + 7000, top, x0 + 8500, bottom});
+    DrawHeadCell(dc, MakeTranslatedText(6155, "Anteil\n[M.-%]"), Rect{x0 + 8500, top, x0 + 9900, bottom});
+    DrawHeadCell(dc, MakeTranslatedText(6156, "Anforderung\n[M.-%]"), Rect{x0 + 9900, top, x0 + 11700, bottom});
+    DrawHeadCell(dc, MakeTranslatedText(6157, "Anforderung\nerfüllt"), Rect{x0 + 11700, top, x0 + 13500, bottom});
     dc.DrawText("[cm³]", Rect{x0 + 7000, yA - 550, x0 + 8500, yA - 1000}, kHeaderCell);
     dc.DrawText("[cm³/kg]", Rect{x0 + 8500, yA - 550, x0 + 9900, yA - 1000}, kHeaderCell);
     dc.DrawText("[cm³/kg]", Rect{x0 + 9900, yA - 550, x0 + 11700, yA - 1000}, kHeaderCell);
@@ -166,10 +185,9 @@ int CDruckSeite::PrintRailwayGrainComposition(DeviceContext& dc, int offset)
     dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
     dc.DrawText(MakeTranslatedText(6148, "Stoffliche Zusammensetzung"), Rect{x0, y0 - 40, x0 + 6700, y0 - 400},
                 kHeaderCell);
-    dc.DrawText(MakeTranslatedText(6149, "Material"), Rect{x0, y0 - 450, x0 + 4000, y0 - 1220}, kHeaderCell);
-    dc.DrawText(MakeTranslatedText(6150, "Masse\n[g]"), Rect{x0 + 4000, y0 - 450, x0 + 5500, y0 - 1220}, kHeaderCell);
-    dc.DrawText(MakeTranslatedText(6151, "Anteil\n[M.-%]"), Rect{x0 + 5500, y0 - 450, x0 + 6700, y0 - 1220},
-                kHeaderCell);
+    DrawHeadCell(dc, MakeTranslatedText(6149, "Material"), Rect{x0, y0 - 450, x0 + 4000, y0 - 1220});
+    DrawHeadCell(dc, MakeTranslatedText(6150, "Masse\n[g]"), Rect{x0 + 4000, y0 - 450, x0 + 5500, y0 - 1220});
+    DrawHeadCell(dc, MakeTranslatedText(6151, "Anteil\n[M.-%]"), Rect{x0 + 5500, y0 - 450, x0 + 6700, y0 - 1220});
     dc.SelectFont(previousFont);
     // Down to the foot of the sum line, and the gap the other sections leave.
     const int height = y0 - sumFoot + 300;

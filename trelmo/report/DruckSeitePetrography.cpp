@@ -2,6 +2,7 @@
 #include "trelmo/report/DruckSeite.h"
 
 #include "common/StringTool.h"
+#include "common/kurve/DiagramDrawing.h"
 #include "common/platform/DeviceContext.h"
 #include "trelmo/records/Versuch.h"
 #include "trelmo/report/DcTextStateSaver.h"
@@ -125,24 +126,38 @@ void CDruckSeite::PrintPetrography(DeviceContext& dc)
 
     dc.SetTextAlign(TextAlign::Center | TextAlign::Top);
     dc.SelectFont(m_fonts.Times310Vertical);
-    const Caption columnCaptions[] = {
-        {6174, "Bestandteile", 200, 18050},
-        {6175, "(Zusammensetzung)", 460, 18050},
-        {6176, "Eigenschaften", 200, 11700},
-        {6177, "(bes. Merkmale, Farbe u.a.)", 460, 11700},
-        {6178, "Einwaage", 200, 7500},
-        {0, "[g]", 460, 7500},
-        {6179, "Ist", 200, 6100},
-        {0, "[M.-%]", 460, 6100},
-        {6180, "Anforderungen an den Betonzuschlag für", 5000, 2700},
-        {6181, "Deckschichten", 5500, 4500},
-        {0, "[M.-%]", 5800, 4500},
-        {6182, "Kappen", 5500, 2700},
-        {0, "[M.-%]", 5800, 2700},
-        {6183, "Sichtflächen", 5500, 900},
-        {0, "[M.-%]", 5800, 900},
+    // Each caption with the width of its column's band of page y.
+    struct ColumnCaption
+    {
+        int id;
+        const char* text;
+        int dx, dy, band;
     };
-    for (const Caption& c : columnCaptions)
-        dc.TextOut(X + c.dx, Y - c.dy, c.id ? MakeTranslatedText(c.id, c.text) : PrintedUnitText(c.text));
+    const ColumnCaption columnCaptions[] = {
+        {6174, "Bestandteile", 200, 18050, 5700},
+        {6175, "(Zusammensetzung)", 460, 18050, 5700},
+        {6176, "Eigenschaften", 200, 11700, 7000},
+        {6177, "(bes. Merkmale, Farbe u.a.)", 460, 11700, 7000},
+        {6178, "Einwaage", 200, 7500, 1400},
+        {0, "[g]", 460, 7500, 1400},
+        {6179, "Ist", 200, 6100, 1400},
+        {0, "[M.-%]", 460, 6100, 1400},
+        {6180, "Anforderungen an den Betonzuschlag für", 5000, 2700, 5400},
+        {6181, "Deckschichten", 5500, 4500, 1800},
+        {0, "[M.-%]", 5800, 4500, 1800},
+        {6182, "Kappen", 5500, 2700, 1800},
+        {0, "[M.-%]", 5800, 2700, 1800},
+        {6183, "Sichtflächen", 5500, 900, 1800},
+        {0, "[M.-%]", 5800, 900, 1800},
+    };
+    // A caption longer than its band (a translation, mostly) is set smaller so that it ends
+    // inside the band's rules.
+    for (const ColumnCaption& c : columnCaptions) {
+        const std::string text = c.id ? MakeTranslatedText(c.id, c.text) : PrintedUnitText(c.text);
+        const Font fitted = FontToFit(dc, text, c.band - 200);
+        const Font previous = dc.SelectFont(fitted);
+        dc.TextOut(X + c.dx, Y - c.dy, text);
+        dc.SelectFont(previous);
+    }
     dc.SelectFont(previousFont);
 }

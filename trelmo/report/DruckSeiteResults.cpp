@@ -92,21 +92,31 @@ int CDruckSeite::PrintGradingResults(DeviceContext& dc, int y)
     const int first = m_space.First(PageSpace::Results);
     if (!m_space.HasItems(PageSpace::Results, count))
         return y - 450;
-    // The position of the table: far enough left that the widest category ends inside the frame.
+    // The position of the table: far enough left that the widest category, or the column's head,
+    // ends inside the frame.
+    const std::string headRow = MakeTranslatedText(6119, "@Siebe [mm]@Ist [%]@Soll [%]@erfüllt@Kategorie");
     int x = m_layout.ResultTableOrigin.x;
+    int widestCategory = 0;
     {
         DcStateSaver measure(dc, BkMode::Transparent);
+        dc.SelectFont(m_fonts.Times310);
+        int widest = dc.GetTextExtent(CStringTool::GetField(headRow, '@', 5)).cx;
         dc.SelectFont(m_fonts.Courier330);
-        int widest = 0;
         for (const std::string& row : rows) {
             std::string category = CStringTool::GetField(row, '@', 5);
             SplitStyleMarkup(category);
             CStringTool::FindReplace(category, "@", "", true);
-            widest = std::max(widest, dc.GetTextExtent(category).cx);
+            widestCategory = std::max(widestCategory, dc.GetTextExtent(category).cx);
         }
+        widest = std::max(widest, widestCategory);
         // The footer banner stands turned along the page's right edge.
         x = std::max(std::min(x, m_pageRect.right - 400 - 5400 - widest), m_layout.BodyRect.left + 9000);
     }
+    // Where the labels leave no more room, a category still too wide takes a narrower face.
+    const int categoryRoom = m_pageRect.right - 400 - (x + 5400);
+    const Font categoryFont = widestCategory > categoryRoom
+        ? ReportFonts::Make("Courier New", std::max(150, 330 * categoryRoom / widestCategory), 400, 1)
+        : m_fonts.Courier330;
 
     // The head stands over the grading rows, again on a following sheet that carries some.
     const bool head = !list.empty() && first < static_cast<int>(rows.size());
@@ -117,14 +127,14 @@ int CDruckSeite::PrintGradingResults(DeviceContext& dc, int y)
         if (!m_space.Place(PageSpace::Results, i, rowY - kTextHeight))
             break;
         if (head && !headDrawn) {
-            PrintResultRow(dc, x, y, MakeTranslatedText(6119, "@Siebe [mm]@Ist [%]@Soll [%]@erfüllt@Kategorie"), true);
+            PrintResultRow(dc, x, y, headRow, true);
             headDrawn = true;
         }
         y = rowY;
         switch (item.kind) {
         case ResultRow:
         case SecondRow:
-            PrintResultRow(dc, x, y, *item.text, false);
+            PrintResultRow(dc, x, y, *item.text, false, &categoryFont);
             break;
         case Organic:
             DrawNoteText(dc, x - 2300, y, MakeTranslatedText(6120, "Stoffe organ. Urspr.:"));
@@ -150,7 +160,8 @@ int CDruckSeite::PrintGradingResults(DeviceContext& dc, int y)
     return y - 450;
 }
 
-void CDruckSeite::PrintResultRow(DeviceContext& dc, int x, int y, const std::string& row, bool header)
+void CDruckSeite::PrintResultRow(DeviceContext& dc, int x, int y, const std::string& row, bool header,
+                                 const Font* categoryFont)
 {
     std::string c[6];
     for (int i = 0; i < 6; ++i)
@@ -181,10 +192,13 @@ void CDruckSeite::PrintResultRow(DeviceContext& dc, int x, int y, const std::str
     dc.SelectFont(cellFont);
     dc.TextOut(x2, y, c[4]);
     dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
-    if (header)
+    if (header) {
         dc.TextOut(x2 + 500, y, c[5]);
-    else
+    } else {
+        if (categoryFont)
+            dc.SelectFont(*categoryFont);
         DrawTaggedText(dc, x2 + 500, y, c[5]);
+    }
 }
 
 void CDruckSeite::DrawComparisonValue(DeviceContext& dc, int x, int y, const std::string& text)

@@ -3,9 +3,12 @@
 // word lies outside the sheet, and every result row and sieve-loss warning is on paper.
 #include "common/StringTool.h"
 #include "tests/common/LanguageTestFolder.h"
+#include "tests/support/PdfSheets.h"
 #include "tests/trelmo/ui/ReportPdf.h"
 #include "trelmo/editors/WbsMassModel.h"
+#include "trelmo/editors/WbsSizeModel.h"
 #include "trelmo/report/PrintPages.h"
+#include "trelmo/report/ReportDrawing.h"
 
 #include <gtest/gtest.h>
 
@@ -19,90 +22,20 @@
 #include <vector>
 
 using namespace report_pdf;
+using namespace pdf_sheets;
 
 namespace {
 
-struct Word
+// A plain number: the charts write their points' values onto their grid lines.
+bool IsNumber(const std::string& text)
 {
-    double xMin, yMin, xMax, yMax;
-    std::string text;
-};
-
-struct Sheet
-{
-    double width = 0, height = 0;
-    std::vector<Word> words;
-    std::string text; // the words joined by blanks
-};
-
-double Attribute(const std::string& tag, const char* name)
-{
-    const std::size_t at = tag.find(std::string(name) + "=\"");
-    return at == std::string::npos ? 0.0 : std::atof(tag.c_str() + at + std::string(name).size() + 2);
+    return !text.empty() && text.find_first_not_of("0123456789.,-") == std::string::npos;
 }
 
-std::string Unescape(std::string text)
-{
-    const std::pair<const char*, const char*> entities[] = {
-        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
-    for (const auto& [from, to] : entities) {
-        for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += std::string(to).size())
-            text.replace(at, std::string(from).size(), to);
-    }
-    return text;
-}
-
-std::vector<Sheet> ReadSheets(const std::filesystem::path& pdf)
-{
-    const std::string html = Shell("pdftotext -bbox '" + pdf.string() + "' - 2>/dev/null");
-    std::vector<Sheet> sheets;
-    std::size_t pos = 0;
-    for (;;) {
-        const std::size_t page = html.find("<page ", pos);
-        const std::size_t word = html.find("<word ", pos);
-        if (page == std::string::npos && word == std::string::npos)
-            break;
-        if (page != std::string::npos && (word == std::string::npos || page < word)) {
-            const std::string tag = html.substr(page, html.find('>', page) - page);
-            sheets.push_back({Attribute(tag, "width"), Attribute(tag, "height"), {}, {}});
-            pos = page + 6;
-            continue;
-        }
-        const std::size_t close = html.find('>', word);
-        const std::size_t end = html.find("</word>", close);
-        const std::string tag = html.substr(word, close - word);
-        Word w{Attribute(tag, "xMin"), Attribute(tag, "yMin"), Attribute(tag, "xMax"), Attribute(tag, "yMax"),
-               Unescape(html.substr(close + 1, end - close - 1))};
-        if (!sheets.empty()) {
-            sheets.back().words.push_back(w);
-            sheets.back().text += w.text + " ";
-        }
-        pos = end;
-    }
-    return sheets;
-}
-
-// Two words print over each other when their boxes share more than a sliver in both directions:
-// the boxes are the font's full cell, so lines set closer than their cell height (turned text
-// too) touch without covering a glyph.
-bool Overlap(const Word& a, const Word& b)
-{
-    const double w = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
-    const double h = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
-    const double narrower = std::min(a.xMax - a.xMin, b.xMax - b.xMin);
-    const double lower = std::min(a.yMax - a.yMin, b.yMax - b.yMin);
-    return w > 0.3 * narrower && h > 0.3 * lower;
-}
-
-std::string Describe(const Word& w)
-{
-    std::ostringstream out;
-    out << "\"" << w.text << "\" (" << w.xMin << ", " << w.yMin << ")-(" << w.xMax << ", " << w.yMax << ")";
-    return out.str();
-}
-
-// The words of every sheet inside the sheet and clear of each other; the text and the number of
-// sheets of each record, a record's sheets running from one naming its test number to the next.
+// The words of every sheet inside the sheet, clear of each other (and apart on a line) and of
+// the rules; the text and
+// the number of sheets of each record, a record's sheets running from one naming its test number
+// to the next.
 void CheckSheets(const std::vector<Sheet>& sheets, const std::vector<CVersuch*>& selected,
                  std::map<std::string, std::string>& textOf, std::map<std::string, int>& sheetsOf)
 {
@@ -128,7 +61,17 @@ void CheckSheets(const std::vector<Sheet>& sheets, const std::vector<CVersuch*>&
                 EXPECT_FALSE(Overlap(sheet.words[a], sheet.words[b]))
                     << "sheet " << i + 1 << " (" << current << "): " << Describe(sheet.words[a]) << " over "
                     << Describe(sheet.words[b]);
+                EXPECT_FALSE(RunTogether(sheet.words[a], sheet.words[b]))
+                    << "sheet " << i + 1 << " (" << current << "): " << Describe(sheet.words[a]) << " against "
+                    << Describe(sheet.words[b]);
             }
+        }
+        for (const Word& w : sheet.words) {
+            if (IsNumber(w.text))
+                continue;
+            for (const Rule& rule : sheet.rules)
+                EXPECT_FALSE(Crosses(rule, w))
+                    << "sheet " << i + 1 << " (" << current << "): " << Describe(rule) << " through " << Describe(w);
         }
     }
 }
@@ -183,12 +126,13 @@ std::string Rows(int count, const std::string& label, int firstCategory)
     return list;
 }
 
-} // namespace
+const std::string kCustomer = "Kieswerke Oberrhein GmbH & Co. KG, Niederlassung Kehl-Sundheim, Werk 2";
+const std::string kRegulation = "TL Gestein-StB 04/23, Anhang H, Tabelle 3, Lieferkörnung für Tragschichten ohne "
+                                "Bindemittel, Kategorie G_A 85";
 
-TEST(ReportLayoutLimits, NoWordOverprintedOrOffTheSheetAndNothingLeftOut)
+// Copies of sample records pushed to the layout's limits, test numbers 99-LIM-...
+std::vector<CVersuch> LimitRecords(std::vector<CVersuch>& samples)
 {
-    std::vector<CVersuch> samples = SampleRecords();
-    ASSERT_FALSE(samples.empty());
     std::vector<CVersuch> limits;
     auto copy = [&](const std::function<bool(const CVersuch&)>& match, const std::string& number) -> CVersuch* {
         CVersuch* found = Find(samples, match);
@@ -202,11 +146,9 @@ TEST(ReportLayoutLimits, NoWordOverprintedOrOffTheSheetAndNothingLeftOut)
         return PageLettersOf(r).find('A') != std::string::npos && !r.IsWashedSieving()
             && r.GetFieldPart(Fld::GradingResults, Grading::SetUp) != "1";
     };
-    limits.reserve(10);
-    const std::string customer = "Kieswerke Oberrhein GmbH & Co. KG, Niederlassung Kehl-Sundheim, Werk 2";
-    const std::string regulation =
-        "TL Gestein-StB 04/23, Anhang H, Tabelle 3, Lieferkörnung für Tragschichten ohne Bindemittel, "
-        "Kategorie G_A 85";
+    limits.reserve(16);
+    const std::string& customer = kCustomer;
+    const std::string& regulation = kRegulation;
     const std::string remark = "Probe vom Förderband nach der Siebanlage entnommen#CRLF#zweite Zeile#CRLF#"
                                "dritte Zeile der Bemerkung, die so lang ist, dass sie über das Unterschriftsfeld "
                                "hinausreichen würde#CRLF#vierte#CRLF#fünfte Zeile#CRLF#sechste Zeile";
@@ -285,19 +227,75 @@ TEST(ReportLayoutLimits, NoWordOverprintedOrOffTheSheetAndNothingLeftOut)
         r->SetFieldPart(Fld::SievingOptions, Sieving::LossPercent, "1.2");
         r->SetFieldPart(Fld::ListTexts, ListCol::Standard, regulation + ", Ergänzung 2");
     }
+    // Set-up 1 whose rows name no category: the column's head alone sets its room.
+    if (CVersuch* r = copy(pageA, "99-LIM-008")) {
+        r->SetFieldPart(Fld::GradingResults, Grading::SetUp, "1");
+        r->SetFieldPart(Fld::ShapeSettings, 0, Rows(4, "Durchgang", 0));
+    }
+    // Set-up 1 whose categories are wider than the room right of the result labels.
+    if (CVersuch* r = copy(pageA, "99-LIM-011")) {
+        r->SetFieldPart(Fld::GradingResults, Grading::SetUp, "1");
+        std::string rows;
+        for (int i = 1; i <= 4; ++i)
+            rows += "{Durchgang 0" + std::to_string(i) + ":@" + std::to_string(i) + "@4" + std::to_string(i) + "@<= 6"
+                + std::to_string(i) + "@2@G<t>C<n>90/15, G<t>TC<n>10, f<t>" + std::to_string(i) + "<n>, G<t>A<n>85}";
+        r->SetFieldPart(Fld::ShapeSettings, 0, rows);
+    }
+    // Page A with the header, the remark's six lines under the sieving method's two and further
+    // result rows all at once: the bottom zone grows highest.
+    if (CVersuch* r = copy(pageA, "99-LIM-009")) {
+        r->SetFieldPart(Fld::Basic, Basic::CustomerName, customer);
+        r->SetFieldPart(Fld::ListTexts, ListCol::Standard, regulation);
+        r->SetFieldPart(Fld::Basic, Basic::PrintRemark,
+                        "Probe vom Förderband entnommen#CRLF#zweite Zeile#CRLF#dritte Zeile#CRLF#vierte "
+                        "Zeile#CRLF#fünfte Zeile#CRLF#sechste Zeile");
+        r->SetFieldPart(Fld::SievingResults, SieveRes::Method, "3");
+        r->SetFieldPart(Fld::ShapeSettings, 1, Rows(6, "Nebenwert", 0));
+    }
+    // Railway ballast whose regulation needs two lines beside the title box.
+    if (CVersuch* r = copy([](const CVersuch& v) { return v.IsGleisschotterTest(); }, "99-LIM-010"))
+        r->SetFieldPart(Fld::MaterialTexts, Marks::Standard,
+                        "DIN EN 13450:2013-08 / DBS 918061:2019-06 mit Anhang B und Ergänzung 2");
+    {
+        // Armourstone size distribution: its requirement table's heads stand 15 mm apart.
+        CVersuch r;
+        r.SetFieldRaw(Fld::MaterialLine, "SDM;;Wasserbausteine;;;;;;[SDM-4011]");
+        r.SetTestList("[VA_WBS:9]");
+        WbsSizeModel model;
+        model.LoadText("");
+        const char* masses[] = {"", "", "14.5", "88", "162.5", "145", "52", "9.5", "", "4", "2.5"};
+        for (int i = 0; i < WbsSizeModel::kRows; ++i)
+            model.Mass[i] = masses[i];
+        model.Recalculate();
+        model.SaveValueText();
+        r.SetFieldRaw(Fld::Armourstone, model.ValueText);
+        r.SetFieldPart(Fld::Basic, Basic::TestNumber, "99-LIM-012");
+        limits.push_back(r);
+    }
+    return limits;
+}
+
+// Every sample record and every limit record printed into one PDF file in the current language
+// and read back: no word over another, off the sheet or crossed by a rule, and nothing left out.
+void PrintAndCheck(const std::string& suite, const char* keep)
+{
+    std::vector<CVersuch> samples = SampleRecords();
+    ASSERT_FALSE(samples.empty());
+    std::vector<CVersuch> limits = LimitRecords(samples);
     std::string made;
     for (const CVersuch& r : limits)
         made += r.GetFieldPart(Fld::Basic, Basic::TestNumber) + " ";
-    ASSERT_EQ(limits.size(), 7u) << "a sample record to start a limit case from is missing: " << made;
+    ASSERT_EQ(limits.size(), 12u) << "a sample record to start a limit case from is missing: " << made;
+    const std::string& customer = kCustomer;
+    const std::string& regulation = kRegulation;
 
     std::vector<CVersuch*> selected;
     for (CVersuch& r : samples)
         selected.push_back(&r);
     for (CVersuch& r : limits)
         selected.push_back(&r);
-    PrintRun run("report-layout-limits", selected);
-    // QALO_LIMITS_PDF=<file> keeps the file, to look at it.
-    ASSERT_TRUE(run.Print("grenzen.pdf", "QALO_LIMITS_PDF"));
+    PrintRun run(suite, selected);
+    ASSERT_TRUE(run.Print(suite + ".pdf", keep));
     const std::vector<Sheet> sheets = ReadSheets(run.pdf);
     ASSERT_FALSE(sheets.empty());
 
@@ -329,27 +327,35 @@ TEST(ReportLayoutLimits, NoWordOverprintedOrOffTheSheetAndNothingLeftOut)
             }
         }
         const std::string loss = r->GetFieldPart(Fld::SievingOptions, Sieving::LossPercent);
-        if (!loss.empty() && std::atof(loss.c_str()) >= 1.0)
-            EXPECT_NE(text.find("Siebverlust ist >= 1 M.-%, die Siebung muss wiederholt werden"), std::string::npos)
-                << number;
+        const std::string warning =
+            MakeTranslatedText(6121, "Der Siebverlust ist >= 1 M.-%, die Siebung muss wiederholt werden");
+        if (!loss.empty() && std::atof(loss.c_str()) >= 1.0) {
+            EXPECT_NE(text.find(warning), std::string::npos) << number;
+        }
     }
 
     // The 26 rows continue on a second sheet of page A, counted in the page numbers.
     EXPECT_GE(sheetsOf["99-LIM-002"], 2);
-    EXPECT_NE(textOf["99-LIM-002"].find("Seite 2 von " + std::to_string(sheetsOf["99-LIM-002"])), std::string::npos);
+    EXPECT_NE(textOf["99-LIM-002"].find(MakeTranslatedText(6134, "Seite") + " 2 " + MakeTranslatedText(6135, "von")
+                                        + " " + std::to_string(sheetsOf["99-LIM-002"])),
+              std::string::npos);
     // Long header values whole.
-    for (const char* number : {"99-LIM-003", "99-LIM-005"})
+    for (const char* number : {"99-LIM-003", "99-LIM-005", "99-LIM-009"})
         for (const std::string& token : Tokens(customer + " " + regulation))
             EXPECT_NE(textOf[number].find(token), std::string::npos) << number << ": " << token;
     // Every remark line and the sieving method's note.
     for (const char* number : {"99-LIM-001", "99-LIM-002", "99-LIM-003", "99-LIM-004"})
         for (const char* words : {"entnommen", "zweite", "hinausreichen", "würde", "vierte", "fünfte", "sechste"})
             EXPECT_NE(textOf[number].find(words), std::string::npos) << number << ": " << words;
-    EXPECT_NE(textOf["99-LIM-001"].find("zwei Siebungen ermittelt"), std::string::npos);
+    for (const char* number : {"99-LIM-001", "99-LIM-009"})
+        EXPECT_NE(textOf[number].find("zwei Siebungen ermittelt"), std::string::npos) << number;
+    EXPECT_NE(textOf["99-LIM-009"].find("sechste Zeile"), std::string::npos);
+    for (const char* word : {"Anhang", "Ergänzung"})
+        EXPECT_NE(textOf["99-LIM-010"].find(word), std::string::npos) << word;
     // The basic-data editor's "not chosen" prints as nothing beside "Prüfart:".
     for (std::size_t i = 0; i < sheets.size(); ++i) {
         for (const Word& label : sheets[i].words) {
-            if (label.text != "Prüfart:")
+            if (label.text != MakeTranslatedText(6110, "Prüfart:"))
                 continue;
             for (const Word& value : sheets[i].words)
                 EXPECT_FALSE(value.text == "-1" && std::abs(value.yMax - label.yMax) < 2 && value.xMin > label.xMax)
@@ -358,25 +364,20 @@ TEST(ReportLayoutLimits, NoWordOverprintedOrOffTheSheetAndNothingLeftOut)
     }
 }
 
-TEST(ReportLayoutLimits, EnglishBallastPagesKeepTheirHeadsInTheirCells)
+} // namespace
+
+TEST(ReportLayoutLimits, NoWordOverprintedOrOffTheSheetAndNothingLeftOut)
+{
+    // QALO_LIMITS_PDF=<file> keeps the file, to look at it.
+    PrintAndCheck("grenzen", "QALO_LIMITS_PDF");
+}
+
+TEST(ReportLayoutLimits, TheSameInEnglish)
 {
     LanguageTestFolder language;
     std::filesystem::copy_file(std::filesystem::path(QALO_TEST_DATA).parent_path().parent_path() / "lang"
                                    / "QaloLang-en.txt",
                                language.FileOf("en"));
-    std::vector<CVersuch> samples = SampleRecords();
-    std::vector<CVersuch*> selected;
-    for (CVersuch& r : samples) {
-        if (r.IsGleisschotterTest())
-            selected.push_back(&r);
-    }
-    ASSERT_FALSE(selected.empty());
-    PrintRun run("report-layout-english", selected);
-    ASSERT_TRUE(run.Print("ballast-en.pdf", "QALO_LIMITS_PDF_EN"));
-    const std::vector<Sheet> sheets = ReadSheets(run.pdf);
-    ASSERT_FALSE(sheets.empty());
-    ASSERT_NE(sheets[0].text.find("Sieve aperture"), std::string::npos) << sheets[0].text;
-    std::map<std::string, std::string> textOf;
-    std::map<std::string, int> sheetsOf;
-    CheckSheets(sheets, selected, textOf, sheetsOf);
+    ASSERT_EQ(MakeTranslatedText(6137, "Siebgröße"), "Sieve size");
+    PrintAndCheck("limits-en", "QALO_LIMITS_PDF_EN");
 }

@@ -15,6 +15,7 @@
 #include "tests/support/SampleData.h"
 #include "tests/support/ShownTexts.h"
 #include "tests/common/ui/UiTestApp.h"
+#include "tests/support/PdfSheets.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/TestFolder.h"
 #include "zelk/ui/KennwertePage.h"
@@ -468,6 +469,32 @@ TEST(ZelkWindow, PrintedReport)
     EXPECT_FALSE(w.View()->PrintToPdf((w.data / "missing" / "folder" / "mix.pdf").string()));
     ASSERT_EQ(messages.Calls().size(), 1u);
     EXPECT_NE(messages.Calls()[0].text.find("Der Bericht kann nicht gedruckt werden:"), std::string::npos);
+}
+
+// Printed in English, whose heads are longer, the report's words keep clear of each other: none
+// over another, each head a word of its own, none running into its neighbour on a line.
+TEST(ZelkWindow, PrintedReportInEnglishKeepsItsWordsApart)
+{
+    LanguageTestFolder language;
+    std::filesystem::copy_file(SourceRoot() / "lang" / "QaloLang-en.txt", language.FileOf("en"));
+    Window w;
+    RecordingMessageBox messages;
+    const auto pdf = w.data / "mix-en.pdf";
+    ASSERT_TRUE(w.View()->PrintToPdf(pdf.string()));
+    const std::vector<pdf_sheets::Sheet> sheets = pdf_sheets::ReadSheets(pdf);
+    ASSERT_EQ(sheets.size(), 1u);
+    // Heads set closer than a blank read back as one word ("[%]Required").
+    for (const char* head : {" Sieve size [mm] ", " Actual [%] ", " Required [%] ", " met "})
+        EXPECT_NE((" " + sheets[0].text).find(head), std::string::npos) << head << "in: " << sheets[0].text;
+    const std::vector<pdf_sheets::Word>& words = sheets[0].words;
+    for (std::size_t a = 0; a < words.size(); ++a) {
+        for (std::size_t b = a + 1; b < words.size(); ++b) {
+            EXPECT_FALSE(pdf_sheets::Overlap(words[a], words[b]))
+                << pdf_sheets::Describe(words[a]) << " over " << pdf_sheets::Describe(words[b]);
+            EXPECT_FALSE(pdf_sheets::RunTogether(words[a], words[b]))
+                << pdf_sheets::Describe(words[a]) << " against " << pdf_sheets::Describe(words[b]);
+        }
+    }
 }
 
 TEST(ZelkWindow, ClosingKeepsThePlacementInItsSection)
