@@ -170,14 +170,18 @@ TEST(StoreDamage, DamageIsToldAndTheFileKeptBeforeAnySave)
             EXPECT_TRUE(KeptCopies(folder.Path()).empty());
             continue;
         }
-        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls().size(), 1u);
+        if (boxes.Calls().size() != 1u)
+            continue;
         const std::string& text = boxes.Calls()[0].text;
         EXPECT_EQ(boxes.Calls()[0].flags & MsgIconMask, MsgIconWarning);
         EXPECT_NE(text.find((folder / "data.db").string() + ":"), std::string::npos) << text;
         for (const std::string& part : c.told)
             EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
         const std::vector<fs::path> copies = KeptCopies(folder.Path());
-        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(copies.size(), 1u);
+        if (copies.size() != 1u)
+            continue;
         EXPECT_EQ(RecordsTestFolder::Get(copies[0]), c.bytes);
         EXPECT_NE(text.find(copies[0].string()), std::string::npos) << text;
 
