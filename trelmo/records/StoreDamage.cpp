@@ -6,7 +6,7 @@
 
 namespace {
 
-std::string Filled(int id, const char* german, const std::string& first, const std::string& second = {})
+std::string Filled(int id, const char* german, const std::string& first, const std::string& second = "")
 {
     std::string text = TranslatedText(id, german);
     CStringTool::FindReplace(text, "%1", first, true);
