@@ -27,7 +27,7 @@ std::string RecordLine(const StoreDamage::Record& record)
         what.push_back(Filled(kTextStoreUnreadLines, "nicht lesbare Zeilen: %1", std::to_string(record.unread)));
     if (record.readInOrder)
         what.push_back(TranslatedText(kTextStoreLinesInOrder,
-                                      "Zeilennummern nicht eindeutig, die Zeilen wurden der Reihe nach gelesen"));
+                                      "Zeilennummern nicht verwendbar, die Zeilen wurden der Reihe nach gelesen"));
     for (std::size_t i = 0; i < what.size(); ++i)
         line += (i == 0 ? ": " : ", ") + what[i];
     return line;
@@ -39,12 +39,13 @@ std::string StoreDamage::Text(std::size_t limit) const
 {
     std::string text;
     for (std::size_t i = 0; i < records.size() && i < limit; ++i)
-        text += RecordLine(records[i]) + "\n";
+        text += "    " + RecordLine(records[i]) + "\n";
     if (records.size() > limit)
-        text +=
-            Filled(kTextStoreMoreRecords, "und %1 weitere Datensätze", std::to_string(records.size() - limit)) + "\n";
+        text += "    "
+            + Filled(kTextStoreMoreRecords, "und %1 weitere Datensätze", std::to_string(records.size() - limit)) + "\n";
     if (strayLines > 0)
-        text += Filled(kTextStoreStrayLines, "Zeilen, die zu keinem Datensatz gehören: %1", std::to_string(strayLines))
+        text += "    "
+            + Filled(kTextStoreStrayLines, "Zeilen, die zu keinem Datensatz gehören: %1", std::to_string(strayLines))
             + "\n";
     return text;
 }

@@ -37,6 +37,14 @@ std::string WithoutLine(std::string bytes, int r, int n)
     return bytes.erase(begin, LineOf(bytes, r, n + 1) - begin);
 }
 
+// Every record without its last line.
+std::string EveryRecordShort(std::string bytes, int records)
+{
+    for (int r = records - 1; r >= 0; --r)
+        bytes = WithoutLine(bytes, r, 32);
+    return bytes;
+}
+
 std::string SwappedLines(const std::string& bytes, int r, int n)
 {
     const size_t a = LineOf(bytes, r, n);
@@ -144,6 +152,12 @@ TEST(StoreDamage, DamageIsToldAndTheFileKeptBeforeAnySave)
          "",
          {"Zeilen, die zu keinem Datensatz gehören: 2"},
          reference,
+         60},
+        {"a long list of records is cut short",
+         EveryRecordShort(store, 60),
+         "",
+         {"Datensatz 20 (Prüfnummer 12-3-410019): 32 Zeilen statt 33\n    und 40 weitere Datensätze\n"},
+         {},
          60},
         {"cut inside a record beside an older temporary copy",
          store.substr(0, LineOf(store, 50, 16) + 7),
