@@ -10,9 +10,9 @@
 // 20500 statistics and mix files, 20600 and 20700 test-part editors, 20800 armourstone,
 // 20900 report pages, 21000 zelk (21050 its printed report, 21100 its tower choice and
 // line controls), 21200 brenlo, 21300 the shared print frame, 21400 small mends of texts and
-// messages, 21700 the refusal of a typed number, 22100 texts that pages and windows drew in
-// German in every language (page titles and tables, units, default names and captions). Each
-// area keeps its ids in its own header.
+// messages, 21700 the refusal of a typed number, 21800 a damaged record store, 21850 files read
+// only in part, 22100 texts that pages and windows drew in German in every language (page titles
+// and tables, units, default names and captions). Each area keeps its ids in its own header.
 
 inline constexpr int kTextNoLock = 9960;           // "Der Daten-Ordner kann nicht gesperrt werden:"
 inline constexpr int kTextNoLockAdvice = 9961;     // what running without the lock means

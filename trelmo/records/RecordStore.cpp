@@ -8,6 +8,8 @@
 #include "common/platform/FileOps.h"
 #include "common/platform/FileSystem.h"
 #include "common/platform/MessageBoxHandler.h"
+#include "trelmo/records/DamagedStoreCopy.h"
+#include "trelmo/records/StoreDamageReport.h"
 #include "trelmo/records/StoreReader.h"
 #include "trelmo/records/StoreSaveFailure.h"
 #include "trelmo/records/Versuch.h"
@@ -232,7 +234,7 @@ std::string BackupsHint(const fs::path& store)
 // records. False with the reason when the file cannot be read or is not a valid store.
 bool ReadStoreFile(const fs::path& path, std::vector<CVersuch>* records, bool& otherVersion, std::string* error,
                    StoreProblem* problem = nullptr,
-                   CStoreReader::ListTexts listTexts = CStoreReader::ListTexts::AsStored)
+                   CStoreReader::ListTexts listTexts = CStoreReader::ListTexts::AsStored, StoreDamage* damage = nullptr)
 {
     otherVersion = false;
     OpenFile file(path);
@@ -260,6 +262,8 @@ bool ReadStoreFile(const fs::path& path, std::vector<CVersuch>* records, bool& o
     }
     if (!result.valid && problem)
         *problem = result.problem;
+    if (result.valid && damage)
+        *damage = result.damage;
     return result.valid || Fail(error, result.error);
 }
 
@@ -272,40 +276,6 @@ bool OfOtherVersion(const fs::path& path)
     };
     return file.Fd() >= 0 && ::fstat(file.Fd(), &st) == 0 && S_ISREG(st.st_mode)
         && CStoreReader::DeclaresOtherVersion(file.Fd(), static_cast<std::size_t>(st.st_size));
-}
-
-// Whether two files hold the same bytes, read piece by piece; false when either cannot be read.
-bool SameBytes(const fs::path& a, const fs::path& b)
-{
-    std::error_code ec;
-    const auto sizeA = fs::file_size(a, ec);
-    if (ec)
-        return false;
-    const auto sizeB = fs::file_size(b, ec);
-    if (ec || sizeA != sizeB)
-        return false;
-    OpenFile fileA(a);
-    OpenFile fileB(b);
-    if (fileA.Fd() < 0 || fileB.Fd() < 0)
-        return false;
-    std::unique_ptr<char[]> bufferA(new char[kChunk]);
-    std::unique_ptr<char[]> bufferB(new char[kChunk]);
-    for (;;) {
-        const ssize_t n = ::read(fileA.Fd(), bufferA.get(), kChunk);
-        if (n < 0)
-            return false;
-        size_t got = 0;
-        while (got < static_cast<size_t>(n)) {
-            const ssize_t m = ::read(fileB.Fd(), bufferB.get() + got, static_cast<size_t>(n) - got);
-            if (m <= 0)
-                return false;
-            got += static_cast<size_t>(m);
-        }
-        if (n == 0)
-            return ::read(fileB.Fd(), bufferB.get(), 1) == 0;
-        if (std::memcmp(bufferA.get(), bufferB.get(), got) != 0)
-            return false;
-    }
 }
 
 } // namespace
@@ -376,11 +346,18 @@ bool CRecordStore::Load(std::vector<CVersuch>& records, const fs::path& dataFold
     StoreProblem tempProblem;
     const CStoreReader::ListTexts listTexts =
         m_listTexts ? CStoreReader::ListTexts::Rebuilt : CStoreReader::ListTexts::AsStored;
-    bool ok = ReadStoreFile(store, &records, newer, &whyStore, &storeProblem, listTexts);
+    const std::size_t before = records.size();
+    StoreDamageReport damage;
+    damage.store = store;
+    damage.temp = temp;
+    bool ok = ReadStoreFile(store, &records, newer, &whyStore, &storeProblem, listTexts, &damage.storeDamage);
     // A store of another version is never replaced by the temporary copy, even when damaged:
     // the next save would write this version over it.
-    if (!ok && !newer)
-        ok = ReadStoreFile(temp, &records, newer, &whyTemp, &tempProblem, listTexts);
+    if (!ok && !newer) {
+        damage.fellBack = true;
+        damage.problem = storeProblem;
+        ok = ReadStoreFile(temp, &records, newer, &whyTemp, &tempProblem, listTexts, &damage.tempDamage);
+    }
     if (!ok && !newer) {
         const std::string text = TranslatedText(kTextCannotLoad, "Die Datenbank kann nicht eingelesen werden:") + "\n\n"
             + store.string() + ":\n    " + storeProblem.Text() + "\n" + temp.string() + ":\n    " + tempProblem.Text()
@@ -395,6 +372,11 @@ bool CRecordStore::Load(std::vector<CVersuch>& records, const fs::path& dataFold
                                    "und kann nicht eingelesen werden!"),
                     "qalo", MsgOk | MsgIconError);
         return Fail(error, "the store was written by a newer program version");
+    }
+    // What was not read whole is kept before a save can write over it, and the user told.
+    if (damage.Any() && !damage.Tell(records, before)) {
+        records.erase(records.begin() + static_cast<std::ptrdiff_t>(before), records.end());
+        return Fail(error, "the damaged store could not be kept");
     }
     return true;
 }
@@ -417,7 +399,7 @@ bool CRecordStore::TemporaryCopyIsNewer(const fs::path& dataFolder)
         || (tempStat.st_mtim.tv_sec == storeStat.st_mtim.tv_sec
             && tempStat.st_mtim.tv_nsec > storeStat.st_mtim.tv_nsec);
     // A store of another version ends the start whatever the copy holds.
-    return younger && !OfOtherVersion(store) && !SameBytes(store, temp) && Validate(temp);
+    return younger && !OfOtherVersion(store) && !CDamagedStoreCopy::SameBytes(store, temp) && Validate(temp);
 }
 
 bool CRecordStore::LoadTemporaryCopy(std::vector<CVersuch>& records, const fs::path& dataFolder,
@@ -425,11 +407,21 @@ bool CRecordStore::LoadTemporaryCopy(std::vector<CVersuch>& records, const fs::p
 {
     bool newer = false;
     std::vector<CVersuch> loaded;
-    if (!ReadStoreFile(dataFolder / kTempName, &loaded, newer, error, nullptr,
-                       m_listTexts ? CStoreReader::ListTexts::Rebuilt : CStoreReader::ListTexts::AsStored))
+    StoreDamageReport damage;
+    damage.store = dataFolder / kStoreName;
+    damage.temp = dataFolder / kTempName;
+    if (!ReadStoreFile(damage.temp, &loaded, newer, error, nullptr,
+                       m_listTexts ? CStoreReader::ListTexts::Rebuilt : CStoreReader::ListTexts::AsStored,
+                       &damage.tempDamage))
         return false;
     if (newer)
         return Fail(error, "the store was written by a newer program version");
+    // A store that cannot be read is kept before the copy's records are saved over it.
+    bool storeNewer = false;
+    if (!ReadStoreFile(damage.store, nullptr, storeNewer, nullptr, &damage.problem) && !storeNewer)
+        damage.fellBack = true;
+    if (damage.Any() && !damage.Tell(loaded, 0))
+        return Fail(error, "the damaged store could not be kept");
     records.insert(records.end(), std::make_move_iterator(loaded.begin()), std::make_move_iterator(loaded.end()));
     return true;
 }

@@ -4,6 +4,7 @@
 #include "common/platform/Cp1252.h"
 #include "common/platform/ErrorText.h"
 #include "common/platform/TextLines.h"
+#include "trelmo/records/RecordFields.h"
 #include "trelmo/records/Versuch.h"
 
 #include <algorithm>
@@ -42,6 +43,36 @@ bool StartsRecord(std::string_view line)
 {
     return line[0] == '0' && line[1] == '0';
 }
+
+// How the lines of the record being read stand. A whole record numbers its 33 lines 00 to 32
+// in order; a record missing a line keeps its other fields where their digits put them.
+struct RecordCheck
+{
+    long long unread = 0; // lines inside it whose first "~" is not at position 2
+    bool inOrder = true;  // each line's digits name its place
+    bool usable = true;   // the digits are unique and name fields
+    std::uint64_t seen = 0;
+
+    // The field a record line's digits name, -1 when they name none.
+    static int Field(std::string_view line)
+    {
+        if (line[0] < '0' || line[0] > '9' || line[1] < '0' || line[1] > '9')
+            return -1;
+        const int field = (line[0] - '0') * 10 + (line[1] - '0');
+        return field < CVersuch::FieldCount ? field : -1;
+    }
+
+    void Line(int field, long long place)
+    {
+        inOrder &= field == place;
+        const std::uint64_t bit = field >= 0 ? std::uint64_t(1) << field : 0;
+        usable &= field >= 0 && (seen & bit) == 0;
+        seen |= bit;
+    }
+
+    // Nothing of it was left out or placed otherwise than its digits say.
+    bool Whole(long long lines) const { return lines == CVersuch::FieldCount && usable && unread == 0; }
+};
 
 // The lines of a range of an open file as TextLines gives them, read piece by piece into a
 // buffer of its own (pread: several readers share the file). A buffer that stays in the
@@ -289,17 +320,23 @@ public:
         m_fields = 0;
     }
 
-    void Add(std::string_view stored)
+    // field: the field the line's digits name (-1 for none).
+    void Add(std::string_view stored, int field)
     {
         if (m_fields >= CVersuch::FieldCount)
             return; // lines beyond the last field are not read
         Cp1252::AppendUtf8(m_text, stored);
         m_tooLarge |= m_text.size() > UINT32_MAX;
+        m_named[static_cast<std::size_t>(m_fields)] = field;
         m_ends[static_cast<std::size_t>(m_fields++)] = static_cast<std::uint32_t>(m_text.size());
     }
 
-    void Finish(std::vector<CVersuch>& records)
+    // byDigits: each line goes to the field its digits name (they are unique), a field
+    // without a line stays empty; otherwise the lines fill the fields in order.
+    void Finish(std::vector<CVersuch>& records, bool byDigits)
     {
+        if (byDigits)
+            PlaceByDigits();
         for (int i = m_fields; i < CVersuch::FieldCount; ++i)
             m_ends[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(m_text.size());
         records.emplace_back();
@@ -323,6 +360,26 @@ public:
     bool TooLarge() const { return m_tooLarge; }
 
 private:
+    void PlaceByDigits()
+    {
+        std::array<int, CVersuch::FieldCount> lineOf;
+        lineOf.fill(-1);
+        for (int j = 0; j < m_fields; ++j)
+            lineOf[static_cast<std::size_t>(m_named[static_cast<std::size_t>(j)])] = j;
+        const std::array<std::uint32_t, CVersuch::FieldCount> lineEnds = m_ends;
+        std::string placed;
+        placed.reserve(m_text.size());
+        for (std::size_t f = 0; f < lineOf.size(); ++f) {
+            if (const int j = lineOf[f]; j >= 0) {
+                const std::uint32_t begin = j == 0 ? 0 : lineEnds[static_cast<std::size_t>(j - 1)];
+                placed.append(m_text, begin, lineEnds[static_cast<std::size_t>(j)] - begin);
+            }
+            m_ends[f] = static_cast<std::uint32_t>(placed.size());
+        }
+        m_text.swap(placed);
+        m_fields = CVersuch::FieldCount;
+    }
+
     // Room for size bytes in the block, which a new one replaces when full.
     std::shared_ptr<char> Place(std::size_t size)
     {
@@ -344,6 +401,7 @@ private:
     std::shared_ptr<TextBlock> m_block;
     std::string m_text;
     std::array<std::uint32_t, CVersuch::FieldCount> m_ends{};
+    std::array<int, CVersuch::FieldCount> m_named{};
     int m_fields = 0;
     bool m_tooLarge = false;
 };
@@ -363,6 +421,9 @@ struct Piece
     bool content = false;    // holds a line that is not empty
     bool tooLarge = false;
     int error = 0; // errno of a failed read
+    // Records not read whole, numbered in this piece, and lines before its first record.
+    std::vector<StoreDamage::Record> damaged;
+    long long strayLines = 0;
 };
 
 struct ReadOptions
@@ -381,42 +442,69 @@ void ReadPiece(const Source& source, Piece& piece, bool last, const ReadOptions&
         piece.records.reserve(options.reserve);
     bool open = false;
     long long count = 0;
+    RecordCheck check;
+    // Ends the open record, kept or not; one not read whole is noted for the user.
+    const auto close = [&](bool keep) {
+        const bool whole = check.Whole(count);
+        const bool kept = keep && options.buildRecords;
+        if (kept)
+            record.Finish(piece.records, check.usable && !check.inOrder);
+        if (whole)
+            return;
+        StoreDamage::Record damaged;
+        damaged.number = piece.starts;
+        damaged.lines = count;
+        damaged.unread = check.unread;
+        damaged.readInOrder = !check.usable;
+        if (kept)
+            damaged.testNumber = std::string(piece.records.back().FieldPartView(Fld::Basic, Basic::TestNumber));
+        piece.damaged.push_back(std::move(damaged));
+    };
     std::string_view line;
     while (lines.Next(line)) {
         if (StartsWith(line, "DATA_STOP")) {
             piece.stopped = true;
-            if (open && options.buildRecords)
-                record.Finish(piece.records); // the last record counts whatever its length
+            if (open)
+                close(true); // the last record counts whatever its length
             open = false;
             break;
         }
         piece.content |= !line.empty();
-        if (!IsFieldLine(line))
+        if (!IsFieldLine(line)) {
+            // Empty lines hold nothing; any other is data that the store's next save drops.
+            if (!line.empty())
+                ++(open ? check.unread : piece.strayLines);
             continue;
+        }
         if (StartsRecord(line)) {
             if (open && count < kMinRecordLines && piece.shortAt < 0) {
                 piece.shortAt = piece.starts;
                 piece.shortLines = count;
             }
-            if (open && count >= kMinRecordLines && options.buildRecords)
-                record.Finish(piece.records);
+            if (open)
+                close(count >= kMinRecordLines);
             ++piece.starts;
             open = true;
             count = 0;
+            check = RecordCheck();
             record.Start();
         }
-        if (!open)
-            continue; // before the first record
-        // The digits are not read: a record's lines fill its fields in order.
+        if (!open) {
+            ++piece.strayLines; // before the first record
+            continue;
+        }
+        // The digits place the line when they are usable (see RecordCheck).
+        const int field = RecordCheck::Field(line);
+        check.Line(field, count);
         if (options.buildRecords)
-            record.Add(line.substr(3));
+            record.Add(line.substr(3), field);
         ++count;
     }
     piece.error = LinesError(lines);
     // An unfinished last record (no DATA_STOP after it) is dropped; one at the end of an
     // inner piece goes on in the next, which starts with the next record.
-    if (open && !last && options.buildRecords)
-        record.Finish(piece.records);
+    if (open && !last)
+        close(true);
     piece.lastLines = open ? count : 0;
     piece.tooLarge = record.TooLarge();
     record.Trim();
@@ -514,6 +602,7 @@ CStoreReader::Result ReadStore(const Source& source, std::vector<CVersuch>* reco
     bool stopped = false;
     bool content = false;
     std::size_t used = 0;
+    StoreDamage damage;
     for (const Piece& piece : pieces) {
         ++used;
         if (piece.error != 0) {
@@ -537,6 +626,11 @@ CStoreReader::Result ReadStore(const Source& source, std::vector<CVersuch>* reco
             result.problem = StoreProblem::Of(StoreProblem::Kind::RecordTooLarge, total);
             return result;
         }
+        for (StoreDamage::Record damaged : piece.damaged) {
+            damaged.number += total;
+            damage.records.push_back(std::move(damaged));
+        }
+        damage.strayLines += piece.strayLines;
         total += piece.starts;
         content |= piece.content;
         if (piece.starts > 0) {
@@ -565,6 +659,7 @@ CStoreReader::Result ReadStore(const Source& source, std::vector<CVersuch>* reco
         return result;
     }
     result.valid = true;
+    result.damage = std::move(damage);
     if (options.buildRecords) {
         std::size_t count = 0;
         for (std::size_t k = 0; k < used; ++k)

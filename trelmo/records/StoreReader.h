@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trelmo/records/StoreDamage.h"
 #include "trelmo/records/StoreProblem.h"
 
 #include <cstddef>
@@ -24,6 +25,8 @@ public:
         std::string error;    // why the bytes are not a valid store
         int readError = 0;    // errno when the file could not be read
         StoreProblem problem; // the same for the user
+        // In a valid store: the records not read whole and the lines read into none.
+        StoreDamage damage;
     };
 
     // Whether each record read also gets its list texts rebuilt, as the record list shows them.

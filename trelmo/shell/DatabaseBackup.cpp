@@ -1,8 +1,11 @@
 #include "trelmo/shell/DatabaseBackup.h"
 
+#include "common/OwnTextIds.h"
+#include "common/Translate.h"
 #include "common/platform/AtomicFile.h"
 #include "common/platform/ErrorText.h"
 #include "common/platform/FileSystem.h"
+#include "trelmo/records/StoreSaveFailure.h"
 
 #include <cerrno>
 #include <chrono>
@@ -36,14 +39,16 @@ bool ModifiedOn(const fs::path& file, std::time_t& time)
     return true;
 }
 
-// Whether a start today has taken the backup before the store was changed.
+// Whether a start today has taken the backup: generation 1 carries the day it was taken. The
+// store's own date does not tell: starts that end before their first save leave it as it was,
+// and each of them would push an older generation out.
 bool TakenToday(const fs::path& store, std::time_t now)
 {
-    std::time_t changed = 0;
+    std::time_t taken = 0;
     int today = 0;
-    int changedDay = -1;
-    return FileSystem::FileExists(CDatabaseBackup::GenerationPath(store, 1)) && ModifiedOn(store, changed)
-        && LocalDay(now, today) && LocalDay(changed, changedDay) && changedDay == today;
+    int takenDay = -1;
+    return ModifiedOn(CDatabaseBackup::GenerationPath(store, 1), taken) && LocalDay(now, today)
+        && LocalDay(taken, takenDay) && takenDay == today;
 }
 
 // The older generations move by renaming: each is as large as the store, and copying them
@@ -71,13 +76,15 @@ struct OpenStore
     };
 };
 
-bool Open(const fs::path& store, OpenStore& open, std::string* error)
+bool Open(const fs::path& store, OpenStore& open, std::string* error, int& err)
 {
     open.fd = ::open(store.c_str(), O_RDONLY | O_CLOEXEC);
-    if (open.fd < 0)
-        return Fail(error, "Cannot read " + Quoted(store) + ": " + ErrnoText(errno));
+    if (open.fd < 0) {
+        err = errno;
+        return Fail(error, "Cannot read " + Quoted(store) + ": " + ErrnoText(err));
+    }
     if (::fstat(open.fd, &open.st) != 0 || !S_ISREG(open.st.st_mode)) {
-        const int err = errno;
+        err = errno;
         ::close(open.fd);
         open.fd = -1;
         return Fail(error, "Cannot copy " + Quoted(store) + ": " + (err ? ErrnoText(err) : std::string("not a file")));
@@ -85,18 +92,20 @@ bool Open(const fs::path& store, OpenStore& open, std::string* error)
     return true;
 }
 
-// Copies the opened store to generation 1 (by the system where it can), with its mode and
-// time stamp; closes it.
-bool CopyToFirstGeneration(OpenStore open, const fs::path& store, std::string* error)
+// Copies the opened store to generation 1 (by the system where it can), with its mode, dated
+// with the start that took it (see TakenToday); closes it.
+bool CopyToFirstGeneration(OpenStore open, const fs::path& store, std::time_t now, std::string* error, int& err)
 {
     AtomicFile out(CDatabaseBackup::GenerationPath(store, 1));
-    const bool ok = out.Open(error) && out.WriteFrom(open.fd, store, error);
+    bool ok = out.Open(error) && out.WriteFrom(open.fd, store, error);
     ::close(open.fd);
-    if (!ok)
-        return false;
-    out.SetMode(open.st.st_mode & 07777);
-    out.SetModificationTime(open.st.st_mtim);
-    return out.Commit(error);
+    if (ok) {
+        out.SetMode(open.st.st_mode & 07777);
+        out.SetModificationTime(timespec{now, 0});
+        ok = out.Commit(error);
+    }
+    err = ok ? 0 : out.Error();
+    return ok;
 }
 
 } // namespace
@@ -113,25 +122,31 @@ fs::path CDatabaseBackup::GenerationPath(const fs::path& store, int generation)
     return fs::path(store.string() + suffix);
 }
 
-bool CDatabaseBackup::BackupDatabase(const fs::path& store, std::time_t now, std::string* error)
+bool CDatabaseBackup::BackupDatabase(const fs::path& store, std::time_t now, std::string* error, int* err)
 {
     CDatabaseBackup backup;
-    return backup.Start(store, now, {}, error) && backup.Wait(error);
+    return backup.Start(store, now, {}, error, err) && backup.Wait(error, err);
 }
 
-bool CDatabaseBackup::Start(const fs::path& store, std::time_t now, std::function<void()> done, std::string* error)
+bool CDatabaseBackup::Start(const fs::path& store, std::time_t now, std::function<void()> done, std::string* error,
+                            int* err)
 {
     Wait();
     if (TakenToday(store, now))
         return false;
     OpenStore open;
-    if (!Open(store, open, error))
+    int openError = 0;
+    if (!Open(store, open, error, openError)) {
+        if (err)
+            *err = openError;
         return false;
+    }
     ShiftGenerations(store);
     m_ok = false;
     m_error.clear();
-    const auto copy = [this, open, store, done] {
-        m_ok = CopyToFirstGeneration(open, store, &m_error);
+    m_errno = 0;
+    const auto copy = [this, open, store, now, done] {
+        m_ok = CopyToFirstGeneration(open, store, now, &m_error, m_errno);
         if (done)
             done();
     };
@@ -143,9 +158,18 @@ bool CDatabaseBackup::Start(const fs::path& store, std::time_t now, std::functio
     return true;
 }
 
-bool CDatabaseBackup::Wait(std::string* error)
+bool CDatabaseBackup::Wait(std::string* error, int* err)
 {
     if (m_thread.joinable())
         m_thread.join();
+    if (!m_ok && err)
+        *err = m_errno;
     return m_ok || Fail(error, m_error);
+}
+
+std::string CDatabaseBackup::FailureText(const fs::path& store, const std::string& why, int err)
+{
+    const StoreSaveFailure failure{GenerationPath(store, 1), err};
+    return TranslatedText(kTextBackupFailed, "Die tägliche Sicherung der Datenbank konnte nicht angelegt werden:")
+        + "\n" + failure.file.string() + "\n\n" + failure.Text(why);
 }

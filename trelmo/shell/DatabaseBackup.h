@@ -7,8 +7,8 @@
 #include <thread>
 
 // The daily backup of the record store: ten generations beside "data.db", named "data.db.01"
-// (the newest) to "data.db.10" (the oldest), each a byte copy with the time stamp of its
-// source.
+// (the newest) to "data.db.10" (the oldest), each a byte copy of the store dated with the
+// start that took it.
 class CDatabaseBackup
 {
 public:
@@ -22,13 +22,14 @@ public:
     // "data.db.01" .. "data.db.10" for generation 1..10.
     static std::filesystem::path GenerationPath(const std::filesystem::path& store, int generation);
 
-    // Takes the backup unless one was taken today already, i.e. generation 1 exists and the
-    // store was last changed today (local time). Shifts generations 1..9 to 2..10, then copies
-    // the store to generation 1 (atomically). A generation that cannot be moved is left.
-    // True when a backup was taken; error says why none was when the copy failed (the backups
-    // are a laboratory's last resort: a failed one is reported, never passed over).
+    // Takes the backup unless one was taken today already, i.e. generation 1 is dated today
+    // (local time), at most once a day however often the program starts. Shifts generations
+    // 1..9 to 2..10, then copies the store to generation 1 (atomically). A generation that
+    // cannot be moved is left. True when a backup was taken; error says why none was when
+    // the copy failed and err the system's error number (the backups are a laboratory's last
+    // resort: a failed one is reported, never passed over).
     static bool BackupDatabase(const std::filesystem::path& store, std::time_t now = std::time(nullptr),
-                               std::string* error = nullptr);
+                               std::string* error = nullptr, int* err = nullptr);
 
     // The same on a thread of its own, so that a large store's copy does not hold up the start:
     // the store is opened and the generations shifted here, the copy is made from the opened
@@ -36,13 +37,18 @@ public:
     // on that thread when the copy has ended. False when no backup is due or the store cannot
     // be opened (error says why then).
     bool Start(const std::filesystem::path& store, std::time_t now, std::function<void()> done = {},
-               std::string* error = nullptr);
+               std::string* error = nullptr, int* err = nullptr);
     // Waits for a started backup to end: true when none was started or it was taken; error
-    // says why not. The program holds the data-folder lock until this has returned.
-    bool Wait(std::string* error = nullptr);
+    // and err say why not. The program holds the data-folder lock until this has returned.
+    bool Wait(std::string* error = nullptr, int* err = nullptr);
+
+    // What the user is told of a failed backup: generation 1 and the reason, from the system's
+    // error number err as a failed save tells it (why: the system's own words).
+    static std::string FailureText(const std::filesystem::path& store, const std::string& why, int err);
 
 private:
     std::thread m_thread;
     bool m_ok = true;
     std::string m_error;
+    int m_errno = 0;
 };

@@ -160,11 +160,12 @@ void CQaloWinApp::BackupDatabase(const std::filesystem::path& store)
         QMetaObject::invokeMethod(
             this, [this] { FinishBackup(); }, Qt::QueuedConnection);
     };
-    if (m_backup.Start(store, std::time(nullptr), done, &why))
+    int err = 0;
+    if (m_backup.Start(store, std::time(nullptr), done, &why, &err))
         return;
     m_backupFinished = true;
     if (!why.empty())
-        ReportBackupFailure(why);
+        ReportBackupFailure(why, err);
 }
 
 void CQaloWinApp::FinishBackup()
@@ -173,24 +174,16 @@ void CQaloWinApp::FinishBackup()
         return;
     m_backupFinished = true;
     std::string why;
-    if (!m_backup.Wait(&why))
-        ReportBackupFailure(why);
+    int err = 0;
+    if (!m_backup.Wait(&why, &err))
+        ReportBackupFailure(why, err);
 }
 
-void CQaloWinApp::ReportBackupFailure(const std::string& why)
+void CQaloWinApp::ReportBackupFailure(const std::string& why, int err)
 {
     const std::filesystem::path& store = m_backupStore;
     std::fprintf(stderr, "trelmo: the daily backup failed: %s\n", why.c_str());
-    std::error_code spaceError;
-    std::error_code sizeError;
-    const auto space = std::filesystem::space(store.parent_path(), spaceError);
-    const auto size = std::filesystem::file_size(store, sizeError);
-    const bool full = !spaceError && !sizeError && space.available < size;
-    ShowMessage(TranslatedText(kTextBackupFailed, "Die tägliche Sicherung der Datenbank konnte nicht angelegt werden:")
-                    + "\n" + CDatabaseBackup::GenerationPath(store, 1).string() + "\n\n"
-                    + (full ? TranslatedText(kTextBackupNoSpace, "Auf dem Datenträger ist nicht genug Platz frei.")
-                            : TranslatedText(kTextBackupNotWritten, "Die Datei kann nicht geschrieben werden.")),
-                "qalo", MsgOk | MsgIconWarning);
+    ShowMessage(CDatabaseBackup::FailureText(store, why, err), "qalo", MsgOk | MsgIconWarning);
 }
 
 void CQaloWinApp::ShowPleaseWait(bool show)

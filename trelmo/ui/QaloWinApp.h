@@ -51,7 +51,8 @@ private:
     void InstallAppCommands();
     // Reports a failed backup once (it has ended).
     void FinishBackup();
-    void ReportBackupFailure(const std::string& why);
+    // why: the system's words, err: its error number, which gives the reason shown.
+    void ReportBackupFailure(const std::string& why, int err);
     void ShowAlreadyRunning(bool editing);
     void OnAbout();
     void OnPrintSetup();

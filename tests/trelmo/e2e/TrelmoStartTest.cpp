@@ -64,6 +64,7 @@ TEST_F(TrelmoStartTest, StartsWithEveryRecordAndClosesCleanly)
         char name[32];
         std::snprintf(name, sizeof name, "data.db.%02d", n);
         std::ofstream(inst.Data() / name) << "G" << n;
+        SetModified(inst.Data() / name, std::time(nullptr) - (n + 1) * 24 * 3600);
     }
     SetModified(store, std::time(nullptr) - 36 * 3600);
     fs::create_directories(inst.Data() / "stat");
@@ -112,6 +113,91 @@ TEST_F(TrelmoStartTest, StartsWithEveryRecordAndClosesCleanly)
     EXPECT_EQ(saved, stored);
     EXPECT_TRUE(fs::exists(inst.Data() / "data_tmp.db"));
     EXPECT_EQ(ProfileFile::GetString(inst.Data() / "qalo.ini", "Allgemeines", "letzterAufruf"), "heute");
+    // A whole store is not copied aside.
+    for (const auto& entry : fs::directory_iterator(inst.Data()))
+        EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path();
+}
+
+// A store with a line gone is told at the start and kept under a name of its own; the record
+// keeps its other fields in place, and the save at closing writes it whole.
+TEST_F(TrelmoStartTest, DamagedStoreIsToldAndKeptBeforeTheFirstSave)
+{
+    TrelmoInstallation inst(m_root / "inst");
+    const fs::path store = inst.Data() / "data.db";
+    const std::string whole = TestFolder::Get(store);
+    std::vector<CVersuch> original;
+    ASSERT_EQ(CRecordStore::ParseBytes(whole, original), CRecordStore::ParseResult::Ok);
+    // Line 15 of the fourth record.
+    size_t at = whole.find("DATA_START");
+    for (int k = 0; k < 4; ++k)
+        at = whole.find("\r\n00~", at + 1);
+    const size_t line = whole.find("\r\n15~", at) + 2;
+    const std::string damaged = whole.substr(0, line) + whole.substr(whole.find("\r\n", line) + 2);
+    TestFolder::Put(store, damaged);
+
+    std::string errors;
+    EXPECT_EQ(RunOnce(inst, "damaged", &errors), 0) << errors;
+    EXPECT_NE(errors.find("nicht vollständig eingelesen"), std::string::npos) << errors;
+    const std::string testNumber = original[3].GetFieldPart(Fld::Basic, Basic::TestNumber);
+    EXPECT_NE(errors.find("Datensatz 4 (Prüfnummer " + testNumber + "): 32 Zeilen statt 33"), std::string::npos)
+        << errors;
+    std::vector<fs::path> copies;
+    for (const auto& entry : fs::directory_iterator(inst.Data())) {
+        if (entry.path().filename().string().rfind("data.db.damaged-", 0) == 0)
+            copies.push_back(entry.path());
+    }
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(TestFolder::Get(copies[0]), damaged);
+    EXPECT_NE(errors.find(copies[0].string()), std::string::npos) << errors;
+
+    std::vector<CVersuch> saved;
+    ASSERT_TRUE(LoadTestDatabase(saved, inst.Data()));
+    ASSERT_EQ(saved.size(), original.size());
+    const std::string id(original[3].GetField(Fld::Id));
+    const auto found =
+        std::find_if(saved.begin(), saved.end(), [&](const CVersuch& r) { return r.GetField(Fld::Id) == id; });
+    ASSERT_NE(found, saved.end());
+    for (int i = 0; i < CVersuch::FieldCount; ++i) {
+        if (i != 15 && i != Fld::ListTexts) {
+            EXPECT_EQ(found->GetField(i), original[3].GetField(i)) << i;
+        }
+    }
+}
+
+// Starts that end before their first save (killed) take the daily backup once: the older
+// generations stay.
+TEST_F(TrelmoStartTest, StartsKilledBeforeASaveRotateTheBackupsOnce)
+{
+    TrelmoInstallation inst(m_root / "inst");
+    const fs::path store = inst.Data() / "data.db";
+    for (int n = 1; n <= 10; ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "data.db.%02d", n);
+        std::ofstream(inst.Data() / name) << "G" << n;
+        SetModified(inst.Data() / name, std::time(nullptr) - (n + 1) * 24 * 3600);
+    }
+    SetModified(store, std::time(nullptr) - 36 * 3600);
+    const std::string storeBytes = TestFolder::Get(store);
+
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE(start);
+        TrelmoProcess run(inst.Program(), m_root / "session", m_root / "killed.err",
+                          {{"QALO_SCRIPT", "select niemand"}});
+        ASSERT_TRUE(run.Started());
+        // The script runs once the main window is shown, after the backup has begun.
+        ASSERT_TRUE(WaitUntil([&] {
+            return run.ErrorOutput().find("script: select") != std::string::npos || !run.Running();
+        })) << run.ErrorOutput();
+        ASSERT_TRUE(run.Running()) << run.ErrorOutput();
+        ASSERT_TRUE(WaitUntil([&] { return TestFolder::Get(inst.Data() / "data.db.01") == storeBytes; }));
+        // Leaving the scope kills the program (SIGKILL): nothing saved.
+    }
+    EXPECT_EQ(TestFolder::Get(store), storeBytes);
+    for (int n = 2; n <= 10; ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "data.db.%02d", n);
+        EXPECT_EQ(TestFolder::Get(inst.Data() / name), "G" + std::to_string(n - 1)) << name;
+    }
 }
 
 TEST_F(TrelmoStartTest, SecondStartIsRefused)

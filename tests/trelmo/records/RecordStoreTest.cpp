@@ -91,16 +91,17 @@ TEST(RecordStore, LoadingFixtureStores)
         {"a complete store", "two_records.db", nullptr, true, 2, nullptr},
         {"an empty store", "empty.db", nullptr, true, 0, nullptr},
         {"no count line", "no_count.db", nullptr, true, 2, nullptr},
-        {"a short last record", "short_last.db", nullptr, true, 2, nullptr},
+        {"a short last record is told", "short_last.db", nullptr, true, 2, "Datensatz 2"},
         {"no version line", "no_version.db", nullptr, true, 1, nullptr},
         {"another version", "version_3002.db", "two_records.db", false, 0, "neueren Programmversion"},
         {"another version, damaged, is not replaced", "version_3002_cut.db", "tmp_three.db", false, 0,
          "neueren Programmversion"},
-        {"a damaged store falls back to the temporary copy", "cut_short.db", "tmp_three.db", true, 3, nullptr},
-        {"a count mismatch falls back too", "count_mismatch.db", "tmp_three.db", true, 3, nullptr},
-        {"a missing store falls back", nullptr, "tmp_three.db", true, 3, nullptr},
+        {"a damaged store falls back to the temporary copy, told", "cut_short.db", "tmp_three.db", true, 3,
+         "data_tmp.db"},
+        {"a count mismatch falls back too", "count_mismatch.db", "tmp_three.db", true, 3, "data_tmp.db"},
+        {"a missing store falls back", nullptr, "tmp_three.db", true, 3, "data_tmp.db"},
         {"both damaged", "cut_short.db", "short_not_last.db", false, 0, "data_tmp.db"},
-        {"lines without a record fall back", "no_record.db", "tmp_three.db", true, 3, nullptr},
+        {"lines without a record fall back", "no_record.db", "tmp_three.db", true, 3, "data_tmp.db"},
         {"lines without a record are never an empty store", "no_record.db", nullptr, false, 0, "data_tmp.db"},
         {"neither there", nullptr, nullptr, false, 0, "data.db"},
     };
@@ -120,7 +121,8 @@ TEST(RecordStore, LoadingFixtureStores)
         if (c.message) {
             ASSERT_EQ(boxes.Calls().size(), 1u);
             EXPECT_NE(boxes.Calls()[0].text.find(c.message), std::string::npos) << boxes.Calls()[0].text;
-            EXPECT_EQ(boxes.Calls()[0].flags & MsgIconMask, MsgIconError);
+            // A start that goes on warns; one that ends shows the stop sign.
+            EXPECT_EQ(boxes.Calls()[0].flags & MsgIconMask, c.loads ? MsgIconWarning : MsgIconError);
         } else {
             EXPECT_TRUE(boxes.Calls().empty());
         }
@@ -131,13 +133,15 @@ TEST(RecordStore, LoadingFixtureStores)
 
 TEST(RecordStore, RecordLinesFillFieldsInOrder)
 {
+    RecordingMessageBox boxes;
     RecordsTestFolder folder;
     RecordsTestFolder::Put(folder / "data.db", Fixture("line_digits.db"));
     std::vector<CVersuch> records;
     ASSERT_TRUE(LoadTestDatabase(records, folder.Path()));
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].GetField(Fld::Id), "1-2-240517093004");
-    // "07~third" stands in slot 3: its digits are not read; the one-digit line is skipped.
+    // "07" stands twice, so the digits place no line: "07~third" in slot 3 fills field 3; the
+    // one-digit line is skipped.
     EXPECT_EQ(records[0].GetField(Fld::GradingResults), "third");
     EXPECT_EQ(records[0].GetField(Fld::TestParts), "[VA_SIEBL:1]");
 

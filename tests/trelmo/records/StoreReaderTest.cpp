@@ -97,6 +97,7 @@ TEST(StoreReader, PiecesReadAsOneReading)
             const CStoreReader::Result split = CStoreReader::Read(c.bytes, &pieces, parts);
             EXPECT_EQ(split.valid, whole.valid);
             EXPECT_EQ(split.error, whole.error);
+            EXPECT_EQ(split.damage.Text(), whole.damage.Text());
             pieces.erase(pieces.begin());
             EXPECT_EQ(AllFields(pieces), AllFields(once));
 
@@ -108,6 +109,7 @@ TEST(StoreReader, PiecesReadAsOneReading)
             ::close(fd);
             EXPECT_EQ(file.valid, whole.valid);
             EXPECT_EQ(file.error, whole.error);
+            EXPECT_EQ(file.damage.Text(), whole.damage.Text());
             EXPECT_EQ(AllFields(fromFile), AllFields(once));
         }
     }

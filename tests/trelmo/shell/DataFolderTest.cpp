@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <sys/stat.h>
 #include <utime.h>
 
@@ -62,7 +63,7 @@ TEST(DatabaseBackup, ShiftsTenGenerationsOnTheFirstStartOfADay)
     EXPECT_TRUE(CDatabaseBackup::BackupDatabase(store, Noon()));
 
     EXPECT_EQ(ShellTestFolder::Get(folder / "data.db.01"), "store");
-    EXPECT_EQ(Modified(folder / "data.db.01"), Noon() - kDay);
+    EXPECT_EQ(Modified(folder / "data.db.01"), Noon()); // the day it was taken
     for (int n = 2; n <= 10; ++n) {
         const fs::path generation = CDatabaseBackup::GenerationPath(store, n);
         EXPECT_EQ(ShellTestFolder::Get(generation), "G" + std::to_string(n - 1)) << n;
@@ -71,17 +72,34 @@ TEST(DatabaseBackup, ShiftsTenGenerationsOnTheFirstStartOfADay)
     EXPECT_FALSE(fs::exists(folder / "data.db.11"));
 }
 
-TEST(DatabaseBackup, TakesNoSecondBackupOnTheDayTheStoreChanged)
+// Starts that end before their first save leave the store as it was: the backup is judged by
+// the day generation 1 was taken, so they push no older generation out.
+TEST(DatabaseBackup, RotatesOnceADayHoweverOftenTheProgramStarts)
 {
     ShellTestFolder folder;
     const fs::path store = folder / "data.db";
-    ShellTestFolder::Put(store, "changed today");
-    ShellTestFolder::Put(folder / "data.db.01", "morning");
-    SetModified(store, Noon());
+    ShellTestFolder::Put(store, "store");
+    SetModified(store, Noon() - kDay);
+    for (int n = 1; n <= 10; ++n) {
+        ShellTestFolder::Put(CDatabaseBackup::GenerationPath(store, n), "G" + std::to_string(n));
+        SetModified(CDatabaseBackup::GenerationPath(store, n), Noon() - (n + 1) * kDay);
+    }
 
-    EXPECT_FALSE(CDatabaseBackup::BackupDatabase(store, Noon() + 3600));
-    EXPECT_EQ(ShellTestFolder::Get(folder / "data.db.01"), "morning");
-    EXPECT_FALSE(fs::exists(folder / "data.db.02"));
+    EXPECT_TRUE(CDatabaseBackup::BackupDatabase(store, Noon()));
+    EXPECT_FALSE(CDatabaseBackup::BackupDatabase(store, Noon() + 600));
+    EXPECT_FALSE(CDatabaseBackup::BackupDatabase(store, Noon() + 1200));
+    EXPECT_EQ(ShellTestFolder::Get(folder / "data.db.01"), "store");
+    for (int n = 2; n <= 10; ++n)
+        EXPECT_EQ(ShellTestFolder::Get(CDatabaseBackup::GenerationPath(store, n)), "G" + std::to_string(n - 1)) << n;
+
+    // The next day, though the store changed that day already: one more generation.
+    ShellTestFolder::Put(store, "next day");
+    SetModified(store, Noon() + kDay - 3600);
+    EXPECT_TRUE(CDatabaseBackup::BackupDatabase(store, Noon() + kDay));
+    EXPECT_FALSE(CDatabaseBackup::BackupDatabase(store, Noon() + kDay + 600));
+    EXPECT_EQ(ShellTestFolder::Get(folder / "data.db.01"), "next day");
+    EXPECT_EQ(ShellTestFolder::Get(folder / "data.db.02"), "store");
+    EXPECT_EQ(ShellTestFolder::Get(folder / "data.db.10"), "G8");
 }
 
 TEST(DatabaseBackup, FirstBackupsMakeOnlyTheGenerationsThereAreSourcesFor)
@@ -126,10 +144,38 @@ TEST(DatabaseBackup, BackupOnItsThreadCopiesTheStoreOfTheStart)
     EXPECT_EQ(ShellTestFolder::Get(folder / "data.db.02"), "G1");
     EXPECT_EQ(ShellTestFolder::Get(store), "after");
 
-    // No second one today: the store changed today and generation 1 is there.
-    EXPECT_FALSE(backup.Start(store, std::time(nullptr), [&ended] { ended = false; }));
+    // No second one that day: generation 1 is dated with it.
+    EXPECT_FALSE(backup.Start(store, Noon() + 3600, [&ended] { ended = false; }));
     EXPECT_TRUE(backup.Wait());
     EXPECT_TRUE(ended);
+}
+
+// A failed backup is told with its reason, in the words of a failed save.
+TEST(DatabaseBackup, FailureGivesItsReason)
+{
+    ShellTestFolder folder;
+    // So long a name that no temporary file beside it can be named after it.
+    const fs::path store = folder / std::string(250, 's');
+    ShellTestFolder::Put(store, "store");
+    std::string why;
+    int err = 0;
+    EXPECT_FALSE(CDatabaseBackup::BackupDatabase(store, Noon(), &why, &err));
+    EXPECT_EQ(err, ENAMETOOLONG) << why;
+    const std::string text = CDatabaseBackup::FailureText(store, why, err);
+    EXPECT_NE(text.find(CDatabaseBackup::GenerationPath(store, 1).string()), std::string::npos) << text;
+    EXPECT_NE(text.find(why), std::string::npos) << text;
+
+    const struct
+    {
+        int err;
+        const char* reason;
+    } reasons[] = {
+        {ENOSPC, "nicht genug Platz"},
+        {EROFS, "schreibgeschützt"},
+        {EACCES, "Keine Berechtigung"},
+    };
+    for (const auto& r : reasons)
+        EXPECT_NE(CDatabaseBackup::FailureText(store, "system", r.err).find(r.reason), std::string::npos) << r.reason;
 }
 
 TEST(DataFolderCheck, MissingFolderOrStoreEndsTheStartWithItsMessage)

@@ -175,3 +175,34 @@ TEST(QaloDoc, StoreOfAnotherVersionIsNeverReplacedByTheTemporaryCopy)
         EXPECT_EQ(ShellTestFolder::Get(folder / "data_tmp.db"), temp);
     }
 }
+
+// Taking the newer temporary copy over a store that cannot be read keeps the store first: the
+// next save would write the copy's records over it.
+TEST(QaloDoc, TakingTheTemporaryCopyKeepsAnUnreadableStore)
+{
+    ShellTestFolder folder;
+    const std::vector<CVersuch> records = {shell_records::Make("A-1-0001"), shell_records::Make("A-1-0002")};
+    const fs::path temp = folder / "data_tmp.db";
+    ASSERT_TRUE(WriteTestDatabase(records, temp));
+    const std::string whole = ShellTestFolder::Get(temp);
+    const std::string cut = whole.substr(0, whole.size() * 3 / 4);
+    ShellTestFolder::Put(folder / "data.db", cut);
+    fs::last_write_time(temp, fs::last_write_time(folder / "data.db") + std::chrono::seconds(5));
+
+    RecordingMessageBox boxes;
+    boxes.Script({MsgResult::Yes});
+    CQaloDoc doc;
+    ASSERT_TRUE(doc.LoadRecords(folder.Path()));
+    EXPECT_EQ(doc.Records().size(), 2u);
+    ASSERT_EQ(boxes.Calls().size(), 2u);
+    const std::string& told = boxes.Calls()[1].text;
+    std::vector<fs::path> copies;
+    for (const auto& entry : fs::directory_iterator(folder.Path())) {
+        if (entry.path().filename().string().rfind("data.db.damaged-", 0) == 0)
+            copies.push_back(entry.path());
+    }
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ShellTestFolder::Get(copies[0]), cut);
+    EXPECT_NE(told.find(copies[0].string()), std::string::npos) << told;
+    EXPECT_EQ(ShellTestFolder::Get(folder / "data.db"), cut);
+}

@@ -1,0 +1,210 @@
+// A store read other than whole is told, and the file kept byte for byte before a save can
+// write over it; a record missing a line keeps its other fields in place.
+#include "trelmo/records/RecordStore.h"
+
+#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/SampleRecords.h"
+#include "tests/trelmo/records/RecordsTestFolder.h"
+#include "trelmo/records/Versuch.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The byte offset of line n (0-based) of record r in a formatted store.
+size_t LineOf(const std::string& bytes, int r, int n)
+{
+    size_t at = bytes.find("DATA_START");
+    for (int k = 0; k <= r; ++k)
+        at = bytes.find("\r\n00~", at + 1);
+    for (int k = 0; k < n; ++k)
+        at = bytes.find("\r\n", at + 1);
+    return at + 2;
+}
+
+std::string Insert(std::string bytes, size_t at, const std::string& what)
+{
+    return bytes.insert(at, what);
+}
+
+std::string WithoutLine(std::string bytes, int r, int n)
+{
+    const size_t begin = LineOf(bytes, r, n);
+    return bytes.erase(begin, LineOf(bytes, r, n + 1) - begin);
+}
+
+// Every record without its last line.
+std::string EveryRecordShort(std::string bytes, int records)
+{
+    for (int r = records - 1; r >= 0; --r)
+        bytes = WithoutLine(bytes, r, 32);
+    return bytes;
+}
+
+std::string SwappedLines(const std::string& bytes, int r, int n)
+{
+    const size_t a = LineOf(bytes, r, n);
+    const size_t b = LineOf(bytes, r, n + 1);
+    const size_t c = LineOf(bytes, r, n + 2);
+    return bytes.substr(0, a) + bytes.substr(b, c - b) + bytes.substr(a, b - a) + bytes.substr(c);
+}
+
+std::string RandomBytes(size_t count)
+{
+    std::mt19937 rng(7);
+    std::string bytes;
+    for (size_t i = 0; i < count; ++i)
+        bytes += static_cast<char>(rng() % 256);
+    return bytes;
+}
+
+std::vector<fs::path> KeptCopies(const fs::path& folder)
+{
+    std::vector<fs::path> copies;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().rfind("data.db.damaged-", 0) == 0)
+            copies.push_back(entry.path());
+    }
+    return copies;
+}
+
+std::vector<std::vector<std::string>> Fields(const std::vector<CVersuch>& records)
+{
+    std::vector<std::vector<std::string>> fields;
+    for (const CVersuch& record : records) {
+        fields.emplace_back();
+        for (int i = 0; i < CVersuch::FieldCount; ++i)
+            fields.back().emplace_back(record.GetField(i));
+    }
+    return fields;
+}
+
+// The first field that differs, briefly; empty when all are equal.
+std::string FirstDifference(const std::vector<std::vector<std::string>>& got,
+                            const std::vector<std::vector<std::string>>& expected)
+{
+    if (got.size() != expected.size())
+        return std::to_string(got.size()) + " records instead of " + std::to_string(expected.size());
+    for (size_t r = 0; r < got.size(); ++r) {
+        for (size_t i = 0; i < got[r].size(); ++i) {
+            if (got[r][i] != expected[r][i])
+                return "record " + std::to_string(r + 1) + " field " + std::to_string(i) + ": \""
+                    + got[r][i].substr(0, 60) + "\" instead of \"" + expected[r][i].substr(0, 60) + "\"";
+        }
+    }
+    return std::string();
+}
+
+} // namespace
+
+TEST(StoreDamage, DamageIsToldAndTheFileKeptBeforeAnySave)
+{
+    const std::vector<CVersuch> made = sample_records::MakeRecords(60, 4);
+    const std::string store = CRecordStore::Format(CRecordStore::Refs(made));
+    const std::string older = CRecordStore::Format(CRecordStore::Refs({made.begin(), made.begin() + 46}));
+    std::vector<CVersuch> whole;
+    ASSERT_EQ(CRecordStore::ParseBytes(store, whole), CRecordStore::ParseResult::Ok);
+    const auto reference = Fields(whole);
+    auto lineGone = reference;
+    lineGone[3][15].clear();
+
+    const struct
+    {
+        const char* meaning;
+        std::string bytes;
+        std::string temp;                             // data_tmp.db, empty: none
+        std::vector<std::string> told;                // parts of the message; none: no message, no copy
+        std::vector<std::vector<std::string>> fields; // the records loaded, when checked
+        size_t loaded;
+    } cases[] = {
+        {"whole", store, older, {}, reference, 60},
+        {"two lines swapped are placed by their digits", SwappedLines(store, 1, 5), "", {}, reference, 60},
+        {"line 15 of the fourth record deleted",
+         WithoutLine(store, 3, 15),
+         "",
+         {"Datensatz 4 (Prüfnummer 12-3-410003): 32 Zeilen statt 33"},
+         lineGone,
+         60},
+        {"2000 random bytes inside field 3",
+         Insert(store, LineOf(store, 9, 3) + 50, RandomBytes(2000)),
+         "",
+         {"Datensatz 10 (Prüfnummer 12-3-410009)", "nicht lesbare Zeilen"},
+         {},
+         60},
+        {"a record of 34 lines",
+         Insert(store, LineOf(store, 20, 33), "33~extra\r\n"),
+         "",
+         {"Datensatz 21 (Prüfnummer 12-3-410020): 34 Zeilen statt 33", "der Reihe nach"},
+         {},
+         60},
+        {"a line without a tilde",
+         Insert(store, LineOf(store, 30, 7), "kein Feld\r\n"),
+         "",
+         {"Datensatz 31 (Prüfnummer 12-3-410030): nicht lesbare Zeilen: 1"},
+         {},
+         60},
+        {"lines before the first record",
+         Insert(store, LineOf(store, 0, 0), "Notiz\r\n05~x\r\n"),
+         "",
+         {"Zeilen, die zu keinem Datensatz gehören: 2"},
+         reference,
+         60},
+        {"a long list of records is cut short",
+         EveryRecordShort(store, 60),
+         "",
+         {"Datensatz 20 (Prüfnummer 12-3-410019): 32 Zeilen statt 33\n    und 40 weitere Datensätze\n"},
+         {},
+         60},
+        {"cut inside a record beside an older temporary copy",
+         store.substr(0, LineOf(store, 50, 16) + 7),
+         older,
+         {"data_tmp.db", "12-3-410046, 12-3-410047, 12-3-410048, 12-3-410049\n"},
+         {reference.begin(), reference.begin() + 46},
+         46},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.meaning);
+        RecordsTestFolder folder;
+        RecordsTestFolder::Put(folder / "data.db", c.bytes);
+        if (!c.temp.empty())
+            RecordsTestFolder::Put(folder / "data_tmp.db", c.temp);
+        RecordingMessageBox boxes;
+        std::vector<CVersuch> records;
+        ASSERT_TRUE(LoadTestDatabase(records, folder.Path()));
+        EXPECT_EQ(records.size(), c.loaded);
+        if (!c.fields.empty()) {
+            EXPECT_EQ(FirstDifference(Fields(records), c.fields), "");
+        }
+        if (c.told.empty()) {
+            EXPECT_TRUE(boxes.Calls().empty());
+            EXPECT_TRUE(KeptCopies(folder.Path()).empty());
+            continue;
+        }
+        EXPECT_EQ(boxes.Calls().size(), 1u);
+        if (boxes.Calls().size() != 1u)
+            continue;
+        const std::string& text = boxes.Calls()[0].text;
+        EXPECT_EQ(boxes.Calls()[0].flags & MsgIconMask, MsgIconWarning);
+        EXPECT_NE(text.find((folder / "data.db").string() + ":"), std::string::npos) << text;
+        for (const std::string& part : c.told)
+            EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+        const std::vector<fs::path> copies = KeptCopies(folder.Path());
+        EXPECT_EQ(copies.size(), 1u);
+        if (copies.size() != 1u)
+            continue;
+        EXPECT_EQ(RecordsTestFolder::Get(copies[0]), c.bytes);
+        EXPECT_NE(text.find(copies[0].string()), std::string::npos) << text;
+
+        // A start that ends before its first save and the next one: still the one copy.
+        std::vector<CVersuch> again;
+        ASSERT_TRUE(LoadTestDatabase(again, folder.Path()));
+        EXPECT_EQ(KeptCopies(folder.Path()), copies);
+        // The save writes the records as loaded; the damaged file stays under its own name.
+        ASSERT_TRUE(SaveTestDatabase(records, folder.Path()));
+        EXPECT_EQ(RecordsTestFolder::Get(copies[0]), c.bytes);
+    }
+}
