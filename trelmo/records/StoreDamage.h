@@ -20,7 +20,7 @@ struct StoreDamage
     };
 
     std::vector<Record> records;
-    long long strayLines = 0; // lines before the first record
+    long long strayLines = 0; // lines before the first record or after the end
 
     bool Any() const { return !records.empty() || strayLines > 0; }
 

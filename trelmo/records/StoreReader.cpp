@@ -424,6 +424,8 @@ struct Piece
     // Records not read whole, numbered in this piece, and lines before its first record.
     std::vector<StoreDamage::Record> damaged;
     long long strayLines = 0;
+    long long nonEmpty = 0;  // lines that are not empty, up to "DATA_STOP"
+    long long afterStop = 0; // lines that are not empty after "DATA_STOP"
 };
 
 struct ReadOptions
@@ -467,8 +469,12 @@ void ReadPiece(const Source& source, Piece& piece, bool last, const ReadOptions&
             if (open)
                 close(true); // the last record counts whatever its length
             open = false;
+            // What follows the end is no record either, and a save would not write it back.
+            while (lines.Next(line))
+                piece.afterStop += line.empty() ? 0 : 1;
             break;
         }
+        piece.nonEmpty += line.empty() ? 0 : 1;
         piece.content |= !line.empty();
         if (!IsFieldLine(line)) {
             // Empty lines hold nothing; any other is data that the store's next save drops.
@@ -639,6 +645,9 @@ CStoreReader::Result ReadStore(const Source& source, std::vector<CVersuch>* reco
         }
         if (piece.stopped) {
             stopped = true;
+            damage.strayLines += piece.afterStop;
+            for (std::size_t k = used; k < pieces.size(); ++k)
+                damage.strayLines += pieces[k].nonEmpty + (pieces[k].stopped ? 1 + pieces[k].afterStop : 0);
             break;
         }
     }
