@@ -3,11 +3,13 @@
 #include "common/OwnTextIds.h"
 #include "common/StringTool.h"
 #include "common/Translate.h"
+#include "common/WriteFailureReason.h"
 #include "common/kurve/MaterialCatalog.h"
 #include "common/kurve/MaterialRecord.h"
 #include "common/platform/Cp1252.h"
 #include "common/platform/FileIo.h"
 
+#include <cerrno>
 #include <algorithm>
 
 namespace fs = std::filesystem;
@@ -171,8 +173,11 @@ bool PordexCatalog::Save(const std::vector<const MaterialRecord*>& rows, Merge& 
     file.insert(file.end(), lines.begin(), lines.end());
     file.push_back("DATA_STOP");
     if (!FileIo::WriteTextLines(m_path, file, &reason)) {
+        const int err = errno;
         merge = Merge();
-        error = ErrorText(7024, "ERROR 7123:\nDie folgende Datei konnte nicht geöffnet werden:", reason);
+        error = "ERROR 7123:\n"
+            + ErrorText(kTextPordexFileNotWritten,
+                        "Die folgende Datei konnte nicht geschrieben werden:", WriteFailureReason(err));
         return false;
     }
     ++m_writes;

@@ -330,5 +330,8 @@ TEST(EnglishLanguageFile, IsAWellFormedFileOfTranslatedTexts)
         if (key.size() > 3 && key.compare(key.size() - 3, 3, "-de") == 0)
             continue;
         EXPECT_FALSE(value.empty() || value[0] == '#') << "line " << number << ": " << line << " is not translated";
+        // ";" separates the parts of a list of texts: inside a sentence it would split the
+        // message and show a wide gap.
+        EXPECT_EQ(value.find("; "), std::string::npos) << "line " << number << ": " << line << " holds \"; \"";
     }
 }

@@ -58,9 +58,14 @@ bool SiebTransferFile::WriteHandOver(const std::filesystem::path& path, const CV
 SiebTransferFile::ReadStatus SiebTransferFile::ReadHandOver(const std::filesystem::path& path, CVersuch& record,
                                                             bool& readOnly)
 {
-    std::vector<std::string> lines;
-    if (!FileIo::ReadTextLines(path, lines))
+    std::string bytes;
+    if (!FileIo::ReadAll(path, bytes))
         return ReadStatus::CannotOpen;
+    // Every line the main program writes ends with its line break: a last line without one
+    // was cut off, and its stump would be saved back as the field.
+    if (!bytes.empty() && bytes.back() != '\n')
+        return ReadStatus::Incomplete;
+    const std::vector<std::string> lines = FileIo::DecodeTextLines(bytes);
     std::array<std::string, CVersuch::FieldCount> fields;
     if (!TakeFields(lines, HandBackFields, fields))
         return ReadStatus::Incomplete;
