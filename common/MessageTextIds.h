@@ -7,3 +7,4 @@ inline constexpr int kTextFileDamaged = 21951;      // "Die Datei ist beschädig
 inline constexpr int kTextNothingOpensFile = 21952; // "Kein Programm konnte die Datei öffnen:"
 inline constexpr int kTextNoArchiveFile = 21953;    // "Die Datei ist keine Archivdatei."
 inline constexpr int kTextNoTransferFile = 21954;   // "Die Datei ist keine Transferdatei."
+inline constexpr int kTextFileExists = 21955;       // "Eine Datei dieses Namens ist schon vorhanden."

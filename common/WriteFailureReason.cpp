@@ -1,6 +1,7 @@
 #include "common/WriteFailureReason.h"
 
 #include "common/MendTextIds.h"
+#include "common/MessageTextIds.h"
 #include "common/OwnTextIds.h"
 #include "common/Translate.h"
 #include "common/platform/ErrorText.h"
@@ -29,6 +30,8 @@ std::string WriteFailureReason(int err, const std::string& detail)
         return TranslatedText(kTextSaveLocked, "Die Datei ist von einem anderen Programm gesperrt.");
     case EIO:
         return TranslatedText(kTextSaveDeviceError, "Schreibfehler des Datenträgers.");
+    case EEXIST:
+        return TranslatedText(kTextFileExists, "Eine Datei dieses Namens ist schon vorhanden.");
     default:
         return TranslatedText(kTextSaveOtherReason, "Unbekannte Ursache. Meldung des Systems:") + "\n"
             + (detail.empty() && err != 0 ? ErrnoText(err) : detail);
