@@ -1,6 +1,7 @@
 #include "trelmo/shell/MaterialExtraction.h"
 
 #include "common/StringTool.h"
+#include "common/WriteFailureReason.h"
 #include "common/kurve/MaterialCatalog.h"
 #include "common/platform/Cp1252.h"
 #include "common/platform/FileIo.h"
@@ -9,6 +10,7 @@
 #include "trelmo/shell/RecordList.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -83,8 +85,10 @@ MaterialExtraction::Result MaterialExtraction::Run(CRecordList& list, std::vecto
     std::string bytes;
     if (!FileIo::ReadAll(path, bytes, &result.error))
         return result;
-    if (!FileIo::WriteAll(path, InsertDefinitions(bytes, toAdd), &result.error, ops))
+    if (!FileIo::WriteAll(path, InsertDefinitions(bytes, toAdd), &result.error, ops)) {
+        result.error = path.string() + "\n\n" + WriteFailureReason(errno, result.error);
         return result;
+    }
     result.added = static_cast<int>(toAdd.size());
     return result;
 }

@@ -21,7 +21,7 @@ public:
         std::vector<int> changedRows; // records that took the catalogue's definition
         int added = 0;                // definitions written to the catalogue
         bool catalogRead = false;
-        std::string error; // why the catalogue could not be written
+        std::string error; // why the catalogue could not be read or written (the file and the reason)
     };
 
     // The material ID of a definition text: part 0 of its second group.
