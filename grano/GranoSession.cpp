@@ -63,8 +63,8 @@ bool GranoSession::CheckSieveTower(std::string& message) const
     if (!m_record.GetFieldPart(Fld::SieveTower, Tower::Sizes).empty())
         return true;
     message = TranslatedText(kTextGranoNoSieveTower,
-                             "Das Material dieser Prüfung hat keinen Siebturm; "
-                             "die Siebung kann nicht eingegeben werden.");
+                             "Das Material dieser Prüfung hat keinen Siebturm. "
+                             "Die Siebung kann nicht eingegeben werden.");
     return false;
 }
 

@@ -128,8 +128,8 @@ bool PordexCatalog::Save(const std::vector<const MaterialRecord*>& rows, Merge& 
             // What we cannot read we do not overwrite.
             error = ErrorText(7024, "ERROR 7123:\nDie folgende Datei konnte nicht geöffnet werden:",
                               TranslatedText(kTextPordexCatalogDamaged,
-                                             "Die Datei wurde inzwischen verändert und ist unvollständig; "
-                                             "sie wird nicht überschrieben."));
+                                             "Die Datei wurde inzwischen verändert und ist unvollständig. "
+                                             "Sie wird deshalb nicht überschrieben."));
             return false;
         }
     } else if (!notFound) {

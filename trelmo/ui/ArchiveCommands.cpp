@@ -208,7 +208,7 @@ void CArchiveCommands::OnImport()
     }
     if (!read) {
         ShowMessage(
-            TranslatedText(kTextExchangeUnread, "Die Datei kann nicht übernommen werden; es wurde nichts eingelesen:")
+            TranslatedText(kTextExchangeUnread, "Die Datei kann nicht übernommen werden. Es wurde nichts eingelesen:")
                 + "\n" + path + "\n\n" + error,
             "Import", MsgOk | MsgIconWarning);
         return;
