@@ -3,6 +3,7 @@
 #include "brenlo/StatDate.h"
 #include "common/CompactDate.h"
 #include "common/Translate.h"
+#include "common/WriteFailureReason.h"
 #include "common/platform/Cp1252.h"
 #include "common/platform/FileIo.h"
 #include "common/platform/FileOps.h"
@@ -138,11 +139,11 @@ bool StatBrowser::MoveFile(const std::filesystem::path& file, const std::filesys
         if (FileSystem::CopyFile(file, target, true, &reason)) {
             if (ops.Remove(file.string()) == 0)
                 return true;
-            reason = std::strerror(errno);
+            reason = WriteFailureReason(errno);
             ops.Remove(target.string());
         }
     } else {
-        reason = std::strerror(errno);
+        reason = WriteFailureReason(errno);
     }
     message = "FEHLER:\n" + TranslatedText(7290, "Folgende Datei konnte nicht verschoben werden:") + "\n"
         + file.string() + "\n" + target.string() + (reason.empty() ? "" : "\n" + reason);
@@ -153,8 +154,9 @@ bool StatBrowser::DeleteFile(const std::filesystem::path& file, std::string& mes
 {
     if (FileOps::System().Remove(file.string()) == 0)
         return true;
+    const int err = errno;
     message = "FEHLER:\n" + TranslatedText(7289, "Folgende Datei konnte nicht gelöscht werden:") + "\n" + file.string()
-        + "\n" + std::strerror(errno);
+        + "\n" + WriteFailureReason(err);
     return false;
 }
 

@@ -4,8 +4,11 @@
 #include "brenlo/StatLineDrawer.h"
 #include "brenlo/StatZeichner.h"
 #include "common/Translate.h"
+#include "common/WriteFailureReason.h"
 #include "common/platform/Cp1252.h"
 #include "common/platform/FileIo.h"
+
+#include <cerrno>
 
 std::string StatExport::BuildExportText(const std::string& title, const std::vector<std::string>& lines,
                                         const StatZeichner& zeichner)
@@ -58,13 +61,13 @@ bool StatExport::Write(const std::filesystem::path& path, const std::string& tex
     std::string error;
     if (FileIo::WriteAll(path, Utf8ToCp1252(ForFile(text, path)), &error))
         return true;
+    const int err = errno;
     message = TranslatedText(kTextExportNotWritten, "Datei kann nicht geschrieben werden: %s");
     const std::size_t at = message.find("%s");
     if (at != std::string::npos)
         message.replace(at, 2, path.string());
     else
         message += " " + path.string();
-    if (!error.empty())
-        message += "\n" + error;
+    message += "\n" + WriteFailureReason(err);
     return false;
 }

@@ -1,12 +1,15 @@
 #include "grano/GranoSession.h"
 
+#include "common/MessageTextIds.h"
 #include "common/Translate.h"
+#include "common/WriteFailureReason.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "grano/GranoTextIds.h"
 #include "trelmo/records/RecordFields.h"
 #include "trelmo/records/SiebTransferFile.h"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -40,10 +43,18 @@ bool GranoSession::ReadTransferFile(std::string& message)
         message = ErrorFrame("ERROR 7071\n\n", m_transferPath,
                              TranslatedText(7203, "konnte nicht geöffnet werden.\nSiebprogramm wird beendet."));
         return false;
-    default:
-        message = ErrorFrame("ERROR 7072\n\n ", m_transferPath,
-                             TranslatedText(7204, "Inhalt von  konnte nicht gelesen werden."));
+    default: {
+        // The text leaves a gap for the file's name.
+        std::string text = TranslatedText(7204, "Inhalt von  konnte nicht gelesen werden.");
+        const std::size_t gap = text.find("  ");
+        if (gap != std::string::npos)
+            text.replace(gap, 2, " [" + m_transferPath + "] ");
+        else
+            text = "[" + m_transferPath + "] " + text;
+        message = "ERROR 7072\n\n" + text + "\n"
+            + TranslatedText(kTextFileDamaged, "Die Datei ist beschädigt oder abgeschnitten.");
         return false;
+    }
     }
 }
 
@@ -52,20 +63,21 @@ bool GranoSession::CheckSieveTower(std::string& message) const
     if (!m_record.GetFieldPart(Fld::SieveTower, Tower::Sizes).empty())
         return true;
     message = TranslatedText(kTextGranoNoSieveTower,
-                             "Das Material dieser Prüfung hat keinen Siebturm; "
-                             "die Siebung kann nicht eingegeben werden.");
+                             "Das Material dieser Prüfung hat keinen Siebturm. "
+                             "Die Siebung kann nicht eingegeben werden.");
     return false;
 }
 
 bool GranoSession::WriteTransferFile(std::string& message)
 {
-    std::string error;
-    if (SiebTransferFile::WriteHandBack(m_transferPath, m_record, &error)) {
+    if (SiebTransferFile::WriteHandBack(m_transferPath, m_record)) {
         m_wasSaved = true;
         return true;
     }
+    const int err = errno;
     message = ErrorFrame("ERROR 8118\n\n", m_transferPath,
-                         TranslatedText(7243, "konnte nicht zum Schreiben geöffnet werden."));
+                         TranslatedText(kTextFileNotWritten, "konnte nicht geschrieben werden.") + "\n\n"
+                             + WriteFailureReason(err));
     return false;
 }
 

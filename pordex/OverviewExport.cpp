@@ -1,11 +1,14 @@
 #include "pordex/OverviewExport.h"
 
+#include "common/OwnTextIds.h"
 #include "common/StringTool.h"
 #include "common/Translate.h"
+#include "common/WriteFailureReason.h"
 #include "common/kurve/MaterialText.h"
 #include "common/platform/Cp1252.h"
 #include "common/platform/FileIo.h"
 
+#include <cerrno>
 #include <ctime>
 
 namespace {
@@ -77,8 +80,10 @@ bool OverviewExport::ExportMaterialOverview(const std::filesystem::path& dataFol
     std::string reason;
     for (const auto& path : {m_html, m_xls}) {
         if (!FileIo::WriteAll(path, out, &reason)) {
-            error = TranslatedText(7025, "ERROR 3541:\nDie folgende Datei konnte nicht geöffnet werden:") + "\n"
-                + path.string() + "\n\n" + reason;
+            const int err = errno;
+            error = "ERROR 3541:\n"
+                + TranslatedText(kTextPordexFileNotWritten, "Die folgende Datei konnte nicht geschrieben werden:")
+                + "\n" + path.string() + "\n\n" + WriteFailureReason(err);
             return false;
         }
     }

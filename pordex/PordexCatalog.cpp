@@ -4,11 +4,13 @@
 #include "common/UnreadLines.h"
 #include "common/StringTool.h"
 #include "common/Translate.h"
+#include "common/WriteFailureReason.h"
 #include "common/kurve/MaterialCatalog.h"
 #include "common/kurve/MaterialCatalogFile.h"
 #include "common/kurve/MaterialRecord.h"
 #include "common/platform/FileOps.h"
 
+#include <cerrno>
 #include <algorithm>
 
 namespace fs = std::filesystem;
@@ -160,8 +162,8 @@ bool PordexCatalog::Save(const std::vector<const MaterialRecord*>& rows, Merge& 
             // What we cannot read we do not overwrite.
             error = ErrorText(7024, "ERROR 7123:\nDie folgende Datei konnte nicht geöffnet werden:",
                               TranslatedText(kTextPordexCatalogDamaged,
-                                             "Die Datei wurde inzwischen verändert und ist unvollständig; "
-                                             "sie wird nicht überschrieben."));
+                                             "Die Datei wurde inzwischen verändert und ist unvollständig. "
+                                             "Sie wird deshalb nicht überschrieben."));
             return false;
         }
         std::vector<std::pair<std::size_t, std::string>> damaged;
@@ -215,8 +217,11 @@ bool PordexCatalog::Save(const std::vector<const MaterialRecord*>& rows, Merge& 
     }
 
     if (!MaterialCatalogFile::Write(m_path, WithDamaged(lines), m_before, m_after, &reason, FileOps::System())) {
+        const int err = errno;
         merge = Merge();
-        error = ErrorText(7024, "ERROR 7123:\nDie folgende Datei konnte nicht geöffnet werden:", reason);
+        error = "ERROR 7123:\n"
+            + ErrorText(kTextPordexFileNotWritten,
+                        "Die folgende Datei konnte nicht geschrieben werden:", WriteFailureReason(err));
         return false;
     }
     ++m_writes;

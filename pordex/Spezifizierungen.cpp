@@ -3,9 +3,12 @@
 #include "common/OwnTextIds.h"
 #include "common/StringTool.h"
 #include "common/Translate.h"
+#include "common/WriteFailureReason.h"
 #include "common/platform/Cp1252.h"
 #include "common/platform/FileIo.h"
 #include "pordex/DefinitionValues.h"
+
+#include <cerrno>
 
 namespace {
 
@@ -91,8 +94,9 @@ bool CSpezifizierungen::SaveSpecifications(std::string& error) const
     std::string reason;
     if (FileIo::WriteAll(m_path, FileBytes(), &reason))
         return true;
+    const int err = errno;
     error = TranslatedText(kTextPordexFileNotWritten, "Die folgende Datei konnte nicht geschrieben werden:") + "\n"
-        + m_path.string() + "\n\n" + reason;
+        + m_path.string() + "\n\n" + WriteFailureReason(err);
     return false;
 }
 

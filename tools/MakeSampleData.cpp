@@ -34,6 +34,8 @@
 #include "trelmo/editors/AlkaliModel.h"
 #include "trelmo/editors/BruchflaechigkeitModel.h"
 #include "trelmo/editors/FliesskoeffizientModel.h"
+#include "trelmo/editors/GrunddatenGSModel.h"
+#include "trelmo/editors/GrunddatenModel.h"
 #include "trelmo/editors/KornformGleisschotterModel.h"
 #include "trelmo/editors/KornformModel.h"
 #include "trelmo/editors/KornformSDMEinfachModel.h"
@@ -601,31 +603,47 @@ CVersuch MakeRecord(const Plan& plan, const MaterialRecord& material, const std:
         std::exit(1);
     }
 
-    // Then the basic data typed in their editor.
-    const Customer* customer = plan.customer >= 0 ? &kCustomers[plan.customer] : nullptr;
-    const std::pair<int, std::string> basic[] = {
-        {Basic::StatMark, index % 11 == 7 ? "0" : "1"},
-        {Basic::LastAccess, plan.sieved ? AddDays(plan.testDate, 1) : created.substr(0, 8)},
-        {Basic::Info1, kSites[index % 5]},
-        {Basic::Info2, index % 3 == 0 ? "Frühschicht" : "Spätschicht"},
-        {Basic::TestDate, plan.sieved ? std::string(plan.testDate) : std::string()},
-        {Basic::TestedBy, plan.sieved ? kTesters[index % 4] : ""},
-        {Basic::SamplingDate, sampled},
-        {Basic::SamplingPlace, kPlaces[index % 6]},
-        {Basic::SampledBy, kSamplers[index % 4]},
-        {Basic::CustomerId, customer ? customer->id : ""},
-        {Basic::CustomerName, customer ? customer->name : ""},
-        {Basic::Remark, plan.remark},
-        {Basic::PrintRemark, plan.remark}, // printed on the report too
-        // The field ends with the signature file's part, empty here.
-        {Basic::SignatureFile, ""},
-    };
-    for (const auto& [part, value] : basic)
-        record.SetFieldPart(Fld::Basic, part, value);
-    record.UpdateListTexts();
-
+    // Then the basic data typed in their editor, on the sample's own access date.
     record.InitTestList();
-    record.SetTestStatus("VA_GRUND", "1");
+    record.SetFieldPart(Fld::Basic, Basic::LastAccess, plan.sieved ? AddDays(plan.testDate, 1) : created.substr(0, 8));
+    const Customer* customer = plan.customer >= 0 ? &kCustomers[plan.customer] : nullptr;
+    const auto typeShared = [&](GrundBaseModel& m) {
+        m.StatMark = index % 11 != 7;
+        m.TestDate = plan.sieved ? std::string(plan.testDate) : std::string();
+        m.TestedBy = plan.sieved ? kTesters[index % 4] : "";
+        m.SamplingDate = sampled;
+        m.SampledBy = kSamplers[index % 4];
+        m.InternalRemark = plan.remark;
+        m.PrintRemark = plan.remark; // printed on the report too
+        m.SignatureFile.clear();
+        m.CustomerId = customer ? customer->id : "";
+        m.CustomerName = [](const std::string& id) {
+            for (const Customer& c : kCustomers) {
+                if (id == c.id)
+                    return std::string(c.name);
+            }
+            return std::string();
+        };
+    };
+    if (record.IsGleisschotter()) {
+        GrunddatenGSModel model;
+        SaveInEditor(record, model, [&](GrunddatenGSModel& m) {
+            typeShared(m);
+            m.CustomerText = customer ? customer->name : "";
+            m.PlaceChoice = 1; // rail loading
+            m.CleaningChoice = 0;
+            m.LoadingChoice = 0;
+            m.StockpileChoice = 3;
+        });
+    } else {
+        GrunddatenModel model;
+        SaveInEditor(record, model, [&](GrunddatenModel& m) {
+            typeShared(m);
+            m.Info1 = kSites[index % 5];
+            m.Info2 = index % 3 == 0 ? "Frühschicht" : "Spätschicht";
+            m.SamplingPlace = kPlaces[index % 6];
+        });
+    }
     if (plan.sieved && record.HasTestPart("VA_SIEBL"))
         SaveInSieveAnalysis(record, DrawSieving(material, typical, rng, plan.sieved == 2), folder);
     if (plan.sieved)
@@ -725,14 +743,20 @@ void DoSecondaryTests(CVersuch& r)
                 stone.Remark = i == 4 ? "Haarriss" : "";
             }
         });
-        const std::pair<int, std::string> basic[] = {
-            {BallastBasic::ReportNumber, "52"},        {BallastBasic::Year, "2025"},
-            {BallastBasic::PlaceText, "Werk"},         {BallastBasic::CleaningText, "ohne Nachreinigung"},
-            {BallastBasic::LoadingText, "Radlader"},   {BallastBasic::StockpileText, "Halde Nord"},
-            {BallastBasic::Weather, "bewölkt, 14 °C"}, {BallastBasic::BlastPile, "S-2025-112"},
-            {BallastBasic::PrintOption, "0"},          {Basic::InspectionKind, "0"}};
-        for (const auto& [part, value] : basic)
-            r.SetFieldPart(Fld::Basic, part, value);
+        GrunddatenGSModel basic;
+        SaveInEditor(r, basic, [](GrunddatenGSModel& m) {
+            m.ReportNumber = "52";
+            m.Year = "2025";
+            m.PlaceChoice = 0; // "im Werk": the material is the works' ballast
+            m.CleaningChoice = 1;
+            m.LoadingChoice = 0;
+            m.StockpileChoice = 4;
+            m.StockpileOther = "Halde Nord";
+            m.Weather = "bewölkt, 14 °C";
+            m.BlastPile = "S-2025-112";
+            m.PrintOption = 0;
+            m.InTrack = false;
+        });
     } else if (number == "12-3-26011" || number == "12-3-26015") {
         FliesskoeffizientModel flow;
         const bool first = number == "12-3-26011";

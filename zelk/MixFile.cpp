@@ -179,17 +179,25 @@ bool CMixFile::SaveNew(const fs::path& folder, std::time_t now, const std::vecto
         const fs::path target = folder / (MakeTimestampId(t) + ".qlm");
         if (fs::exists(target, ec))
             continue;
-        AtomicFile file(target, ops);
-        if (!file.Open(error) || !file.Write(bytes, error))
-            return false;
-        if (file.CommitNoReplace(error)) {
-            written = target;
-            return true;
+        int err = 0;
+        {
+            AtomicFile file(target, ops);
+            if (file.Open(error) && file.Write(bytes, error) && file.CommitNoReplace(error)) {
+                written = target;
+                return true;
+            }
+            // Taken by another program meanwhile: the next name.
+            if (!fs::exists(target, ec))
+                err = file.Error() != 0 ? file.Error() : EIO;
         }
-        if (!fs::exists(target, ec))
+        // Set once the temporary file is gone, for the caller's message.
+        if (err != 0) {
+            errno = err;
             return false;
+        }
     }
     if (error)
         *error = "no free file name";
+    errno = EEXIST;
     return false;
 }

@@ -38,7 +38,8 @@ public:
     // option texts empty, as a mix read from nothing.
     ReadResult Load(const std::filesystem::path& path, std::string* error = nullptr);
 
-    // Replaces the file at path completely or not at all.
+    // Replaces the file at path completely or not at all. Both writers leave the system's
+    // error number in errno when they fail.
     static bool Save(const std::filesystem::path& path, const std::vector<std::string>& lines, std::string* error,
                      FileOps& ops);
     // Writes a new file "<stamp>.qlm" into folder (created when missing), never over an

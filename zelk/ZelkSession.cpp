@@ -1,7 +1,9 @@
 #include "zelk/ZelkSession.h"
 
 #include "common/NumberText.h"
+#include "common/MessageTextIds.h"
 #include "common/Translate.h"
+#include "common/WriteFailureReason.h"
 #include "common/kurve/MaterialRecord.h"
 #include "common/kurve/RequirementToken.h"
 #include "zelk/RequirementList.h"
@@ -9,6 +11,7 @@
 #include "zelk/ZelkTextIds.h"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace fs = std::filesystem;
 
@@ -24,7 +27,10 @@ std::string CZelkSession::Open(const std::string& argument, const std::string& t
     std::string error;
     const CMixFile::ReadResult result = path.empty() ? CMixFile::ReadResult::Unreadable : m_mix.Load(path, &error);
     std::string message;
-    if (result == CMixFile::ReadResult::Unreadable) {
+    if (path.empty()) {
+        // Started without a file: a new mix, saved under a new name.
+        m_saveAsNew = true;
+    } else if (result == CMixFile::ReadResult::Unreadable) {
         message = "ERROR 8777\n\n[" + path + "] " + TranslatedText(7120, "konnte nicht zum Lesen geöffnet werden.");
     } else if (result == CMixFile::ReadResult::NotAMix) {
         message = "[" + path + "]\n" + TranslatedText(kTextMixNotAMix, "ist keine Zelkungsdatei.");
@@ -218,10 +224,11 @@ bool CZelkSession::Save(const fs::path& dataFolder, std::time_t now, std::string
         written = m_path;
         ok = CMixFile::Save(m_path, lines, &error, ops);
     }
+    const int err = ok ? 0 : errno;
     if (!ok) {
         message = "ERROR 1212\n\n[" + written.string() + "] "
-            + TranslatedText(7131, "konnte nicht zum Schreiben geöffnet werden.")
-            + (error.empty() ? "" : "\n\n" + error);
+            + TranslatedText(kTextFileNotWritten, "konnte nicht geschrieben werden.") + "\n\n"
+            + WriteFailureReason(err, error);
         return false;
     }
     m_path = written;

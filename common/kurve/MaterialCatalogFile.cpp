@@ -1,9 +1,12 @@
 #include "common/kurve/MaterialCatalogFile.h"
 
 #include "common/StringTool.h"
+#include "common/WriteFailureReason.h"
 #include "common/platform/Cp1252.h"
 #include "common/platform/FileIo.h"
 #include "common/platform/FileOps.h"
+
+#include <cerrno>
 
 namespace {
 
@@ -134,5 +137,9 @@ bool MaterialCatalogFile::AddDefinitions(const std::filesystem::path& path, cons
         }
         return false;
     }
-    return FileIo::WriteAll(path, added, reason, ops);
+    if (FileIo::WriteAll(path, added, reason, ops))
+        return true;
+    if (reason)
+        *reason = path.string() + "\n\n" + WriteFailureReason(errno, *reason);
+    return false;
 }

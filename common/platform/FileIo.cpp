@@ -58,8 +58,16 @@ bool FileIo::WriteAll(const std::filesystem::path& path, std::string_view bytes,
 
 bool FileIo::WriteAll(const std::filesystem::path& path, std::string_view bytes, std::string* error, FileOps& ops)
 {
-    AtomicFile file(path, ops);
-    return file.Open(error) && file.Write(bytes, error) && file.Commit(error);
+    int err = 0;
+    {
+        AtomicFile file(path, ops);
+        if (file.Open(error) && file.Write(bytes, error) && file.Commit(error))
+            return true;
+        err = file.Error();
+    }
+    // Set after the temporary file is cleaned up, so that the caller reads the write's own.
+    errno = err != 0 ? err : EIO;
+    return false;
 }
 
 std::vector<std::string> FileIo::SplitLines(std::string_view bytes)

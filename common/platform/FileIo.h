@@ -15,7 +15,9 @@ public:
     // notFound, when given, tells a missing file apart from other failures.
     static bool ReadAll(const std::filesystem::path& path, std::string& bytes, std::string* error = nullptr,
                         bool* notFound = nullptr);
-    // Replaces the file completely or not at all (see AtomicFile).
+    // Replaces the file completely or not at all (see AtomicFile). On failure errno holds the
+    // system's error number of the write (EIO when it gave none), for WriteFailureReason;
+    // the writers of text lines below do the same.
     static bool WriteAll(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
     static bool WriteAll(const std::filesystem::path& path, std::string_view bytes, std::string* error, FileOps& ops);
 

@@ -88,7 +88,7 @@ bool CFooApp::DeliverSaveResult(const std::string& title, const std::string& tex
             return false;
         const MsgResult answer =
             ShowMessage(TranslatedText(kTextGranoHandBackLost,
-                                       "Die Rückmeldung an das Hauptprogramm ist nicht angekommen; die gespeicherte "
+                                       "Die Rückmeldung an das Hauptprogramm ist nicht angekommen. Die gespeicherte "
                                        "Siebung wurde nicht in den Datensatz übernommen. Sie steht weiter in der "
                                        "Datei:")
                             + "\n" + transferPath,

@@ -1,14 +1,16 @@
 #include "pordex/ui/HtmlXlsFrageDlg.h"
 
 #include "common/MendTextIds.h"
+#include "common/MessageTextIds.h"
 #include "common/Translate.h"
-#include "common/platform/Process.h"
+#include "common/platform/MessageBoxHandler.h"
 #include "common/ui/ControlIds.h"
 
+#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QThread>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -92,14 +94,9 @@ bool CHtmlXlsFrageDlg::OnInitDialog()
 bool CHtmlXlsFrageDlg::OpenWithDesktop(const std::filesystem::path& path)
 {
     // No registered spreadsheet command here: the desktop chooses the program for each file.
-    const pid_t pid = Process::Start("xdg-open", {path.string()});
-    if (pid <= 0)
-        return false;
-    // The opener hands over and ends at once; waiting longer would only block the dialog.
-    for (int waited = 0; waited < 500; waited += 20) {
-        if (Process::Poll(pid) != Process::State::Running)
-            break;
-        QThread::msleep(20);
-    }
-    return true;
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(ToQ(path.string()))))
+        return true;
+    ShowMessage(TranslatedText(kTextNothingOpensFile, "Kein Programm konnte die Datei öffnen:") + "\n" + path.string(),
+                "pordex", MsgOk | MsgIconWarning);
+    return false;
 }

@@ -16,7 +16,8 @@ public:
     CHtmlXlsFrageDlg(std::filesystem::path folder, std::filesystem::path html, std::filesystem::path xls,
                      QWidget* parent = nullptr);
 
-    // Hands a file or folder to the desktop's opener; false when it could not be started.
+    // Hands a file or folder to the desktop's opener; false, and the user told so, when
+    // nothing could open it.
     static bool OpenWithDesktop(const std::filesystem::path& path);
 
 protected:

@@ -76,6 +76,7 @@ TEST(StatBrowserTest, MoveNeverReplacesAndDeleteReports)
     EXPECT_FALSE(fs::exists(stat.path / "M1.sta"));
     EXPECT_FALSE(StatBrowser::MoveFile(stat.path / "M2.sta", archive.path, message));
     EXPECT_EQ(message.rfind("FEHLER:\nFolgende Datei konnte nicht verschoben werden:\n", 0), 0u) << message;
+    EXPECT_NE(message.find("\nEine Datei dieses Namens ist schon vorhanden."), std::string::npos) << message;
     std::string bytes;
     ASSERT_TRUE(FileIo::ReadAll(archive.path / "M2.sta", bytes));
     EXPECT_EQ(bytes, "archived before");
@@ -84,6 +85,7 @@ TEST(StatBrowserTest, MoveNeverReplacesAndDeleteReports)
     EXPECT_TRUE(StatBrowser::DeleteFile(stat.path / "M2.sta", message));
     EXPECT_FALSE(StatBrowser::DeleteFile(stat.path / "M2.sta", message));
     EXPECT_NE(message.find("M2.sta"), std::string::npos);
+    EXPECT_NE(message.find("\nDer Daten-Ordner oder die Datei ist nicht vorhanden"), std::string::npos) << message;
 }
 
 TEST(StatBrowserTest, SavedColumnWidths)

@@ -130,5 +130,8 @@ TEST(StatListingTest, ExportFiles)
     EXPECT_FALSE(StatExport::Write(folder / "missing" / "s.txt", "x", message));
     EXPECT_NE(message.find("s.txt"), std::string::npos);
     EXPECT_EQ(message.rfind("Datei kann nicht geschrieben werden: ", 0), 0u);
+    // Why, in the user's language rather than the system's English.
+    EXPECT_NE(message.find("\nDer Daten-Ordner oder die Datei ist nicht vorhanden"), std::string::npos) << message;
+    EXPECT_EQ(message.find("No such file"), std::string::npos) << message;
     std::filesystem::remove_all(folder);
 }

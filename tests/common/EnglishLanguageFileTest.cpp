@@ -327,6 +327,9 @@ TEST(EnglishLanguageFile, IsAWellFormedFileOfTranslatedTexts)
         const std::string value = line.substr(eq + 1);
         // A key found twice: only the first counts, the second is a mistake.
         EXPECT_TRUE(seen.insert(section + key).second) << "line " << number << ": " << key << " twice in " << section;
+        // ";" separates the parts of a list of texts: inside a sentence, in either language, it
+        // would split the message and show a wide gap.
+        EXPECT_EQ(value.find("; "), std::string::npos) << "line " << number << ": " << line << " holds \"; \"";
         if (key.size() > 3 && key.compare(key.size() - 3, 3, "-de") == 0)
             continue;
         EXPECT_FALSE(value.empty() || value[0] == '#') << "line " << number << ": " << line << " is not translated";

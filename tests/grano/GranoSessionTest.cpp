@@ -50,11 +50,22 @@ TEST_F(GranoSessionTest, ThePathLosesItsQuotesAndAMissingFileEndsTheRun)
     ASSERT_FALSE(byHand.ReadTransferFile(message));
     EXPECT_EQ(message, "ERROR 7071\n\n[] konnte nicht geöffnet werden.\nSiebprogramm wird beendet.");
 
-    std::ofstream(m_path, std::ios::binary) << "00~ID7\r\n01~x\r\n";
-    GranoSession truncated;
-    truncated.SetTransferPath(m_path.string());
-    ASSERT_FALSE(truncated.ReadTransferFile(message));
-    EXPECT_EQ(message, "ERROR 7072\n\n [" + m_path.string() + "] Inhalt von  konnte nicht gelesen werden.");
+    // Too few lines, and a file cut inside the last field it hands back: the stump would be
+    // saved back as the field.
+    CVersuch record;
+    record.SetFieldRaw(0, "ID7");
+    record.SetFieldRaw(30, "1;2;3;4;5;6");
+    const std::string whole = SiebTransferFile::FormatHandOver(record, true);
+    const std::string cut = whole.substr(0, whole.find("30~") + 8);
+    for (const std::string& bytes : {std::string("00~ID7\r\n01~x\r\n"), cut}) {
+        std::ofstream(m_path, std::ios::binary | std::ios::trunc) << bytes;
+        GranoSession truncated;
+        truncated.SetTransferPath(m_path.string());
+        ASSERT_FALSE(truncated.ReadTransferFile(message));
+        EXPECT_EQ(message,
+                  "ERROR 7072\n\nInhalt von [" + m_path.string()
+                      + "] konnte nicht gelesen werden.\nDie Datei ist beschädigt oder abgeschnitten.");
+    }
 }
 
 TEST_F(GranoSessionTest, AMaterialWithoutSieveTowerCannotBeGraded)
@@ -180,7 +191,9 @@ TEST_F(GranoSessionTest, AFailedWriteLeavesTheOldFileAndKeepsTheProgramOpen)
     std::string handBack;
     EXPECT_FALSE(session.CloseRequest(
         true, [&] { return session.WriteTransferFile(message); }, handBack));
-    EXPECT_EQ(message.rfind("ERROR 8118\n\n[" + m_path.string() + "] konnte nicht zum Schreiben", 0), 0u);
+    EXPECT_EQ(message,
+              "ERROR 8118\n\n[" + m_path.string()
+                  + "] konnte nicht geschrieben werden.\n\nKeine Berechtigung zum Schreiben der Datei.");
     EXPECT_FALSE(session.WasSaved());
     EXPECT_EQ(fs::file_size(m_path), sizeBefore);
 }

@@ -53,7 +53,10 @@ TEST(OverviewExport, WritesHtmlAndItsCopyOrReports)
     TestFolder::Put(dir / "pordex/pordex_template.html",
                     "<p>\r\n<!--{TEMPLATE}{BEZEICHNUNG}\n{/TEMPLATE}-->\r\n<!--{TEMPLATE-TARGET}-->\r\n</p>");
     EXPECT_FALSE(exporter.ExportMaterialOverview(dir.Path(), {&a}, "20261212_1000", error));
-    EXPECT_NE(error.find("ERROR 3541"), std::string::npos); // no folder "ausgabe"
+    // No folder "ausgabe": a write that failed, and why, in the user's words.
+    EXPECT_EQ(error.rfind("ERROR 3541:\nDie folgende Datei konnte nicht geschrieben werden:\n", 0), 0u) << error;
+    EXPECT_NE(error.find("Der Daten-Ordner oder die Datei ist nicht vorhanden"), std::string::npos) << error;
+    EXPECT_EQ(error.find("No such file"), std::string::npos) << error;
 
     fs::create_directories(dir / "ausgabe");
     ASSERT_TRUE(exporter.ExportMaterialOverview(dir.Path(), {&a}, "20261212_1000", error)) << error;

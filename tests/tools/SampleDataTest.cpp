@@ -18,6 +18,8 @@
 #include "trelmo/editors/AlkaliModel.h"
 #include "trelmo/editors/BruchflaechigkeitModel.h"
 #include "trelmo/editors/FliesskoeffizientModel.h"
+#include "trelmo/editors/GrunddatenGSModel.h"
+#include "trelmo/editors/GrunddatenModel.h"
 #include "trelmo/editors/KornformGleisschotterModel.h"
 #include "trelmo/editors/KornformModel.h"
 #include "trelmo/editors/KornformSDMEinfachModel.h"
@@ -106,10 +108,15 @@ CVersuch SavedBySieveAnalysis(const CVersuch& stored, const fs::path& folder)
     return back;
 }
 
-// The editor the main program opens for a test part of the record; nullptr for the basic
-// data, the grading and the armourstone sheets.
+// The editor the main program opens for a test part of the record; nullptr for the grading
+// and the armourstone sheets.
 std::unique_ptr<EditorModel> EditorOf(const CVersuch& r, const std::string& key)
 {
+    if (key == "VA_GRUND") {
+        if (r.IsGleisschotter())
+            return std::make_unique<GrunddatenGSModel>();
+        return std::make_unique<GrunddatenModel>();
+    }
     const std::map<std::string, std::function<std::unique_ptr<EditorModel>()>> plain = {
         {"VA_PLATT", [] { return std::make_unique<PlattigkeitModel>(); }},
         {"VA_ORGAN", [] { return std::make_unique<OrganUrsprungSDMModel>(); }},
@@ -157,8 +164,15 @@ CVersuch SavedByEditor(const CVersuch& stored, EditorModel& model)
     model.Recalculate();
     model.Accept();
     model.Store(again);
-    // OK dates the last access to the day it is pressed.
+    // OK dates the last access to the day it is pressed, and the basic data's empty test and
+    // sampling dates open as today.
     again.SetFieldPart(Fld::Basic, Basic::LastAccess, stored.GetFieldPart(Fld::Basic, Basic::LastAccess));
+    for (const int stamp : {Basic::TestDate, Basic::SamplingDate}) {
+        if (model.Key() == "VA_GRUND" && stored.GetFieldPart(Fld::Basic, stamp).empty()
+            && again.GetFieldPart(Fld::Basic, stamp) == FormatTodayYmd())
+            again.SetFieldPart(Fld::Basic, stamp, "");
+    }
+    again.UpdateListTexts();
     return again;
 }
 
@@ -181,13 +195,14 @@ TEST(SampleDataTest, EveryDoneGradingIsWhatTheSieveAnalysisSaves)
     EXPECT_GT(graded, 30);
 }
 
-TEST(SampleDataTest, EveryTestPartMarkedDoneHoldsWhatItsEditorStores)
+TEST(SampleDataTest, EveryTestPartMarkedDoneAndTheBasicDataHoldWhatTheirEditorsStore)
 {
     int done = 0;
     for (const CVersuch& stored : SampleRecords()) {
         for (const TestPartInfo& part : TestParts()) {
             const std::string key = part.key;
-            if (key == "VA_GRUND" || key == "VA_SIEBL" || !stored.IsTestPartDone(key))
+            // The basic data are there from the start, done or not.
+            if (key == "VA_SIEBL" || (key != "VA_GRUND" && !stored.IsTestPartDone(key)))
                 continue;
             SCOPED_TRACE(NumberOf(stored) + " " + key);
             ++done;
@@ -199,6 +214,37 @@ TEST(SampleDataTest, EveryTestPartMarkedDoneHoldsWhatItsEditorStores)
         }
     }
     EXPECT_GT(done, 20);
+}
+
+TEST(SampleDataTest, OkInAnEditorNotYetDoneKeepsWhatOtherFieldsHold)
+{
+    int opened = 0;
+    for (const CVersuch& stored : SampleRecords()) {
+        for (const TestPartInfo& part : TestParts()) {
+            const std::string key = part.key;
+            if (key == "VA_GRUND" || !stored.HasTestPart(key) || stored.IsTestPartDone(key))
+                continue;
+            const std::unique_ptr<EditorModel> model = EditorOf(stored, key);
+            if (!model)
+                continue;
+            SCOPED_TRACE(NumberOf(stored) + " " + key);
+            ++opened;
+            const CVersuch again = SavedByEditor(stored, *model);
+            // OK stores the editor's own field, its status and its statistics values; what
+            // any other field held stays.
+            for (int f = 0; f < CVersuch::FieldCount; ++f) {
+                if (f == part.field || f == Fld::TestParts)
+                    continue;
+                const PartList before(std::string(stored.GetField(f)));
+                const PartList after(std::string(again.GetField(f)));
+                for (int i = 0; i < before.Count(); ++i) {
+                    if (!before.Get(i).empty())
+                        EXPECT_EQ(after.Get(i), before.Get(i)) << "field " << f << " part " << i;
+                }
+            }
+        }
+    }
+    EXPECT_GT(opened, 20);
 }
 
 TEST(SampleDataTest, EveryEditorTheMaterialDecidesOnHasASampleToTry)

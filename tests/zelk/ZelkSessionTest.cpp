@@ -83,7 +83,9 @@ TEST(ZelkSessionTest, FailedSave)
     FaultyFileOps ops(FaultyFileOps::Step::Write);
     std::string message;
     EXPECT_FALSE(session.Save(data.Path(), kNow, message, ops));
-    EXPECT_EQ(message.rfind("ERROR 1212\n\n[" + file.string() + "] ", 0), 0u) << message;
+    EXPECT_EQ(message,
+              "ERROR 1212\n\n[" + file.string()
+                  + "] konnte nicht geschrieben werden.\n\nAuf dem Datenträger ist nicht genug Platz frei.");
     EXPECT_TRUE(session.IsModified());
     EXPECT_EQ(session.OnClose(), CZelkSession::CloseStep::AskSave);
     EXPECT_EQ(TestFolder::Get(file), "BEZEICHNUNG=[alt]\r\nMATERIAL=[1 A|2;1|100;50][1000|1|0][|]\r\n");
@@ -108,9 +110,16 @@ TEST(ZelkSessionTest, FilesNotReadWholeStayUntouched)
     EXPECT_NE(session.Path(), file);
     EXPECT_EQ(TestFolder::Get(file), partial);
 
+    // Started without a file: a new mix, nothing to complain about, saved under a new name.
+    CZelkSession none;
+    EXPECT_EQ(none.Open("", "2;1"), "");
+    EXPECT_TRUE(none.Mix().materials.empty());
+    EXPECT_EQ(none.OnClose(), CZelkSession::CloseStep::AskDesignation);
+    ASSERT_TRUE(none.Save(data.Path(), kNow + 100, error, FileOps::System())) << error;
+    EXPECT_EQ(none.Path().parent_path(), data / "zelk");
+
     CZelkSession missing;
-    EXPECT_EQ(missing.Open("", "2;1").rfind("ERROR 8777\n\n[] ", 0), 0u);
-    EXPECT_TRUE(missing.Mix().materials.empty());
+    EXPECT_EQ(missing.Open((data / "fehlt.qlm").string(), "2;1").rfind("ERROR 8777\n\n[", 0), 0u);
     EXPECT_EQ(missing.OnClose(), CZelkSession::CloseStep::AskDesignation);
 }
 

@@ -26,6 +26,17 @@ std::string GrundBaseModel::OpeningStamp(const std::string& stored)
     return stored.size() < 8 ? FormatTodayYmd() : stored;
 }
 
+void GrundBaseModel::StoreSharedTexts(CVersuch& record) const
+{
+    record.SetFieldPart(Fld::Basic, Basic::TestedBy, KeptUnlessChanged(Basic::TestedBy, TestedBy, Cut(TestedBy, 35)));
+    record.SetFieldPart(Fld::Basic, Basic::SampledBy,
+                        KeptUnlessChanged(Basic::SampledBy, SampledBy, Cut(SampledBy, 80)));
+    record.SetFieldPart(Fld::Basic, Basic::Remark,
+                        KeptUnlessChanged(Basic::Remark, InternalRemark, StoredRemark(InternalRemark)));
+    record.SetFieldPart(Fld::Basic, Basic::PrintRemark,
+                        KeptUnlessChanged(Basic::PrintRemark, PrintRemark, JoinRemarkLines(PrintRemark)));
+}
+
 std::string GrundBaseModel::Cut(const std::string& text, size_t characters)
 {
     // Counted in characters, so that a cut never splits one.
@@ -72,8 +83,22 @@ std::string GrundBaseModel::StoredRemark(const std::string& text)
     return stored;
 }
 
+void GrundBaseModel::RememberShown(const CVersuch& record, int part, const std::string& shown)
+{
+    m_opened[part] = {shown, record.GetFieldPart(Fld::Basic, part)};
+}
+
+std::string GrundBaseModel::KeptUnlessChanged(int part, const std::string& shown, const std::string& value) const
+{
+    const auto opened = m_opened.find(part);
+    if (opened != m_opened.end() && opened->second.first == shown)
+        return opened->second.second;
+    return value;
+}
+
 void GrundBaseModel::Load(const CVersuch& record)
 {
+    m_opened.clear();
     TestNumber = record.GetFieldPart(Fld::Basic, Basic::TestNumber);
     StatMark = record.GetFieldPart(Fld::Basic, Basic::StatMark) == "1";
     TestDate = OpeningStamp(record.GetFieldPart(Fld::Basic, Basic::TestDate));
@@ -84,6 +109,10 @@ void GrundBaseModel::Load(const CVersuch& record)
     CustomerId = record.GetFieldPart(Fld::Basic, Basic::CustomerId);
     InternalRemark = DecodeLineBreaks(record.GetFieldPart(Fld::Basic, Basic::Remark));
     SignatureFile = record.GetFieldPart(Fld::Basic, Basic::SignatureFile);
+    RememberShown(record, Basic::TestedBy, TestedBy);
+    RememberShown(record, Basic::SampledBy, SampledBy);
+    RememberShown(record, Basic::PrintRemark, PrintRemark);
+    RememberShown(record, Basic::Remark, InternalRemark);
 }
 
 void GrundBaseModel::StoreCustomer(CVersuch& record) const

@@ -4,6 +4,7 @@
 #include "trelmo/editors/TakeOverFile.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,19 @@ protected:
     virtual void StoreOwnParts(CVersuch& record) const = 0;
 
     void StoreCustomer(CVersuch& record) const;
+    // Parts 10, 13, 21 and 14 (tested by, sampled by, internal and printout remark).
+    void StoreSharedTexts(CVersuch& record) const;
+    // Remembers how a stored part of field 1 was shown on opening. Another installation or an
+    // older version may store what this editor cannot show as it is (a longer text, a remark
+    // of other lines, a text of another language); OK keeps such a part as it was stored as
+    // long as what was shown is not changed.
+    void RememberShown(const CVersuch& record, int part, const std::string& shown);
+    // The stored part when the shown value is still what opening showed, else `value`.
+    std::string KeptUnlessChanged(int part, const std::string& shown, const std::string& value) const;
     static std::string Cut(const std::string& text, size_t characters);
     static std::string StoredRemark(const std::string& text);
+
+private:
+    // Part -> (shown on opening, stored).
+    std::map<int, std::pair<std::string, std::string>> m_opened;
 };

@@ -7,9 +7,11 @@
 
 namespace {
 
-int ChoiceOf(const std::string& text)
+// A stored choice number; -1 for none and for one the group does not have.
+int ChoiceOf(const std::string& text, int choices)
 {
-    return text.empty() ? -1 : qnum::ToInt(text);
+    const int choice = text.empty() ? -1 : qnum::ToInt(text);
+    return choice >= 0 && choice < choices ? choice : -1;
 }
 
 } // namespace
@@ -21,22 +23,80 @@ void GrunddatenGSModel::Load(const CVersuch& record)
     m_storedInTrack = InTrack = record.GetFieldPart(Fld::Basic, Basic::InfoLines) == "1";
     ReportNumber = record.GetFieldPart(Fld::Basic, BallastBasic::ReportNumber);
     Year = record.GetFieldPart(Fld::Basic, BallastBasic::Year);
-    PlaceChoice = ChoiceOf(record.GetFieldPart(Fld::Basic, BallastBasic::PlaceChoice));
+    PlaceChoice = ChoiceOf(record.GetFieldPart(Fld::Basic, BallastBasic::PlaceChoice), 4);
     PlaceOther = record.GetFieldPart(Fld::Basic, BallastBasic::PlaceOther);
-    CleaningChoice = ChoiceOf(record.GetFieldPart(Fld::Basic, BallastBasic::CleaningChoice));
-    LoadingChoice = ChoiceOf(record.GetFieldPart(Fld::Basic, BallastBasic::LoadingChoice));
+    CleaningChoice = ChoiceOf(record.GetFieldPart(Fld::Basic, BallastBasic::CleaningChoice), 2);
+    LoadingChoice = ChoiceOf(record.GetFieldPart(Fld::Basic, BallastBasic::LoadingChoice), 2);
     StockpileOther = record.GetFieldPart(Fld::Basic, BallastBasic::StockpileOther);
-    StockpileChoice = ChoiceOf(record.GetFieldPart(Fld::Basic, BallastBasic::StockpileChoice));
+    StockpileChoice = ChoiceOf(record.GetFieldPart(Fld::Basic, BallastBasic::StockpileChoice), 5);
     LoadingOther = record.GetFieldPart(Fld::Basic, BallastBasic::LoadingOther);
+    ShowStoredTexts(record);
     Weather = record.GetFieldPart(Fld::Basic, BallastBasic::Weather);
     BlastPile = record.GetFieldPart(Fld::Basic, BallastBasic::BlastPile);
     PrintOption = qnum::ToInt(record.GetFieldPart(Fld::Basic, BallastBasic::PrintOption));
     CustomerText = record.GetFieldPart(Fld::Basic, Basic::CustomerName);
 }
 
+void GrunddatenGSModel::ShowStoredTexts(const CVersuch& record)
+{
+    struct Group
+    {
+        int& choice;
+        int textPart;
+        std::string (GrunddatenGSModel::*text)() const;
+        int choices;
+        int other; // the "other" choice, -1 when the group has none
+        std::string* otherText;
+    };
+    Group groups[] = {
+        {PlaceChoice, BallastBasic::PlaceText, &GrunddatenGSModel::PlaceText, 4, 3, &PlaceOther},
+        {CleaningChoice, BallastBasic::CleaningText, &GrunddatenGSModel::CleaningText, 2, -1, nullptr},
+        {LoadingChoice, BallastBasic::LoadingText, &GrunddatenGSModel::LoadingText, 2, 1, &LoadingOther},
+        {StockpileChoice, BallastBasic::StockpileText, &GrunddatenGSModel::StockpileText, 5, 4, &StockpileOther},
+    };
+    m_keptTexts.clear();
+    for (Group& group : groups) {
+        const std::string stored = record.GetFieldPart(Fld::Basic, group.textPart);
+        if (stored.empty() || (this->*group.text)() == stored)
+            continue;
+        if (group.choice >= 0) {
+            // A text of another language or version beside its number: kept while the
+            // choice stays. ("Other" stores the text shown in its edit.)
+            if (group.choice != group.other)
+                m_keptTexts[group.textPart] = {group.choice, stored};
+            continue;
+        }
+        // A text without its number: the choice that gives it, else "other" with the text.
+        int match = -1;
+        for (int choice = 0; choice < group.choices && match < 0; ++choice) {
+            const int was = group.choice;
+            group.choice = choice;
+            if (choice != group.other && (this->*group.text)() == stored)
+                match = choice;
+            group.choice = was;
+        }
+        if (match >= 0) {
+            group.choice = match;
+        } else if (group.other >= 0) {
+            group.choice = group.other;
+            *group.otherText = stored;
+        } else {
+            m_keptTexts[group.textPart] = {group.choice, stored};
+        }
+    }
+}
+
+std::string GrunddatenGSModel::StoredText(int part, int choice, const std::string& text) const
+{
+    const auto kept = m_keptTexts.find(part);
+    return kept != m_keptTexts.end() && kept->second.first == choice ? kept->second.second : text;
+}
+
 void GrunddatenGSModel::Accept()
 {
-    const bool choiceMissing = PlaceChoice < 0 || CleaningChoice < 0 || LoadingChoice < 0 || StockpileChoice < 0;
+    // A cleaning text kept without its choice answers the question as well.
+    const bool cleaningMissing = CleaningChoice < 0 && StoredText(BallastBasic::CleaningText, -1, "").empty();
+    const bool choiceMissing = PlaceChoice < 0 || cleaningMissing || LoadingChoice < 0 || StockpileChoice < 0;
     Status = choiceMissing || TestedBy.empty() || SampledBy.empty() ? "0" : "1";
 }
 
@@ -96,32 +156,29 @@ std::string GrunddatenGSModel::StockpileText() const
 void GrunddatenGSModel::StoreOwnParts(CVersuch& record) const
 {
     record.SetFieldPart(Fld::Basic, Basic::TestDate, TestDate);
-    record.SetFieldPart(Fld::Basic, Basic::TestedBy, Cut(TestedBy, 35));
     record.SetFieldPart(Fld::Basic, Basic::SamplingDate, SamplingDate);
-    record.SetFieldPart(Fld::Basic, Basic::SampledBy, Cut(SampledBy, 80));
-    record.SetFieldPart(Fld::Basic, Basic::Remark, StoredRemark(InternalRemark));
+    StoreSharedTexts(record);
     record.SetFieldPart(Fld::Basic, Basic::InfoLines, InTrack ? "1" : "0");
     const std::pair<int, std::string> parts[] = {
         {BallastBasic::ReportNumber, ReportNumber},
         {BallastBasic::Year, Year},
         {BallastBasic::PlaceChoice, qnum::FormatInt(PlaceChoice)},
         {BallastBasic::PlaceOther, PlaceOther},
-        {BallastBasic::PlaceText, PlaceText()},
+        {BallastBasic::PlaceText, StoredText(BallastBasic::PlaceText, PlaceChoice, PlaceText())},
         {BallastBasic::CleaningChoice, qnum::FormatInt(CleaningChoice)},
-        {BallastBasic::CleaningText, CleaningText()},
+        {BallastBasic::CleaningText, StoredText(BallastBasic::CleaningText, CleaningChoice, CleaningText())},
         {BallastBasic::LoadingChoice, qnum::FormatInt(LoadingChoice)},
         {BallastBasic::StockpileOther, StockpileOther},
-        {BallastBasic::LoadingText, LoadingText()},
+        {BallastBasic::LoadingText, StoredText(BallastBasic::LoadingText, LoadingChoice, LoadingText())},
         {BallastBasic::StockpileChoice, qnum::FormatInt(StockpileChoice)},
         {BallastBasic::LoadingOther, LoadingOther},
-        {BallastBasic::StockpileText, StockpileText()},
+        {BallastBasic::StockpileText, StoredText(BallastBasic::StockpileText, StockpileChoice, StockpileText())},
         {BallastBasic::Weather, Weather},
         {BallastBasic::BlastPile, BlastPile},
         {BallastBasic::PrintOption, qnum::FormatInt(PrintOption)},
     };
     for (const auto& [part, value] : parts)
         record.SetFieldPart(Fld::Basic, part, value);
-    record.SetFieldPart(Fld::Basic, Basic::PrintRemark, JoinRemarkLines(PrintRemark));
     StoreCustomer(record);
 }
 

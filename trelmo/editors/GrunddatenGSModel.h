@@ -2,6 +2,8 @@
 
 #include "trelmo/editors/GrundBaseModel.h"
 
+#include <map>
+
 // The basic data of a railway-ballast record (dialog 525): the sampling particulars as four
 // choices with their texts, report number, year, weather, blast pile and the print option.
 class GrunddatenGSModel : public GrundBaseModel
@@ -41,6 +43,13 @@ protected:
     void StoreOwnParts(CVersuch& record) const override;
 
 private:
+    // Stored texts this editor cannot show as they are: the matching choice, else "other"
+    // with the text; one that neither can show is kept as long as its choice stays.
+    void ShowStoredTexts(const CVersuch& record);
+    // The text to store for a choice: the kept one while the choice is the one it was kept for.
+    std::string StoredText(int part, int choice, const std::string& text) const;
+
+    std::map<int, std::pair<int, std::string>> m_keptTexts; // text part -> (choice, text)
     bool m_worksMaterial = false;
     bool m_storedInTrack = false;
 };

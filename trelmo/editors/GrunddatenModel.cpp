@@ -17,6 +17,9 @@ void GrunddatenModel::Load(const CVersuch& record)
         Info1Caption = TranslatedText(kTextSiteCaption, "Baustelle");
     if (Info2Caption.empty())
         Info2Caption = TranslatedText(kTextShiftCaption, "Schicht");
+    RememberShown(record, Basic::SamplingPlace, SamplingPlace);
+    RememberShown(record, Basic::SiteCaption, Info1Caption);
+    RememberShown(record, Basic::ShiftCaption, Info2Caption);
 }
 
 void GrunddatenModel::Accept()
@@ -30,15 +33,16 @@ void GrunddatenModel::StoreOwnParts(CVersuch& record) const
     record.SetFieldPart(Fld::Basic, Basic::Info1, Info1);
     record.SetFieldPart(Fld::Basic, Basic::Info2, Info2);
     record.SetFieldPart(Fld::Basic, Basic::TestDate, TestDate);
-    record.SetFieldPart(Fld::Basic, Basic::TestedBy, Cut(TestedBy, 35));
     record.SetFieldPart(Fld::Basic, Basic::SamplingDate, SamplingDate);
-    record.SetFieldPart(Fld::Basic, Basic::SamplingPlace, Cut(SamplingPlace, 80));
-    record.SetFieldPart(Fld::Basic, Basic::SampledBy, Cut(SampledBy, 80));
+    record.SetFieldPart(Fld::Basic, Basic::SamplingPlace,
+                        KeptUnlessChanged(Basic::SamplingPlace, SamplingPlace, Cut(SamplingPlace, 80)));
+    StoreSharedTexts(record);
     StoreCustomer(record);
-    record.SetFieldPart(Fld::Basic, Basic::Remark, StoredRemark(InternalRemark));
-    record.SetFieldPart(Fld::Basic, Basic::PrintRemark, JoinRemarkLines(PrintRemark));
-    record.SetFieldPart(Fld::Basic, Basic::SiteCaption, Info1Caption);
-    record.SetFieldPart(Fld::Basic, Basic::ShiftCaption, Info2Caption);
+    // An empty caption is shown as its default and printed as it: kept empty unless changed.
+    record.SetFieldPart(Fld::Basic, Basic::SiteCaption,
+                        KeptUnlessChanged(Basic::SiteCaption, Info1Caption, Info1Caption));
+    record.SetFieldPart(Fld::Basic, Basic::ShiftCaption,
+                        KeptUnlessChanged(Basic::ShiftCaption, Info2Caption, Info2Caption));
 }
 
 std::vector<std::string> GrunddatenModel::TakeOverValues() const

@@ -1,5 +1,6 @@
 #include "trelmo/records/ExchangeDocument.h"
 
+#include "common/MessageTextIds.h"
 #include "common/Translate.h"
 #include "common/platform/AtomicFile.h"
 #include "common/platform/Cp1252.h"
@@ -11,6 +12,7 @@
 #include <pugixml.hpp>
 
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <set>
 #include <sstream>
@@ -174,7 +176,7 @@ bool ExchangeDocument::Parse(std::string_view bytes, Kind kind, std::vector<Entr
     const pugi::xml_parse_result parsed = document.load_buffer(
         utf8.data(), utf8.size(), (pugi::parse_default | pugi::parse_doctype) & ~pugi::parse_eol, pugi::encoding_utf8);
     if (!parsed)
-        return Fail(error, "xml.SetDoc() Error");
+        return Fail(error, TranslatedText(kTextFileDamaged, "Die Datei ist beschädigt oder abgeschnitten."));
     // Our documents declare no document type; one that does may define entities to be
     // expanded, which this reader never does, and is no file of ours.
     for (pugi::xml_node node = document.first_child(); node; node = node.next_sibling()) {
@@ -186,10 +188,12 @@ bool ExchangeDocument::Parse(std::string_view bytes, Kind kind, std::vector<Entr
     }
     const pugi::xml_node root = document.document_element();
     if (std::strcmp(root.name(), RootName(kind)) != 0)
-        return Fail(error, std::string("xml.FindElem(''") + RootName(kind) + "'') Error");
+        return Fail(error,
+                    kind == Kind::Archive ? TranslatedText(kTextNoArchiveFile, "Die Datei ist keine Archivdatei.")
+                                          : TranslatedText(kTextNoTransferFile, "Die Datei ist keine Transferdatei."));
     const pugi::xml_node list = root.child("PRUEFUNGSLISTE");
     if (!list)
-        return Fail(error, "xml.FindChildElem(''PRUEFUNGSLISTE'') Error");
+        return Fail(error, TranslatedText(kTextFileDamaged, "Die Datei ist beschädigt oder abgeschnitten."));
     std::vector<Entry> read;
     for (pugi::xml_node element = list.child("PRUEFUNG"); element; element = element.next_sibling("PRUEFUNG")) {
         Entry entry;
@@ -232,15 +236,21 @@ bool ExchangeDocument::ReadFile(const fs::path& file, Kind kind, std::vector<Ent
 bool ExchangeDocument::WriteFile(const fs::path& file, const std::string& bytes, bool noReplace, FileOps& ops,
                                  std::string* error)
 {
-    AtomicFile out(file, ops);
-    if (!out.Open(error) || !out.Write(bytes, error))
-        return false;
-    if (!(noReplace ? out.CommitNoReplace(error) : out.Commit(error)))
-        return false;
+    int err = 0;
+    {
+        AtomicFile out(file, ops);
+        if (!out.Open(error) || !out.Write(bytes, error)
+            || !(noReplace ? out.CommitNoReplace(error) : out.Commit(error)))
+            err = out.Error() != 0 ? out.Error() : EIO;
+    }
     std::string back;
-    if (!FileIo::ReadAll(file, back, error))
-        return false;
-    if (back != bytes)
-        return Fail(error, file.string() + ": " + ErrnoText(EIO));
-    return true;
+    if (err == 0 && !FileIo::ReadAll(file, back, error))
+        err = EIO;
+    if (err == 0 && back != bytes) {
+        Fail(error, file.string() + ": " + ErrnoText(EIO));
+        err = EIO;
+    }
+    // Left for the caller's message, once the temporary file is gone.
+    errno = err;
+    return err == 0;
 }

@@ -51,6 +51,7 @@ public:
 
     // Writes the bytes atomically; with noReplace an existing file is an error and stays.
     // The file is read back and compared before this returns true.
+    // On failure errno holds the system's error number (for WriteFailureReason).
     static bool WriteFile(const std::filesystem::path& file, const std::string& bytes, bool noReplace, FileOps& ops,
                           std::string* error = nullptr);
 

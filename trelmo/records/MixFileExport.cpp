@@ -1,9 +1,11 @@
 #include "trelmo/records/MixFileExport.h"
 
+#include "common/MessageTextIds.h"
 #include "common/Numbers.h"
 #include "common/StringTool.h"
 #include "common/Translate.h"
 #include "common/DefaultTextIds.h"
+#include "common/WriteFailureReason.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "common/kurve/RequirementToken.h"
 #include "common/platform/FileIo.h"
@@ -11,6 +13,8 @@
 #include "trelmo/records/RecordFields.h"
 #include "trelmo/records/TimestampId.h"
 #include "trelmo/records/Versuch.h"
+
+#include <cerrno>
 
 namespace {
 
@@ -168,8 +172,10 @@ std::filesystem::path CMixFileExport::ExportSelected(const std::vector<const CVe
     const std::filesystem::path path = PathIn(dataFolder);
     std::string error;
     if (!Write(dataFolder, lines, &error)) {
+        const int err = errno;
         ShowMessage("ERROR 2100\n\n[" + path.string() + "] "
-                        + TranslatedText(5194, "konnte nicht zum Schreiben geöffnet werden.") + "\n\n" + error,
+                        + TranslatedText(kTextFileNotWritten, "konnte nicht geschrieben werden.") + "\n\n"
+                        + WriteFailureReason(err, error),
                     "", MsgOk | MsgIconError);
         return {};
     }

@@ -42,6 +42,19 @@ bool TakeFields(const std::vector<std::string>& lines, int count, std::array<std
     return true;
 }
 
+// Both programs end every line with its line break: a last line without one was cut off, and
+// its stump would be taken as the field.
+SiebTransferFile::ReadStatus ReadLines(const std::filesystem::path& path, std::vector<std::string>& lines)
+{
+    std::string bytes;
+    if (!FileIo::ReadAll(path, bytes))
+        return SiebTransferFile::ReadStatus::CannotOpen;
+    if (!bytes.empty() && bytes.back() != '\n')
+        return SiebTransferFile::ReadStatus::Incomplete;
+    lines = FileIo::DecodeTextLines(bytes);
+    return SiebTransferFile::ReadStatus::Read;
+}
+
 } // namespace
 
 std::string SiebTransferFile::FormatHandOver(const CVersuch& record, bool writable)
@@ -59,8 +72,9 @@ SiebTransferFile::ReadStatus SiebTransferFile::ReadHandOver(const std::filesyste
                                                             bool& readOnly)
 {
     std::vector<std::string> lines;
-    if (!FileIo::ReadTextLines(path, lines))
-        return ReadStatus::CannotOpen;
+    const ReadStatus read = ReadLines(path, lines);
+    if (read != ReadStatus::Read)
+        return read;
     std::array<std::string, CVersuch::FieldCount> fields;
     if (!TakeFields(lines, HandBackFields, fields))
         return ReadStatus::Incomplete;
@@ -91,8 +105,9 @@ bool SiebTransferFile::WriteHandBack(const std::filesystem::path& path, const CV
 SiebTransferFile::ReadStatus SiebTransferFile::ReadHandBack(const std::filesystem::path& path, CVersuch& record)
 {
     std::vector<std::string> lines;
-    if (!FileIo::ReadTextLines(path, lines))
-        return ReadStatus::CannotOpen;
+    const ReadStatus read = ReadLines(path, lines);
+    if (read != ReadStatus::Read)
+        return read;
     std::array<std::string, CVersuch::FieldCount> fields;
     if (!TakeFields(lines, HandBackFields, fields))
         return ReadStatus::Incomplete;

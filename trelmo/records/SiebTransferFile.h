@@ -19,7 +19,8 @@ public:
     enum class ReadStatus {
         Read,
         CannotOpen,  // missing or unreadable
-        Incomplete,  // fewer field lines than needed, or a line that is not the field it should be
+        Incomplete,  // fewer field lines than needed, a line that is not the field it should be,
+                     // or a last line cut off before its line break
         OtherRecord, // a hand-back of another record (field 0 differs)
     };
 

@@ -13,6 +13,8 @@
 #include "trelmo/records/StatisticsValues.h"
 #include "trelmo/records/Versuch.h"
 
+#include <cerrno>
+
 namespace {
 
 std::string LocalTime(std::time_t now, const char* pattern)
@@ -257,25 +259,39 @@ bool CStatisticsFile::Write(const std::filesystem::path& dataFolder, char kind, 
 {
     written.clear();
     const std::filesystem::path folder = dataFolder / "stat";
-    if (!FileSystem::CreateFolder(folder, false, error))
+    if (!FileSystem::CreateFolder(folder, false, error)) {
+        // The folder's creation leaves its own number; the two usual causes are set plainly.
+        if (!FileSystem::FolderExists(dataFolder))
+            errno = ENOENT;
+        else if (FileSystem::Exists(folder))
+            errno = ENOTDIR;
         return false;
+    }
     const std::string bytes = FileIo::EncodeTextLines(lines);
     // Two statistics made within one second must not overwrite each other.
     for (std::time_t t = now; t < now + 60; ++t) {
         const std::filesystem::path path = folder / (std::string(1, kind) + LocalTime(t, "%Y%m%d-%H%M%S") + ".sta");
         if (FileSystem::Exists(path))
             continue;
-        AtomicFile file(path, ops);
-        if (!file.Open(error) || !file.Write(bytes, error))
-            return false;
-        if (file.CommitNoReplace(error)) {
-            written = path;
-            return true;
+        int err = 0;
+        {
+            AtomicFile file(path, ops);
+            if (file.Open(error) && file.Write(bytes, error) && file.CommitNoReplace(error)) {
+                written = path;
+                return true;
+            }
+            // Taken by another statistics meanwhile: the next name.
+            if (!FileSystem::Exists(path))
+                err = file.Error() != 0 ? file.Error() : EIO;
         }
-        if (!FileSystem::Exists(path))
+        // Set once the temporary file is gone, for the caller's message.
+        if (err != 0) {
+            errno = err;
             return false;
+        }
     }
     if (error)
         *error = "no free file name";
+    errno = EEXIST;
     return false;
 }

@@ -32,7 +32,8 @@ public:
 
     // Writes the lines into "<data folder>/stat/<kind>%Y%m%d-%H%M%S.sta" (kind 'M' or 'T').
     // A file of that name is never replaced: the next free second names the new one. False
-    // with the reason when the file cannot be written; nothing is left behind then.
+    // with the reason when the file cannot be written (errno holds the system's error number);
+    // nothing is left behind then.
     static bool Write(const std::filesystem::path& dataFolder, char kind, const std::vector<std::string>& lines,
                       std::time_t now, std::filesystem::path& written, std::string* error = nullptr);
     static bool Write(const std::filesystem::path& dataFolder, char kind, const std::vector<std::string>& lines,

@@ -3,6 +3,7 @@
 #include "common/Numbers.h"
 #include "common/StringTool.h"
 #include "common/Translate.h"
+#include "common/WriteFailureReason.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "trelmo/records/RecordFields.h"
 #include "trelmo/records/StatisticsFile.h"
@@ -11,6 +12,7 @@
 #include "trelmo/records/Versuch.h"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -147,8 +149,9 @@ std::filesystem::path CStatisticsSelection::SelectStatisticsRecords(const std::v
     std::filesystem::path written;
     std::string error;
     if (!CStatisticsFile::Write(dataFolder, period ? 'T' : 'M', lines, now, written, &error)) {
+        const int err = errno;
         ShowMessage(TranslatedText(kTextStatisticsNotWritten, "Die Statistikdatei konnte nicht geschrieben werden:")
-                        + "\n\n" + (dataFolder / "stat").string() + "\n" + error,
+                        + "\n\n" + (dataFolder / "stat").string() + "\n" + WriteFailureReason(err, error),
                     TranslatedText(5175, "Statistik"), MsgOk | MsgIconError);
         return {};
     }

@@ -68,7 +68,7 @@ GranoRun::Outcome GranoRun::Finish(const std::string& report, CRecordList& recor
         case SiebTransferFile::ReadStatus::OtherRecord:
             ShowMessage(TranslatedText(kTextGranoHandBackOther,
                                        "Die Übergabedatei der Siebanalyse gehört zu einem "
-                                       "anderen Datensatz; die Siebung wurde nicht übernommen:")
+                                       "anderen Datensatz. Die Siebung wurde nicht übernommen:")
                             + "\n" + path.string(),
                         "qalo", MsgOk | MsgIconError);
             return Outcome::Refused;

@@ -22,7 +22,7 @@ public:
         std::vector<int> changedRows; // records that took the catalogue's definition
         int added = 0;                // definitions written to the catalogue
         bool catalogRead = false;
-        std::string error; // why the catalogue could not be written
+        std::string error; // why the catalogue could not be read or written (the file and the reason)
     };
 
     // Runs the reconciliation for the rows (in list order). save is called when records

@@ -45,7 +45,7 @@ bool SameFields(const CVersuch& a, const CVersuch& b)
 void ReportUnread(const fs::path& file, const std::string& why)
 {
     ShowMessage(
-        TranslatedText(kTextExchangeUnread, "Die Datei kann nicht übernommen werden; es wurde nichts eingelesen:")
+        TranslatedText(kTextExchangeUnread, "Die Datei kann nicht übernommen werden. Es wurde nichts eingelesen:")
             + "\n" + file.string() + "\n\n" + why,
         Caption(), MsgOk | MsgIconWarning);
 }
@@ -164,16 +164,17 @@ std::vector<ArchiveLogEntry> CRecordArchive::Archive(const fs::path& folder, con
             m_list.Insert(row, std::move(record));
         log[month->logIndex].result = -2;
         if (m_ops.Remove(month->file.string()) != 0) {
-            ShowMessage(TranslatedText(kTextArchiveBothPlaces,
-                                       "Die Archivdatei konnte nicht entfernt werden; ihre Datensätze stehen auch "
-                                       "in der Liste. Bitte den Monat vor dem nächsten Archivieren dearchivieren:")
-                            + "\n" + month->file.string(),
-                        Caption(), MsgOk | MsgIconWarning);
+            ShowMessage(
+                TranslatedText(kTextArchiveBothPlaces,
+                               "Die Archivdatei konnte nicht entfernt werden, ihre Datensätze stehen deshalb auch "
+                               "in der Liste. Bitte den Monat vor dem nächsten Archivieren dearchivieren:")
+                    + "\n" + month->file.string(),
+                Caption(), MsgOk | MsgIconWarning);
         }
     }
     ShowMessage(TranslatedText(kTextArchiveRolledBack,
                                "Die Datensätze konnten nicht gespeichert werden. Die Archivierung wurde "
-                               "rückgängig gemacht; die Datensätze stehen wieder in der Liste."),
+                               "rückgängig gemacht, die Datensätze stehen wieder in der Liste."),
                 Caption(), MsgOk | MsgIconWarning);
     return log;
 }

@@ -2,6 +2,7 @@
 
 #include "common/QaloApp.h"
 #include "common/Translate.h"
+#include "common/WriteFailureReason.h"
 #include "common/platform/FileDialogHandler.h"
 #include "common/platform/FileSystem.h"
 #include "common/platform/MessageBoxHandler.h"
@@ -24,6 +25,7 @@
 #include "trelmo/ui/PleaseWaitScope.h"
 #include "trelmo/ui/QaloWinApp.h"
 
+#include <cerrno>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -169,8 +171,9 @@ void CArchiveCommands::OnExportMarked()
     CRecordArchive archive(m_view->Records(), MainState());
     std::string error;
     if (!archive.Export(rows, path, &error)) {
+        const int err = errno;
         ShowMessage(TranslatedText(kTextExportNotWritten, "Die Exportdatei konnte nicht geschrieben werden:") + "\n"
-                        + error,
+                        + path + "\n\n" + WriteFailureReason(err, error),
                     "Export", MsgOk | MsgIconError);
         return;
     }
@@ -205,7 +208,7 @@ void CArchiveCommands::OnImport()
     }
     if (!read) {
         ShowMessage(
-            TranslatedText(kTextExchangeUnread, "Die Datei kann nicht übernommen werden; es wurde nichts eingelesen:")
+            TranslatedText(kTextExchangeUnread, "Die Datei kann nicht übernommen werden. Es wurde nichts eingelesen:")
                 + "\n" + path + "\n\n" + error,
             "Import", MsgOk | MsgIconWarning);
         return;

@@ -203,7 +203,7 @@ bool CMainFrame::Create()
         [](const QString& why) {
             if (MainState().GranoRunning)
                 ShowMessage(TranslatedText(kTextGranoNoHandBack,
-                                           "Die Rückmeldung der Siebanalyse kann nicht empfangen werden; eine dort "
+                                           "Die Rückmeldung der Siebanalyse kann nicht empfangen werden. Eine dort "
                                            "gespeicherte Siebung wird nicht übernommen:")
                                 + "\n" + why.toStdString(),
                             "qalo", MsgOk | MsgIconWarning);

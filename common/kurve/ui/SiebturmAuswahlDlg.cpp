@@ -1,6 +1,8 @@
 #include "common/kurve/ui/SiebturmAuswahlDlg.h"
 
+#include "common/MessageTextIds.h"
 #include "common/Translate.h"
+#include "common/WriteFailureReason.h"
 #include "common/kurve/ui/SiebturmEditorDlg.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "common/ui/ControlIds.h"
@@ -10,6 +12,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <cerrno>
 
 namespace {
 
@@ -146,8 +150,10 @@ bool CSiebturmAuswahlDlg::Save()
     std::string reason;
     if (m_towers.SaveMixTowers(reason))
         return true;
+    const int err = errno;
     ShowMessage("ERROR 6664\n\n[" + m_towers.Path().string() + "] "
-                    + TranslatedText(7183, "konnte nicht zum Schreiben geöffnet werden.") + "\n\n" + reason,
+                    + TranslatedText(kTextFileNotWritten, "konnte nicht geschrieben werden.") + "\n\n"
+                    + WriteFailureReason(err, reason),
                 "", MsgOk | MsgIconError);
     return false;
 }

@@ -332,6 +332,21 @@ TEST(PordexWindow, DefinitionListShowsIdsDatesAndPriceWholeAtTheDefaultWidths)
     }
 }
 
+TEST(PordexWindow, AnOverviewNothingCanOpenIsNamed)
+{
+    // No opener on the search path: the file stays where it is, and the user is told.
+    TestFolder dir("pordex-open");
+    TestFolder::Put(dir / "x.html", "<html></html>");
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QByteArray::fromStdString((dir / "no-programs").string()));
+    RecordingMessageBox box;
+    const bool opened = CHtmlXlsFrageDlg::OpenWithDesktop(dir / "x.html");
+    qputenv("PATH", path);
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(box.Calls().size(), 1u);
+    EXPECT_EQ(box.Calls()[0].text, "Kein Programm konnte die Datei öffnen:\n" + (dir / "x.html").string());
+}
+
 TEST(PordexWindow, OverviewWritesOneRowPerDefinition)
 {
     SampleFolder sample;

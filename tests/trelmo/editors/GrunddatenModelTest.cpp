@@ -122,7 +122,9 @@ TEST_F(GrunddatenModelTest, DefaultCaptionsAreInTheUsersLanguageUntilOneIsKept)
     EXPECT_EQ(model.Info2Caption, "Layer");
     model.Info2Caption = "Los";
     model.Store(record);
-    EXPECT_EQ(record.GetFieldPart(Fld::Basic, Basic::SiteCaption), "Site");
+    // A default kept unchanged stays unstored, so each language prints its own.
+    EXPECT_EQ(record.GetFieldPart(Fld::Basic, Basic::SiteCaption), "");
+    EXPECT_EQ(record.GetBaustelleLabel(), "Site");
     EXPECT_EQ(record.GetSchichtLabel(), "Los");
     // Printed in German on request, whatever the user's language.
     Language().PrintGerman = true;
@@ -215,4 +217,102 @@ TEST_F(GrunddatenModelTest, RailwayChoicesAndTheirTexts)
     EXPECT_EQ(rc.PlaceChoice, 0);
     EXPECT_EQ(rc.PlaceText(), "an der RC-Anlage");
     EXPECT_FALSE(rc.TrackFlagChanged());
+}
+
+TEST_F(GrunddatenModelTest, RailwayTextsWithoutTheirNumbersOpenAsChoicesAndStayOnOk)
+{
+    using M = GrunddatenGSModel;
+    struct Case
+    {
+        const char* name;
+        int numberPart;
+        int textPart;
+        const char* stored;
+        int M::*shown;
+        int choice;                // what the editor shows
+        std::string M::*otherEdit; // nullptr: the group has no "other"
+        const char* other;         // what the "other" edit shows
+        const char* firstText;     // the text of the first choice
+    } cases[] = {
+        {"place, no matching choice", BallastBasic::PlaceChoice, BallastBasic::PlaceText, "Werk", &M::PlaceChoice, 3,
+         &M::PlaceOther, "Werk", "an der RC-Anlage"},
+        {"place, a choice's text", BallastBasic::PlaceChoice, BallastBasic::PlaceText, "an der Lkw-Verladung",
+         &M::PlaceChoice, 2, &M::PlaceOther, "", "an der RC-Anlage"},
+        {"cleaning, a choice's text", BallastBasic::CleaningChoice, BallastBasic::CleaningText, "ohne Nachreinigung",
+         &M::CleaningChoice, 1, nullptr, "", "mit Nachreinigung"},
+        {"cleaning, no choice can show it", BallastBasic::CleaningChoice, BallastBasic::CleaningText, "gewaschen",
+         &M::CleaningChoice, -1, nullptr, "", "mit Nachreinigung"},
+        {"loading, no matching choice", BallastBasic::LoadingChoice, BallastBasic::LoadingText, "Radlader",
+         &M::LoadingChoice, 1, &M::LoadingOther, "Radlader", "mit Radlader"},
+        {"stockpile, a choice's text", BallastBasic::StockpileChoice, BallastBasic::StockpileText, "Bandabwurf",
+         &M::StockpileChoice, 2, &M::StockpileOther, "", "aus Silo/-auslauf"},
+        {"stockpile, no matching choice", BallastBasic::StockpileChoice, BallastBasic::StockpileText, "Halde Nord",
+         &M::StockpileChoice, 4, &M::StockpileOther, "Halde Nord", "aus Silo/-auslauf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CVersuch record = RecordWithMaterial("");
+        record.SetFieldRaw(Fld::MaterialLine, "SDM;;RC-Schotter;;;;;;[SDM-DBDBDB-RC-0101];");
+        // Every group answered by its number, then the one of the case by its text alone.
+        const std::pair<int, const char*> answered[] = {
+            {Basic::TestedBy, "M. Keller"},       {Basic::SampledBy, "T. Huber"},
+            {BallastBasic::PlaceChoice, "1"},     {BallastBasic::PlaceText, "an der Bahnverladung"},
+            {BallastBasic::CleaningChoice, "0"},  {BallastBasic::CleaningText, "mit Nachreinigung"},
+            {BallastBasic::LoadingChoice, "0"},   {BallastBasic::LoadingText, "mit Radlader"},
+            {BallastBasic::StockpileChoice, "0"}, {BallastBasic::StockpileText, "aus Silo/-auslauf"},
+        };
+        for (const auto& [part, value] : answered)
+            record.SetFieldPart(Fld::Basic, part, value);
+        record.SetFieldPart(Fld::Basic, c.numberPart, "");
+        record.SetFieldPart(Fld::Basic, c.textPart, c.stored);
+        M model;
+        model.Load(record);
+        EXPECT_EQ(model.*c.shown, c.choice);
+        if (c.otherEdit)
+            EXPECT_EQ(model.*c.otherEdit, c.other);
+        model.Accept();
+        EXPECT_EQ(model.Status, "1");
+        CVersuch saved = record;
+        model.Store(saved);
+        EXPECT_EQ(saved.GetFieldPart(Fld::Basic, c.textPart), c.stored);
+        EXPECT_EQ(saved.GetFieldPart(Fld::Basic, c.numberPart), std::to_string(c.choice));
+
+        // Another choice made: its own text replaces the stored one.
+        model.*c.shown = 0;
+        model.Store(saved);
+        EXPECT_EQ(saved.GetFieldPart(Fld::Basic, c.textPart), c.firstText);
+    }
+}
+
+TEST_F(GrunddatenModelTest, OkWithoutAChangeKeepsTextsTheEditorWouldCut)
+{
+    CVersuch record = RecordWithMaterial("");
+    const std::pair<int, std::string> stored[] = {
+        {Basic::TestedBy, std::string(40, 'k')},
+        {Basic::SamplingPlace, std::string(90, 'p')},
+        {Basic::SampledBy, std::string(85, 's')},
+        {Basic::PrintRemark, "nur eine Zeile"},
+        {Basic::Remark, " eingerückt"},
+        {Basic::SiteCaption, ""},
+        {Basic::ShiftCaption, ""},
+    };
+    for (const auto& [part, value] : stored)
+        record.SetFieldPart(Fld::Basic, part, value);
+    GrunddatenModel model;
+    model.Load(record);
+    EXPECT_EQ(model.Info1Caption, "Baustelle");
+    model.Accept();
+    CVersuch saved = record;
+    model.Store(saved);
+    for (const auto& [part, value] : stored)
+        EXPECT_EQ(saved.GetFieldPart(Fld::Basic, part), value) << "part " << part;
+
+    // What is changed is stored as the editor stores it.
+    model.TestedBy += "x";
+    model.PrintRemark += "!";
+    model.Info1Caption = "Baustelle ";
+    model.Store(saved);
+    EXPECT_EQ(saved.GetFieldPart(Fld::Basic, Basic::TestedBy), std::string(35, 'k'));
+    EXPECT_EQ(saved.GetFieldPart(Fld::Basic, Basic::PrintRemark), "nur eine Zeile!#CRLF##CRLF##CRLF##CRLF##CRLF#");
+    EXPECT_EQ(saved.GetFieldPart(Fld::Basic, Basic::SiteCaption), "Baustelle ");
 }

@@ -104,14 +104,12 @@ TEST(ExchangeDocument, DamagedForeignOrHostileDocumentsGiveAReasonAndNoRecord)
         std::string bytes;
         const char* reason;
     } cases[] = {
-        {"not XML", "Kein XML, nur Text.\r\n", "xml.SetDoc() Error"},
-        {"cut off", good.substr(0, good.size() / 2), "xml.SetDoc() Error"},
-        {"empty", "", "xml.SetDoc() Error"},
-        {"a transfer file", ExchangeDocument::Format(Kind::Transfer, {&a}, "1", "f"),
-         "xml.FindElem(''QALO_ARCHIV'') Error"},
-        {"mismatched tags", replaced("<PRUEFUNGSLISTE>", "<LISTE>"), "xml.SetDoc() Error"},
-        {"no list element", "<QALO_ARCHIV version=\"0.0.1\"><X/></QALO_ARCHIV>",
-         "xml.FindChildElem(''PRUEFUNGSLISTE'') Error"},
+        {"not XML", "Kein XML, nur Text.\r\n", "beschädigt oder abgeschnitten"},
+        {"cut off", good.substr(0, good.size() / 2), "beschädigt oder abgeschnitten"},
+        {"empty", "", "beschädigt oder abgeschnitten"},
+        {"a transfer file", ExchangeDocument::Format(Kind::Transfer, {&a}, "1", "f"), "keine Archivdatei"},
+        {"mismatched tags", replaced("<PRUEFUNGSLISTE>", "<LISTE>"), "beschädigt oder abgeschnitten"},
+        {"no list element", "<QALO_ARCHIV version=\"0.0.1\"><X/></QALO_ARCHIV>", "beschädigt oder abgeschnitten"},
         {"a field fewer", lessFields, "33"},
         {"UTF-16", utf16, "ISO-8859-1"},
         {"declared UTF-8", replaced("ISO-8859-1", "UTF-8"), "ISO-8859-1"},

@@ -147,7 +147,10 @@ TEST(MixFileExportTest, CommandMessages)
         RecordsTestFolder noZelk;
         EXPECT_TRUE(CMixFileExport::ExportSelected({&graded}, noZelk.Path(), Now()).empty());
         ASSERT_EQ(box.Calls().size(), 1u);
-        EXPECT_EQ(box.Calls()[0].text.rfind("ERROR 2100\n\n[" + (noZelk / "zelk" / "tmp.qlm").string() + "] ", 0), 0u);
+        EXPECT_EQ(box.Calls()[0].text,
+                  "ERROR 2100\n\n[" + (noZelk / "zelk" / "tmp.qlm").string()
+                      + "] konnte nicht geschrieben werden.\n\nDer Daten-Ordner oder die Datei ist "
+                        "nicht vorhanden (ist das Netzlaufwerk getrennt?).");
         EXPECT_EQ(box.Calls()[0].flags & MsgIconMask, MsgIconError);
     }
 }

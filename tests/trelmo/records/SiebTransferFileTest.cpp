@@ -74,6 +74,8 @@ TEST_F(SiebTransferFileTest, ReadingTakesTheFieldsAndOnlyAnExactViewOnlyLine)
         {"lower case", Lines(33, "35~r\r\n"), S::Read, false},
         {"LF only", "00~f0\n" + Lines(33, "35~R\n").substr(7), S::Read, true},
         {"one field line short", Lines(30), S::Incomplete, false},
+        {"cut inside the last field read back", Lines(31).substr(0, Lines(31).size() - 3), S::Incomplete, false},
+        {"cut inside the access line", Lines(33, "35~"), S::Incomplete, false},
         {"empty file", "", S::Incomplete, false},
         {"line of another field", Lines(5, "07~x\r\n") + Lines(31).substr(Lines(6).size()), S::Incomplete, false},
         {"binary junk", std::string("\x00\x01\xff\r\n", 5) + Lines(31).substr(7), S::Incomplete, false},
@@ -141,7 +143,10 @@ TEST_F(SiebTransferFileTest, HandBackHasFieldsUpToThirtyAndComesBackIntoTheSameR
     EXPECT_EQ(SiebTransferFile::ReadHandBack(m_path, other), SiebTransferFile::ReadStatus::OtherRecord);
     EXPECT_EQ(other.GetField(7), "");
 
-    WriteBytes(bytes.substr(0, bytes.size() / 2));
-    EXPECT_EQ(SiebTransferFile::ReadHandBack(m_path, stored), SiebTransferFile::ReadStatus::Incomplete);
-    EXPECT_EQ(stored.GetField(30), "g30");
+    for (const std::size_t size : {bytes.size() / 2, bytes.size() - 4}) {
+        WriteBytes(bytes.substr(0, size));
+        stored.SetFieldRaw(30, "kept");
+        EXPECT_EQ(SiebTransferFile::ReadHandBack(m_path, stored), SiebTransferFile::ReadStatus::Incomplete);
+        EXPECT_EQ(stored.GetField(30), "kept");
+    }
 }

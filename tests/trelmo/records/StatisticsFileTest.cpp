@@ -297,6 +297,10 @@ TEST(StatisticsFileTest, FailuresAreReportedAndLeaveNoFile)
                         .empty());
         ASSERT_EQ(box.Calls().size(), 1u);
         EXPECT_NE(box.Calls()[0].text.find("Die Statistikdatei konnte nicht geschrieben werden:"), std::string::npos);
+        // Why, in the user's words rather than the system's English.
+        EXPECT_NE(box.Calls()[0].text.find("Der Daten-Ordner oder die Datei ist nicht vorhanden"), std::string::npos)
+            << box.Calls()[0].text;
+        EXPECT_EQ(box.Calls()[0].text.find("Cannot create"), std::string::npos) << box.Calls()[0].text;
         EXPECT_EQ(box.Calls()[0].flags & MsgIconMask, MsgIconError);
     }
     for (FaultyFileOps::Step step : {FaultyFileOps::Step::Create, FaultyFileOps::Step::Write, FaultyFileOps::Step::Sync,

@@ -96,7 +96,10 @@ TEST(MaterialExtraction, ACatalogueThatCannotBeWrittenStaysAsItWas)
         const MaterialExtraction::Result result =
             MaterialExtraction::Run(list, {0}, catalog.folder.Path(), nullptr, ops);
         EXPECT_EQ(result.added, 0);
-        EXPECT_FALSE(result.error.empty());
+        // The file and why, in the user's words.
+        EXPECT_EQ(result.error.rfind((catalog.folder / "pordex" / "material_def.dat").string() + "\n\n", 0), 0u)
+            << result.error;
+        EXPECT_EQ(result.error.find("Cannot"), std::string::npos) << result.error;
         EXPECT_EQ(catalog.Bytes(), before);
         EXPECT_EQ(std::distance(fs::directory_iterator(catalog.folder / "pordex"), fs::directory_iterator()), 1);
     }

@@ -305,7 +305,7 @@ TEST(RecordArchive, ADamagedArchiveFileIsReportedAndStays)
     EXPECT_EQ(sample.list.Count(), count);
     EXPECT_TRUE(fs::exists(file));
     ASSERT_EQ(box.Calls().size(), 1u);
-    EXPECT_NE(box.Calls()[0].text.find("xml.SetDoc() Error"), std::string::npos);
+    EXPECT_NE(box.Calls()[0].text.find("beschädigt oder abgeschnitten"), std::string::npos);
     EXPECT_NE(box.Calls()[0].text.find(file.string()), std::string::npos);
 }
 

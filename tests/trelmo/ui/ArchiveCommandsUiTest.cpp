@@ -80,6 +80,6 @@ TEST_F(ArchiveCommandsUiTest, ExportedRecordsAreSkippedOnImportAndADamagedFileAd
     m_files.AnswerPath(file.string());
     ASSERT_TRUE(Run(9102));
     ASSERT_EQ(m_messages.Calls().size(), 1u);
-    EXPECT_NE(m_messages.Calls()[0].text.find("xml.SetDoc() Error"), std::string::npos);
+    EXPECT_NE(m_messages.Calls()[0].text.find("beschädigt oder abgeschnitten"), std::string::npos);
     EXPECT_EQ(View().Model()->rowCount(), count);
 }

@@ -118,9 +118,10 @@ TEST(SiebturmAuswahlDlg, NoSelectionAndAFailedWrite)
     Button(&dlg, 1209)->click();
     Button(&dlg, 1176)->click();
     ASSERT_EQ(messages.Calls().size(), 1u);
-    EXPECT_EQ(
-        messages.Calls()[0].text.rfind("ERROR 6664\n\n[" + (data / "fehlt" / "zelktuerme.dat").string() + "] ", 0), 0u)
-        << messages.Calls()[0].text;
+    EXPECT_EQ(messages.Calls()[0].text,
+              "ERROR 6664\n\n[" + (data / "fehlt" / "zelktuerme.dat").string()
+                  + "] konnte nicht geschrieben werden.\n\nDer Daten-Ordner oder die Datei "
+                    "ist nicht vorhanden (ist das Netzlaufwerk getrennt?).");
     EXPECT_TRUE(messages.Calls()[0].flags & MsgIconError);
     EXPECT_TRUE(Button(&dlg, 1176)->isEnabled());
 
