@@ -19,6 +19,14 @@ bool BeginsWith(const std::string& line, const std::string& mark)
     return line.compare(0, mark.size(), mark) == 0;
 }
 
+bool IsSectionMark(const std::string& line)
+{
+    for (const char* name : kSections)
+        if (BeginsWith(line, std::string("DATA_START_") + name) || BeginsWith(line, std::string("DATA_STOP_") + name))
+            return true;
+    return false;
+}
+
 } // namespace
 
 const std::array<const char*, CSpezifizierungen::ListCount>& CSpezifizierungen::SectionNames()
@@ -31,6 +39,10 @@ bool CSpezifizierungen::LoadSpecifications(const std::filesystem::path& path, st
     m_path = path;
     for (auto& list : m_lists)
         list.clear();
+    for (auto& kept : m_kept)
+        kept.clear();
+    m_unread.Clear();
+    m_refused = false;
     std::string bytes;
     std::string reason;
     if (!FileIo::ReadAll(path, bytes, &reason)) {
@@ -40,30 +52,43 @@ bool CSpezifizierungen::LoadSpecifications(const std::filesystem::path& path, st
         return false;
     }
     const std::vector<std::string> lines = FileIo::SplitLines(bytes);
+    // The section each line belongs to, markers included; -1 outside every section.
+    std::vector<int> owner(lines.size(), -1);
     bool complete = true;
     error.clear();
     for (int s = 0; s < ListCount; ++s) {
         const std::string start = std::string("DATA_START_") + kSections[static_cast<std::size_t>(s)];
         const std::string stop = std::string("DATA_STOP_") + kSections[static_cast<std::size_t>(s)];
-        bool started = false;
-        bool stopped = false;
-        for (const std::string& line : lines) {
-            if (!started) {
-                started = BeginsWith(line, start);
+        std::size_t first = lines.size();
+        std::size_t last = lines.size();
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (first == lines.size()) {
+                if (BeginsWith(lines[i], start))
+                    first = i;
                 continue;
             }
-            if (BeginsWith(line, stop)) {
-                stopped = true;
+            if (BeginsWith(lines[i], stop)) {
+                last = i;
                 break;
             }
-            m_lists[static_cast<std::size_t>(s)].push_back(CStringTool::Trimmed(Cp1252ToUtf8(line)));
         }
-        if (started && stopped)
+        if (first < lines.size() && last < lines.size()) {
+            for (std::size_t i = first; i <= last; ++i) {
+                if (i > first && i < last && IsSectionMark(lines[i])) {
+                    // Another section's marker: where either section ends is not known.
+                    m_refused = true;
+                    m_unread.Add(static_cast<int>(i) + 1, Cp1252ToUtf8(lines[i]));
+                } else if (i > first && i < last) {
+                    m_lists[static_cast<std::size_t>(s)].push_back(CStringTool::Trimmed(Cp1252ToUtf8(lines[i])));
+                }
+                owner[i] = s;
+            }
             continue;
+        }
         complete = false;
         if (!error.empty())
             error += "\n\n";
-        if (!started) {
+        if (first == lines.size()) {
             caption = "ERROR 5405";
             error += "ERROR 5405:\n" + TranslatedText(7102, "Start-Markte in der folgenden Datei nicht gefunden:")
                 + "\n" + path.string();
@@ -73,24 +98,56 @@ bool CSpezifizierungen::LoadSpecifications(const std::filesystem::path& path, st
                 + "\n" + path.string();
         }
     }
+    // Lines outside the sections stay on the side of the last section before them.
+    std::size_t slot = 0;
+    bool versionSeen = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (owner[i] >= 0) {
+            slot = static_cast<std::size_t>(owner[i]) + 1;
+            continue;
+        }
+        const std::string trimmed = CStringTool::Trimmed(lines[i]);
+        if (trimmed.empty())
+            continue;
+        if (trimmed == "VERSION=001" && !versionSeen) {
+            versionSeen = true;
+            continue;
+        }
+        m_unread.Add(static_cast<int>(i) + 1, Cp1252ToUtf8(lines[i]));
+        m_kept[slot].push_back(lines[i]);
+    }
     return complete;
+}
+
+std::string CSpezifizierungen::UnreadMessage() const
+{
+    return m_unread.Message(m_path, m_refused ? UnreadLines::OnSave::Refused : UnreadLines::OnSave::Kept);
 }
 
 std::string CSpezifizierungen::FileBytes() const
 {
     // An empty line opens the file and another stands before the first section.
-    std::vector<std::string> lines = {"", "VERSION=001", ""};
+    std::string bytes = FileIo::EncodeTextLines({"", "VERSION=001", ""});
+    for (const std::string& line : m_kept[0])
+        bytes += line + "\r\n";
     for (int s = 0; s < ListCount; ++s) {
         const std::size_t list = static_cast<std::size_t>(s);
-        lines.push_back(std::string("DATA_START_") + kSections[list]);
+        std::vector<std::string> lines = {std::string("DATA_START_") + kSections[list]};
         lines.insert(lines.end(), m_lists[list].begin(), m_lists[list].end());
         lines.push_back(std::string("DATA_STOP_") + kSections[list]);
+        bytes += FileIo::EncodeTextLines(lines);
+        for (const std::string& line : m_kept[list + 1])
+            bytes += line + "\r\n";
     }
-    return FileIo::EncodeTextLines(lines);
+    return bytes;
 }
 
 bool CSpezifizierungen::SaveSpecifications(std::string& error) const
 {
+    if (m_refused) {
+        error = UnreadMessage();
+        return false;
+    }
     std::string reason;
     if (FileIo::WriteAll(m_path, FileBytes(), &reason))
         return true;
@@ -107,8 +164,13 @@ const std::vector<std::string>& CSpezifizierungen::GetList(int index) const
 
 bool CSpezifizierungen::SetList(int index, const std::vector<std::string>& list, std::string& error)
 {
-    m_lists[static_cast<std::size_t>(index)] = list;
-    return SaveSpecifications(error);
+    std::vector<std::string>& target = m_lists[static_cast<std::size_t>(index)];
+    std::vector<std::string> before = list;
+    target.swap(before);
+    if (SaveSpecifications(error))
+        return true;
+    target.swap(before);
+    return false;
 }
 
 std::vector<std::string> CSpezifizierungen::ListFromText(const std::string& text)

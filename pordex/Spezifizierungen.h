@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/UnreadLines.h"
+
 #include <array>
 #include <filesystem>
 #include <string>
@@ -7,6 +9,10 @@
 
 // The three pick lists of "pordex/spezifizierungen.dat": material types, regulations and test
 // types, whose chosen entries become a definition's SPEZ_1 to SPEZ_3.
+// Lines outside the three sections other than blank lines and the version line are not
+// understood: they are named and written back as they stand, on their side of the sections. A
+// section marker inside another section leaves the sections' bounds unclear; such a file is
+// named and not overwritten.
 class CSpezifizierungen
 {
 public:
@@ -16,15 +22,22 @@ public:
     // Reads all three sections; false with caption and message (errors 4404, 5405, 5400) when
     // the file cannot be read or a section lacks a marker. The other sections are still read.
     bool LoadSpecifications(const std::filesystem::path& path, std::string& caption, std::string& error);
-    // Writes the file atomically; false with the message when it cannot be written.
+    // Writes the file atomically; false with the message when it cannot be written or may not
+    // be overwritten.
     bool SaveSpecifications(std::string& error) const;
 
     const std::vector<std::string>& GetList(int index) const;
-    // Replaces a list and writes the file.
+    // Replaces a list and writes the file; when the file is not written the list stays as it
+    // was, so the lists shown are those of the file.
     bool SetList(int index, const std::vector<std::string>& list, std::string& error);
 
     // The file's bytes as written.
     std::string FileBytes() const;
+
+    // What the last load did not understand; "" as message when that was nothing.
+    const UnreadLines& Unread() const { return m_unread; }
+    bool SaveRefused() const { return m_refused; }
+    std::string UnreadMessage() const;
 
     // The list from the list editor's text: lines trimmed, empty ones dropped, each made safe
     // for the catalogue.
@@ -35,4 +48,9 @@ public:
 private:
     std::filesystem::path m_path;
     std::array<std::vector<std::string>, ListCount> m_lists;
+    UnreadLines m_unread;
+    // The lines not understood, as cp1252 bytes: [0] before the first section, [n] after the
+    // n-th section in the order they are written.
+    std::array<std::vector<std::string>, ListCount + 1> m_kept;
+    bool m_refused = false;
 };

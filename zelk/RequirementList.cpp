@@ -2,6 +2,7 @@
 
 #include "common/StringTool.h"
 #include "common/Translate.h"
+#include "common/kurve/MaterialCatalogFile.h"
 #include "common/kurve/MaterialRecord.h"
 #include "common/platform/FileIo.h"
 #include "zelk/ZelkDataFile.h"
@@ -74,7 +75,8 @@ void CRequirementList::Fill(const std::vector<std::string>& catalogLines, const 
 {
     m_entries = {{TranslatedText(kTextNoRequirement, "<keine Auswahl>"), ""}};
     for (const std::string& line : catalogLines) {
-        if (line.empty() || line[0] == ' ' || line[0] != '{')
+        // A damaged definition reads with its fields moved: it is no requirement to choose.
+        if (line.empty() || line[0] != '{' || MaterialCatalogFile::IsDamagedLine(line))
             continue;
         MaterialRecord record;
         ParseMaterialRecord(record, line);

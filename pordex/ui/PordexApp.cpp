@@ -41,6 +41,10 @@ bool CPordexApp::InitInstance()
     if (!unread.empty())
         ShowMessage(unread, TranslatedText(kTextPordexCaption, "Materialdefinitionsverwaltung"),
                     MsgOk | MsgIconWarning);
+    const std::string unreadLists = m_session.Specifications().UnreadMessage();
+    if (!unreadLists.empty())
+        ShowMessage(unreadLists, TranslatedText(kTextPordexCaption, "Materialdefinitionsverwaltung"),
+                    MsgOk | MsgIconWarning);
     m_frame = std::make_unique<CMainFrame>(m_session);
     if (!m_frame->Create()) {
         ShowMessage(TranslatedText(7010, "Error 6687:\nProcessShellCommand() fehlgeschlagen"), "Error 6687",

@@ -39,6 +39,70 @@ TEST(Spezifizierungen, ReadsWritesAndReportsMissingMarkers)
     EXPECT_EQ(caption, "ERROR 4404");
 }
 
+// Lines outside the sections, as a damaged transfer or a hand edit leaves them: an edit writes
+// them back as they stood, on their side of the sections, and the next save changes nothing.
+TEST(Spezifizierungen, KeepsLinesOutsideTheSections)
+{
+    TestFolder dir("spez");
+    const fs::path file = dir / "spezifizierungen.dat";
+    TestFolder::Put(file,
+                    "Kopf \xFC\r\n\r\nVERSION=001\r\nDATA_START_MATERIALART\r\nBeton\r\n"
+                    "DATA_STOP_MATERIALART\r\n\x01\xFFzwischen\r\nDATA_START_VORSCHRIFT\r\nTL\r\n"
+                    "DATA_STOP_VORSCHRIFT\r\nDATA_START_PRUEFART\r\nWPK\r\nDATA_STOP_PRUEFART\r\n"
+                    "DATA_START_MATERIALART\r\nzweite\r\nDATA_STOP_MATERIALART\r\nVERSION=001\r\nende");
+    CSpezifizierungen spez;
+    std::string caption, error;
+    ASSERT_TRUE(spez.LoadSpecifications(file, caption, error)) << error;
+    EXPECT_FALSE(spez.SaveRefused());
+    std::vector<int> numbers;
+    for (const UnreadLines::Line& line : spez.Unread().Lines())
+        numbers.push_back(line.number);
+    EXPECT_EQ(numbers, (std::vector<int>{1, 7, 14, 15, 16, 17, 18}));
+    const std::string message = spez.UnreadMessage();
+    EXPECT_NE(message.find(file.string()), std::string::npos);
+    EXPECT_NE(message.find("Zeile 1: Kopf ü"), std::string::npos) << message;
+
+    ASSERT_TRUE(spez.SetList(1, {"TL Gestein"}, error)) << error;
+    const std::string written = TestFolder::Get(file);
+    EXPECT_EQ(written,
+              "\r\nVERSION=001\r\n\r\nKopf \xFC\r\nDATA_START_MATERIALART\r\nBeton\r\n"
+              "DATA_STOP_MATERIALART\r\n\x01\xFFzwischen\r\nDATA_START_VORSCHRIFT\r\nTL Gestein\r\n"
+              "DATA_STOP_VORSCHRIFT\r\nDATA_START_PRUEFART\r\nWPK\r\nDATA_STOP_PRUEFART\r\n"
+              "DATA_START_MATERIALART\r\nzweite\r\nDATA_STOP_MATERIALART\r\nVERSION=001\r\nende\r\n");
+
+    CSpezifizierungen again;
+    ASSERT_TRUE(again.LoadSpecifications(file, caption, error)) << error;
+    EXPECT_EQ(again.GetList(0), std::vector<std::string>{"Beton"});
+    EXPECT_EQ(again.Unread().Lines().size(), 7u);
+    EXPECT_EQ(again.FileBytes(), written);
+}
+
+// A section marker inside another section: the file is named and never overwritten, and the
+// list edited stays as the file holds it.
+TEST(Spezifizierungen, RefusesToOverwriteOverlappingSections)
+{
+    TestFolder dir("spez");
+    const fs::path file = dir / "spezifizierungen.dat";
+    const std::string bytes = "DATA_START_MATERIALART\r\nBeton\r\nDATA_START_VORSCHRIFT\r\nTL\r\n"
+                              "DATA_STOP_MATERIALART\r\nDATA_STOP_VORSCHRIFT\r\n"
+                              "DATA_START_PRUEFART\r\nWPK\r\nDATA_STOP_PRUEFART\r\n";
+    TestFolder::Put(file, bytes);
+    CSpezifizierungen spez;
+    std::string caption, error;
+    ASSERT_TRUE(spez.LoadSpecifications(file, caption, error)) << error;
+    EXPECT_TRUE(spez.SaveRefused());
+    EXPECT_EQ(spez.GetList(0), (std::vector<std::string>{"Beton", "TL"}));
+    // Each section holds a marker of the other.
+    ASSERT_EQ(spez.Unread().Lines().size(), 2u);
+    EXPECT_EQ(spez.Unread().Lines()[0].number, 3);
+    EXPECT_EQ(spez.Unread().Lines()[1].number, 5);
+
+    EXPECT_FALSE(spez.SetList(2, {"EP"}, error));
+    EXPECT_NE(error.find("Zeile 3: DATA_START_VORSCHRIFT"), std::string::npos) << error;
+    EXPECT_EQ(spez.GetList(2), std::vector<std::string>{"WPK"});
+    EXPECT_EQ(TestFolder::Get(file), bytes);
+}
+
 TEST(SpezChoiceList, KeepsTheStoredValueExactly)
 {
     SpezChoiceList list;

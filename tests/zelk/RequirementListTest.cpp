@@ -65,7 +65,9 @@ TEST(RequirementListTest, FillChooseAndRestore)
     EXPECT_EQ(filter, (std::set<std::string>{"DB-GS-1"}));
 
     CRequirementList list;
-    list.Fill({" Kopfzeile", kDefinition}, lines, &filter);
+    // A definition with a stray brace (its fields moved) is not offered.
+    list.Fill({" Kopfzeile", kDefinition, "{0}{SDM-2|Sand 0/2|2;0.063}}{}{}{2|0-2|Körnung||0|1||}{}{}"}, lines,
+              &filter);
     ASSERT_EQ(list.Entries().size(), 3u);
     EXPECT_EQ(list.Entries()[1].text, "Selbstdef. Material:      Frostschutz 0/32");
     EXPECT_EQ(list.Entries()[2].text, "DB-GS   GS   Gleisschotter         (TL)");

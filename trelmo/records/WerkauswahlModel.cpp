@@ -99,7 +99,7 @@ bool CWerkauswahlModel::Load()
     m_rows.clear();
     m_ownOrder = true;
     m_nextAscending = true;
-    SplitStringMap(ReadFirstLine(ConfigMapPath()), m_settings);
+    ReadConfigMap();
 
     std::vector<std::string> lines;
     FileIo::ReadTextLines(PlantListPath(), lines);
@@ -287,10 +287,51 @@ bool CWerkauswahlModel::Close(std::string* error)
     return WriteConfigMap(error);
 }
 
+void CWerkauswahlModel::ReadConfigMap()
+{
+    m_configKept.clear();
+    m_configUnread.Clear();
+    std::string bytes;
+    std::string reason;
+    bool notFound = false;
+    if (!FileIo::ReadAll(ConfigMapPath(), bytes, &reason, &notFound)) {
+        if (!notFound)
+            m_configUnread.SetUnreadable(reason);
+        return;
+    }
+    // The map is the first line that holds anything; a blank line in front of it must not
+    // make the stored order and times read as none.
+    const std::vector<std::string> lines = FileIo::DecodeTextLines(bytes);
+    bool mapRead = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (CStringTool::Trimmed(lines[i], " \t").empty())
+            continue;
+        if (!mapRead) {
+            SplitStringMap(lines[i], m_settings);
+            mapRead = true;
+            continue;
+        }
+        m_configKept.push_back(lines[i]);
+        m_configUnread.Add(static_cast<int>(i) + 1, lines[i]);
+    }
+}
+
+std::string CWerkauswahlModel::ConfigMapMessage() const
+{
+    return m_configUnread.Message(
+        ConfigMapPath(), m_configUnread.Unreadable() ? UnreadLines::OnSave::Refused : UnreadLines::OnSave::Kept);
+}
+
 bool CWerkauswahlModel::WriteConfigMap(std::string* error)
 {
-    return FileSystem::CreateFolder(FolderPath(), true, error)
-        && FileIo::WriteTextLines(ConfigMapPath(), {JoinStringMap(m_settings)}, error);
+    if (m_configUnread.Unreadable()) {
+        if (error)
+            *error = ConfigMapMessage();
+        return false;
+    }
+    std::vector<std::string> lines = {JoinStringMap(m_settings)};
+    lines.insert(lines.end(), m_configKept.begin(), m_configKept.end());
+    return FileSystem::CreateFolder(FolderPath(), true, error) && FileIo::WriteTextLines(ConfigMapPath(), lines, error);
 }
 
 bool CWerkauswahlModel::ApplyToApplication(CQaloApp& app, const std::string& chosenFolder)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/UnreadLines.h"
 #include "trelmo/records/StringMapText.h"
 #include "trelmo/records/Werkdaten.h"
 
@@ -25,6 +26,9 @@ public:
     // Reads the settings map, the plant list and each plant's data folder, and brings the
     // rows into the stored order. False when the installation has no plants.
     bool Load();
+    // "" when the settings map was read whole. Lines beside the map are written back as they
+    // stand; a file that could not be read is not overwritten.
+    std::string ConfigMapMessage() const;
 
     int RowCount() const { return static_cast<int>(m_rows.size()); }
     const WERKDATEN& Row(int row) const { return m_rows.at(static_cast<size_t>(row)); }
@@ -76,11 +80,15 @@ public:
 
 private:
     void StoreOrder();
+    void ReadConfigMap();
     bool WriteConfigMap(std::string* error);
     void UpdateSortTexts(WERKDATEN& plant) const;
 
     std::filesystem::path m_programFolder;
     StringMap m_settings;
+    // What the settings file held besides its map line, kept for the rewrite.
+    std::vector<std::string> m_configKept;
+    UnreadLines m_configUnread;
     std::vector<WERKDATEN> m_rows;
     bool m_ownOrder = true;
     bool m_nextAscending = true;

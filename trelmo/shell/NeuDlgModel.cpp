@@ -4,6 +4,7 @@
 #include "common/StringTool.h"
 #include "common/Translate.h"
 #include "common/kurve/MaterialCatalog.h"
+#include "common/kurve/MaterialCatalogFile.h"
 #include "common/kurve/RequirementToken.h"
 #include "trelmo/records/RecordFields.h"
 #include "trelmo/records/TimestampId.h"
@@ -88,7 +89,9 @@ void NeuDlgModel::FillMaterialLists(const std::vector<std::string>& lines)
             continue;
         }
         MaterialListEntry entry;
-        if (line.empty() || line[0] != '{' || !ParseMaterialRecord(entry.Material, line) || !entry.Material.HasName())
+        // A damaged definition reads with its fields moved: it is no material to choose.
+        if (line.empty() || line[0] != '{' || MaterialCatalogFile::IsDamagedLine(line)
+            || !ParseMaterialRecord(entry.Material, line) || !entry.Material.HasName())
             continue;
         // A reassigned record keeps its sieve tower, and so its measured masses.
         if (!m_newMode && TowerText(entry.Material) != tower)

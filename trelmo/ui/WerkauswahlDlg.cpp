@@ -68,6 +68,9 @@ int CWerkauswahlDlg::DoModal()
 {
     if (!Prepare())
         return IDCANCEL;
+    const std::string unread = m_model.ConfigMapMessage();
+    if (!unread.empty())
+        ShowMessage(unread, kCaption, MsgOk | MsgIconWarning);
     return CqlDialog::DoModal();
 }
 

@@ -124,6 +124,28 @@ TEST(Werkauswahl, SortingOwnOrderAndClosing)
         << "closing stores the order shown: " << plants.Config();
 }
 
+// A settings file with a blank line in front of its map and a line after it: the stored order
+// still holds, the other line is named and kept by the rewrite on closing.
+TEST(Werkauswahl, SettingsFileReadPastABlankLineKeepsItsOtherLines)
+{
+    PlantFolder plants;
+    plants.SetConfig("\r\nREIHENFOLGE\xB0W4,W3,W2,W1\r\n\r\nfremd \xFC\xB0x");
+    CWerkauswahlModel model(plants.Program());
+    ASSERT_TRUE(model.Load());
+    EXPECT_EQ(Keys(model), (std::vector<std::string>{"W4", "W3", "W2", "W1"}));
+    const std::string message = model.ConfigMapMessage();
+    EXPECT_NE(message.find("configmap.dat"), std::string::npos);
+    EXPECT_NE(message.find("Zeile 4: fremd \xC3\xBC\xC2\xB0x"), std::string::npos) << message;
+
+    ASSERT_TRUE(model.Close());
+    EXPECT_EQ(plants.Config(), "REIHENFOLGE\xB0W4,W3,W2,W1\r\nfremd \xFC\xB0x\r\n");
+
+    // A file read whole names nothing.
+    plants.SetConfig("REIHENFOLGE\xB0W1");
+    ASSERT_TRUE(model.Load());
+    EXPECT_EQ(model.ConfigMapMessage(), "");
+}
+
 TEST(Werkauswahl, ChoosingAFolder)
 {
     PlantFolder plants;

@@ -101,6 +101,12 @@ TEST(NeuDlgModel, ListsTheCatalogueInTwoListsAndReportsAMissingOne)
         }
     }
 
+    // A definition with a stray or missing brace reads with its fields moved: not offered.
+    model.FillMaterialLists(
+        {"{0}{SDM-1|Kies 0/32|0.063;2;32}{}", "{0}{SDM-2|Sand 0/2|0.063;2}}{}", "{0}{SDM-3|Splitt 2/8|0.063;2;8{}{}"});
+    ASSERT_EQ(model.DefinedMaterials().size(), 1u);
+    EXPECT_EQ(model.DefinedMaterials()[0].Material.GetValue("ID"), "SDM-1");
+
     EXPECT_FALSE(model.FillMaterialLists(SampleDataFolder() / "missing"));
     EXPECT_TRUE(model.DefinedMaterials().empty());
     EXPECT_TRUE(model.RailwayMaterials().empty());
