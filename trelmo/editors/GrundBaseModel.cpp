@@ -39,7 +39,7 @@ std::string GrundBaseModel::Cut(const std::string& text, size_t characters)
 
 std::string GrundBaseModel::JoinRemarkLines(const std::string& text)
 {
-    std::vector<std::string> lines(6);
+    std::vector<std::string> lines(kRemarkLines);
     size_t start = 0;
     for (std::string& line : lines) {
         if (start > text.size())
@@ -50,7 +50,7 @@ std::string GrundBaseModel::JoinRemarkLines(const std::string& text)
         line = text.substr(start, end - start);
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        line = Cut(line, 250);
+        line = Cut(line, kRemarkLineLength);
         start = end + 1;
     }
     std::string joined;

@@ -28,10 +28,10 @@ void GrunddatenModel::StoreOwnParts(CVersuch& record) const
     record.SetFieldPart(Fld::Basic, Basic::Info1, Info1);
     record.SetFieldPart(Fld::Basic, Basic::Info2, Info2);
     record.SetFieldPart(Fld::Basic, Basic::TestDate, TestDate);
-    record.SetFieldPart(Fld::Basic, Basic::TestedBy, Cut(TestedBy, 35));
+    record.SetFieldPart(Fld::Basic, Basic::TestedBy, Cut(TestedBy, kTestedByLength));
     record.SetFieldPart(Fld::Basic, Basic::SamplingDate, SamplingDate);
-    record.SetFieldPart(Fld::Basic, Basic::SamplingPlace, Cut(SamplingPlace, 80));
-    record.SetFieldPart(Fld::Basic, Basic::SampledBy, Cut(SampledBy, 80));
+    record.SetFieldPart(Fld::Basic, Basic::SamplingPlace, Cut(SamplingPlace, kSamplingPlaceLength));
+    record.SetFieldPart(Fld::Basic, Basic::SampledBy, Cut(SampledBy, kSampledByLength));
     StoreCustomer(record);
     record.SetFieldPart(Fld::Basic, Basic::Remark, StoredRemark(InternalRemark));
     record.SetFieldPart(Fld::Basic, Basic::PrintRemark, JoinRemarkLines(PrintRemark));
