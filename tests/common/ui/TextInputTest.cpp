@@ -40,6 +40,10 @@ TEST(TextInputRule, InsertionIsWhatTheFileStores)
     printRemark.MaxLines = 6;
     TextInputRule shortLines;
     shortLines.MaxLength = 5;
+    // Brackets and ";" would cut a row; the writer drops "|".
+    const auto writer = [](const std::string& c) {
+        return c == "[" ? "(" : c == "]" ? ")" : c == ";" ? "," : c == "|" ? "" : c;
+    };
     const QString fiveLines = QStringLiteral("1\n2\n3\n4\n5");
     const Case cases[] = {
         {"outside cp1252: one ? per character, the en dash kept", {}, false, "", kForeign, "", kForeignStored},
@@ -53,6 +57,7 @@ TEST(TextInputRule, InsertionIsWhatTheFileStores)
          QString::fromUtf8("\xE2\x82\xAC \xC3\xA4\xC3\x9F")},
         {"record separators become #", TextInputRule::RecordPart(), false, "", "a~b|c$d", "", "a#b#c#d"},
         {"no separators without a rule for them", {}, false, "", "a~b|c$d", "", "a~b|c$d"},
+        {"a writer's own replacements", TextInputRule::FromWriter(writer), false, "", "[a;b|c]", "", "(a,bc)"},
         {"line breaks in one line become blanks", {}, false, "", "a\r\nb\nc\rd", "", "a b c d"},
         {"line breaks of any kind in several lines", {}, true, "", "a\r\nb\rc", "", "a\nb\nc"},
         {"length: what is left of 80", TextInputRule::RecordPart(80), false, QString(79, 'x'), "abc", "", "a"},
