@@ -215,11 +215,11 @@ bool TextInputGuard::eventFilter(QObject* watched, QEvent* event)
     case QEvent::InputMethod:
         return watched == m_input && OnInputMethod(event);
     case QEvent::Drop:
-        return OnDrop(event);
+        return (watched == m_input || watched == ViewportOf(m_input)) && OnDrop(event);
     case QEvent::ContextMenu:
         return static_cast<QWidget*>(watched)->contextMenuPolicy() == Qt::DefaultContextMenu && OnContextMenu(event);
     case QEvent::MouseButtonRelease:
-        return OnMiddleRelease(event);
+        return (watched == m_input || watched == ViewportOf(m_input)) && OnMiddleRelease(event);
     default:
         return false;
     }
