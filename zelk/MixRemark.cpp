@@ -15,7 +15,7 @@ std::vector<std::string> ThreeLines(const std::string& typed)
         else if (c != '\r')
             lines.back() += c;
     }
-    lines.resize(3);
+    lines.resize(CMixRemark::kMaxLines);
     for (std::string& line : lines) {
         // 250 characters, not bytes: a cut never splits an umlaut.
         std::size_t pos = 0;

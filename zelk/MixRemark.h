@@ -9,6 +9,7 @@ class CMixRemark
 public:
     static constexpr const char* kBreak = "{{{CRLF}}}";
     static constexpr std::size_t kMaxLineChars = 250;
+    static constexpr std::size_t kMaxLines = 3;
 
     // The stored form of a typed text ("\n" or "\r\n" between lines): its first three lines,
     // each cut to 250 characters and trimmed of blanks; further lines are dropped.

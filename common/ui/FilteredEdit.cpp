@@ -57,6 +57,13 @@ FilteredEdit::FilteredEdit(QWidget* parent) : QLineEdit(parent)
 
 FilteredEdit::~FilteredEdit() = default;
 
+void FilteredEdit::InsertAsUser(const QString& text)
+{
+    ++m_userInput;
+    insert(text);
+    --m_userInput;
+}
+
 bool FilteredEdit::event(QEvent* event)
 {
     // Input by the user arrives through these events (the context menu's paste included).

@@ -20,6 +20,9 @@ public:
     static void ApplyInsertionFilter(const QString& before, QString& after, int& pos,
                                      const std::function<QString(const QString&, int)>& filter);
 
+    // Inserts text at the cursor as the user's input would be: the character rule applies.
+    void InsertAsUser(const QString& text);
+
 protected:
     // A refused typed character beeps.
     virtual bool BeepOnRefusal() const { return false; }

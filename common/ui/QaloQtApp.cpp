@@ -5,6 +5,7 @@
 #include "common/ui/QtTranslations.h"
 #include "common/ui/QtMessageBoxHandler.h"
 #include "common/ui/ReadOnlyLook.h"
+#include "common/ui/TextInputGuard.h"
 #include "common/ui/VersionInfoReader.h"
 
 CQaloQtApp::CQaloQtApp(int& argc, char** argv) : QApplication(argc, argv)
@@ -13,6 +14,7 @@ CQaloQtApp::CQaloQtApp(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationVersion(QString::fromStdString(VersionInfoReader::OwnFileVersion()));
     UiContext::Install(this);
     ReadOnlyLook::Install();
+    TextInputGuard::Install();
 }
 
 CQaloQtApp::~CQaloQtApp()

@@ -3,6 +3,7 @@
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
 #include "common/ui/TextHelpersUi.h"
+#include "common/ui/TextInputGuard.h"
 #include "common/ui/TranslateUi.h"
 #include "common/ui/UiContext.h"
 
@@ -32,6 +33,7 @@ void CqlDialog::setVisible(bool visible)
 bool CqlDialog::OnInitDialog()
 {
     TranslateDialog(this, m_templateId, m_subId);
+    TextInputGuard::GuardAll(this);
     const UiContext& app = UiContext::Current();
     if (!m_alwaysEditable) {
         if (!app.TestPartEditable())

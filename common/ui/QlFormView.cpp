@@ -1,6 +1,7 @@
 #include "common/ui/QlFormView.h"
 
 #include "common/ui/DialogTools.h"
+#include "common/ui/TextInputGuard.h"
 #include "common/ui/TranslateUi.h"
 #include "common/ui/UiContext.h"
 
@@ -19,6 +20,7 @@ void CqlFormView::InitialUpdate()
 void CqlFormView::OnInitialUpdate()
 {
     TranslateDialog(this, m_formId, 0);
+    TextInputGuard::GuardAll(this);
     DoDataExchange(true);
     if (!UiContext::Current().EditGranted())
         ApplyViewOnlyMode(this);

@@ -1,6 +1,7 @@
 #include "common/ui/QlPropertyPage.h"
 
 #include "common/ui/DialogTools.h"
+#include "common/ui/TextInputGuard.h"
 #include "common/ui/TranslateUi.h"
 #include "common/ui/UiContext.h"
 
@@ -20,6 +21,7 @@ void CqlPropertyPage::showEvent(QShowEvent* event)
 bool CqlPropertyPage::OnInitDialog()
 {
     TranslateDialog(this, m_templateId, m_subId);
+    TextInputGuard::GuardAll(this);
     ApplyViewOnlyMode(this);
     return true;
 }

@@ -4,9 +4,11 @@
 #include "common/Translate.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "common/ui/ControlIds.h"
+#include "common/ui/TextInputGuard.h"
 #include "common/ui/TypedNumberField.h"
 #include "common/ui/PersListCtrl.h"
 #include "common/kurve/IndividuelleSiebeDB.h"
+#include "pordex/DefinitionValues.h"
 #include "pordex/SieveRequirementRow.h"
 #include "common/kurve/SiebTurmTool.h"
 #include "pordex/Spezifizierungen.h"
@@ -82,6 +84,7 @@ CMaterialDefinitionDlg::CMaterialDefinitionDlg(CSpezifizierungen& specifications
     m_name = new QLineEdit(this);
     ControlIds::Set(m_name, 1003);
     m_name->setMaxLength(30);
+    TextInputGuard::SetRule(m_name, TextInputRule::FromWriter(SafeFreeText));
     connect(m_name, &QLineEdit::editingFinished, this, [this] {
         QString text = m_name->text();
         text.replace(QLatin1Char(';'), QLatin1Char(','));

@@ -6,7 +6,9 @@
 #include "common/ui/ControlIds.h"
 #include "common/ui/HilfeDlg.h"
 #include "common/ui/QaloQtApp.h"
+#include "common/ui/TextInputGuard.h"
 #include "common/ui/TypedNumberField.h"
+#include "pordex/DefinitionValues.h"
 #include "pordex/KategorieSelection.h"
 #include "pordex/ui/KategorieDlg.h"
 #include "pordex/ui/SiebDlg.h"
@@ -88,6 +90,10 @@ CSiebanforderungDlg::CSiebanforderungDlg(std::filesystem::path dataFolder, QWidg
     m_name->setEditable(true);
     m_name->setInsertPolicy(QComboBox::NoInsert);
     m_name->lineEdit()->setMaxLength(30);
+    // What the stored name keeps: without "|", and safe for the row list.
+    TextInputGuard::SetRule(m_name->lineEdit(), TextInputRule::FromWriter([](const std::string& c) {
+                                return c == "|" ? std::string() : SafeFreeText(c);
+                            }));
     layout->addWidget(Tagged(new QLabel(QStringLiteral("Bezeichnung:"), this), 3002), 7, 0);
     layout->addWidget(m_name, 7, 1, 1, 2);
     m_category = Tagged(new QLabel(this), 1078);

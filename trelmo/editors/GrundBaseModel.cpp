@@ -28,9 +28,10 @@ std::string GrundBaseModel::OpeningStamp(const std::string& stored)
 
 void GrundBaseModel::StoreSharedTexts(CVersuch& record) const
 {
-    record.SetFieldPart(Fld::Basic, Basic::TestedBy, KeptUnlessChanged(Basic::TestedBy, TestedBy, Cut(TestedBy, 35)));
+    record.SetFieldPart(Fld::Basic, Basic::TestedBy,
+                        KeptUnlessChanged(Basic::TestedBy, TestedBy, Cut(TestedBy, kTestedByLength)));
     record.SetFieldPart(Fld::Basic, Basic::SampledBy,
-                        KeptUnlessChanged(Basic::SampledBy, SampledBy, Cut(SampledBy, 80)));
+                        KeptUnlessChanged(Basic::SampledBy, SampledBy, Cut(SampledBy, kSampledByLength)));
     record.SetFieldPart(Fld::Basic, Basic::Remark,
                         KeptUnlessChanged(Basic::Remark, InternalRemark, StoredRemark(InternalRemark)));
     record.SetFieldPart(Fld::Basic, Basic::PrintRemark,
@@ -50,7 +51,7 @@ std::string GrundBaseModel::Cut(const std::string& text, size_t characters)
 
 std::string GrundBaseModel::JoinRemarkLines(const std::string& text)
 {
-    std::vector<std::string> lines(6);
+    std::vector<std::string> lines(kRemarkLines);
     size_t start = 0;
     for (std::string& line : lines) {
         if (start > text.size())
@@ -61,7 +62,7 @@ std::string GrundBaseModel::JoinRemarkLines(const std::string& text)
         line = text.substr(start, end - start);
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        line = Cut(line, 250);
+        line = Cut(line, kRemarkLineLength);
         start = end + 1;
     }
     std::string joined;

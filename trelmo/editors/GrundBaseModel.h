@@ -17,6 +17,12 @@ class GrundBaseModel : public EditorModel
 public:
     GrundBaseModel();
 
+    // What the record keeps of the texts: the dialogs take no more than this.
+    static constexpr int kTestedByLength = 35;
+    static constexpr int kSampledByLength = 80;
+    static constexpr int kRemarkLines = 6;
+    static constexpr int kRemarkLineLength = 250;
+
     bool StatMark = false;      // part 4
     std::string TestDate;       // part 9: "yyyymmdd" or "yyyymmddhhmmss"
     std::string TestedBy;       // part 10, at most 35 characters

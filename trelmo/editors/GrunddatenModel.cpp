@@ -34,8 +34,9 @@ void GrunddatenModel::StoreOwnParts(CVersuch& record) const
     record.SetFieldPart(Fld::Basic, Basic::Info2, Info2);
     record.SetFieldPart(Fld::Basic, Basic::TestDate, TestDate);
     record.SetFieldPart(Fld::Basic, Basic::SamplingDate, SamplingDate);
-    record.SetFieldPart(Fld::Basic, Basic::SamplingPlace,
-                        KeptUnlessChanged(Basic::SamplingPlace, SamplingPlace, Cut(SamplingPlace, 80)));
+    record.SetFieldPart(
+        Fld::Basic, Basic::SamplingPlace,
+        KeptUnlessChanged(Basic::SamplingPlace, SamplingPlace, Cut(SamplingPlace, kSamplingPlaceLength)));
     StoreSharedTexts(record);
     StoreCustomer(record);
     // An empty caption is shown as its default and printed as it: kept empty unless changed.

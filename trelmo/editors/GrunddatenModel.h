@@ -14,6 +14,8 @@ public:
     std::string Info1Caption;  // part 23
     std::string Info2Caption;  // part 24
 
+    static constexpr int kSamplingPlaceLength = 80;
+
     void Load(const CVersuch& record) override;
     void Accept() override;
     bool InfoLinesEnabled() const { return InfoSwitch != "0"; }

@@ -2,6 +2,8 @@
 
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
+#include "common/ui/TextInputGuard.h"
+#include "trelmo/records/CustomerFile.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +17,7 @@ CKundeNeuAendernDlg::CKundeNeuAendernDlg(QWidget* parent) : CqlDialog(kTemplateI
     m_edit = new QLineEdit(this);
     m_edit->setMinimumWidth(320);
     ControlIds::Set(m_edit, kNameEditId);
+    TextInputGuard::SetRule(m_edit, TextInputRule::FromWriter(CCustomerFile::CleanName));
     layout->addWidget(label);
     layout->addWidget(m_edit);
     layout->addLayout(MakeOkCancelRow());

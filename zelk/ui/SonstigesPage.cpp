@@ -3,6 +3,7 @@
 #include "common/Translate.h"
 #include "common/kurve/ui/SiebturmAuswahlDlg.h"
 #include "common/ui/ControlIds.h"
+#include "common/ui/TextInputGuard.h"
 #include "zelk/MixRemark.h"
 #include "zelk/ZelkPageTextIds.h"
 #include "zelk/ZelkSession.h"
@@ -53,6 +54,10 @@ CSonstigesPage::CSonstigesPage(CZelkSession& session, std::filesystem::path data
     const int lineHeight = m_remark->fontMetrics().lineSpacing();
     m_remark->setFixedHeight(3 * lineHeight + 2 * m_remark->frameWidth() + 10);
     ControlIds::Set(m_remark, 1019);
+    TextInputRule remarkRule;
+    remarkRule.MaxLength = static_cast<int>(CMixRemark::kMaxLineChars);
+    remarkRule.MaxLines = static_cast<int>(CMixRemark::kMaxLines);
+    TextInputGuard::SetRule(m_remark, remarkRule);
     m_tower = new QLineEdit;
     m_tower->setReadOnly(true);
     ControlIds::Set(m_tower, 1016);

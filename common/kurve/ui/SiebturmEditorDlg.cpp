@@ -4,6 +4,7 @@
 #include "common/Translate.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "common/ui/ControlIds.h"
+#include "common/ui/TextInputGuard.h"
 #include "common/kurve/ui/IndiSiebEditorDlg.h"
 #include "common/kurve/ui/SiebturmPicture.h"
 
@@ -37,6 +38,7 @@ CSiebturmEditorDlg::CSiebturmEditorDlg(std::filesystem::path dataFolder, QWidget
     m_nameLabel = new QLabel(QStringLiteral("Bezeichnung:"), this);
     ControlIds::Set(m_nameLabel, 3004);
     ControlIds::Set(m_nameEdit, 1584);
+    TextInputGuard::SetRule(m_nameEdit, TextInputRule::FromWriter(SiebturmEditorModel::CleanName));
     layout->addWidget(m_nameLabel, 0, 0);
     layout->addWidget(m_nameEdit, 0, 1, 1, 3);
     auto* box = new QGroupBox(QStringLiteral("die Siebe"), this);

@@ -29,6 +29,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QMimeData>
+#include <QClipboard>
 #include <QComboBox>
 #include <QPushButton>
 #include <QLabel>
@@ -391,6 +393,28 @@ TEST(ZelkWindow, FurtherSettingsAreTakenWhenAnEditIsLeft)
         QApplication::processEvents();
         w.frame->grab().toImage().save(QString::fromUtf8(target) + "-settings.png");
     }
+}
+
+// The remark takes from the clipboard what the mix file keeps: nothing from a clipboard without
+// data, no fourth line, and "?" for what code page 1252 cannot hold.
+TEST(ZelkWindow, RemarkTakesWhatTheMixFileKeeps)
+{
+    Window w;
+    CSonstigesPage* page = w.View()->SettingsPage();
+    QPlainTextEdit* remark = page->Remark();
+    remark->clear();
+    remark->setFocus();
+    QGuiApplication::clipboard()->setMimeData(new QMimeData);
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    QApplication::sendEvent(remark, &paste);
+    EXPECT_EQ(remark->toPlainText(), QString());
+
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("eins \xF0\x9F\x98\x80\nzwei\ndrei\nvier"));
+    QApplication::sendEvent(remark, &paste);
+    EXPECT_EQ(remark->toPlainText(), QStringLiteral("eins ?\nzwei\ndrei"));
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(remark, &out);
+    EXPECT_EQ(w.session.Mix().remark, "eins ?{{{CRLF}}}zwei{{{CRLF}}}drei");
 }
 
 // A chosen tower counts at once but is no change of the mix: the workstation's profile takes

@@ -2,6 +2,7 @@
 
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
+#include "common/ui/TextInputGuard.h"
 #include "common/ui/Label.h"
 #include "common/ui/TypedNumberField.h"
 #include "trelmo/editors/EditorFlags.h"
@@ -28,6 +29,9 @@ QLineEdit* CEditorDlg::MakeEdit(int id, std::string* member, EditKind kind, Qt::
     ControlIds::Set(edit, id);
     edit->setAlignment(align);
     if (kind == EditKind::Input) {
+        // The input guard first: filters installed later see the keys before it, so that a
+        // dialog's own paste (into all cells) comes first.
+        TextInputGuard::Attach(edit);
         edit->installEventFilter(this);
         CTypedNumberField::Attach(edit);
     } else if (kind == EditKind::Result) {
@@ -84,6 +88,8 @@ CLabel* CEditorDlg::MakeStatusLabel()
 bool CEditorDlg::OnInitDialog()
 {
     CqlDialog::OnInitDialog();
+    // Every text here goes into a part of the record.
+    TextInputGuard::SetRuleForAll(this, TextInputRule::RecordPart());
     ShowDynamicTexts();
     const std::string caption = m_model.Caption();
     if (!caption.empty())

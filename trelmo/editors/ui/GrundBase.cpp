@@ -7,6 +7,7 @@
 #include "common/ui/DialogTools.h"
 #include "common/ui/RecentComboBox.h"
 #include "common/ui/TextHelpersUi.h"
+#include "common/ui/TextInputGuard.h"
 #include "trelmo/editors/EditorTextIds.h"
 #include "trelmo/editors/GrundBaseModel.h"
 #include "trelmo/records/CustomerMap.h"
@@ -202,11 +203,24 @@ bool CGrundBase::OnInitDialog()
         SetComboList(combo, app ? app->GetProfileString(kRecentSection, key) : std::string());
     }
     FillCustomers();
+    SetStoredLimits();
     m_base.CustomerName = [](const std::string& id) {
         const auto found = CustomerMap().find(id);
         return found == CustomerMap().end() ? std::string() : found->second;
     };
     return CEditorDlg::OnInitDialog();
+}
+
+void CGrundBase::SetStoredLimits()
+{
+    TextInputGuard::SetRule(m_testedBy->lineEdit(), TextInputRule::RecordPart(GrundBaseModel::kTestedByLength));
+    TextInputGuard::SetRule(m_sampledBy->lineEdit(), TextInputRule::RecordPart(GrundBaseModel::kSampledByLength));
+    // The printout's remark keeps six lines, and its lines drop "|".
+    TextInputRule printRemark;
+    printRemark.Replaced = {{u'~', QStringLiteral("#")}, {u'$', QStringLiteral("#")}, {u'|', QString()}};
+    printRemark.MaxLength = GrundBaseModel::kRemarkLineLength;
+    printRemark.MaxLines = GrundBaseModel::kRemarkLines;
+    TextInputGuard::SetRule(m_printRemark, printRemark);
 }
 
 void CGrundBase::ToControls()

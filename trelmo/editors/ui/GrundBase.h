@@ -70,6 +70,8 @@ protected:
     // The recent lists of the combos back into the settings.
     void SaveRecentLists() const;
     void OnTakeOver();
+    // The limits of the texts the record keeps, on the inputs shared by both dialogs.
+    virtual void SetStoredLimits();
 
     QDateEdit* m_testDate = nullptr;
     QTimeEdit* m_testTime = nullptr;

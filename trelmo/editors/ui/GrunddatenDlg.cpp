@@ -2,11 +2,13 @@
 
 #include "common/ui/DialogTools.h"
 #include "common/ui/RecentComboBox.h"
+#include "common/ui/TextInputGuard.h"
 #include "trelmo/editors/GrunddatenModel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -50,6 +52,12 @@ CGrunddatenDlg::CGrunddatenDlg(GrunddatenModel& model, QWidget* parent)
     grid->setColumnStretch(1, 1);
     LayOutWithTakeOver(grid, 6);
     setMinimumWidth(560);
+}
+
+void CGrunddatenDlg::SetStoredLimits()
+{
+    CGrundBase::SetStoredLimits();
+    TextInputGuard::SetRule(m_place->lineEdit(), TextInputRule::RecordPart(GrunddatenModel::kSamplingPlaceLength));
 }
 
 bool CGrunddatenDlg::OnInitDialog()

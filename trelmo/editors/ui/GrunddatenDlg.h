@@ -28,6 +28,7 @@ public:
 
 protected:
     bool OnInitDialog() override;
+    void SetStoredLimits() override;
     void OnOK() override;
     void ToControls() override;
     void FromControls() override;

@@ -1,0 +1,96 @@
+#include "common/ui/TextInputRule.h"
+
+#include "common/platform/Cp1252.h"
+
+#include <QStringList>
+#include <algorithm>
+
+TextInputRule TextInputRule::RecordPart(int maxLength)
+{
+    TextInputRule rule;
+    for (const char c : {'~', '|', '$'})
+        rule.Replaced.append({QChar::fromLatin1(c), QStringLiteral("#")});
+    rule.MaxLength = maxLength;
+    return rule;
+}
+
+TextInputRule TextInputRule::FromWriter(const std::function<std::string(const std::string&)>& writer, int maxLength)
+{
+    TextInputRule rule;
+    for (unsigned byte = 0x20; byte <= 0xFF; ++byte) {
+        const QChar c(static_cast<char16_t>(Cp1252::ToUnicode(static_cast<unsigned char>(byte))));
+        const std::string in = QString(c).toStdString();
+        const std::string out = writer(in);
+        if (out != in)
+            rule.Replaced.append({c, QString::fromStdString(out)});
+    }
+    rule.MaxLength = maxLength;
+    return rule;
+}
+
+QString TextInputRule::Clean(const QString& inserted, bool multiLine) const
+{
+    const QString lineBreak = multiLine ? QStringLiteral("\n") : QStringLiteral(" ");
+    QString out;
+    out.reserve(inserted.size());
+    for (qsizetype i = 0; i < inserted.size(); ++i) {
+        const QChar c = inserted[i];
+        if (c == u'\r') {
+            if (i + 1 < inserted.size() && inserted[i + 1] == u'\n')
+                ++i;
+            out += lineBreak;
+            continue;
+        }
+        if (c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+            out += lineBreak;
+            continue;
+        }
+        if (c.isSurrogate()) {
+            // A pair is one character: one "?", as the codec writes it.
+            if (c.isHighSurrogate() && i + 1 < inserted.size() && inserted[i + 1].isLowSurrogate())
+                ++i;
+            out += u'?';
+            continue;
+        }
+        unsigned char byte = 0;
+        if (!Cp1252::FromUnicode(c.unicode(), byte)) {
+            out += u'?';
+            continue;
+        }
+        const auto replaced = std::find_if(Replaced.begin(), Replaced.end(),
+                                           [c](const QPair<QChar, QString>& r) { return r.first == c; });
+        if (replaced != Replaced.end())
+            out += replaced->second;
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString TextInputRule::Fit(const QString& before, const QString& inserted, const QString& after, bool multiLine) const
+{
+    QString text = inserted;
+    if (multiLine && MaxLines > 0) {
+        const qsizetype present = before.count(u'\n') + after.count(u'\n');
+        const qsizetype room = std::max<qsizetype>(0, MaxLines - 1 - present);
+        qsizetype seen = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == u'\n' && seen++ == room) {
+                text.truncate(i);
+                break;
+            }
+        }
+    }
+    if (MaxLength <= 0)
+        return text;
+    // The line the insertion starts in already holds its head; the one it ends in, its tail.
+    const qsizetype head = before.size() - (before.lastIndexOf(u'\n') + 1);
+    const qsizetype tailEnd = after.indexOf(u'\n');
+    const qsizetype tail = tailEnd < 0 ? after.size() : tailEnd;
+    QStringList lines = text.split(u'\n');
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        const qsizetype used = (k == 0 ? head : 0) + (k == lines.size() - 1 ? tail : 0);
+        lines[k].truncate(std::max<qsizetype>(0, MaxLength - used));
+    }
+    return lines.join(u'\n');
+}
