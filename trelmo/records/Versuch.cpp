@@ -5,6 +5,7 @@
 #include "common/NumberText.h"
 #include "common/Numbers.h"
 #include "common/StringTool.h"
+#include "common/kurve/BuiltInMaterials.h"
 #include "common/kurve/MaterialRecord.h"
 #include "common/kurve/PunktArray.h"
 #include "common/kurve/RequirementToken.h"
@@ -332,23 +333,22 @@ std::string CVersuch::GetMaterialKey() const
 
 bool CVersuch::IsRailwayMaterial() const
 {
-    return Contains(Part(GetField(5), ';', 8), "-DBDBDB-");
+    return IsBuiltInMaterial(Part(GetField(5), ';', 8));
 }
 
 bool CVersuch::IsGleisschotter() const
 {
-    const std::string_view key = Part(GetField(5), ';', 8);
-    return Contains(key, "DBDBDB-GS-") || Contains(key, "DBDBDB-GSRC-");
+    return IsGleisschotterNeu() || IsGleisschotterRC();
 }
 
 bool CVersuch::IsGleisschotterNeu() const
 {
-    return Contains(Part(GetField(5), ';', 8), "DBDBDB-GS-");
+    return BuiltInMaterialKind(Part(GetField(5), ';', 8)) == "GS";
 }
 
 bool CVersuch::IsGleisschotterRC() const
 {
-    return Contains(Part(GetField(5), ';', 8), "DBDBDB-GSRC-");
+    return BuiltInMaterialKind(Part(GetField(5), ';', 8)) == "GSRC";
 }
 
 bool CVersuch::ParseRailwayMaterialId(std::string& classText, int& number) const

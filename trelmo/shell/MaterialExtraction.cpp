@@ -1,6 +1,7 @@
 #include "trelmo/shell/MaterialExtraction.h"
 
 #include "common/StringTool.h"
+#include "common/kurve/BuiltInMaterials.h"
 #include "common/kurve/MaterialCatalog.h"
 #include "common/platform/Cp1252.h"
 #include "common/platform/FileIo.h"
@@ -69,7 +70,7 @@ MaterialExtraction::Result MaterialExtraction::Run(CRecordList& list, std::vecto
                 break;
             }
         }
-        if (known || id.find("-DBDBDB-") != std::string::npos)
+        if (known || IsBuiltInMaterial(id))
             continue;
         if (toAddIds.insert(id).second)
             toAdd.push_back(text);
