@@ -76,12 +76,7 @@ void TextOutCentredBetween(DeviceContext& dc, int x1, int x2, int y, const std::
 
 const AppSettings& DiagramSettings(const AppSettings* chosen)
 {
-    if (chosen)
-        return *chosen;
-    if (const CQaloApp* app = CQaloApp::Instance())
-        return app->Settings;
-    static const AppSettings defaults;
-    return defaults;
+    return chosen ? *chosen : CQaloApp::SettingsFor(nullptr);
 }
 
 std::vector<CPunkt> ParseCurvePoints(const std::string& text)
