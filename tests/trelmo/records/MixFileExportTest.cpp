@@ -1,5 +1,5 @@
 // The mix file handed to the mix-design program, byte for byte.
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "tests/support/FaultyFileOps.h"
 #include "tests/trelmo/records/RecordsTestFolder.h"
 #include "tests/trelmo/records/StatisticsRecords.h"

@@ -329,9 +329,10 @@ TEST(ReportLayoutLimits, NoWordOverprintedOrOffTheSheetAndNothingLeftOut)
             }
         }
         const std::string loss = r->GetFieldPart(Fld::SievingOptions, Sieving::LossPercent);
-        if (!loss.empty() && std::atof(loss.c_str()) >= 1.0)
+        if (!loss.empty() && std::atof(loss.c_str()) >= 1.0) {
             EXPECT_NE(text.find("Siebverlust ist >= 1 M.-%, die Siebung muss wiederholt werden"), std::string::npos)
                 << number;
+        }
     }
 
     // The 26 rows continue on a second sheet of page A, counted in the page numbers.

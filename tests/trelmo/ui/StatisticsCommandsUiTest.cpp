@@ -1,7 +1,7 @@
 // The statistics and mix commands in the main window on a copy of the sample data: the
 // statistics dialog opened from the panel writes a file and offers the statistics program, the
 // mix module writes the mix file, and the missing companions say so.
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "common/ui/ControlIds.h"
 #include "tests/support/TestFolder.h"
 #include "tests/trelmo/ui/SampleDataWindow.h"
