@@ -338,7 +338,8 @@ bool CVersuch::IsRailwayMaterial() const
 
 bool CVersuch::IsGleisschotter() const
 {
-    return IsGleisschotterNeu() || IsGleisschotterRC();
+    const std::string_view kind = BuiltInMaterialKind(Part(GetField(5), ';', 8));
+    return kind == "GS" || kind == "GSRC";
 }
 
 bool CVersuch::IsGleisschotterNeu() const
