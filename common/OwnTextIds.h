@@ -26,12 +26,12 @@ inline constexpr int kTextPlantNotOpened = 9968;         // "Das Werk kann nicht
 inline constexpr int kTextCannotSave = 9969;             // "Die Datensätze konnten nicht gespeichert werden:"
 inline constexpr int kTextPlantFileUnread = 9970;        // "Die Werksdaten ... konnten nicht gelesen werden:"
 inline constexpr int kTextNewerTemporaryCopy = 9971;     // "Die Datei \"data_tmp.db\" ist neuer als \"data.db\" ..."
-inline constexpr int kTextGranoMissing = 9980;           // "Das Siebanalyse-Programm grano ist noch nicht vorhanden."
+inline constexpr int kTextGranoMissing = 9980;           // "... grano wurde neben trelmo nicht gefunden."
 inline constexpr int kTextTestNumberCharacters = 9920;   // "Die Prüfnummer darf nur Ziffern, Großbuchstaben, ..."
 inline constexpr int kTextCatalogUnread = 9921;          // "Die Materialdefinitionen können nicht gelesen werden:"
-inline constexpr int kTextPordexMissing = 9922; // "Das Materialdefinitions-Programm pordex ist noch nicht vorhanden."
-inline constexpr int kTextBrenloMissing = 9923; // "Das Statistik-Programm brenlo ist noch nicht vorhanden."
-inline constexpr int kTextSettingsNotSaved = 9924; // "Die Einstellungen konnten nicht gespeichert werden:"
+inline constexpr int kTextPordexMissing = 9922;          // "... pordex wurde neben trelmo nicht gefunden."
+inline constexpr int kTextBrenloMissing = 9923;          // "... brenlo wurde neben trelmo nicht gefunden."
+inline constexpr int kTextSettingsNotSaved = 9924;       // "Die Einstellungen konnten nicht gespeichert werden:"
 inline constexpr int kTextPlantFileMissing =
     9925; // "Die Datei ..." of the new-test command (5172 is the write error's)
 inline constexpr int kTextDataFolderFileNotWritten = 9926; // "Der neue Datenpfad kann nicht gespeichert werden:"

@@ -103,6 +103,16 @@ CQaloApp* CQaloApp::Instance()
     return g_app;
 }
 
+AppSettings& CQaloApp::SettingsFor(AppSettings* chosen)
+{
+    if (chosen)
+        return *chosen;
+    if (g_app)
+        return g_app->Settings;
+    static AppSettings defaults;
+    return defaults;
+}
+
 bool CQaloApp::IsIniSection(const std::string& section)
 {
     // The framework keeps its window state and print-preview settings per user; the exact

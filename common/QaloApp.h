@@ -34,6 +34,9 @@ public:
 
     // The application object of this process, or nullptr before it is built.
     static CQaloApp* Instance();
+    // The settings chosen for a drawing or print job, else the running program's, else the
+    // defaults (a tool or test without an application object).
+    static AppSettings& SettingsFor(AppSettings* chosen);
 
     // Profile access: every section but "Workspace" and "Settings" lives in the settings file
     // of the data folder; those two stay in the per-user registry stand-in.

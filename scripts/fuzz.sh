@@ -17,6 +17,11 @@ if [ ! -f "$build_dir/build.ninja" ]; then
   CC=clang CXX=clang++ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DQALO_FUZZ=ON -DQALO_BUILD_TESTS=OFF >/dev/null
 fi
+if ! cmake --build "$build_dir" --target help | grep -q "^fuzz_${target}Fuzz:"; then
+  echo "the fuzz targets were left out of $build_dir: clang finds no libFuzzer runtime" \
+    "(Debian: libclang-rt-<clang version>-dev, which scripts/setup.sh installs)" >&2
+  exit 2
+fi
 cmake --build "$build_dir" --target "fuzz_${target}Fuzz"
 corpus="$build_dir/corpus/$name"
 mkdir -p "$corpus"

@@ -21,12 +21,16 @@ step() {
   fi
 }
 
+# The README names each of these and what it is for.
 packages=(cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev qt6-translations-l10n libpugixml-dev fonts-liberation2 clang libclang-rt-14-dev
+          qt6-base-dev qt6-translations-l10n libpugixml-dev fonts-liberation2 clang
           locales poppler-utils libx11-dev xvfb clang-format)
+installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
+}
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  installed "$p" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   if [ "$(id -u)" -ne 0 ]; then
@@ -39,6 +43,18 @@ if [ ${#missing[@]} -gt 0 ]; then
     apt-get install -y -qq "${missing[@]}"
   }
   step "installing ${#missing[@]} packages (${missing[*]})" install_missing
+fi
+
+# The fuzz targets alone need clang's compiler runtime, packaged per clang version: the one of
+# the installed clang, when the release has it. Without it the build leaves them out.
+clang_major=$(clang -dumpversion 2>/dev/null | cut -d. -f1 || true)
+runtime="libclang-rt-${clang_major}-dev"
+if [ -n "$clang_major" ] && ! installed "$runtime"; then
+  if [ "$(id -u)" -eq 0 ] && apt-cache show "$runtime" >/dev/null 2>&1; then
+    step "installing $runtime (clang's runtime for the fuzz targets)" apt-get install -y -qq "$runtime"
+  else
+    echo "no $runtime installed: the fuzz targets (scripts/fuzz.sh) are left out"
+  fi
 fi
 
 build_dir="${QALO_BUILD_DIR:-build}"

@@ -19,18 +19,6 @@ namespace {
 
 constexpr COLORREF kBlack = MakeColorref(0, 0, 0);
 
-void Text(DeviceContext& dc, int x, int y, const std::string& text, unsigned align)
-{
-    dc.SetTextAlign(align | TextAlign::Top);
-    dc.TextOut(x, y, text);
-}
-
-void Line(DeviceContext& dc, int x1, int y1, int x2, int y2)
-{
-    dc.MoveTo(x1, y1);
-    dc.LineTo(x2, y2);
-}
-
 } // namespace
 
 CMixReport::CMixReport(const CZelkSession& session)
@@ -145,14 +133,14 @@ void CMixReport::DrawHeader(DeviceContext& dc)
     for (int y : {o.y - 650, o.y - 2200}) {
         // A rule stops short of the logo rather than crossing it.
         const int end = logo && logoBox.bottom < y ? logoBox.left - 100 : page.right;
-        Line(dc, page.left, y, end, y);
+        DrawLine(dc, page.left, y, end, y);
     }
 
     const int half = (right - o.x) / 2 - 400;
     dc.SelectFont(ReportFonts::Make("Times New Roman", 420, 400, 1));
-    Text(dc, o.x + 200, o.y - 80, FitTextToWidth(dc, m_map["KOPFTEXT_LINKS"], half), TextAlign::Left);
+    TextOutTop(dc, o.x + 200, o.y - 80, FitTextToWidth(dc, m_map["KOPFTEXT_LINKS"], half), TextAlign::Left);
     if (!logo)
-        Text(dc, right - 200, o.y - 80, FitTextToWidth(dc, m_map["KOPFTEXT_RECHTS"], half), TextAlign::Right);
+        TextOutTop(dc, right - 200, o.y - 80, FitTextToWidth(dc, m_map["KOPFTEXT_RECHTS"], half), TextAlign::Right);
 
     struct Row
     {
@@ -173,9 +161,9 @@ void CMixReport::DrawHeader(DeviceContext& dc)
     int y = o.y - 700;
     for (const Row& row : rows) {
         dc.SelectFont(m_bold);
-        Text(dc, o.x + 200, y, MakeTranslatedText(row.id, row.german), TextAlign::Left);
+        TextOutTop(dc, o.x + 200, y, MakeTranslatedText(row.id, row.german), TextAlign::Left);
         dc.SelectFont(m_normal);
-        Text(dc, valueX, y, FitTextToWidth(dc, m_map[row.key], valueRight - valueX), TextAlign::Left);
+        TextOutTop(dc, valueX, y, FitTextToWidth(dc, m_map[row.key], valueRight - valueX), TextAlign::Left);
         y -= 350;
     }
 }
@@ -188,31 +176,32 @@ void CMixReport::DrawFooter(DeviceContext& dc)
     const Rect& page = m_layout.page;
     const int bottom = page.bottom;
     const int middle = m_layout.Middle();
-    Line(dc, page.left, bottom + 1800, page.right, bottom + 1800);
-    Line(dc, middle, bottom + 1800, middle, bottom);
+    DrawLine(dc, page.left, bottom + 1800, page.right, bottom + 1800);
+    DrawLine(dc, middle, bottom + 1800, middle, bottom);
 
     if (Option(m_session.Mix().printFilePath)) {
-        Text(dc, page.left + 200, bottom + 2300, MakeTranslatedText(7144, "Datei:"), TextAlign::Left);
-        Text(dc, page.left + 1000, bottom + 2300,
-             FitTextToWidth(dc, m_map["DATEIPFAD"], page.right - 100 - (page.left + 1000)), TextAlign::Left);
+        TextOutTop(dc, page.left + 200, bottom + 2300, MakeTranslatedText(7144, "Datei:"), TextAlign::Left);
+        TextOutTop(dc, page.left + 1000, bottom + 2300,
+                   FitTextToWidth(dc, m_map["DATEIPFAD"], page.right - 100 - (page.left + 1000)), TextAlign::Left);
     }
-    Text(dc, page.left + 200, bottom + 1700, MakeTranslatedText(7145, "Bemerkung:"), TextAlign::Left);
+    TextOutTop(dc, page.left + 200, bottom + 1700, MakeTranslatedText(7145, "Bemerkung:"), TextAlign::Left);
     const std::string& remark = m_session.Mix().remark;
     const int lineY[] = {bottom + 1200, bottom + 850, bottom + 500};
     for (int i = 0; i < 3; ++i) {
         const std::string line = CStringTool::GetFieldStr(remark, "{{{CRLF}}}", i);
-        Text(dc, page.left + 200, lineY[i], FitTextToWidth(dc, line, middle - 100 - (page.left + 200)),
-             TextAlign::Left);
+        TextOutTop(dc, page.left + 200, lineY[i], FitTextToWidth(dc, line, middle - 100 - (page.left + 200)),
+                   TextAlign::Left);
     }
 
     const int dateLeft = middle + 200;
     const int dateRight = middle + 2300;
     const int signLeft = middle + 2700;
     const int signRight = page.right - 50;
-    Line(dc, dateLeft, bottom + 500, dateRight, bottom + 500);
-    Line(dc, signLeft, bottom + 500, signRight, bottom + 500);
-    Text(dc, (dateLeft + dateRight) / 2, bottom + 450, MakeTranslatedText(7146, "Datum"), TextAlign::Center);
-    Text(dc, (signLeft + signRight) / 2, bottom + 450, MakeTranslatedText(7147, "Unterschrift"), TextAlign::Center);
+    DrawLine(dc, dateLeft, bottom + 500, dateRight, bottom + 500);
+    DrawLine(dc, signLeft, bottom + 500, signRight, bottom + 500);
+    TextOutTop(dc, (dateLeft + dateRight) / 2, bottom + 450, MakeTranslatedText(7146, "Datum"), TextAlign::Center);
+    TextOutTop(dc, (signLeft + signRight) / 2, bottom + 450, MakeTranslatedText(7147, "Unterschrift"),
+               TextAlign::Center);
 }
 
 void CMixReport::DrawFormCode(DeviceContext& dc)
@@ -220,7 +209,7 @@ void CMixReport::DrawFormCode(DeviceContext& dc)
     DcStateSaver saver(dc, BkMode::Transparent);
     // Reading upward from the corner, inside the frame.
     dc.SelectFont(ReportFonts::Make("Courier New", 200, 400, 2701));
-    Text(dc, m_layout.page.left, m_layout.page.bottom, kFormCode, TextAlign::Left);
+    TextOutTop(dc, m_layout.page.left, m_layout.page.bottom, kFormCode, TextAlign::Left);
 }
 
 void CMixReport::DrawPageFrame(DeviceContext& dc)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ProductVersion.h"
 #include "common/platform/DrawObjects.h"
 #include "common/platform/DrawTypes.h"
 #include "zelk/MixDiagram.h"
@@ -21,8 +22,8 @@ struct AppSettings;
 class CMixReport
 {
 public:
-    // The form code printed upright at the bottom left corner.
-    static constexpr const char* kFormCode = "3.6.67";
+    // The form code printed upright at the bottom left corner: the product version.
+    static constexpr const char* kFormCode = kProductVersion;
 
     explicit CMixReport(const CZelkSession& session);
 

@@ -16,18 +16,6 @@ namespace {
 
 constexpr COLORREF kBlack = MakeColorref(0, 0, 0);
 
-void Text(DeviceContext& dc, int x, int y, const std::string& text, unsigned align)
-{
-    dc.SetTextAlign(align | TextAlign::Top);
-    dc.TextOut(x, y, text);
-}
-
-void Line(DeviceContext& dc, int x1, int y1, int x2, int y2)
-{
-    dc.MoveTo(x1, y1);
-    dc.LineTo(x2, y2);
-}
-
 } // namespace
 
 void CMixReport::DrawSieveTable(DeviceContext& dc, Point o)
@@ -45,11 +33,11 @@ void CMixReport::DrawSieveTable(DeviceContext& dc, Point o)
     const int rowCount = static_cast<int>(sizes.size()) + 1;
     const int headerBottom = o.y - 800;
     const int bottom = headerBottom - rowCount * MixReportLayout::kSieveRowHeight;
-    Line(dc, o.x, o.y, columns[3], o.y);
-    Line(dc, o.x, headerBottom, columns[3], headerBottom);
-    Line(dc, o.x, bottom, columns[3], bottom);
+    DrawLine(dc, o.x, o.y, columns[3], o.y);
+    DrawLine(dc, o.x, headerBottom, columns[3], headerBottom);
+    DrawLine(dc, o.x, bottom, columns[3], bottom);
     for (int x : columns)
-        Line(dc, x, o.y, x, bottom);
+        DrawLine(dc, x, o.y, x, bottom);
 
     struct Head
     {
@@ -61,15 +49,15 @@ void CMixReport::DrawSieveTable(DeviceContext& dc, Point o)
         {7148, "Siebgröße", "[mm]"}, {7149, "Rückstand", "[M.-%]"}, {7150, "Durchgang", "[M.-%]"}};
     for (int c = 0; c < 3; ++c) {
         const int x = (columns[c] + columns[c + 1]) / 2;
-        Text(dc, x, o.y - 60, MakeTranslatedText(heads[c].id, heads[c].german), TextAlign::Center);
-        Text(dc, x, o.y - 420, UnitText(heads[c].unit, true), TextAlign::Center);
+        TextOutTop(dc, x, o.y - 60, MakeTranslatedText(heads[c].id, heads[c].german), TextAlign::Center);
+        TextOutTop(dc, x, o.y - 420, UnitText(heads[c].unit, true), TextAlign::Center);
     }
 
     auto row = [&](int r, const std::string& size, const std::string& rest, const std::string& pass) {
         const int y = headerBottom - r * MixReportLayout::kSieveRowHeight - 5;
-        Text(dc, (columns[0] + columns[1]) / 2, y, size, TextAlign::Center);
-        Text(dc, (columns[1] + columns[2]) / 2, y, rest, TextAlign::Center);
-        Text(dc, (columns[2] + columns[3]) / 2, y, pass, TextAlign::Center);
+        TextOutTop(dc, (columns[0] + columns[1]) / 2, y, size, TextAlign::Center);
+        TextOutTop(dc, (columns[1] + columns[2]) / 2, y, rest, TextAlign::Center);
+        TextOutTop(dc, (columns[2] + columns[3]) / 2, y, pass, TextAlign::Center);
     };
     // A mix without materials has no values at its sieves.
     for (std::size_t k = 0; k < sizes.size(); ++k) {
@@ -88,7 +76,7 @@ void CMixReport::DrawEvaluationTable(DeviceContext& dc, Point o)
         : MakeTranslatedText(7137, "@Siebgröße [mm]@Ist [%]@Soll [%]@erfüllt");
     dc.SelectFont(m_normal);
     auto field = [&header](int n) { return CStringTool::GetField(header, '@', n); };
-    Text(dc, o.x, o.y, field(0), TextAlign::Right);
+    TextOutTop(dc, o.x, o.y, field(0), TextAlign::Right);
     // Each centred head has the room up to halfway to its neighbours (the labels end at o.x);
     // a longer one (a translation, mostly) is set smaller rather than run into the next.
     static const int kCentres[] = {1500, 3100, 4400, 5600};
@@ -96,7 +84,7 @@ void CMixReport::DrawEvaluationTable(DeviceContext& dc, Point o)
     for (int c = 0; c < 4; ++c) {
         const std::string text = field(c + 1);
         const Font previous = dc.SelectFont(FontToFit(dc, text, 2 * kHalfRoom[c] - 100));
-        Text(dc, o.x + kCentres[c], o.y, text, TextAlign::Center);
+        TextOutTop(dc, o.x + kCentres[c], o.y, text, TextAlign::Center);
         dc.SelectFont(previous);
     }
 
@@ -108,20 +96,20 @@ void CMixReport::DrawEvaluationTable(DeviceContext& dc, Point o)
         const std::string label = row.label == previousLabel ? std::string() : row.label;
         previousLabel = row.label;
         dc.SelectFont(m_normal);
-        Text(dc, o.x, y, label, TextAlign::Right);
+        TextOutTop(dc, o.x, y, label, TextAlign::Right);
         dc.SelectFont(m_bold);
-        Text(dc, o.x + 1500, y, row.sieve, TextAlign::Center);
-        Text(dc, o.x + 3100, y, row.value, TextAlign::Center);
+        TextOutTop(dc, o.x + 1500, y, row.sieve, TextAlign::Center);
+        TextOutTop(dc, o.x + 3100, y, row.value, TextAlign::Center);
         const LimitCell limit = SplitLimit(row.limit);
         if (limit.sign.empty()) {
-            Text(dc, o.x + 4400, y, limit.number, TextAlign::Center);
+            TextOutTop(dc, o.x + 4400, y, limit.number, TextAlign::Center);
         } else {
-            Text(dc, o.x + 4400, y, limit.number, TextAlign::Left);
+            TextOutTop(dc, o.x + 4400, y, limit.number, TextAlign::Left);
             dc.SelectFont(m_symbol);
-            Text(dc, o.x + 4300, y, limit.sign, TextAlign::Right);
+            TextOutTop(dc, o.x + 4300, y, limit.sign, TextAlign::Right);
             dc.SelectFont(m_bold);
         }
-        Text(dc, o.x + 5600, y, StateText(std::to_string(row.state)), TextAlign::Center);
+        TextOutTop(dc, o.x + 5600, y, StateText(std::to_string(row.state)), TextAlign::Center);
     }
 }
 
@@ -141,8 +129,8 @@ void CMixReport::DrawCharacteristicValues(DeviceContext& dc, Point o, const std:
         const int line = left ? i : i - leftCount;
         const int y = o.y - 100 - line * 350;
         const std::string& row = rows[static_cast<std::size_t>(i)];
-        Text(dc, o.x + (left ? 2200 : 6700), y, CStringTool::GetField(row, '|', 0), TextAlign::Right);
-        Text(dc, o.x + (left ? 4400 : 8300), y, CStringTool::GetField(row, '|', 1), TextAlign::Right);
+        TextOutTop(dc, o.x + (left ? 2200 : 6700), y, CStringTool::GetField(row, '|', 0), TextAlign::Right);
+        TextOutTop(dc, o.x + (left ? 4400 : 8300), y, CStringTool::GetField(row, '|', 1), TextAlign::Right);
     }
 }
 
@@ -161,15 +149,15 @@ void CMixReport::DrawMaterialTable(DeviceContext& dc, Point o)
     const int headerBottom = o.y - 500;
     const int bottom = headerBottom - count * rowHeight;
 
-    Line(dc, left, o.y, right, o.y);
-    Line(dc, left, headerBottom, right, headerBottom);
+    DrawLine(dc, left, o.y, right, o.y);
+    DrawLine(dc, left, headerBottom, right, headerBottom);
     if (count > 0)
-        Line(dc, left, bottom, right, bottom);
+        DrawLine(dc, left, bottom, right, bottom);
     for (int x : {left, designation, share, right})
-        Line(dc, x, o.y, x, bottom);
-    Text(dc, left + 100, o.y - 100, MakeTranslatedText(7139, "Prüfnummer"), TextAlign::Left);
-    Text(dc, designation + 100, o.y - 100, MakeTranslatedText(7140, "Materialbezeichnung"), TextAlign::Left);
-    Text(dc, right - 100, o.y - 100, MakeTranslatedText(7141, "Anteil [%]"), TextAlign::Right);
+        DrawLine(dc, x, o.y, x, bottom);
+    TextOutTop(dc, left + 100, o.y - 100, MakeTranslatedText(7139, "Prüfnummer"), TextAlign::Left);
+    TextOutTop(dc, designation + 100, o.y - 100, MakeTranslatedText(7140, "Materialbezeichnung"), TextAlign::Left);
+    TextOutTop(dc, right - 100, o.y - 100, MakeTranslatedText(7141, "Anteil [%]"), TextAlign::Right);
 
     const bool swatches = Option(mix.printAllCurves);
     // Filling a swatch sets the background colour; the table leaves it as it found it.
@@ -178,11 +166,11 @@ void CMixReport::DrawMaterialTable(DeviceContext& dc, Point o)
         const CMaterial& material = mix.materials[static_cast<std::size_t>(i)];
         const int top = headerBottom - i * rowHeight;
         const int y = top - (rowHeight - 310) / 2;
-        Text(dc, left + 100, y, FitTextToWidth(dc, material.GetTestNumber(), designation - left - 200),
-             TextAlign::Left);
-        Text(dc, designation + 100, y, FitTextToWidth(dc, material.GetDesignation(), share - designation - 200),
-             TextAlign::Left);
-        Text(dc, right - 100, y, FormatDouble(m_session.Shares().GetPermille(i) / 10.0, 1), TextAlign::Right);
+        TextOutTop(dc, left + 100, y, FitTextToWidth(dc, material.GetTestNumber(), designation - left - 200),
+                   TextAlign::Left);
+        TextOutTop(dc, designation + 100, y, FitTextToWidth(dc, material.GetDesignation(), share - designation - 200),
+                   TextAlign::Left);
+        TextOutTop(dc, right - 100, y, FormatDouble(m_session.Shares().GetPermille(i) / 10.0, 1), TextAlign::Right);
         if (swatches && i < CMixFile::kMaxMaterials) {
             const MixLineLayout& layout = mix.layouts[i];
             dc.FillSolidRect(Rect{left - 450, top - 60, left - 100, top - rowHeight + 60},

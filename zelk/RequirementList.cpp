@@ -3,6 +3,7 @@
 #include "common/StringTool.h"
 #include "common/Translate.h"
 #include "common/kurve/MaterialCatalogFile.h"
+#include "common/kurve/BuiltInMaterials.h"
 #include "common/kurve/MaterialRecord.h"
 #include "common/platform/FileIo.h"
 #include "zelk/ZelkDataFile.h"
@@ -82,7 +83,7 @@ void CRequirementList::Fill(const std::vector<std::string>& catalogLines, const 
         ParseMaterialRecord(record, line);
         if (!record.HasName())
             continue;
-        const bool builtIn = line.find("-DBDBDB-") != std::string::npos;
+        const bool builtIn = IsBuiltInMaterial(line);
         m_entries.push_back({(builtIn ? TranslatedText(kTextBuiltInMaterial, "Datenbank Material:    ")
                                       : TranslatedText(kTextOwnMaterial, "Selbstdef. Material:      "))
                                  + record.GetValue("BEZEICHNUNG"),

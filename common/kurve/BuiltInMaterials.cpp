@@ -250,3 +250,24 @@ std::vector<std::string> BuiltInMaterialLines(bool withOlder)
     }
     return lines;
 }
+
+namespace {
+
+constexpr std::string_view kBuiltInMark = "-DBDBDB-";
+
+} // namespace
+
+bool IsBuiltInMaterial(std::string_view text)
+{
+    return text.find(kBuiltInMark) != std::string_view::npos;
+}
+
+std::string_view BuiltInMaterialKind(std::string_view text)
+{
+    const std::size_t mark = text.find(kBuiltInMark);
+    if (mark == std::string_view::npos)
+        return {};
+    const std::string_view rest = text.substr(mark + kBuiltInMark.size());
+    const std::size_t end = rest.find('-');
+    return end == std::string_view::npos ? std::string_view{} : rest.substr(0, end);
+}

@@ -89,12 +89,7 @@ Font FontToFit(const DeviceContext& dc, const std::string& text, int room)
 
 const AppSettings& DiagramSettings(const AppSettings* chosen)
 {
-    if (chosen)
-        return *chosen;
-    if (const CQaloApp* app = CQaloApp::Instance())
-        return app->Settings;
-    static const AppSettings defaults;
-    return defaults;
+    return chosen ? *chosen : CQaloApp::SettingsFor(nullptr);
 }
 
 std::vector<CPunkt> ParseCurvePoints(const std::string& text)

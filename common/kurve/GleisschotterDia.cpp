@@ -5,14 +5,10 @@
 #include "common/kurve/DiagramFrame.h"
 #include "common/platform/DeviceContext.h"
 #include "common/platform/SelectionScope.h"
-#include "common/platform/MessageBoxHandler.h"
 
 #include <iterator>
 
 namespace {
-
-const char* const kLabelWarning =
-    "CGleisschotterDia\n\nWARNUNG:\nSetXAchsenWert() darf nur NACH Create() \nund VOR zeichnen() aufgerufen werden";
 
 // An envelope value of the ballast requirement: the text at a size (mm) and a passing (%).
 struct ZoneValue
@@ -38,8 +34,7 @@ const AppSettings& CGleisschotterDia::Settings() const
 int CGleisschotterDia::Create(DeviceContext&, const GleisschotterDiaLayout& layout)
 {
     m_layout = layout;
-    m_labels.clear();
-    m_setup = true;
+    m_labels.BeginSetup();
     m_xAxis.Init(layout.width, 0.063, 100, CDiaAchse::BallastSieves);
     m_yAxis.Init(layout.height, 0, 100, CDiaAchse::Linear);
     return 1;
@@ -47,26 +42,13 @@ int CGleisschotterDia::Create(DeviceContext&, const GleisschotterDiaLayout& layo
 
 void CGleisschotterDia::SetXAchsenWert(const DiaAchsenWert& label)
 {
-    if (!m_setup) {
-        ShowMessage(kLabelWarning, std::string(), MsgOk | MsgIconError);
-        return;
-    }
-    if (static_cast<int>(m_labels.size()) < kMaxLabels)
-        m_labels.push_back(label);
+    m_labels.Add(label);
 }
 
 void CGleisschotterDia::SetXAchsenWert(double x, const std::string& text, const std::string& face, int height, int side,
                                        int distance, int horizontal)
 {
-    DiaAchsenWert label;
-    label.x = x;
-    label.text = text;
-    label.face = face;
-    label.height = height;
-    label.side = side;
-    label.distance = distance;
-    label.horizontal = horizontal;
-    SetXAchsenWert(label);
+    m_labels.Add(x, text, face, height, side, distance, horizontal);
 }
 
 void CGleisschotterDia::zeichnen(DeviceContext& dc)
@@ -90,7 +72,7 @@ void CGleisschotterDia::zeichnen(DeviceContext& dc)
     DrawZoneValues(frame);
 
     dc.RestoreDC(level);
-    m_setup = false;
+    m_labels.EndSetup();
 }
 
 void CGleisschotterDia::DrawGrid(DiagramFrame& frame)
@@ -104,7 +86,7 @@ void CGleisschotterDia::DrawGrid(DiagramFrame& frame)
 
 void CGleisschotterDia::DrawXLabels(DiagramFrame& frame)
 {
-    for (const DiaAchsenWert& label : m_labels) {
+    for (const DiaAchsenWert& label : m_labels.Labels()) {
         const int g = m_xAxis.MapAxisValue(label.x);
         if (g < 0)
             continue;

@@ -2,6 +2,7 @@
 
 #include "common/kurve/DiaAchse.h"
 #include "common/kurve/DiaAchsenWert.h"
+#include "common/kurve/DiaXLabels.h"
 #include "common/kurve/DiaLayout.h"
 #include "common/kurve/PolygonMonoton.h"
 #include "common/kurve/SplineMonoton.h"
@@ -20,7 +21,7 @@ struct AppSettings;
 class CGleisschotterDia
 {
 public:
-    static constexpr int kMaxLabels = 100;
+    static constexpr int kMaxLabels = DiaXLabels::kMaxLabels;
 
     CGleisschotterDia();
     virtual ~CGleisschotterDia() = default;
@@ -47,10 +48,10 @@ public:
     const GleisschotterDiaLayout& GetLayout() const { return m_layout; }
     const CDiaAchse& GetXAxis() const { return m_xAxis; }
     const CDiaAchse& GetYAxis() const { return m_yAxis; }
-    bool IsInSetup() const { return m_setup; }
+    bool IsInSetup() const { return m_labels.IsInSetup(); }
     Point GetPageOrigin() const { return Point{m_originX, m_originY}; }
-    int GetXAchsenWertCount() const { return static_cast<int>(m_labels.size()); }
-    const DiaAchsenWert& GetXAchsenWert(int i) const { return m_labels.at(static_cast<std::size_t>(i)); }
+    int GetXAchsenWertCount() const { return static_cast<int>(m_labels.Labels().size()); }
+    const DiaAchsenWert& GetXAchsenWert(int i) const { return m_labels.Labels().at(static_cast<std::size_t>(i)); }
     const AppSettings& Settings() const;
 
 private:
@@ -58,7 +59,6 @@ private:
     void DrawXLabels(DiagramFrame& frame);
     void DrawZoneValues(DiagramFrame& frame);
 
-    bool m_setup = false;
     int m_originX = 0;
     int m_originY = 0;
     CDiaAchse m_xAxis;
@@ -66,6 +66,6 @@ private:
     CPolygonMonoton m_polygon;
     CSplineMonoton m_spline;
     GleisschotterDiaLayout m_layout;
-    std::vector<DiaAchsenWert> m_labels;
+    DiaXLabels m_labels{"CGleisschotterDia"};
     const AppSettings* m_settings = nullptr;
 };

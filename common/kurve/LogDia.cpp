@@ -21,8 +21,6 @@
 
 namespace {
 
-const char* const kLabelWarning =
-    "CLogDia\n\nWARNUNG:\nSetXAchsenWert() darf nur NACH Create() \nund VOR zeichnen() aufgerufen werden";
 const char* const kMarkerWarning =
     "CLogDia\n\nWARNUNG:\nSetDreieck() darf nur NACH Create() \nund VOR zeichnen() aufgerufen werden";
 
@@ -62,12 +60,11 @@ bool CLogDia::ComputeScale()
 int CLogDia::Create(DeviceContext&, const LogDiaLayout& layout)
 {
     m_layout = layout;
-    m_labels.clear();
+    m_labels.BeginSetup();
     m_markers.clear();
     // A diagram drawn again for another material must not show the last one's legend.
     m_lineTexts.clear();
     const bool usable = ComputeScale();
-    m_setup = true;
     return usable ? 1 : 0;
 }
 
@@ -95,31 +92,18 @@ int CLogDia::CreateWithGrainAxis(DeviceContext& dc, const LogDiaLayout& layout)
 
 void CLogDia::SetXAchsenWert(const DiaAchsenWert& label)
 {
-    if (!m_setup) {
-        ShowMessage(kLabelWarning, std::string(), MsgOk | MsgIconError);
-        return;
-    }
-    if (static_cast<int>(m_labels.size()) < kMaxLabels)
-        m_labels.push_back(label);
+    m_labels.Add(label);
 }
 
 void CLogDia::SetXAchsenWert(double x, const std::string& text, const std::string& face, int height, int side,
                              int distance, int horizontal)
 {
-    DiaAchsenWert label;
-    label.x = x;
-    label.text = text;
-    label.face = face;
-    label.height = height;
-    label.side = side;
-    label.distance = distance;
-    label.horizontal = horizontal;
-    SetXAchsenWert(label);
+    m_labels.Add(x, text, face, height, side, distance, horizontal);
 }
 
 void CLogDia::SetDreieck(double x, double y, int lower, int size, int style, int notEvaluated, int lineNumber)
 {
-    if (!m_setup) {
+    if (!m_labels.IsInSetup()) {
         ShowMessage(kMarkerWarning, std::string(), MsgOk | MsgIconError);
         return;
     }
@@ -233,7 +217,7 @@ void CLogDia::zeichnen(DeviceContext& dc)
     DrawTriangles(frame);
 
     dc.RestoreDC(level);
-    m_setup = false;
+    m_labels.EndSetup();
 }
 
 bool CLogDia::InXRange(double x) const
@@ -261,7 +245,7 @@ void CLogDia::DrawGrid(DiagramFrame& frame)
 
 void CLogDia::DrawXLabels(DiagramFrame& frame)
 {
-    for (const DiaAchsenWert& label : m_labels) {
+    for (const DiaAchsenWert& label : m_labels.Labels()) {
         const int g = XToDevice(label.x, false);
         if (g == CDiaAchse::kUnmappable || g < 0 || !InXRange(label.x))
             continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/kurve/DiaAchsenWert.h"
+#include "common/kurve/DiaXLabels.h"
 #include "common/kurve/DiaDreieck.h"
 #include "common/kurve/DiaLayout.h"
 #include "common/kurve/PolygonMonoton.h"
@@ -24,7 +25,7 @@ struct AppSettings;
 class CLogDia
 {
 public:
-    static constexpr int kMaxLabels = 100;
+    static constexpr int kMaxLabels = DiaXLabels::kMaxLabels;
     static constexpr int kMaxMarkers = 100;
 
     CLogDia();
@@ -78,11 +79,11 @@ public:
     void DrawCircle(DeviceContext& dc, double x, double y, int radius) const;
 
     const LogDiaLayout& GetLayout() const { return m_layout; }
-    bool IsInSetup() const { return m_setup; }
+    bool IsInSetup() const { return m_labels.IsInSetup(); }
     Point GetPageOrigin() const { return Point{m_originX, m_originY}; }
     double GetScale() const { return m_scale; }
-    int GetXAchsenWertCount() const { return static_cast<int>(m_labels.size()); }
-    const DiaAchsenWert& GetXAchsenWert(int i) const { return m_labels.at(static_cast<std::size_t>(i)); }
+    int GetXAchsenWertCount() const { return static_cast<int>(m_labels.Labels().size()); }
+    const DiaAchsenWert& GetXAchsenWert(int i) const { return m_labels.Labels().at(static_cast<std::size_t>(i)); }
     int GetDreieckCount() const { return static_cast<int>(m_markers.size()); }
     const DiaDreieck& GetDreieck(int i) const { return m_markers.at(static_cast<std::size_t>(i)); }
     const std::string& GetRequirementLineTexts() const { return m_lineTexts; }
@@ -105,11 +106,10 @@ private:
 
     CPolygonMonoton m_polygon;
     CSplineMonoton m_spline;
-    bool m_setup = false;
     int m_originX = 0;
     int m_originY = 0;
     LogDiaLayout m_layout;
-    std::vector<DiaAchsenWert> m_labels;
+    DiaXLabels m_labels{"CLogDia"};
     std::vector<DiaDreieck> m_markers;
     double m_scale = 0.0; // device units per decade; 0 when the x range is unusable
     std::string m_lineTexts;

@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 #include "common/StringTool.h"
+#include "common/kurve/BuiltInMaterials.h"
 #include "common/kurve/RequirementToken.h"
 
 #include <cstdio>
@@ -39,11 +40,6 @@ struct GroupLayout
 };
 const GroupLayout kGroups[] = {{1, 0, 6, false}, {2, 6, 3, false}, {3, 9, 5, false},
                                {4, 14, 1, true}, {5, 15, 1, true}, {6, 16, 1, true}};
-
-bool StartsWith(const std::string& text, const char* prefix)
-{
-    return text.compare(0, std::char_traits<char>::length(prefix), prefix) == 0;
-}
 
 // Assigns and reports whether the value really changed.
 bool Assign(std::string& target, const std::string& value)
@@ -153,27 +149,25 @@ bool DeriveMaterialSpecifications(const std::string& id, std::string& name, std:
                                   std::string& spez3, std::string& ctime)
 {
     bool changed = false;
-    const std::string head = id.substr(0, 14);
+    const std::string_view kind = BuiltInMaterialKind(id);
 
     if (spez1.empty() && name.find("Gleisschotter") != std::string::npos)
         changed |= Assign(spez1, "Gleisschotter");
 
-    if (head == "SDM-DBDBDB-BK-")
+    if (kind == "BK")
         changed |= Assign(spez1, "Brechkorn");
-    else if (head == "SDM-DBDBDB-RK-")
+    else if (kind == "RK")
         changed |= Assign(spez1, "Rundkorn");
-    else if (head == "SDM-DBDBDB-RC-")
+    else if (kind == "RC")
         changed |= Assign(spez1, "Recycling");
 
-    if (spez2.empty() && head == "SDM-DBDBDB-GS-") {
-        const int number = qnum::ToInt(id.substr(14));
+    if (spez2.empty() && kind == "GS") {
+        const int number = qnum::ToInt(id.substr(id.find("-GS-") + 4));
         if (number >= 1 && number <= 6)
             changed |= Assign(spez2, "DIN EN 13450 / DBS 918061");
     }
 
-    if (spez3.empty()
-        && (head == "SDM-DBDBDB-BK-" || head == "SDM-DBDBDB-RK-" || head == "SDM-DBDBDB-RC-" || head == "SDM-DBDBDB-GSR"
-            || head == "SDM-DBDBDB-GS-"))
+    if (spez3.empty() && (kind == "BK" || kind == "RK" || kind == "RC" || kind == "GS" || kind == "GSRC"))
         changed |= Assign(spez3, "Werkseigene Produktionskontrolle");
 
     // A regulation written into the name (older definitions) moves to SPEZ_2.
@@ -194,7 +188,7 @@ bool DeriveMaterialSpecifications(const std::string& id, std::string& name, std:
         changed |= Assign(name, name.substr(0, p));
     }
 
-    if (StartsWith(id, "SDM-DBDBDB-GS")) {
+    if (kind == "GS" || kind == "GSRC") {
         std::size_t mark = FindFromSecond(name, "*3*");
         if (mark == std::string::npos)
             mark = FindFromSecond(name, "*2*");

@@ -155,6 +155,12 @@ QFont MakeFixedFont(const QFont& dialogFont)
     return font;
 }
 
+void SetDlgItemFixedFont(QWidget* window, int id)
+{
+    if (QWidget* control = GetDlgItem(window, id))
+        control->setFont(MakeFixedFont(window->font()));
+}
+
 bool SelectComboItemByData(QComboBox* combo, int value)
 {
     if (!combo)

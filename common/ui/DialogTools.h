@@ -33,6 +33,8 @@ std::string GetDlgItemText(const QWidget* window, int id);
 // The fixed-pitch font of single controls: "Courier New" (any installed monospace face
 // when that one is missing) at the height of the given font, normal weight.
 QFont MakeFixedFont(const QFont& dialogFont);
+// Gives a control of the window the fixed-pitch font at the window's font height.
+void SetDlgItemFixedFont(QWidget* window, int id);
 
 // Selects the first entry whose item data equals value; false when there is none.
 bool SelectComboItemByData(QComboBox* combo, int value);

@@ -106,14 +106,7 @@ void CqlDialog::SetItemDisabled(int id, bool disabled)
 
 void CqlDialog::SetFixedFont(int id)
 {
-    QWidget* control = GetDlgItem(id);
-    if (!control)
-        return;
-    if (!m_hasFixedFont) {
-        m_fixedFont = MakeFixedFont(font());
-        m_hasFixedFont = true;
-    }
-    control->setFont(m_fixedFont);
+    SetDlgItemFixedFont(this, id);
 }
 
 void CqlDialog::SetControlColor(int id, COLORREF colour)

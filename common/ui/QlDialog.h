@@ -5,7 +5,6 @@
 #include "common/ui/DialogTools.h"
 
 #include <QDialog>
-#include <QFont>
 #include <string>
 
 class QBoxLayout;
@@ -79,7 +78,5 @@ private:
     bool m_alwaysEditable = false;
     int m_iconId = 0;
     bool m_initialised = false;
-    bool m_hasFixedFont = false;
-    QFont m_fixedFont;
     ControlColorList m_colors;
 };

@@ -57,14 +57,7 @@ void CqlPropertyPage::SetItemReadOnly(int id, bool readOnly)
 
 void CqlPropertyPage::SetFixedFont(int id)
 {
-    QWidget* control = GetDlgItem(id);
-    if (!control)
-        return;
-    if (!m_hasFixedFont) {
-        m_fixedFont = MakeFixedFont(font());
-        m_hasFixedFont = true;
-    }
-    control->setFont(m_fixedFont);
+    SetDlgItemFixedFont(this, id);
 }
 
 bool CqlPropertyPage::OnSetActive()

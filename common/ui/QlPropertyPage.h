@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFont>
 #include <QWidget>
 
 class CqlPropertySheet;
@@ -54,6 +53,4 @@ private:
     int m_subId = 0;
     bool m_initialised = false;
     bool m_modified = false;
-    bool m_hasFixedFont = false;
-    QFont m_fixedFont;
 };

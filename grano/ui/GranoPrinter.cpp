@@ -8,18 +8,6 @@
 #include "trelmo/report/DruckSeite.h"
 #include "trelmo/report/PrintPages.h"
 
-namespace {
-
-AppSettings& Settings()
-{
-    if (CQaloApp* app = CQaloApp::Instance())
-        return app->Settings;
-    static AppSettings defaults;
-    return defaults;
-}
-
-} // namespace
-
 CGranoPrinter::CGranoPrinter(CVersuch& record) : m_record(record)
 {
     m_frame.SetLayout([this](const DeviceCapsTable& caps) { return BuildPages(caps); });
@@ -27,7 +15,7 @@ CGranoPrinter::CGranoPrinter(CVersuch& record) : m_record(record)
         if (page < 1 || page > static_cast<int>(m_pages.size()))
             return;
         Rect area;
-        CQaloApp::GetPrintableRect(Settings(), dc, area);
+        CQaloApp::GetPrintableRect(CQaloApp::SettingsFor(nullptr), dc, area);
         m_pages[static_cast<std::size_t>(page - 1)]->PrintPage(dc, area);
     });
     m_frame.SetJobEnded([this] { m_pages.clear(); });
@@ -42,7 +30,7 @@ int CGranoPrinter::BuildPages(const DeviceCapsTable& caps)
     // Laid out on the page area the printer will give the sheets.
     RecordingDeviceContext printerCaps(caps);
     Rect area;
-    CQaloApp::GetPrintableRect(Settings(), printerCaps, area);
-    BuildPrintPages(m_record, m_pages, area, &Settings());
+    CQaloApp::GetPrintableRect(CQaloApp::SettingsFor(nullptr), printerCaps, area);
+    BuildPrintPages(m_record, m_pages, area, &CQaloApp::SettingsFor(nullptr));
     return static_cast<int>(m_pages.size());
 }

@@ -3,7 +3,7 @@
 #include "common/LanguageGlobals.h"
 #include "common/platform/Cp1252.h"
 #include "common/platform/RecordingDeviceContext.h"
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "tests/common/platform/PlatformTestFolder.h"
 
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // dialogue with the one report it ends with.
 #include "grano/GranoSession.h"
 
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "trelmo/records/SiebTransferFile.h"
 #include "tests/support/TestFolder.h"
 

@@ -10,6 +10,7 @@
 #include "common/platform/MessageBoxHandler.h"
 #include "trelmo/records/DamagedStoreCopy.h"
 #include "trelmo/records/StoreDamageReport.h"
+#include "common/platform/WorkerThreads.h"
 #include "trelmo/records/StoreReader.h"
 #include "trelmo/records/StoreSaveFailure.h"
 #include "trelmo/records/Versuch.h"
@@ -112,12 +113,10 @@ class SliceFormatter
 public:
     explicit SliceFormatter(const RecordRefs& records) : m_records(records)
     {
-        const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-        m_threads = std::min<std::size_t>(kFormatThreads, cores);
+        m_threads = ThreadsFor(kFormatThreads, 1);
         for (auto& round : m_rounds)
             round.resize(m_threads);
     }
-    ~SliceFormatter() { Join(); }
     SliceFormatter(const SliceFormatter&) = delete;
     SliceFormatter& operator=(const SliceFormatter&) = delete;
 
@@ -130,7 +129,7 @@ public:
         int current = 0;
         Start(current, begin);
         while (begin < m_records.size()) {
-            Join();
+            m_workers.Join();
             begin += perRound;
             const int done = current;
             current = 1 - current;
@@ -154,26 +153,14 @@ private:
             out.clear();
             if (from == to)
                 continue;
-            const auto format = [this, &out, from, to] { AppendRecords(out, m_records, from, to); };
-            try {
-                m_workers.emplace_back(format);
-            } catch (const std::system_error&) {
-                format(); // no thread to be had: formatted here
-            }
+            m_workers.Run([this, &out, from, to] { AppendRecords(out, m_records, from, to); });
         }
-    }
-
-    void Join()
-    {
-        for (std::thread& worker : m_workers)
-            worker.join();
-        m_workers.clear();
     }
 
     const RecordRefs& m_records;
     std::size_t m_threads = 1;
     std::vector<std::string> m_rounds[2];
-    std::vector<std::thread> m_workers;
+    WorkerThreads m_workers;
 };
 
 // The store's bytes, handed to flush in pieces; false when flush failed.

@@ -5,6 +5,7 @@
 #include "common/platform/ErrorText.h"
 #include "common/platform/TextLines.h"
 #include "trelmo/records/RecordFields.h"
+#include "common/platform/WorkerThreads.h"
 #include "trelmo/records/Versuch.h"
 
 #include <algorithm>
@@ -15,8 +16,6 @@
 #include <iterator>
 #include <memory>
 #include <sys/mman.h>
-#include <system_error>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -538,8 +537,7 @@ std::vector<std::size_t> Borders(const Source& source, std::size_t bodyBegin, un
 
 unsigned Parts(std::size_t bodyLength)
 {
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    return static_cast<unsigned>(std::min<std::size_t>(cores, std::max<std::size_t>(1, bodyLength / kMinPiece)));
+    return static_cast<unsigned>(ThreadsFor(bodyLength, kMinPiece));
 }
 
 template <typename Source>
@@ -552,18 +550,7 @@ std::vector<Piece> ReadPieces(const Source& source, const std::vector<std::size_
     }
     // The pieces hold about equal shares of the records; a little more saves a reallocation.
     options.reserve = options.reserve / std::max<std::size_t>(1, pieces.size()) * 9 / 8 + 16;
-    std::vector<std::thread> threads;
-    for (std::size_t k = 1; k < pieces.size(); ++k) {
-        const bool last = k + 1 == pieces.size();
-        try {
-            threads.emplace_back([&, k, last] { ReadPiece(source, pieces[k], last, options); });
-        } catch (const std::system_error&) {
-            ReadPiece(source, pieces[k], last, options); // no thread to be had: read it here
-        }
-    }
-    ReadPiece(source, pieces[0], pieces.size() == 1, options);
-    for (std::thread& thread : threads)
-        thread.join();
+    RunParts(pieces.size(), [&](std::size_t k) { ReadPiece(source, pieces[k], k + 1 == pieces.size(), options); });
     return pieces;
 }
 

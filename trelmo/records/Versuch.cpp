@@ -6,6 +6,7 @@
 #include "common/Numbers.h"
 #include "common/StringTool.h"
 #include "common/Translate.h"
+#include "common/kurve/BuiltInMaterials.h"
 #include "common/kurve/MaterialRecord.h"
 #include "common/kurve/PunktArray.h"
 #include "common/kurve/RequirementToken.h"
@@ -334,23 +335,23 @@ std::string CVersuch::GetMaterialKey() const
 
 bool CVersuch::IsRailwayMaterial() const
 {
-    return Contains(Part(GetField(5), ';', 8), "-DBDBDB-");
+    return IsBuiltInMaterial(Part(GetField(5), ';', 8));
 }
 
 bool CVersuch::IsGleisschotter() const
 {
-    const std::string_view key = Part(GetField(5), ';', 8);
-    return Contains(key, "DBDBDB-GS-") || Contains(key, "DBDBDB-GSRC-");
+    const std::string_view kind = BuiltInMaterialKind(Part(GetField(5), ';', 8));
+    return kind == "GS" || kind == "GSRC";
 }
 
 bool CVersuch::IsGleisschotterNeu() const
 {
-    return Contains(Part(GetField(5), ';', 8), "DBDBDB-GS-");
+    return BuiltInMaterialKind(Part(GetField(5), ';', 8)) == "GS";
 }
 
 bool CVersuch::IsGleisschotterRC() const
 {
-    return Contains(Part(GetField(5), ';', 8), "DBDBDB-GSRC-");
+    return BuiltInMaterialKind(Part(GetField(5), ';', 8)) == "GSRC";
 }
 
 bool CVersuch::ParseRailwayMaterialId(std::string& classText, int& number) const

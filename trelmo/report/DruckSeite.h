@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ProductVersion.h"
 #include "common/kurve/RequirementSet.h"
 #include "common/platform/DrawTypes.h"
 #include "trelmo/report/DiagrammTeil.h"
@@ -25,7 +26,7 @@ public:
     // No floor: a section drawn on its own may use the whole page.
     static constexpr int kNoFloor = -(1 << 28);
     // The version text printed in the left margin of every page.
-    static constexpr const char* kVersionText = "3.6.67";
+    static constexpr const char* kVersionText = kProductVersion;
 
     CDruckSeite();
 

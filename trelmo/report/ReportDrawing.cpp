@@ -83,6 +83,12 @@ std::string FitTextToWidth(const DeviceContext& dc, const std::string& text, int
     return lo == 0 ? std::string() : text.substr(0, ends[lo - 1]);
 }
 
+void TextOutTop(DeviceContext& dc, int x, int y, const std::string& text, unsigned align)
+{
+    dc.SetTextAlign(align | TextAlign::Top);
+    dc.TextOut(x, y, text);
+}
+
 void DrawLine(DeviceContext& dc, int x1, int y1, int x2, int y2)
 {
     dc.MoveTo(x1, y1);

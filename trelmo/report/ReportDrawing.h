@@ -30,6 +30,9 @@ std::string PrintedUnitText(const std::string& german);
 // at most maxWidth; the whole text when it fits.
 std::string FitTextToWidth(const DeviceContext& dc, const std::string& text, int maxWidth);
 
+// The text with its top at y, placed about x by the horizontal part of align.
+void TextOutTop(DeviceContext& dc, int x, int y, const std::string& text, unsigned align);
+
 // A line from (x1, y1) to (x2, y2) with the selected pen; the current position ends at its end.
 void DrawLine(DeviceContext& dc, int x1, int y1, int x2, int y2);
 

@@ -22,8 +22,9 @@ bool StartCompanion(const std::string& program, const std::filesystem::path& fil
 {
     if (!CompanionExists(program)) {
         const std::string text = program == "pordex"
-            ? TranslatedText(kTextPordexMissing, "Das Materialdefinitions-Programm pordex ist noch nicht vorhanden.")
-            : TranslatedText(kTextBrenloMissing, "Das Statistik-Programm brenlo ist noch nicht vorhanden.");
+            ? TranslatedText(kTextPordexMissing,
+                             "Das Materialdefinitions-Programm pordex wurde neben trelmo nicht gefunden.")
+            : TranslatedText(kTextBrenloMissing, "Das Statistik-Programm brenlo wurde neben trelmo nicht gefunden.");
         ShowMessage(text, "qalo", MsgOk | MsgIconInformation);
         return false;
     }

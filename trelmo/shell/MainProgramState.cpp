@@ -2,11 +2,10 @@
 
 #include "common/Translate.h"
 #include "common/platform/MessageBoxHandler.h"
+#include "common/platform/WorkerThreads.h"
 #include "trelmo/records/Versuch.h"
-#include "trelmo/shell/SliceRunner.h"
 
 #include <algorithm>
-#include <thread>
 
 void MainProgramState::RegisterRecord(const CVersuch& record)
 {
@@ -18,8 +17,7 @@ void MainProgramState::RegisterRecords(const std::vector<CVersuch>& records)
 {
     constexpr std::size_t kPerThread = 8192;
     const std::size_t count = records.size();
-    const std::size_t threads = std::min<std::size_t>(
-        {std::max(1u, std::thread::hardware_concurrency()), 8, (count + kPerThread - 1) / kPerThread});
+    const std::size_t threads = ThreadsFor(count, kPerThread, 8);
     ReserveRecords(count);
     if (threads <= 1) {
         for (const CVersuch& record : records)
@@ -36,7 +34,7 @@ void MainProgramState::RegisterRecords(const std::vector<CVersuch>& records)
         for (std::size_t i = k * chunk; i < end; ++i)
             slices[k].RegisterRecord(records[i]);
     };
-    RunSlices(threads, run);
+    RunParts(threads, run);
     for (MainProgramState& slice : slices) {
         KnownTestNumbers.merge(slice.KnownTestNumbers);
         KnownRecordIds.merge(slice.KnownRecordIds);

@@ -1,6 +1,7 @@
 #include "trelmo/shell/MaterialExtraction.h"
 
 #include "common/StringTool.h"
+#include "common/kurve/BuiltInMaterials.h"
 #include "common/kurve/MaterialCatalog.h"
 #include "common/kurve/MaterialCatalogFile.h"
 #include "common/platform/FileOps.h"
@@ -48,7 +49,7 @@ MaterialExtraction::Result MaterialExtraction::Run(CRecordList& list, std::vecto
                 break;
             }
         }
-        if (known || id.find("-DBDBDB-") != std::string::npos)
+        if (known || IsBuiltInMaterial(id))
             continue;
         if (toAddIds.insert(id).second)
             toAdd.push_back(text);

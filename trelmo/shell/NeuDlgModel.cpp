@@ -3,6 +3,7 @@
 #include "common/OwnTextIds.h"
 #include "common/StringTool.h"
 #include "common/Translate.h"
+#include "common/kurve/BuiltInMaterials.h"
 #include "common/kurve/MaterialCatalog.h"
 #include "common/kurve/MaterialCatalogFile.h"
 #include "common/kurve/RequirementToken.h"
@@ -96,7 +97,7 @@ void NeuDlgModel::FillMaterialLists(const std::vector<std::string>& lines)
         // A reassigned record keeps its sieve tower, and so its measured masses.
         if (!m_newMode && TowerText(entry.Material) != tower)
             continue;
-        (Contains(line, "-DBDBDB-") ? m_railway : m_defined).push_back(std::move(entry));
+        (IsBuiltInMaterial(line) ? m_railway : m_defined).push_back(std::move(entry));
     }
 }
 

@@ -1,13 +1,12 @@
 #include "trelmo/shell/RecordList.h"
 
+#include "common/platform/WorkerThreads.h"
 #include "trelmo/records/Versuch.h"
 #include "trelmo/shell/MainProgramState.h"
 #include "trelmo/shell/SelectionUpdate.h"
-#include "trelmo/shell/SliceRunner.h"
 
 #include <algorithm>
 #include <set>
-#include <thread>
 #include <unordered_map>
 
 namespace {
@@ -33,8 +32,7 @@ void UpdateListTexts(std::vector<CVersuch>& records)
 {
     constexpr size_t kPerThread = 4096;
     const size_t count = records.size();
-    const size_t threads =
-        std::min<size_t>({std::max(1u, std::thread::hardware_concurrency()), 8, (count + kPerThread - 1) / kPerThread});
+    const size_t threads = ThreadsFor(count, kPerThread, 8);
     const auto run = [&records](size_t begin, size_t end) {
         for (size_t i = begin; i < end; ++i)
             records[i].UpdateListTexts();
@@ -44,8 +42,8 @@ void UpdateListTexts(std::vector<CVersuch>& records)
         return;
     }
     const size_t chunk = (count + threads - 1) / threads;
-    RunSlices(threads,
-              [&run, chunk, count](size_t k) { run(std::min(count, k * chunk), std::min(count, (k + 1) * chunk)); });
+    RunParts(threads,
+             [&run, chunk, count](size_t k) { run(std::min(count, k * chunk), std::min(count, (k + 1) * chunk)); });
 }
 
 } // namespace

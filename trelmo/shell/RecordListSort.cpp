@@ -3,15 +3,14 @@
 #include "common/Numbers.h"
 #include "common/StringTool.h"
 #include "common/platform/Cp1252.h"
+#include "common/platform/WorkerThreads.h"
 #include "trelmo/records/Versuch.h"
 #include "trelmo/shell/RecordListLayout.h"
-#include "trelmo/shell/SliceRunner.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
 #include <string_view>
-#include <thread>
 
 namespace {
 
@@ -215,14 +214,13 @@ std::vector<std::size_t> CRecordListSort::StableOrder(const std::vector<const CV
 {
     constexpr std::size_t kPerThread = 8192;
     const std::size_t count = records.size();
-    const std::size_t threads = std::min<std::size_t>(
-        {std::max(1u, std::thread::hardware_concurrency()), 8, std::max<std::size_t>(1, count / kPerThread)});
-    const std::size_t chunk = (count + threads - 1) / std::max<std::size_t>(1, threads);
+    const std::size_t threads = ThreadsFor(count, kPerThread, 8);
+    const std::size_t chunk = (count + threads - 1) / threads;
     std::vector<Slice> slices(threads);
     const auto sort = [&](std::size_t k) {
         slices[k].Sort(records, std::min(count, k * chunk), std::min(count, (k + 1) * chunk), key);
     };
-    RunSlices(threads, sort);
+    RunParts(threads, sort);
 
     // Merged slice after slice: on a tie the earlier slice, which holds the earlier rows, wins.
     const bool descending = Descending(key);

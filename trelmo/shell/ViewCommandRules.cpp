@@ -2,19 +2,8 @@
 
 #include "common/Translate.h"
 
-#include <set>
-
-bool ViewCommandRules::IsBuilt(int id)
-{
-    // Every command of the view has its work now; a new one starts here until it has.
-    static const std::set<int> notBuilt = {};
-    return notBuilt.count(id) == 0;
-}
-
 bool ViewCommandRules::Enabled(int id, bool editGranted, int selected)
 {
-    if (!IsBuilt(id))
-        return false;
     switch (id) {
     case 9002:
     case 9012:

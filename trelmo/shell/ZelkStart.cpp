@@ -9,8 +9,8 @@
 bool StartZelkOn(const std::filesystem::path& mixFile)
 {
     if (!CompanionExists("zelk")) {
-        ShowMessage(TranslatedText(kTextZelkMissing, "Das Mischungsprogramm zelk ist noch nicht vorhanden."), "qalo",
-                    MsgOk | MsgIconInformation);
+        ShowMessage(TranslatedText(kTextZelkMissing, "Das Mischungsprogramm zelk wurde neben trelmo nicht gefunden."),
+                    "qalo", MsgOk | MsgIconInformation);
         return false;
     }
     return StartProgram("zelk.exe", "\"" + mixFile.string() + "\"");

@@ -15,7 +15,7 @@ public:
     explicit CAboutDlg(QWidget* parent = nullptr);
     ~CAboutDlg() override;
 
-    // "qalo 3.6.67  ( dd.mm.yyyy )" for a build date text.
+    // "qalo <version>  ( dd.mm.yyyy )" for a build date text.
     static std::string ProductLine(const std::string& buildDate);
 
 protected:

@@ -23,12 +23,7 @@ CReportPrinter::~CReportPrinter() = default;
 
 AppSettings& CReportPrinter::Settings()
 {
-    if (m_settings)
-        return *m_settings;
-    if (CQaloApp* app = CQaloApp::Instance())
-        return app->Settings;
-    static AppSettings defaults;
-    return defaults;
+    return CQaloApp::SettingsFor(m_settings);
 }
 
 void CReportPrinter::FreePrintPages()

@@ -246,8 +246,9 @@ void CTestPartDispatch::OpenSieveAnalysis()
     if (!record)
         return;
     if (!CompanionExists(GranoRun::Program)) {
-        ShowMessage(TranslatedText(kTextGranoMissing, "Das Siebanalyse-Programm grano ist noch nicht vorhanden."),
-                    "qalo", MsgOk | MsgIconInformation);
+        ShowMessage(
+            TranslatedText(kTextGranoMissing, "Das Siebanalyse-Programm grano wurde neben trelmo nicht gefunden."),
+            "qalo", MsgOk | MsgIconInformation);
         return;
     }
     const CQaloApp* app = CQaloApp::Instance();

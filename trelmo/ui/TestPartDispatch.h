@@ -11,7 +11,7 @@ class CVersuch;
 // Opens the editor of a test part of the selected record: from a click in the test-part list
 // or from the commands 9201-9216. Every opener fills its editor from the record, runs it, and
 // only when it ends with OK (and the program may change data) stores the result, refreshes
-// the row and saves all records. Test parts whose editor is not built yet open nothing.
+// the row and saves all records. A key outside the test-part table opens nothing.
 class CTestPartDispatch : public QObject
 {
     Q_OBJECT

@@ -27,10 +27,5 @@ CMixPrinter::CMixPrinter(CZelkSession& session) : m_session(session)
 
 AppSettings& CMixPrinter::Settings()
 {
-    if (m_settings)
-        return *m_settings;
-    if (CQaloApp* app = CQaloApp::Instance())
-        return app->Settings;
-    static AppSettings defaults;
-    return defaults;
+    return CQaloApp::SettingsFor(m_settings);
 }

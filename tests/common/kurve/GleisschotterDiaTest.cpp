@@ -7,7 +7,7 @@
 
 #include "DiagramTestSupport.h"
 #include "common/platform/RecordingDeviceContext.h"
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingMessageBox.h"
 
 using namespace diagramtest;
 

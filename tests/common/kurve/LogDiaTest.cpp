@@ -14,7 +14,7 @@
 #include "common/kurve/PunktArray.h"
 #include "common/kurve/RequirementSet.h"
 #include "common/platform/RecordingDeviceContext.h"
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingMessageBox.h"
 
 using namespace diagramtest;
 

@@ -291,4 +291,34 @@ TEST(BuiltInMaterials, RailwayBallastVariants)
     EXPECT_EQ(Parsed(lines[51]).GetValue("SPEZ_1"), "Recycling");
 }
 
+// Every program tells the built-in definitions from the plant's own by one test, whatever
+// text it holds: an ID, a record's material key or a whole catalogue line.
+TEST(BuiltInMaterials, KnownByTheirIdInAnyText)
+{
+    struct Case
+    {
+        const char* text;
+        bool builtIn;
+        const char* kind;
+    } const cases[] = {
+        {"SDM-DBDBDB-GS-0001", true, "GS"},
+        {"[SDM-DBDBDB-GSRC-0019|Gleisschotter (aufbereitet)]", true, "GSRC"},
+        {"{0}{SDM-DBDBDB-RK-0205|Korngemisch 0/32|0.063 2 32}", true, "RK"},
+        {"SDM-DBDBDB-BK", true, ""}, // cut off before its number
+        {"SDM-20250312-141500-7", false, ""},
+        {"{0}{SDM-20250312-141500-7|Sand DBDBDB 0/2}", false, ""},
+        {"", false, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsBuiltInMaterial(c.text), c.builtIn) << c.text;
+        EXPECT_EQ(BuiltInMaterialKind(c.text), c.kind) << c.text;
+    }
+    for (const std::string& line : BuiltInMaterialLines(true)) {
+        if (line.empty() || line[0] != '{')
+            continue;
+        EXPECT_TRUE(IsBuiltInMaterial(line)) << line;
+        EXPECT_FALSE(BuiltInMaterialKind(line).empty()) << line;
+    }
+}
+
 } // namespace

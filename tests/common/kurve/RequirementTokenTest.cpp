@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingMessageBox.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "common/platform/FileDialogHandler.h"
-#include "common/platform/RecordingFileDialog.h"
+#include "tests/support/RecordingFileDialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "common/platform/MessageBoxHandler.h"
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingMessageBox.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The print frame of the programs: which pages a job draws, the print dialog's page range,
 // output to PDF and the messages of jobs that cannot be done.
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "common/ui/PagePrinter.h"
 #include "common/ui/QtDeviceContext.h"
 #include "tests/support/PdfText.h"

@@ -1,4 +1,4 @@
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "common/ui/ControlIds.h"
 #include "grano/ThreeSievingsEntry.h"
 #include "grano/TwoStageEntry.h"

@@ -2,7 +2,7 @@
 // computation gives, an edit reaches the record and the transfer file, the options are kept,
 // and a typed mass that is no number is refused with a message.
 #include "common/StringTool.h"
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "common/ui/CopyDataReceiver.h"
 #include "common/ui/DialogTools.h"
 #include "grano/DrySievingModel.h"
@@ -137,8 +137,9 @@ TEST(GranoWindow, DryPageShowsTheSievingAndAnEditReachesTheTransferFile)
     // What the table shows is what the sieving computed.
     for (int r = 0; r < model.RowCount; ++r) {
         EXPECT_EQ(page->CellText(1, r).toStdString(), model.Sieving().GetCell(CSiebung::PctColumn, r)) << r;
-        if (r < model.RowCount - 1)
+        if (r < model.RowCount - 1) {
             EXPECT_EQ(page->CellText(2, r).toStdString(), model.Sieving().GetCell(CSiebung::PassingColumn, r)) << r;
+        }
     }
     EXPECT_EQ(page->CellText(2, model.RowCount - 1), QStringLiteral("--"));
     EXPECT_EQ(Cell(page, 1020).toStdString(), model.Sieving().SumText);
@@ -571,8 +572,9 @@ TEST(GranoWindow, AValueStillBeingTypedIsTakenEveryWay)
         };
         EXPECT_EQ(massOf(h.session.Record()), way.stored ? "841.7" : "741.7");
         EXPECT_EQ(massOf(h.HandedBack()), way.written ? "841.7" : "741.7");
-        if (std::string(way.name) == "close")
+        if (std::string(way.name) == "close") {
             EXPECT_EQ(handBack, GranoSession::Saved);
+        }
         messages.Script({MsgResult::No});
         frame.close();
     }

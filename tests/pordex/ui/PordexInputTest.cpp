@@ -1,6 +1,6 @@
 // pordex's names show what the catalogue stores: foreign characters and the characters its
 // rows cannot hold appear as they will be written, and a typed sieve name keeps its case.
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
 #include "pordex/DefinitionValues.h"

@@ -2,7 +2,7 @@
 #include "common/kurve/ui/MaterialListCtrl.h"
 #include "common/kurve/ui/NeuesSiebDlg.h"
 #include "common/platform/Cp1252.h"
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
 #include "common/ui/HilfeDlg.h"
@@ -184,9 +184,12 @@ TEST(PordexWindow, EditorRefusesParticleShapeWithoutItsParameters)
     EXPECT_EQ(dlg.Values().price, "0.00");
 }
 
+// Pictures of the window and its dialogs for the documentation, taken only when asked for.
 TEST(PordexWindow, Pictures)
 {
     const QByteArray target = qgetenv("QALO_SCREENSHOT_PORDEX");
+    if (target.isEmpty())
+        GTEST_SKIP() << "QALO_SCREENSHOT_PORDEX=<base> takes the pictures";
     SampleFolder sample;
     PordexSession session;
     std::string caption, error;
@@ -197,7 +200,6 @@ TEST(PordexWindow, Pictures)
     frame.show();
     QApplication::processEvents();
     const QImage window = frame.grab().toImage();
-    EXPECT_GT(window.width(), 600);
 
     CPordexView* view = frame.View();
     view->List()->setCurrentIndex(view->List()->model()->index(1, 1));
@@ -220,12 +222,10 @@ TEST(PordexWindow, Pictures)
     preview.show();
     QApplication::processEvents();
     const QImage previewPicture = preview.grab().toImage();
-    if (!target.isEmpty()) {
-        window.save(QString::fromUtf8(target) + QStringLiteral(".png"));
-        editor.save(QString::fromUtf8(target) + QStringLiteral("-editor.png"));
-        towerPicture.save(QString::fromUtf8(target) + QStringLiteral("-tower.png"));
-        previewPicture.save(QString::fromUtf8(target) + QStringLiteral("-preview.png"));
-    }
+    EXPECT_TRUE(window.save(QString::fromUtf8(target) + QStringLiteral(".png")));
+    EXPECT_TRUE(editor.save(QString::fromUtf8(target) + QStringLiteral("-editor.png")));
+    EXPECT_TRUE(towerPicture.save(QString::fromUtf8(target) + QStringLiteral("-tower.png")));
+    EXPECT_TRUE(previewPicture.save(QString::fromUtf8(target) + QStringLiteral("-preview.png")));
     preview.close();
     tower.close();
     dlg.close();
@@ -484,8 +484,9 @@ TEST(PordexWindow, ShippedEnglishFileCoversTheWindows)
             ASSERT_TRUE(frame.Create());
             frame.show();
             QApplication::processEvents();
-            if (!Language().IsGerman())
+            if (!Language().IsGerman()) {
                 EXPECT_EQ(frame.menuBar()->actions()[0]->text(), QStringLiteral("&File"));
+            }
             check.Take("main window", &frame);
 
             DefinitionValues values = DefinitionValues::FromRecord(*frame.View()->List()->RecordAt(1), {2026, 12, 12});

@@ -3,7 +3,7 @@
 #include "trelmo/records/CustomerMap.h"
 #include "trelmo/records/Versuch.h"
 
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "tests/support/FaultyFileOps.h"
 #include "tests/trelmo/records/RecordsTestFolder.h"
 

@@ -1,6 +1,6 @@
 #include "trelmo/records/Lock.h"
 
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "common/platform/SystemInfo.h"
 #include "tests/support/FaultyFileOps.h"
 #include "tests/trelmo/records/RecordsTestFolder.h"

@@ -1,6 +1,7 @@
 // The mix file handed to the mix-design program, byte for byte.
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "tests/common/LanguageTestFolder.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "tests/support/FaultyFileOps.h"
 #include "tests/support/SampleData.h"
 #include "tests/trelmo/records/RecordsTestFolder.h"

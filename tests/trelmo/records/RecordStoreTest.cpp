@@ -2,7 +2,7 @@
 #include "trelmo/records/StoreProblem.h"
 
 #include "common/platform/Cp1252.h"
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "tests/support/FaultyFileOps.h"
 #include "tests/support/SampleRecords.h"
 #include "tests/trelmo/records/RecordsTestFolder.h"

@@ -2,7 +2,7 @@
 // key by key and column by column, so every byte counts.
 #include "common/StringTool.h"
 #include "common/platform/Cp1252.h"
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "tests/support/SampleRecords.h"
 #include "tests/support/FaultyFileOps.h"
 #include "tests/trelmo/records/RecordsTestFolder.h"

@@ -1,5 +1,5 @@
 // Which records a statistics filter takes: each limit against records on it and just outside.
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "tests/trelmo/records/StatisticsRecords.h"
 #include "trelmo/records/StatisticsSelection.h"
 

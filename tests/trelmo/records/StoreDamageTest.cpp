@@ -2,7 +2,7 @@
 // write over it; a record missing a line keeps its other fields in place.
 #include "trelmo/records/RecordStore.h"
 
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "tests/support/SampleRecords.h"
 #include "tests/trelmo/records/RecordsTestFolder.h"
 #include "trelmo/records/Versuch.h"

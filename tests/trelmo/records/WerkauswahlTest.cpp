@@ -3,7 +3,7 @@
 
 #include "common/LanguageGlobals.h"
 #include "common/QaloApp.h"
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "tests/trelmo/records/RecordsTestFolder.h"
 
 #include <cstdlib>

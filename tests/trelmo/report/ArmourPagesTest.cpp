@@ -113,8 +113,9 @@ TEST(ArmourPages, KindOfTheFieldChoosesThePages)
         EXPECT_EQ(HasText(f.dc, "Gewichtsklasse:"), !c.size);
         for (const Printed* p : {&e, &f}) {
             EXPECT_TRUE(p->dc.StateIsAsConstructed()) << p->dc.StateChangesSinceConstruction();
-            if (c.size)
+            if (c.size) {
                 EXPECT_EQ(OutsidePage(p->dc, p->page), std::vector<std::string>{});
+            }
             for (const std::string& text : p->dc.Texts())
                 EXPECT_EQ(text.find("nan"), std::string::npos) << text;
         }

@@ -1,5 +1,6 @@
 // Page A of an ordinary aggregate drawn whole on the recording device context.
 #include "ReportTestSupport.h"
+#include "common/ProductVersion.h"
 #include "trelmo/report/ReportFonts.h"
 
 #include <gtest/gtest.h>
@@ -152,10 +153,18 @@ TEST(PageA, DrawOrderAndFonts)
     auto page = MakePage(record);
     RecordingDeviceContext dc(TypicalPrinter());
     page->PrintPage(dc, PrintableRect(dc));
-    const std::string order[] = {
-        CDruckSeite::kVersionText,   "KORNSUMMENLINIE", "Datum / Unterschrift",   "Bemerkung:", "Prüf.-Nr.:",
-        "Siebdurchgang in M.-%",     "Siebgröße",       "Probe vor Siebung [g]:", "U [-]:",     "Siebe [mm]",
-        "qalo 3.6.67 - Quarvel GmbH"};
+    const std::string bannerText = std::string("qalo ") + kProductVersion + " - Quarvel GmbH";
+    const std::string order[] = {CDruckSeite::kVersionText,
+                                 "KORNSUMMENLINIE",
+                                 "Datum / Unterschrift",
+                                 "Bemerkung:",
+                                 "Prüf.-Nr.:",
+                                 "Siebdurchgang in M.-%",
+                                 "Siebgröße",
+                                 "Probe vor Siebung [g]:",
+                                 "U [-]:",
+                                 "Siebe [mm]",
+                                 bannerText};
     int previous = -1;
     for (const std::string& text : order) {
         const int index = IndexOfText(dc, text);
@@ -170,7 +179,7 @@ TEST(PageA, DrawOrderAndFonts)
         EXPECT_GE(r->state.font.height, 200) << r->text;
     }
     // The footer banner reads upward at the right edge, 28.5 mm above the bottom.
-    const DcRecord* banner = dc.FindText("qalo 3.6.67 - Quarvel GmbH");
+    const DcRecord* banner = dc.FindText(bannerText);
     ASSERT_NE(banner, nullptr);
     EXPECT_EQ(banner->points[0], (Point{19400 - 60, -27700 + 2850}));
     EXPECT_EQ(banner->state.font.escapement, 2700);

@@ -95,8 +95,9 @@ TEST(PageContinuation, ResultRowsAndTheSieveLossWarningGoOnOnASecondSheet)
     EXPECT_EQ(Count(p, "KORNSUMMENLINIE"), 1);
     EXPECT_EQ(Count(p, "Bemerkung:"), 1);
     for (const auto& [text, bottom] : p.bottoms[0]) {
-        if (text.rfind("Zeile", 0) == 0 || text.rfind("Plattigkeit", 0) == 0 || text.rfind("***", 0) == 0)
+        if (text.rfind("Zeile", 0) == 0 || text.rfind("Plattigkeit", 0) == 0 || text.rfind("***", 0) == 0) {
             EXPECT_GE(bottom, p.sheets[0]->Layout().BottomZoneRect.top) << text;
+        }
     }
     EXPECT_EQ(p.outside, std::vector<std::string>{});
     // The remark's six lines under the method's two.
@@ -134,8 +135,9 @@ TEST(PageContinuation, SieveRowsAndCharacteristicValuesContinueInOrder)
     RecordingDeviceContext printer(TypicalPrinter());
     for (std::size_t s = 1; s < p.sheets.size(); ++s) {
         for (const auto& [text, bottom] : p.bottoms[s]) {
-            if (text != CDruckSeite::kVersionText && text.rfind("Seite ", 0) != 0)
+            if (text != CDruckSeite::kVersionText && text.rfind("Seite ", 0) != 0) {
                 EXPECT_GE(bottom, PrintableRect(printer).bottom + 300) << s << ": " << text;
+            }
         }
     }
 }

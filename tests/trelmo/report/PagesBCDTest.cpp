@@ -308,8 +308,9 @@ TEST(PageC, ALongRailwayGrainCompositionPushesTheSectionsBelowDown)
         const int sandEqTop = sandEq->points[0].y + 550;
         const int sumFoot = sum->points[0].y - 330;
         EXPECT_LT(sandEqTop, sumFoot);
-        if (c.rows == 2)
+        if (c.rows == 2) {
             EXPECT_EQ(sandEqTop, page->Layout().SectionOrigin.y - 4500);
+        }
         EXPECT_TRUE(OutsidePage(dc, kPage).empty()) << OutsidePage(dc, kPage).front();
     }
 }

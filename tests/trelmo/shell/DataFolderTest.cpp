@@ -1,5 +1,5 @@
 #include "common/platform/FileSystem.h"
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "trelmo/shell/DataFolderCheck.h"
 #include "trelmo/shell/DatabaseBackup.h"
 #include "ShellTestFolder.h"

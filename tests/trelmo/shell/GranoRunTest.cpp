@@ -4,7 +4,7 @@
 
 #include "ShellRecords.h"
 #include "ShellTestFolder.h"
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "trelmo/records/RecordFields.h"
 #include "common/platform/FileIo.h"
 #include "trelmo/records/SiebTransferFile.h"

@@ -1,4 +1,5 @@
-#include "common/platform/RecordingMessageBox.h"
+#include "common/ProductVersion.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "trelmo/shell/MainProgramState.h"
 #include "trelmo/shell/PlantIdentity.h"
 #include "trelmo/shell/SelectionUpdate.h"
@@ -111,7 +112,7 @@ TEST(MainProgramState, GranoGuard)
 TEST(PlantIdentity, TitleAndFile)
 {
     PlantIdentity plant;
-    EXPECT_EQ(FormatMainTitle(plant), "qalo 3.6.67 - READER");
+    EXPECT_EQ(FormatMainTitle(plant), std::string("qalo ") + kProductVersion + " - READER");
 
     ShellTestFolder folder;
     // cp1252 on disk: "Kieswerk Süd" with the byte 0xFC.
@@ -122,8 +123,8 @@ TEST(PlantIdentity, TitleAndFile)
     EXPECT_EQ(plant.PlantNumber, "3");
     EXPECT_EQ(plant.PlantName, "Kieswerk Süd");
     EXPECT_EQ(FormatMainTitle(plant),
-              "qalo 3.6.67 - WERKVERSION      Werk: Kieswerk Süd (3)      Betreiber: "
-              "Mustermann Baustoffe GmbH (12)");
+              std::string("qalo ") + kProductVersion
+                  + " - WERKVERSION      Werk: Kieswerk Süd (3)      Betreiber: Mustermann Baustoffe GmbH (12)");
 
     PlantIdentity missing;
     std::string error;

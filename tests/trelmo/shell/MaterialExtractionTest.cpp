@@ -1,6 +1,6 @@
 #include "common/platform/Cp1252.h"
 #include "common/platform/FileIo.h"
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "tests/support/FaultyFileOps.h"
 #include "trelmo/shell/MainProgramState.h"
 #include "trelmo/shell/MaterialExtraction.h"

@@ -1,4 +1,4 @@
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "trelmo/records/RecordStore.h"
 #include "trelmo/shell/MainProgramState.h"
 #include "trelmo/shell/QaloDoc.h"

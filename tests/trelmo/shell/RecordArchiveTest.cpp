@@ -1,5 +1,5 @@
 #include "common/platform/FileIo.h"
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "tests/support/FaultyFileOps.h"
 #include "tests/support/SampleData.h"
 #include "trelmo/records/ArchiveFolder.h"

@@ -1,5 +1,5 @@
 #include "common/kurve/RequirementToken.h"
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "trelmo/shell/ExternalPrograms.h"
 #include "trelmo/shell/ShellHelpers.h"
 #include "ShellTestFolder.h"

@@ -1,8 +1,8 @@
 // Export and import through the main window's commands on a copy of the sample data: the
 // selection, the file chooser, the messages and the import figures; a damaged file adds nothing.
 #include "common/QaloApp.h"
-#include "common/platform/RecordingFileDialog.h"
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingFileDialog.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
 #include "tests/trelmo/ui/SampleDataWindow.h"

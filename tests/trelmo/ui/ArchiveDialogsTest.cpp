@@ -30,8 +30,9 @@ void Settle(const CArchiveChoiceDlg* dialog = nullptr)
 void Shoot(QWidget* window, const char* name)
 {
     Settle();
-    if (const char* folder = std::getenv("QALO_SHOT_DIR"))
+    if (const char* folder = std::getenv("QALO_SHOT_DIR")) {
         EXPECT_TRUE(window->grab().toImage().save(QString::fromUtf8(folder) + QLatin1Char('/') + QLatin1String(name)));
+    }
 }
 
 std::vector<bool> Checks(QTreeWidget* list)

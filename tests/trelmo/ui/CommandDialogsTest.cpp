@@ -4,7 +4,7 @@
 #include "common/AppSettings.h"
 #include "common/kurve/MaterialRecord.h"
 #include "common/kurve/ui/MaterialListCtrl.h"
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
 #include "tests/common/ui/UiTestApp.h"

@@ -5,7 +5,7 @@
 #include "common/LanguageGlobals.h"
 #include "common/platform/Cp1252.h"
 #include "common/platform/FileIo.h"
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/EditRecentListDlg.h"
 #include "common/ui/EinstellungenStatistikenDlg.h"

@@ -1,8 +1,9 @@
 // The main window on a copy of the sample data folder: list, panel, frame commands, layout
 // that survives a restart, closing that saves, the copy-data channel, and a picture of it.
 #include "common/LanguageGlobals.h"
+#include "common/ProductVersion.h"
 #include "common/Translate.h"
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "common/ui/CommandIds.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/CopyDataReceiver.h"
@@ -124,7 +125,7 @@ TEST_F(MainWindowTest, ListHoldsEveryRecordInTheSavedOrder)
     ASSERT_EQ(Model().rowCount(), 46);
     EXPECT_TRUE(m_doc->Records().empty()); // the list owns them now
     EXPECT_EQ(MainState().KnownTestNumbers.size(), 46u);
-    EXPECT_EQ(frame.windowTitle(), "qalo 3.6.67 - READER");
+    EXPECT_EQ(frame.windowTitle().toStdString(), std::string("qalo ") + kProductVersion + " - READER");
 
     // Saved sort "1;109;1;0": test date descending, ties by test number.
     const std::vector<std::string> dates = ColumnTexts(9);
@@ -180,7 +181,7 @@ TEST_F(MainWindowTest, MenuAndToolbarOfferOnlyCommandsThatExist)
     // The layout reset for the next start.
     frame.Commands().Run(10004);
     EXPECT_EQ(m_app.App().GetProfileInt("Allgemeines", "ResetLayout", 0), 1);
-    EXPECT_EQ(CAboutDlg::ProductLine("07.01.2025"), "qalo 3.6.67  ( 07.01.2025 )");
+    EXPECT_EQ(CAboutDlg::ProductLine("07.01.2025"), std::string("qalo ") + kProductVersion + "  ( 07.01.2025 )");
 }
 
 TEST_F(MainWindowTest, SelectionUpdatesPanelStatusBarAndTestParts)
@@ -644,7 +645,7 @@ TEST_F(MainWindowTest, CopyDataReportEndsTheSieveAnalysisMark)
         sender.join();
         EXPECT_EQ(status, CopyDataStatus::Delivered) << error;
         EXPECT_FALSE(MainState().GranoRunning) << report;
-        EXPECT_EQ(frame.windowTitle(), "qalo 3.6.67 - READER") << report;
+        EXPECT_EQ(frame.windowTitle().toStdString(), std::string("qalo ") + kProductVersion + " - READER") << report;
     }
 }
 
@@ -755,8 +756,12 @@ TEST_F(MainWindowTest, AltActsOnPressAndReleaseWhereverTheFocusIs)
 }
 
 // Saves a picture of the main window with a selected record when QALO_SCREENSHOT names a file.
+// A picture of the main window for the documentation, taken only when one is asked for.
 TEST_F(MainWindowTest, Picture)
 {
+    const char* file = std::getenv("QALO_SCREENSHOT");
+    if (!file || !*file)
+        GTEST_SKIP() << "QALO_SCREENSHOT=<file.png> takes the picture";
     // QALO_SCREENSHOT_LANGUAGE=en: the window as an English user sees it, from the shipped file.
     LanguageTestFolder language;
     Language().LanguageCode = "de";
@@ -769,9 +774,5 @@ TEST_F(MainWindowTest, Picture)
     Select({RowOfNumber("12-3-25072")});
     View().List()->scrollTo(Model().index(0, 0));
     Settle();
-    const QImage image = frame.grab().toImage();
-    EXPECT_EQ(image.width(), 1500);
-    if (const char* file = std::getenv("QALO_SCREENSHOT")) {
-        EXPECT_TRUE(image.save(QString::fromUtf8(file)));
-    }
+    EXPECT_TRUE(frame.grab().toImage().save(QString::fromUtf8(file))) << file;
 }

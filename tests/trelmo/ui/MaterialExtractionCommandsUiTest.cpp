@@ -1,7 +1,7 @@
 // The main window's material reconciliation (9005) on a copy of the sample data: only with a
 // selection, and a material the catalogue lacks goes into the catalogue file.
 #include "common/platform/Cp1252.h"
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "tests/support/TestFolder.h"
 #include "tests/trelmo/ui/SampleDataWindow.h"
 #include "trelmo/shell/RecordList.h"

@@ -1,5 +1,5 @@
 // The please-wait window never stays up behind a message shown during the work.
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "trelmo/ui/PleaseWaitScope.h"
 
 #include <gtest/gtest.h>

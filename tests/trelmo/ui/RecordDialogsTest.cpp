@@ -5,8 +5,8 @@
 #include "trelmo/ui/WerkauswahlListCtrl.h"
 
 #include "common/LanguageGlobals.h"
-#include "common/platform/RecordingFileDialog.h"
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingFileDialog.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
 #include "common/ui/Label.h"

@@ -1,6 +1,6 @@
 // The reports of selected records printed through Qt's printer into a PDF file, read back
 // with the poppler tools.
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "tests/trelmo/ui/ReportPdf.h"
 
 #include <QPrinter>

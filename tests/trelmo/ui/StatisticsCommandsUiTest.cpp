@@ -1,7 +1,7 @@
 // The statistics and mix commands in the main window on a copy of the sample data: the
 // statistics dialog opened from the panel writes a file and offers the statistics program, the
 // mix module writes the mix file, and the missing companions say so.
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "common/ui/ControlIds.h"
 #include "tests/support/TestFolder.h"
 #include "tests/trelmo/ui/SampleDataWindow.h"
@@ -73,7 +73,7 @@ TEST_F(StatisticsCommandsUiTest, PeriodStatisticsFromThePanel)
     EXPECT_EQ(text.substr(text.size() - 11), "DATA_STOP\r\n");
     ASSERT_EQ(m_messages.Calls().size(), 2u);
     EXPECT_EQ(m_messages.Calls()[0].caption, "Statistik");
-    EXPECT_EQ(m_messages.Calls()[1].text, "Das Statistik-Programm brenlo ist noch nicht vorhanden.");
+    EXPECT_EQ(m_messages.Calls()[1].text, "Das Statistik-Programm brenlo wurde neben trelmo nicht gefunden.");
 }
 
 TEST_F(StatisticsCommandsUiTest, MixModuleWritesTheMixFile)
@@ -96,7 +96,7 @@ TEST_F(StatisticsCommandsUiTest, MixModuleWritesTheMixFile)
     EXPECT_EQ(materials, 3u);
     EXPECT_NE(text.find("][333|1|0]["), std::string::npos);
     ASSERT_EQ(m_messages.Calls().size(), 1u);
-    EXPECT_EQ(m_messages.Calls()[0].text, "Das Mischungsprogramm zelk ist noch nicht vorhanden.");
+    EXPECT_EQ(m_messages.Calls()[0].text, "Das Mischungsprogramm zelk wurde neben trelmo nicht gefunden.");
 }
 
 // The manager is open to every user, and reads the archive folder of the settings.

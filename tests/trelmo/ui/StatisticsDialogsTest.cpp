@@ -1,6 +1,6 @@
 // The statistics dialog, the calendar-week picker and the mix-file manager as a user meets
 // them. With QALO_SHOT_DIR set, each saves its picture there.
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
 #include "common/ui/PersListCtrl.h"

@@ -3,7 +3,7 @@
 // does not have opens only with Alt, and nothing opens while the sieve analysis runs.
 #include "common/kurve/TestPartTable.h"
 #include "common/platform/FileIo.h"
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/QlDialog.h"
 #include "tests/common/LanguageTestFolder.h"

@@ -1,7 +1,7 @@
 // The record view's commands in the main window on a copy of the sample data: delete with its
 // question, new test at the focused row, duplicate above its source, the panel toggle and the
 // column reset.
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "common/ui/ControlIds.h"
 #include "tests/support/TestFolder.h"
 #include "tests/trelmo/ui/SampleDataWindow.h"

@@ -1,7 +1,8 @@
 // The mix program's window over a four-material mix designed into its band.
 #include "common/NumberText.h"
+#include "common/ProductVersion.h"
 #include "common/OwnTextIds.h"
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "common/ui/CommandIds.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/PageSetupDlg.h"
@@ -481,7 +482,7 @@ TEST(ZelkWindow, PrintedReport)
     ASSERT_EQ(pages.size(), 1u);
     for (const char* text : {"Zelkungsempfehlung", "unbenannt", "31.01.2025", "Frostschutz KTS 0/32",
                              "Sand 0/2 (Brechkorn)", "30.0", "Feinanteil:", "TL SoB-StB", "Kieswerk Nord, Labor",
-                             "Probemischung", "\xE2\x89\xA5", "\xE2\x89\xA4", "Unterschrift", "3.6.67"})
+                             "Probemischung", "\xE2\x89\xA5", "\xE2\x89\xA4", "Unterschrift", kProductVersion})
         EXPECT_NE(pages[0].find(text), std::string::npos) << text;
     EXPECT_TRUE(messages.Calls().empty());
 
@@ -596,8 +597,9 @@ TEST(ZelkWindow, ShippedEnglishFileCoversTheWindows)
             frame.resize(1150, 860);
             frame.show();
             QApplication::processEvents();
-            if (!Language().IsGerman())
+            if (!Language().IsGerman()) {
                 EXPECT_EQ(frame.menuBar()->actions()[0]->text(), QStringLiteral("&File"));
+            }
             check.Take("main window", &frame);
 
             QPrinter printer;

@@ -38,7 +38,7 @@ QLineEdit* CEditorDlg::MakeEdit(int id, std::string* member, EditKind kind, Qt::
         edit->setReadOnly(true);
         edit->setFocusPolicy(Qt::NoFocus);
     }
-    m_bindings.push_back({edit, member, kind});
+    m_bindings.push_back({edit, member, kind, QString()});
     return edit;
 }
 

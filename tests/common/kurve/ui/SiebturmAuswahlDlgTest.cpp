@@ -2,7 +2,7 @@
 // when, and what the dialog hands back.
 #include "common/kurve/ui/SiebturmAuswahlDlg.h"
 #include "common/kurve/ui/SiebturmEditorDlg.h"
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "common/ui/ControlIds.h"
 #include "tests/common/LanguageTestFolder.h"
 #include "tests/support/TestFolder.h"
@@ -204,8 +204,9 @@ TEST(SiebturmAuswahlDlg, EditorShowsOrNamesADamagedSieveFile)
         editor.show();
         QApplication::processEvents();
         ASSERT_EQ(messages.Calls().size(), c.messages) << c.bytes;
-        if (c.messages)
+        if (c.messages) {
             EXPECT_NE(messages.Calls()[0].text.find(file.string()), std::string::npos) << messages.Calls()[0].text;
+        }
         std::vector<std::string> shown;
         for (int i = 0; i < editor.List(3)->count(); ++i)
             shown.push_back(editor.List(3)->item(i)->text().simplified().toStdString());

@@ -2,7 +2,7 @@
 // recycled-composition dialogs offscreen: leaving an input recalculates, faces and lights show
 // the verdict, the take-over and the completeness note speak, and OK decides on what was typed
 // last. With QALO_EDITOR_PICTURES=<folder> each dialog is saved as a picture.
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/Label.h"
 #include "tests/trelmo/editors/EditorRecords.h"

@@ -2,7 +2,7 @@
 // verdict, OK commits the input that still has the focus, and the view-only and disabled
 // modes cannot accept. With QALO_EDITOR_PICTURES=<folder> each dialog is saved as a picture.
 #include "common/platform/Cp1252.h"
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/Label.h"
 #include "tests/trelmo/editors/EditorRecords.h"

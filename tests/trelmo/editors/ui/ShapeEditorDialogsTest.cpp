@@ -1,7 +1,7 @@
 // The particle-shape, flakiness and petrography dialogs offscreen: typed inputs recalculate
 // when left, the faces and lights follow the verdict, OK hands the model its status. With
 // QALO_EDITOR_PICTURES=<folder> each dialog is saved as a picture.
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/Label.h"
 #include "tests/common/LanguageTestFolder.h"

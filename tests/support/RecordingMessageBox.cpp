@@ -1,4 +1,4 @@
-#include "common/platform/RecordingMessageBox.h"
+#include "tests/support/RecordingMessageBox.h"
 
 RecordingMessageBox::RecordingMessageBox() : m_previous(IMessageBoxHandler::Installed())
 {

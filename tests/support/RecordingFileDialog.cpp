@@ -1,4 +1,4 @@
-#include "common/platform/RecordingFileDialog.h"
+#include "tests/support/RecordingFileDialog.h"
 
 RecordingFileDialog::RecordingFileDialog() : m_previous(IFileDialogHandler::Installed())
 {
