@@ -90,8 +90,9 @@ TEST(IndividuelleSiebe, DamagedFileKeepsEveryLineOrIsNotOverwritten)
         std::string error;
         EXPECT_EQ(db.Save(&error), c.savable) << c.bytes;
         EXPECT_EQ(TestFolder::Get(file), c.savable ? c.afterAdding : c.bytes);
-        if (!c.savable)
+        if (!c.savable) {
             EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+        }
     }
 }
 

@@ -238,8 +238,9 @@ TEST(SampleDataTest, OkInAnEditorNotYetDoneKeepsWhatOtherFieldsHold)
                 const PartList before(std::string(stored.GetField(f)));
                 const PartList after(std::string(again.GetField(f)));
                 for (int i = 0; i < before.Count(); ++i) {
-                    if (!before.Get(i).empty())
+                    if (!before.Get(i).empty()) {
                         EXPECT_EQ(after.Get(i), before.Get(i)) << "field " << f << " part " << i;
+                    }
                 }
             }
         }

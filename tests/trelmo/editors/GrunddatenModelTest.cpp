@@ -268,8 +268,9 @@ TEST_F(GrunddatenModelTest, RailwayTextsWithoutTheirNumbersOpenAsChoicesAndStayO
         M model;
         model.Load(record);
         EXPECT_EQ(model.*c.shown, c.choice);
-        if (c.otherEdit)
+        if (c.otherEdit) {
             EXPECT_EQ(model.*c.otherEdit, c.other);
+        }
         model.Accept();
         EXPECT_EQ(model.Status, "1");
         CVersuch saved = record;
