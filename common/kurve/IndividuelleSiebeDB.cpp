@@ -1,8 +1,13 @@
 #include "common/kurve/IndividuelleSiebeDB.h"
 
+#include "common/OwnTextIds.h"
 #include "common/StringTool.h"
+#include "common/Translate.h"
+#include "common/WriteFailureReason.h"
 #include "common/platform/Cp1252.h"
 #include "common/platform/FileIo.h"
+
+#include <cerrno>
 
 namespace {
 
@@ -64,7 +69,15 @@ bool CIndividuelleSiebeDB::Save(std::string* error) const
     std::string bytes = Utf8ToCp1252(m_list) + "\t// die individuellen Siebe";
     for (const std::string& line : m_rest)
         bytes += "\r\n" + line;
-    return FileIo::WriteAll(m_path, bytes, error);
+    std::string detail;
+    if (FileIo::WriteAll(m_path, bytes, &detail))
+        return true;
+    // The reason in the user's language, from the system's error number.
+    const int err = errno;
+    if (error)
+        *error = TranslatedText(kTextPordexFileNotWritten, "Die folgende Datei konnte nicht geschrieben werden:") + "\n"
+            + m_path.string() + "\n\n" + WriteFailureReason(err, detail);
+    return false;
 }
 
 std::string StripSieveComment(const std::string& line)

@@ -18,7 +18,8 @@ class CIndividuelleSiebeDB
 public:
     // False (and an empty list) when the file cannot be read.
     bool Load(const std::filesystem::path& path);
-    // Replaces the file atomically; false with the reason when it cannot or must not be written.
+    // Replaces the file atomically; false with the reason when it cannot or must not be written
+    // (the file and why, in the user's language).
     bool Save(std::string* error = nullptr) const;
     const std::string& GetSieveList() const { return m_list; }
     void SetSieveList(const std::string& list) { m_list = list; }

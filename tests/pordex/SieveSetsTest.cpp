@@ -55,6 +55,22 @@ TEST(IndividuelleSiebe, FileRoundTripAndEditing)
     EXPECT_EQ(list.Remove(7), -1);
 }
 
+// A list that cannot be written names the file and says why in the user's words.
+TEST(IndividuelleSiebe, WriteFailureSaysWhy)
+{
+    TestFolder dir("pordex");
+    const fs::path folder = dir / "gone";
+    fs::create_directory(folder);
+    TestFolder::Put(folder / "SiebeUndTuerme.db", "[8.0;0]");
+    CIndividuelleSiebeDB db;
+    ASSERT_TRUE(db.Load(folder / "SiebeUndTuerme.db"));
+    fs::remove_all(folder);
+    std::string error;
+    EXPECT_FALSE(db.Save(&error));
+    EXPECT_NE(error.find((folder / "SiebeUndTuerme.db").string()), std::string::npos) << error;
+    EXPECT_NE(error.find("ist nicht vorhanden"), std::string::npos) << error;
+}
+
 // A list file left damaged by an editor or a transfer: nothing of it is lost by a save.
 TEST(IndividuelleSiebe, DamagedFileKeepsEveryLineOrIsNotOverwritten)
 {

@@ -1,8 +1,11 @@
 #include "trelmo/records/CustomerFile.h"
 
+#include "common/WriteFailureReason.h"
 #include "common/platform/ErrorText.h"
 #include "common/platform/FileIo.h"
 #include "common/platform/FileOps.h"
+
+#include <cerrno>
 
 namespace fs = std::filesystem;
 
@@ -123,5 +126,12 @@ bool CCustomerFile::Write(const fs::path& dataFolder, const std::vector<Entry>& 
 bool CCustomerFile::Write(const fs::path& dataFolder, const std::vector<Entry>& entries, std::string* error,
                           FileOps& ops)
 {
-    return FileIo::WriteAll(PathIn(dataFolder), Format(entries), error, ops);
+    std::string detail;
+    if (FileIo::WriteAll(PathIn(dataFolder), Format(entries), &detail, ops))
+        return true;
+    // The reason in the user's language, as the other files' writers say it.
+    const int err = errno;
+    if (error)
+        *error = PathIn(dataFolder).string() + "\n\n" + WriteFailureReason(err, detail);
+    return false;
 }

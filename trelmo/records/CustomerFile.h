@@ -32,7 +32,8 @@ public:
                       std::string* error = nullptr, UnreadLines* unread = nullptr);
     static State Parse(std::string_view bytes, std::vector<Entry>& entries, UnreadLines* unread = nullptr);
 
-    // Entries with an empty ID are left out. Replaces the file completely or not at all.
+    // Entries with an empty ID are left out. Replaces the file completely or not at all; a
+    // failure's error names the file and says why in the user's language.
     static bool Write(const std::filesystem::path& dataFolder, const std::vector<Entry>& entries,
                       std::string* error = nullptr);
     // The same through the given file operations (tests make single steps fail).

@@ -4,6 +4,7 @@
 #include "common/QaloApp.h"
 #include "common/StringTool.h"
 #include "common/Translate.h"
+#include "common/WriteFailureReason.h"
 #include "common/platform/Cp1252.h"
 #include "common/platform/ErrorText.h"
 #include "common/platform/FileIo.h"
@@ -149,7 +150,7 @@ bool CLock::TakeOver(const LockHolder& self)
             return true;
         }
         if (created == Create::Failed)
-            return RunWithoutLock(error);
+            return RunWithoutLock(error, m_writeError);
 
         std::string bytes;
         bool notFound = false;
@@ -194,7 +195,7 @@ bool CLock::TakeOver(const LockHolder& self)
             m_owns = true;
             return true;
         }
-        return RunWithoutLock(error);
+        return RunWithoutLock(error, m_writeError);
     }
     return Refuse(holder);
 }
@@ -211,10 +212,12 @@ CLock::Create CLock::WriteLockFile(const std::string& line, bool replace, std::s
             .string();
     const int fd = m_ops->CreateNew(temp, 0666);
     if (fd < 0) {
-        error = "Cannot create a file in \"" + folder.string() + "\": " + ErrnoText(errno);
+        m_writeError = errno;
+        error = "Cannot create a file in \"" + folder.string() + "\": " + ErrnoText(m_writeError);
         return Create::Failed;
     }
     auto fail = [&](const std::string& what, int err) {
+        m_writeError = err;
         error = what + " \"" + m_lockFilePath + "\": " + ErrnoText(err);
         m_ops->Close(fd);
         m_ops->Remove(temp);
@@ -238,6 +241,7 @@ CLock::Create CLock::WriteLockFile(const std::string& line, bool replace, std::s
         m_ops->Remove(temp);
         if (!replace && err == EEXIST)
             return Create::Exists;
+        m_writeError = err;
         error = "Cannot create \"" + m_lockFilePath + "\": " + ErrnoText(err);
         return Create::Failed;
     }
@@ -268,10 +272,11 @@ void CLock::CloseFile()
     }
 }
 
-bool CLock::RunWithoutLock(const std::string& reason)
+bool CLock::RunWithoutLock(const std::string& reason, int err)
 {
     m_noLockReason = reason;
-    const std::string text = TranslatedText(kTextNoLock, "Der Daten-Ordner kann nicht gesperrt werden:") + "\n" + reason
+    const std::string why = err != 0 ? m_lockFilePath + "\n\n" + WriteFailureReason(err, reason) : reason;
+    const std::string text = TranslatedText(kTextNoLock, "Der Daten-Ordner kann nicht gesperrt werden:") + "\n" + why
         + "\n\n"
         + TranslatedText(kTextNoLockAdvice,
                          "Das Programm läuft ohne Sperre weiter. Arbeiten Sie bitte "

@@ -55,8 +55,11 @@ private:
     enum class Create { Done, Exists, Failed };
 
     bool TakeOver(const LockHolder& self);
+    // error: in the system's words; m_writeError: the system's error number.
     Create WriteLockFile(const std::string& line, bool replace, std::string& error);
-    bool RunWithoutLock(const std::string& reason);
+    // err: the system's error number when the lock file could not be written, which the
+    // message tells in the user's language.
+    bool RunWithoutLock(const std::string& reason, int err = 0);
     bool Refuse(const LockHolder& holder);
     void CloseFile();
 
@@ -72,6 +75,7 @@ private:
     LockHolder m_identity;
     std::string m_ownLine; // the bytes we wrote, to recognise our own file
     std::string m_noLockReason;
+    int m_writeError = 0; // errno of the last failed WriteLockFile
     FileOps* m_ops;
     // Open on our lock file with an flock held: on this computer a live holder is told
     // apart from one that crashed, which leaves the file but not the flock.

@@ -93,7 +93,9 @@ bool Open(const fs::path& store, OpenStore& open, std::string* error, int& err)
 }
 
 // Copies the opened store to generation 1 (by the system where it can), with its mode, dated
-// with the start that took it (see TakenToday); closes it.
+// with the start that took it (see TakenToday); closes it. The older generations move only
+// once the copy is written whole: a copy that fails, on a full disk say, pushes none out, or
+// each start that fails would lose one more of them.
 bool CopyToFirstGeneration(OpenStore open, const fs::path& store, std::time_t now, std::string* error, int& err)
 {
     AtomicFile out(CDatabaseBackup::GenerationPath(store, 1));
@@ -102,6 +104,7 @@ bool CopyToFirstGeneration(OpenStore open, const fs::path& store, std::time_t no
     if (ok) {
         out.SetMode(open.st.st_mode & 07777);
         out.SetModificationTime(timespec{now, 0});
+        ShiftGenerations(store);
         ok = out.Commit(error);
     }
     err = ok ? 0 : out.Error();
@@ -141,7 +144,6 @@ bool CDatabaseBackup::Start(const fs::path& store, std::time_t now, std::functio
             *err = openError;
         return false;
     }
-    ShiftGenerations(store);
     m_ok = false;
     m_error.clear();
     m_errno = 0;

@@ -1,6 +1,7 @@
 #include "trelmo/shell/GranoRun.h"
 
 #include "common/Translate.h"
+#include "common/WriteFailureReason.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "trelmo/records/SiebTransferFile.h"
 #include "trelmo/records/Versuch.h"
@@ -8,6 +9,8 @@
 #include "trelmo/shell/GranoTextIds.h"
 #include "trelmo/shell/MainProgramState.h"
 #include "trelmo/shell/RecordList.h"
+
+#include <cerrno>
 
 std::filesystem::path GranoRun::TransferPath(const std::filesystem::path& dataFolder)
 {
@@ -20,10 +23,11 @@ bool GranoRun::Start(const CVersuch& record, const std::filesystem::path& dataFo
     const std::filesystem::path path = TransferPath(dataFolder);
     std::string error;
     if (!SiebTransferFile::WriteHandOver(path, record, writable, &error)) {
+        const int err = errno;
         ShowMessage(TranslatedText(kTextGranoHandOverFailed,
                                    "Die Übergabedatei der Siebanalyse kann nicht "
                                    "geschrieben werden:")
-                        + "\n" + path.string() + "\n" + error,
+                        + "\n" + path.string() + "\n\n" + WriteFailureReason(err, error),
                     "qalo", MsgOk | MsgIconError);
         return false;
     }

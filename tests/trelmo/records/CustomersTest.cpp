@@ -210,6 +210,10 @@ TEST(Customers, FailedWriteKeepsTheOldFile)
         EXPECT_FALSE(CCustomerFile::Write(folder.Path(), entries, &error, ops));
         EXPECT_GT(ops.Failures(), 0);
         EXPECT_NE(error.find("kunden.dat"), std::string::npos) << error;
+        // Said in the user's words, not the system's.
+        const bool full = step == Step::Write || step == Step::ShortWrite || step == Step::WriteNothing;
+        EXPECT_NE(error.find(full ? "nicht genug Platz" : "Schreibfehler des Datenträgers"), std::string::npos)
+            << error;
         EXPECT_EQ(RecordsTestFolder::Get(CCustomerFile::PathIn(folder.Path())),
                   step == Step::SyncFolder ? CCustomerFile::Format(entries) : old);
         EXPECT_EQ(folder.EntryCount(), 1u) << "no temporary file is left";

@@ -142,11 +142,12 @@ TEST(CLock, RunsWithoutLockWhenNoneIsPossibleAndSaysSo)
         const char* meaning;
         std::string computer, user;
         bool readOnly;
+        const char* told; // why, in the user's words
     };
     const Case cases[] = {
-        {"computer name unknown", "", "anna", false},
-        {"user name unknown", "ws-a", "", false},
-        {"folder read-only", "ws-a", "anna", true},
+        {"computer name unknown", "", "anna", false, "Rechner- oder Benutzername unbekannt"},
+        {"user name unknown", "ws-a", "", false, "Rechner- oder Benutzername unbekannt"},
+        {"folder read-only", "ws-a", "anna", true, "lock.lck\n\nDer Datenträger ist schreibgeschützt."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.meaning);
@@ -163,6 +164,7 @@ TEST(CLock, RunsWithoutLockWhenNoneIsPossibleAndSaysSo)
         EXPECT_FALSE(lock.NoLockReason().empty());
         ASSERT_EQ(boxes.Calls().size(), 1u);
         EXPECT_NE(boxes.Calls()[0].text.find("nicht gesperrt"), std::string::npos);
+        EXPECT_NE(boxes.Calls()[0].text.find(c.told), std::string::npos) << boxes.Calls()[0].text;
         EXPECT_FALSE(RecordsTestFolder::Exists(folder / "lock.lck"));
         lock.Unlock();
         EXPECT_EQ(boxes.Calls().size(), 1u);

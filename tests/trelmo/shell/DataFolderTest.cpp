@@ -150,6 +150,25 @@ TEST(DatabaseBackup, BackupOnItsThreadCopiesTheStoreOfTheStart)
     EXPECT_TRUE(ended);
 }
 
+// A backup that cannot be written (a full disk, say) pushes no generation out: starts that
+// keep failing would otherwise lose one more day of backups each.
+TEST(DatabaseBackup, FailedBackupsKeepEveryGeneration)
+{
+    ShellTestFolder folder;
+    // So long a name that no temporary file beside a generation can be named after it.
+    const fs::path store = folder / std::string(250, 's');
+    ShellTestFolder::Put(store, "store");
+    SetModified(store, Noon() - kDay);
+    for (int n = 1; n <= 10; ++n) {
+        ShellTestFolder::Put(CDatabaseBackup::GenerationPath(store, n), "G" + std::to_string(n));
+        SetModified(CDatabaseBackup::GenerationPath(store, n), Noon() - (n + 1) * kDay);
+    }
+    for (int start = 0; start < 3; ++start)
+        EXPECT_FALSE(CDatabaseBackup::BackupDatabase(store, Noon() + start * 600)) << start;
+    for (int n = 1; n <= 10; ++n)
+        EXPECT_EQ(ShellTestFolder::Get(CDatabaseBackup::GenerationPath(store, n)), "G" + std::to_string(n)) << n;
+}
+
 // A failed backup is told with its reason, in the words of a failed save.
 TEST(DatabaseBackup, FailureGivesItsReason)
 {

@@ -133,6 +133,19 @@ TEST(GranoRun, AStartHandsOverTheWholeRecordWithItsAccess)
     EXPECT_EQ(lines[33], "35~W");
 }
 
+TEST(GranoRun, AHandOverThatCannotBeWrittenSaysWhyInTheUsersWords)
+{
+    ShellTestFolder folder;
+    MainProgramState state;
+    RecordingMessageBox boxes;
+    EXPECT_FALSE(GranoRun::Start(Make("A-1-0004"), folder / "gone", true, state));
+    EXPECT_FALSE(state.GranoRunning);
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    const std::string& text = boxes.Calls()[0].text;
+    EXPECT_NE(text.find(GranoRun::TransferPath(folder / "gone").string()), std::string::npos) << text;
+    EXPECT_NE(text.find("ist nicht vorhanden"), std::string::npos) << text;
+}
+
 TEST(GranoRun, OnlyTheStartedProcessReportsAndOnlyOnce)
 {
     struct Case
