@@ -62,3 +62,4 @@ inline constexpr int kTextMethodAnnexAEnd = 22358;     // "Anhang A, ermittelt"
 inline constexpr int kTextMethodSievings = 22359;      // "Die Korngrößenverteilung wurde auf der Grundlage von"
 inline constexpr int kTextMethodTwoSievings = 22360;   // "zwei Siebungen ermittelt"
 inline constexpr int kTextMethodThreeSievings = 22361; // "drei Siebungen ermittelt"
+inline constexpr int kTextShareUnitShort = 22362;      // "[M%]", the crushed-faces table's unit of shares

@@ -115,6 +115,7 @@ TEST(EnglishPages, CheckFindsGermanTextsButNotDataOrEnglish)
         {"#Prüfnummer", true},
         {"Körnungsziffer [M.-%]:", true},
         {"ri [M.-%]", true},
+        {"[M%]", true},
         {"ri [wt.-%]", false},
         {"Kieswerk Süd", false},   // a stored name
         {"Baustelle Nord", false}, // a stored caption
