@@ -73,6 +73,12 @@ void CheckSheets(const std::vector<Sheet>& sheets, const std::vector<CVersuch*>&
             for (const Rule& rule : sheet.rules)
                 EXPECT_FALSE(Crosses(rule, w))
                     << "sheet " << i + 1 << " (" << current << "): " << Describe(rule) << " through " << Describe(w);
+            if (const Word* next = NextOnLine(sheet.words, w)) {
+                for (const Rule& rule : sheet.rules)
+                    EXPECT_FALSE(RuleBetween(rule, w, *next))
+                        << "sheet " << i + 1 << " (" << current << "): " << Describe(rule) << " between " << Describe(w)
+                        << " and " << Describe(*next);
+            }
         }
     }
 }
