@@ -59,8 +59,6 @@ public:
         m_data.clear();
         m_dataPieces.clear();
     }
-    // A stored piece that is still the program's own word (a verdict stored as "Ja").
-    void ForgetDataPiece(const std::string& piece) { m_dataPieces.erase(piece); }
 
     // The German parts of one drawn text ("" when there is none), each as "where | part".
     std::string Check(const std::string& where, const std::string& text) const

@@ -220,7 +220,7 @@ int CDruckSeite::PrintSandEquivalent(DeviceContext& dc, int offset)
     dc.TextOut(x0 + 7500, y0 - 1050, part(SandEqParts::Mean));
     dc.TextOut(x0 + 7500, y0 - 1550, part(SandEqParts::Required));
     dc.TextOut(x0 + 7500, y0 - 2050, part(SandEqParts::Suitability));
-    dc.TextOut(x0 + 7500, y0 - 2550, PrintedVerdict(part(SandEqParts::Met)));
+    dc.TextOut(x0 + 7500, y0 - 2550, part(SandEqParts::Met));
     saver.Restore();
     return offset + 3000;
 }

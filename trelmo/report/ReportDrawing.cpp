@@ -72,23 +72,6 @@ std::string PrintedUnitText(const std::string& german)
     return UnitText(german, true);
 }
 
-std::string PrintedVerdict(const std::string& stored)
-{
-    int id = 0;
-    const char* german = nullptr;
-    if (stored == "Ja" || stored == "ja") {
-        id = 6000;
-        german = "ja";
-    } else if (stored == "Nein" || stored == "nein") {
-        id = 6001;
-        german = "nein";
-    } else {
-        return stored;
-    }
-    const std::string printed = MakeTranslatedText(id, german);
-    return printed == german ? stored : printed;
-}
-
 std::string FitTextToWidth(const DeviceContext& dc, const std::string& text, int maxWidth)
 {
     if (dc.GetTextExtent(text).cx <= maxWidth)

@@ -28,9 +28,6 @@ void DrawTaggedText(DeviceContext& dc, int x, int y, const std::string& text);
 std::string MakeTranslatedText(int id, const std::string& german);
 // A unit text ("ri [M.-%]") with the unit of shares by mass in the printed language.
 std::string PrintedUnitText(const std::string& german);
-// A verdict an editor stored as the German word ("Ja", "Nein") in the printed language; any
-// other stored text prints as it is, and so does the word on a German page.
-std::string PrintedVerdict(const std::string& stored);
 
 // The longest beginning of the text (whole characters) whose width in the selected font is
 // at most maxWidth; the whole text when it fits.

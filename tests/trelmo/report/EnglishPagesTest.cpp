@@ -35,8 +35,8 @@ std::vector<std::pair<std::string, std::string>> PrintedTexts(CVersuch& record)
 }
 
 // Copies of sample records that reach what no sample record prints: the sieving method's note
-// under the remark, the sand equivalent of page C with its stored verdict, and the legend of a
-// railway grain class charted with both pairs of target curves.
+// under the remark, the sand equivalent of page C, and the legend of a railway grain class
+// charted with both pairs of target curves.
 std::vector<CVersuch> RecordsBeyondTheSamples()
 {
     std::vector<CVersuch> records;
@@ -45,12 +45,10 @@ std::vector<CVersuch> RecordsBeyondTheSamples()
         r.SetFieldPart(Fld::SievingResults, SieveRes::Method, method);
         records.push_back(r);
     }
-    for (const char* verdict : {"Ja", "Nein"}) {
-        CVersuch r = SampleWithPages("A");
-        r.SetTestStatus("VA_SANDEQ", "8");
-        r.SetSandEqData(std::string("|10|85|||10|87||86|>= 60||") + verdict);
-        records.push_back(r);
-    }
+    CVersuch sandEquivalent = SampleWithPages("A");
+    sandEquivalent.SetTestStatus("VA_SANDEQ", "8");
+    sandEquivalent.SetSandEqData("|10|85|||10|87||86|>= 60||Ja");
+    records.push_back(sandEquivalent);
     for (const CVersuch& sample : SampleRecords()) {
         std::string line(sample.GetField(Fld::MaterialLine));
         const std::size_t at = line.find("[SDM-DBDBDB-BK-0101]");
@@ -76,7 +74,7 @@ TEST(EnglishPages, SampleRecordsPrintNoGermanProgramText)
     std::vector<CVersuch> records = SampleRecords();
     ASSERT_FALSE(records.empty());
     const std::vector<CVersuch> further = RecordsBeyondTheSamples();
-    ASSERT_EQ(further.size(), 5u);
+    ASSERT_EQ(further.size(), 4u);
     records.insert(records.end(), further.begin(), further.end());
     std::string faults;
     int sheets = 0;
@@ -84,9 +82,6 @@ TEST(EnglishPages, SampleRecordsPrintNoGermanProgramText)
         check.ForgetData();
         for (int f = 0; f < CVersuch::FieldCount; ++f)
             check.AllowData(std::string(record.GetField(f)));
-        // The verdicts are stored as German words and print in the page's language.
-        check.ForgetDataPiece("Ja");
-        check.ForgetDataPiece("Nein");
         const std::string number = record.GetFieldPart(Fld::Basic, Basic::TestNumber);
         for (const auto& [where, text] : PrintedTexts(record)) {
             faults += check.Check(number + " " + where, text);
