@@ -1,5 +1,6 @@
 #include "pordex/ui/MatVorschauChart.h"
 
+#include "common/StringTool.h"
 #include "common/kurve/MaterialRecord.h"
 #include "common/kurve/RequirementSet.h"
 #include "common/ui/QtDeviceContext.h"
@@ -15,6 +16,8 @@ constexpr int kLeft = 1300;
 constexpr int kRight = 500;
 constexpr int kTop = 500;
 constexpr int kBottom = 1000;
+// With a legend of the requirement lines under the axis title the chart needs more room below.
+constexpr int kBottomWithLegend = 1800;
 
 } // namespace
 
@@ -49,6 +52,9 @@ void MatVorschauChart::paintEvent(QPaintEvent*)
     // Drawn by the report's chart part, so the preview looks as the printed chart will.
     DiagrammTeil chart;
     chart.LoadFromDefinition(m_form.values.tower, m_form.values.wts);
-    const Rect area{kLeft, -kTop, width - kRight, -(height - kBottom)};
+    bool legend = false;
+    for (int i = 1; i <= 6; ++i)
+        legend = legend || !CStringTool::GetField(set.GetLineTexts(), '|', i).empty();
+    const Rect area{kLeft, -kTop, width - kRight, -(height - (legend ? kBottomWithLegend : kBottom))};
     chart.DrawGradingChart(dc, area, true, &set, nullptr);
 }

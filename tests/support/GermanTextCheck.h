@@ -79,8 +79,8 @@ public:
             return false;
         if (m_germanDefaults.count(part) && HasLetters(part))
             return true;
-        // The German unit of shares by mass ("Masse-Prozent").
-        if (part.find("M.-%") != std::string::npos)
+        // The German unit of shares by mass ("Masse-Prozent"), also in its short form.
+        if (part.find("M.-%") != std::string::npos || part.find("[M%]") != std::string::npos)
             return true;
         for (const std::string& word : Words(part)) {
             if (kGermanWords().count(Lower(word)) || word.find_first_of("\xC3") != std::string::npos)
@@ -147,6 +147,14 @@ private:
             "siebrückstand",
             "prüfung",
             "bemerkung",
+            "sollwerte",
+            "allgem",
+            "einzelwerte",
+            "mittelwert",
+            "anforderung",
+            "ermittelt",
+            "siebungen",
+            "anhang",
         };
         return words;
     }

@@ -172,10 +172,43 @@ inline bool RunTogether(const Word& a, const Word& b)
     return gap > 0.05 && gap < 0.1 * height;
 }
 
+// The word that follows a word on its line at no more than a blank's distance, as the next
+// word of one text: a text that goes on past a rule (a head or a line longer than its cell) has
+// the rule between two such words. Null when none follows so closely.
+inline const Word* NextOnLine(const std::vector<Word>& words, const Word& a)
+{
+    // Words turned a quarter (taller than wide) read upward: their line is not a row of the sheet.
+    auto turned = [](const Word& w) { return w.text.size() >= 3 && w.yMax - w.yMin > 1.5 * (w.xMax - w.xMin); };
+    const double height = a.yMax - a.yMin;
+    const Word* next = nullptr;
+    if (turned(a))
+        return next;
+    for (const Word& b : words) {
+        if (&b == &a || turned(b) || std::abs(a.yMin - b.yMin) > 0.5 || std::abs(a.yMax - b.yMax) > 0.5)
+            continue;
+        const double gap = b.xMin - a.xMax;
+        if (gap >= -0.05 && gap < 0.4 * height && (!next || b.xMin < next->xMin))
+            next = &b;
+    }
+    return next;
+}
+
+// An upright rule in the gap between a word and the next word of its text, across its line.
+inline bool RuleBetween(const Rule& r, const Word& left, const Word& right)
+{
+    if (std::abs(r.x1 - r.x2) > 0.01)
+        return false;
+    const double slack = 0.05 * (left.yMax - left.yMin);
+    const double middle = (left.yMin + left.yMax) / 2;
+    return r.x1 > left.xMax - slack && r.x1 < right.xMin + slack && std::min(r.y1, r.y2) < middle
+        && std::max(r.y1, r.y2) > middle;
+}
+
 // A rule runs through a word when it passes the middle half of the word's cell across its
 // reading direction (the outer quarters hold only ascenders and descenders) for more than a
-// sliver, or when it cuts across the word's length inside its ends. A word much taller than
-// wide reads turned a quarter.
+// sliver, or when it cuts across the word's length inside its ends (beyond a side bearing's
+// width, so that a head running a letter past its column's rule counts). A word much taller
+// than wide reads turned a quarter.
 inline bool Crosses(const Rule& r, const Word& w)
 {
     const bool turned = w.text.size() >= 3 && w.yMax - w.yMin > 1.5 * (w.xMax - w.xMin);
@@ -192,7 +225,7 @@ inline bool Crosses(const Rule& r, const Word& w)
     }
     if (std::abs(a1 - a2) < 0.01) { // across it
         const double across = std::min(std::max(c1, c2), cMax) - std::max(std::min(c1, c2), cMin);
-        return a1 > aMin + 0.25 * cell && a1 < aMax - 0.25 * cell && across > 0.3 * cell;
+        return a1 > aMin + 0.08 * cell && a1 < aMax - 0.08 * cell && across > 0.3 * cell;
     }
     return false;
 }

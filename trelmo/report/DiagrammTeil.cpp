@@ -13,6 +13,7 @@
 #include "trelmo/records/Versuch.h"
 #include "trelmo/report/DcStateSaver.h"
 #include "trelmo/report/ReportDrawing.h"
+#include "trelmo/report/ReportTextIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -241,13 +242,13 @@ void DiagrammTeil::DrawLegend(DeviceContext& dc, const Rect& rect)
         dc.MoveTo(rect.left, rect.bottom - 650);
         dc.LineTo(rect.left + 1000, rect.bottom - 650);
     }
-    dc.TextOut(rect.left + 1200, rect.bottom - 820, "Sollwerte Allgem.");
+    dc.TextOut(rect.left + 1200, rect.bottom - 820, MakeTranslatedText(kTextTargetsGeneral, "Sollwerte Allgem."));
     {
         PenScope pen(dc, LayoutPen(10));
         dc.MoveTo(rect.left, rect.bottom - 1100);
         dc.LineTo(rect.left + 1000, rect.bottom - 1100);
     }
-    dc.TextOut(rect.left + 1200, rect.bottom - 1220, "Sollwerte SDV");
+    dc.TextOut(rect.left + 1200, rect.bottom - 1220, MakeTranslatedText(kTextTargetsSdv, "Sollwerte SDV"));
     dc.SetTextAlign(previousAlign);
 }
 

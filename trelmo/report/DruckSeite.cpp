@@ -315,14 +315,12 @@ std::vector<std::string> CDruckSeite::RemarkLines(int maxChars) const
     };
     const int method = m_record->GetSubFieldInt(Fld::SievingResults, SieveRes::Method);
     if (method == 2) {
-        add("Die Korngrößenverteilung wurde gemäß DIN EN 933-1,");
-        add("Anhang A, ermittelt");
-    } else if (method == 3) {
-        add("Die Korngrößenverteilung wurde auf der Grundlage von");
-        add("zwei Siebungen ermittelt");
-    } else if (method == 4) {
-        add("Die Korngrößenverteilung wurde auf der Grundlage von");
-        add("drei Siebungen ermittelt");
+        add(MakeTranslatedText(kTextMethodAnnexA, "Die Korngrößenverteilung wurde gemäß DIN EN 933-1,"));
+        add(MakeTranslatedText(kTextMethodAnnexAEnd, "Anhang A, ermittelt"));
+    } else if (method == 3 || method == 4) {
+        add(MakeTranslatedText(kTextMethodSievings, "Die Korngrößenverteilung wurde auf der Grundlage von"));
+        add(method == 3 ? MakeTranslatedText(kTextMethodTwoSievings, "zwei Siebungen ermittelt")
+                        : MakeTranslatedText(kTextMethodThreeSievings, "drei Siebungen ermittelt"));
     }
     const std::string remark = m_record->GetFieldPart(Fld::Basic, Basic::PrintRemark);
     if (!remark.empty()) {

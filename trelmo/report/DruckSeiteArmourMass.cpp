@@ -222,11 +222,12 @@ void CDruckSeite::PrintMassTableHeader(DeviceContext& dc, int x, int y, const st
     }
     dc.TextOut(X[1] - 50, y + 550, MakeTranslatedText(6288, "Nr."));
     dc.SetTextAlign(TextAlign::Center | TextAlign::Top);
-    dc.TextOut(X[7], y + 550, MakeTranslatedText(kTextStoneShapeCm, "Steinform [cm]"));
-    TextOutCentredOnPair(dc, X[6], X[7], y + 300, MakeTranslatedText(kTextStoneLength, "Länge"));
-    TextOutCentredOnPair(dc, X[7], X[8], y + 300, MakeTranslatedText(kTextStoneThickness, "Dicke"));
-    TextOutCentredOnPair(dc, X[8], X[9], y + 550, MakeTranslatedText(kTextStoneBadlyLower, "schlecht"));
-    TextOutCentredOnPair(dc, X[8], X[9], y + 300, MakeTranslatedText(kTextStoneShapedKg, "gef. [kg]"));
+    // The narrow shape columns set a longer (translated) head smaller rather than past their rules.
+    TextOutCentredFitted(dc, X[6], X[8], y + 550, MakeTranslatedText(kTextStoneShapeCm, "Steinform [cm]"));
+    TextOutCentredFitted(dc, X[6], X[7], y + 300, MakeTranslatedText(kTextStoneLength, "Länge"));
+    TextOutCentredFitted(dc, X[7], X[8], y + 300, MakeTranslatedText(kTextStoneThickness, "Dicke"));
+    TextOutCentredFitted(dc, X[8], X[9], y + 550, MakeTranslatedText(kTextStoneBadlyLower, "schlecht"));
+    TextOutCentredFitted(dc, X[8], X[9], y + 300, MakeTranslatedText(kTextStoneShapedKg, "gef. [kg]"));
 }
 
 void CDruckSeite::PrintMassTableRow(DeviceContext& dc, int x, int y, const std::string& number,

@@ -88,7 +88,7 @@ void CDruckSeite::PrintShapeIndex(DeviceContext& dc, bool shape)
     const int lines[] = {t - 20, t - 300, t - 580, t - 860};
     auto heading = [&](int left, int right, const std::vector<std::string>& texts) {
         for (std::size_t i = 0; i < texts.size() && i < 4; ++i)
-            TextOutCentredOnPair(dc, left, right, lines[i], texts[i]);
+            TextOutCentredFitted(dc, left, right, lines[i], texts[i]);
     };
     const std::string required = MakeTranslatedText(kTextShapeRequired, "Soll");
     if (shape) {

@@ -58,18 +58,36 @@ void CDruckSeite::PrintPurity(DeviceContext& dc)
     dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
     dc.TextOut(x + 100, y - 50, MakeTranslatedText(6311, "Bestandteile"));
     dc.SetTextAlign(TextAlign::Center | TextAlign::Top);
-    TextOutCentredOnPair(dc, x + 10000, x + 12000, y - 50, MakeTranslatedText(6312, "Anteil [g]"));
-    TextOutCentredOnPair(dc, x + 12000, x + 14000, y - 50, MakeTranslatedText(6313, "Anteil [M.-%]"));
+    TextOutCentredFitted(dc, x + 10000, x + 12000, y - 50, MakeTranslatedText(6312, "Anteil [g]"));
+    TextOutCentredFitted(dc, x + 12000, x + 14000, y - 50, MakeTranslatedText(6313, "Anteil [M.-%]"));
     dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
     dc.TextOut(x + 9950, y - 4940, MakeTranslatedText(6314, "Summe:"));
 
+    // The limit stays inside its cell: a longer (translated) line takes smaller fonts.
+    const std::string lead = MakeTranslatedText(6315, "Soll:  ");
+    const std::string lessOrEqual = "\xC2\xA3"; // the Symbol face's "≤"
+    const std::string limit = " " + MakeTranslatedText(6316, "1.0 M.-%");
+    Font text = m_fonts.Times310;
+    Font symbol = m_fonts.Symbol330;
+    dc.SelectFont(text);
+    int width = dc.GetTextExtent(lead + limit).cx;
+    dc.SelectFont(symbol);
+    width += dc.GetTextExtent(lessOrEqual).cx;
+    const int room = 2300 - 200;
+    if (width > room) {
+        for (Font* font : {&text, &symbol}) {
+            font->height = font->height * room / width;
+            font->width = font->width * room / width;
+        }
+    }
     dc.SetTextAlign(TextAlign::Left | TextAlign::Top | TextAlign::UpdateCP);
     dc.MoveTo(x + 14100, y - 4940);
-    dc.TextOut(0, 0, MakeTranslatedText(6315, "Soll:  "));
-    dc.SelectFont(m_fonts.Symbol330);
-    dc.TextOut(0, 0, "\xC2\xA3"); // the Symbol face's "≤"
-    dc.SelectFont(m_fonts.Times310);
-    dc.TextOut(0, 0, " " + MakeTranslatedText(6316, "1.0 M.-%"));
+    dc.SelectFont(text);
+    dc.TextOut(0, 0, lead);
+    dc.SelectFont(symbol);
+    dc.TextOut(0, 0, lessOrEqual);
+    dc.SelectFont(text);
+    dc.TextOut(0, 0, limit);
 
     dc.SelectFont(m_fonts.Courier330);
     for (int k = 0; k < PurityPart::RowCount; ++k) {

@@ -81,7 +81,10 @@ int CDruckSeite::PrintCrushedFacesByMethod(DeviceContext& dc, int method)
     table.DrawCellCentred(10, 11, 1, "10-100 %");
     table.DrawCellCentred(11, 12, 1, "> 50 %");
     DrawTabbedCells(table, 2, 4, 2, 2, 0, "Mtc\tMpc\tMop\tMtr");
-    DrawTabbedRow(table, 0, 1, 3, "mm\t[g]\t[g]\t[M%]\t[g]\t[M%]\t[g]\t[M%]\t[g]\t[M%]\t[M%]\t[M%]\t[g]\t[g]");
+    const std::string share = MakeTranslatedText(kTextShareUnitShort, "[M%]");
+    DrawTabbedRow(table, 0, 1, 3,
+                  "mm\t[g]\t[g]\t" + share + "\t[g]\t" + share + "\t[g]\t" + share + "\t[g]\t" + share + "\t" + share
+                      + "\t" + share + "\t[g]\t[g]");
     table.DrawCellCentred(12, 13, 0, MakeTranslatedText(7514, "Summe"));
     table.DrawCellCentred(12, 13, 2, "MXX");
     if (!one)

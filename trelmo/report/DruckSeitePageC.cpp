@@ -202,16 +202,18 @@ int CDruckSeite::PrintSandEquivalent(DeviceContext& dc, int offset)
     DcStateSaver saver(dc, -1);
     dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
     dc.SelectFont(m_fonts.Times420);
-    DrawMarkupText(dc, x0, y0, 80, "Sandäquivalent SE<t>F");
+    DrawMarkupText(dc, x0, y0, 80, MakeTranslatedText(kTextSandEqTitle, "Sandäquivalent SE<t>F"));
 
     dc.SelectFont(m_fonts.Courier330);
     const int columns[] = {x0, x0 + 4000, x0 + 5800, x0 + 7600};
     const int rows[] = {y0 - 500, y0 - 1000, y0 - 1500, y0 - 2000, y0 - 2500, y0 - 3000};
     DrawTableGrid(dc, columns, 4, rows, 6);
-    static const char* const kLabels[] = {"Einzelwerte [%]", "Mittelwert [%]", "Soll [%]", "Eignungsprüfung [%]",
-                                          "Anforderung erfüllt"};
+    const std::string labels[] = {
+        MakeTranslatedText(kTextSandEqSingle, "Einzelwerte [%]"), MakeTranslatedText(kTextSandEqMean, "Mittelwert [%]"),
+        MakeTranslatedText(6396, "Soll [%]"), MakeTranslatedText(kTextSandEqSuitability, "Eignungsprüfung [%]"),
+        MakeTranslatedText(kTextSandEqMet, "Anforderung erfüllt")};
     for (int i = 0; i < 5; ++i)
-        dc.TextOut(x0 + 200, y0 - 550 - 500 * i, kLabels[i]);
+        dc.TextOut(x0 + 200, y0 - 550 - 500 * i, labels[i]);
     dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
     dc.TextOut(x0 + 5700, y0 - 550, part(SandEqParts::First));
     dc.TextOut(x0 + 7500, y0 - 550, part(SandEqParts::Second));

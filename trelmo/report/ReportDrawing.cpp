@@ -9,6 +9,7 @@
 #include "common/platform/Utf8Text.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -32,6 +33,14 @@ void TextOutCentredInRect(DeviceContext& dc, const Rect& rect, int y, const std:
 void TextOutCentredOnPair(DeviceContext& dc, int x1, int x2, int y, const std::string& text)
 {
     TextOutCentredBetween(dc, x1, x2, y, text);
+}
+
+void TextOutCentredFitted(DeviceContext& dc, int x1, int x2, int y, const std::string& text)
+{
+    // Half a millimetre stays free beside each rule.
+    const Font previous = dc.SelectFont(FontToFit(dc, text, std::abs(x2 - x1) - 100));
+    TextOutCentredOnPair(dc, x1, x2, y, text);
+    dc.SelectFont(previous);
 }
 
 void DrawTaggedText(DeviceContext& dc, int x, int y, const std::string& text)

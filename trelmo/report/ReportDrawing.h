@@ -15,6 +15,9 @@ class DeviceContext;
 void TextOutCentredInRect(DeviceContext& dc, const Rect& rect, int y, const std::string& text);
 // The same at the middle of two x positions.
 void TextOutCentredOnPair(DeviceContext& dc, int x1, int x2, int y, const std::string& text);
+// The same, in a smaller font when the selected one would take the text up to a rule at either
+// position (a translation, mostly); the font is put back afterwards.
+void TextOutCentredFitted(DeviceContext& dc, int x1, int x2, int y, const std::string& text);
 
 // A text with the tags "<n>" (on the line), "<t>" (100 lower), "<h>" (100 higher) and "<k>"
 // (dropped): the pieces left-top aligned one after the other from x. The alignment is put

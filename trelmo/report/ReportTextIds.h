@@ -48,3 +48,18 @@ inline constexpr int kTextAlkaliFiveOpaline = 22123;     // "5x Opalsandstein + 
 inline constexpr int kTextAlkaliClassification = 22124;  // "Einstufung in der Alkaliempfindlichkeitsklassen ..."
 inline constexpr int kTextAlkaliSizeClass = 22125;       // "Kornklasse"
 inline constexpr int kTextAlkaliOpalineAndFlint = 22126; // "Opalsandstein und Flint"
+
+// Further texts the pages drew in German whatever the language. Block 22350.
+inline constexpr int kTextTargetsGeneral = 22350;      // "Sollwerte Allgem.", the chart legend's first pair
+inline constexpr int kTextTargetsSdv = 22351;          // "Sollwerte SDV", the chart legend's second pair
+inline constexpr int kTextSandEqTitle = 22352;         // "Sandäquivalent SE<t>F", page C
+inline constexpr int kTextSandEqSingle = 22353;        // "Einzelwerte [%]"
+inline constexpr int kTextSandEqMean = 22354;          // "Mittelwert [%]"
+inline constexpr int kTextSandEqSuitability = 22355;   // "Eignungsprüfung [%]"
+inline constexpr int kTextSandEqMet = 22356;           // "Anforderung erfüllt"
+inline constexpr int kTextMethodAnnexA = 22357;        // "Die Korngrößenverteilung wurde gemäß DIN EN 933-1,"
+inline constexpr int kTextMethodAnnexAEnd = 22358;     // "Anhang A, ermittelt"
+inline constexpr int kTextMethodSievings = 22359;      // "Die Korngrößenverteilung wurde auf der Grundlage von"
+inline constexpr int kTextMethodTwoSievings = 22360;   // "zwei Siebungen ermittelt"
+inline constexpr int kTextMethodThreeSievings = 22361; // "drei Siebungen ermittelt"
+inline constexpr int kTextShareUnitShort = 22362;      // "[M%]", the crushed-faces table's unit of shares

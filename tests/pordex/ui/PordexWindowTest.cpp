@@ -232,6 +232,39 @@ TEST(PordexWindow, Pictures)
     frame.hide();
 }
 
+// The preview's chart keeps the legend of the requirement lines under its axis title inside
+// the widget: nothing drawn reaches the widget's bottom edge.
+TEST(PordexWindow, PreviewShowsTheLegendWhole)
+{
+    SampleFolder sample;
+    PordexSession session;
+    std::string caption, error;
+    ASSERT_TRUE(session.Load(sample.dir.Path(), caption, error)) << error;
+    CMainFrame frame(session);
+    ASSERT_TRUE(frame.Create());
+    CPordexView* view = frame.View();
+    CMaterialDefinitionDlg dlg(session.Specifications(), session.DataFolder());
+    // The sample definition's requirement line has a name, so the chart draws a legend.
+    dlg.SetValues(DefinitionValues::FromRecord(*view->List()->RecordAt(1), {2026, 12, 12}));
+    dlg.show();
+    QApplication::processEvents();
+    ASSERT_FALSE(dlg.Form().values.lineNames.empty());
+    CMatVorschau preview(dlg.Form());
+    preview.show();
+    QApplication::processEvents();
+    QWidget* chart = ControlIds::Find(&preview, 1027);
+    ASSERT_NE(chart, nullptr);
+    const QImage picture = chart->grab().toImage();
+    // The frame is the outermost pixel; the rows just above it are blank.
+    int marks = 0;
+    for (int y = picture.height() - 4; y <= picture.height() - 2; ++y)
+        for (int x = 2; x < picture.width() - 2; ++x)
+            marks += qGray(picture.pixel(x, y)) < 128 ? 1 : 0;
+    EXPECT_EQ(marks, 0);
+    preview.close();
+    dlg.close();
+}
+
 // The requirement list of the editor, at its default widths, shows each caption, a row over
 // two sieves and a line name whole without scrolling sideways, in German and in English; widths
 // the user left in the settings stay.

@@ -34,6 +34,34 @@ std::vector<std::pair<std::string, std::string>> PrintedTexts(CVersuch& record)
     return texts;
 }
 
+// Copies of sample records that reach what no sample record prints: the sieving method's note
+// under the remark, the sand equivalent of page C, and the legend of a railway grain class
+// charted with both pairs of target curves.
+std::vector<CVersuch> RecordsBeyondTheSamples()
+{
+    std::vector<CVersuch> records;
+    for (const char* method : {"2", "3"}) {
+        CVersuch r = SampleWithPages("A");
+        r.SetFieldPart(Fld::SievingResults, SieveRes::Method, method);
+        records.push_back(r);
+    }
+    CVersuch sandEquivalent = SampleWithPages("A");
+    sandEquivalent.SetTestStatus("VA_SANDEQ", "8");
+    sandEquivalent.SetSandEqData("|10|85|||10|87||86|>= 60||Ja");
+    records.push_back(sandEquivalent);
+    for (const CVersuch& sample : SampleRecords()) {
+        std::string line(sample.GetField(Fld::MaterialLine));
+        const std::size_t at = line.find("[SDM-DBDBDB-BK-0101]");
+        if (at == std::string::npos)
+            continue;
+        CVersuch r = sample;
+        r.SetFieldRaw(Fld::MaterialLine, line.replace(at, 20, "[SDM-DBDBDB-BK-0105]"));
+        records.push_back(r);
+        break;
+    }
+    return records;
+}
+
 } // namespace
 
 TEST(EnglishPages, SampleRecordsPrintNoGermanProgramText)
@@ -45,6 +73,9 @@ TEST(EnglishPages, SampleRecordsPrintNoGermanProgramText)
 
     std::vector<CVersuch> records = SampleRecords();
     ASSERT_FALSE(records.empty());
+    const std::vector<CVersuch> further = RecordsBeyondTheSamples();
+    ASSERT_EQ(further.size(), 4u);
+    records.insert(records.end(), further.begin(), further.end());
     std::string faults;
     int sheets = 0;
     for (CVersuch& record : records) {
@@ -79,6 +110,7 @@ TEST(EnglishPages, CheckFindsGermanTextsButNotDataOrEnglish)
         {"#Prüfnummer", true},
         {"Körnungsziffer [M.-%]:", true},
         {"ri [M.-%]", true},
+        {"[M%]", true},
         {"ri [wt.-%]", false},
         {"Kieswerk Süd", false},   // a stored name
         {"Baustelle Nord", false}, // a stored caption

@@ -9,6 +9,7 @@
 #include "trelmo/editors/WbsSizeModel.h"
 #include "trelmo/report/PrintPages.h"
 #include "trelmo/report/ReportDrawing.h"
+#include "trelmo/report/ReportTextIds.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,12 @@ void CheckSheets(const std::vector<Sheet>& sheets, const std::vector<CVersuch*>&
             for (const Rule& rule : sheet.rules)
                 EXPECT_FALSE(Crosses(rule, w))
                     << "sheet " << i + 1 << " (" << current << "): " << Describe(rule) << " through " << Describe(w);
+            if (const Word* next = NextOnLine(sheet.words, w)) {
+                for (const Rule& rule : sheet.rules)
+                    EXPECT_FALSE(RuleBetween(rule, w, *next))
+                        << "sheet " << i + 1 << " (" << current << "): " << Describe(rule) << " between " << Describe(w)
+                        << " and " << Describe(*next);
+            }
         }
     }
 }
@@ -348,7 +355,9 @@ void PrintAndCheck(const std::string& suite, const char* keep)
         for (const char* words : {"entnommen", "zweite", "hinausreichen", "würde", "vierte", "fünfte", "sechste"})
             EXPECT_NE(textOf[number].find(words), std::string::npos) << number << ": " << words;
     for (const char* number : {"99-LIM-001", "99-LIM-009"})
-        EXPECT_NE(textOf[number].find("zwei Siebungen ermittelt"), std::string::npos) << number;
+        EXPECT_NE(textOf[number].find(MakeTranslatedText(kTextMethodTwoSievings, "zwei Siebungen ermittelt")),
+                  std::string::npos)
+            << number;
     EXPECT_NE(textOf["99-LIM-009"].find("sechste Zeile"), std::string::npos);
     for (const char* word : {"Anhang", "Ergänzung"})
         EXPECT_NE(textOf["99-LIM-010"].find(word), std::string::npos) << word;
