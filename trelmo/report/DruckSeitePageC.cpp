@@ -12,6 +12,7 @@
 #include "trelmo/records/Versuch.h"
 #include "trelmo/report/DcStateSaver.h"
 #include "trelmo/report/DcTextStateSaver.h"
+#include "trelmo/report/RecordTexts.h"
 #include "trelmo/report/ReportDrawing.h"
 #include "trelmo/report/SectionParts.h"
 #include "trelmo/report/ReportTextIds.h"
@@ -220,7 +221,7 @@ int CDruckSeite::PrintSandEquivalent(DeviceContext& dc, int offset)
     dc.TextOut(x0 + 7500, y0 - 1050, part(SandEqParts::Mean));
     dc.TextOut(x0 + 7500, y0 - 1550, part(SandEqParts::Required));
     dc.TextOut(x0 + 7500, y0 - 2050, part(SandEqParts::Suitability));
-    dc.TextOut(x0 + 7500, y0 - 2550, part(SandEqParts::Met));
+    dc.TextOut(x0 + 7500, y0 - 2550, StoredVerdictText(part(SandEqParts::Met)));
     saver.Restore();
     return offset + 3000;
 }

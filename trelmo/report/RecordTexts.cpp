@@ -3,6 +3,9 @@
 #include "common/platform/Utf8Text.h"
 #include "trelmo/report/ReportDrawing.h"
 
+#include <algorithm>
+#include <cctype>
+
 void WrapTextToLines(std::vector<std::string>& lines, int maxLength)
 {
     std::string text = lines.empty() ? std::string() : lines.front();
@@ -45,6 +48,17 @@ std::string YesNoText(const std::string& status)
     if (status == "2")
         return MakeTranslatedText(6001, "nein");
     return std::string();
+}
+
+std::string StoredVerdictText(const std::string& stored)
+{
+    std::string word = stored;
+    std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
+    const bool yes = word == "ja";
+    if (!yes && word != "nein")
+        return stored;
+    const std::string translated = yes ? MakeTranslatedText(6000, "ja") : MakeTranslatedText(6001, "nein");
+    return translated == (yes ? "ja" : "nein") ? stored : translated;
 }
 
 std::string FulfilmentText(const std::string& code)

@@ -13,6 +13,10 @@ void WrapTextToLines(std::vector<std::string>& lines, int maxLength);
 // "1" -> "ja" (6000), "2" -> "nein" (6001), anything else "".
 std::string YesNoText(const std::string& status);
 
+// A verdict an editor stored as the German word ("Ja", "Nein", any case): in another language
+// its "yes"/"no" (6000, 6001); in German, and any other text, as stored.
+std::string StoredVerdictText(const std::string& stored);
+
 // Fulfilment cell of a result row: "2" ja, "1" nein, "1a" "nein !", "0" empty, else as is.
 std::string FulfilmentText(const std::string& code);
 

@@ -5,9 +5,11 @@
 #include "trelmo/report/AlkaliTable.h"
 #include "trelmo/report/TableLayout.h"
 #include "trelmo/records/TestValueParts.h"
+#include "tests/common/LanguageTestFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <tuple>
 
@@ -171,6 +173,24 @@ TEST(PageC, SandEquivalentAloneOpensThePage)
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->points[0].y, mean->points[0].y);
     EXPECT_TRUE(OutsidePage(dc, kPage).empty()) << OutsidePage(dc, kPage).front();
+}
+
+// The editor stores its verdict as the German word; it prints in the page's language.
+TEST(PageC, SandEquivalentVerdictPrintsInThePagesLanguage)
+{
+    CVersuch record = WithTests("[VA_SANDEQ|]", "[VA_GRUND:1][VA_SANDEQ:8]");
+    record.SetSandEqData("|10|85|||10|87||86|>= 60||Ja");
+    {
+        RecordingDeviceContext dc(TypicalPrinter());
+        MakePage(record)->PrintPage(dc, kPage);
+        EXPECT_NE(dc.FindText("Ja"), nullptr);
+    }
+    LanguageTestFolder language;
+    std::filesystem::copy_file(SourceRoot() / "lang" / "QaloLang-en.txt", language.FileOf("en"));
+    RecordingDeviceContext dc(TypicalPrinter());
+    MakePage(record)->PrintPage(dc, kPage);
+    EXPECT_EQ(dc.FindText("Ja"), nullptr);
+    EXPECT_NE(dc.FindText("yes"), nullptr);
 }
 
 TEST(PageC, OffsetsChainTheSections)
