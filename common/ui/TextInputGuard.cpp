@@ -65,6 +65,14 @@ QWidget* ViewportOf(QWidget* input)
     return area ? area->viewport() : nullptr;
 }
 
+// The editable combo box whose edit the input is, else nullptr. The combo box has the focus:
+// keys and composed text reach it, and it hands them to its edit past the edit's filters.
+QComboBox* ComboOf(QWidget* input)
+{
+    auto* combo = qobject_cast<QComboBox*>(input->parentWidget());
+    return combo && combo->lineEdit() == input ? combo : nullptr;
+}
+
 } // namespace
 
 void TextInputGuard::Install()
@@ -123,8 +131,8 @@ TextInputGuard::TextInputGuard(QWidget* input) : QObject(input), m_input(input)
     input->installEventFilter(this);
     if (QWidget* viewport = ViewportOf(input))
         viewport->installEventFilter(this);
-    // A combo box opens its edit's menu itself, past the edit's event filters.
-    if (auto* combo = qobject_cast<QComboBox*>(input->parentWidget()); combo && combo->lineEdit() == input)
+    // A combo box opens its edit's menu and passes keys to it itself, past the edit's filters.
+    if (QComboBox* combo = ComboOf(input))
         combo->installEventFilter(this);
 }
 
@@ -211,9 +219,9 @@ bool TextInputGuard::eventFilter(QObject* watched, QEvent* event)
         return false;
     switch (event->type()) {
     case QEvent::KeyPress:
-        return watched == m_input && OnKey(event);
+        return (watched == m_input || watched == ComboOf(m_input)) && OnKey(event);
     case QEvent::InputMethod:
-        return watched == m_input && OnInputMethod(event);
+        return (watched == m_input || watched == ComboOf(m_input)) && OnInputMethod(event);
     case QEvent::Drop:
         return (watched == m_input || watched == ViewportOf(m_input)) && OnDrop(event);
     case QEvent::ContextMenu:

@@ -111,7 +111,8 @@ public:
         return {{"line edit", line, [this] { return line->text(); }},
                 {"plain text edit", plain, [this] { return plain->toPlainText(); }},
                 {"text edit", rich, [this] { return rich->toPlainText(); }},
-                {"editable combo box", combo->lineEdit(), [this] { return combo->currentText(); }}};
+                // The combo box has the focus: keys reach it, not its edit.
+                {"editable combo box", combo, [this] { return combo->currentText(); }}};
     }
 };
 
