@@ -219,7 +219,7 @@ bool TextInputGuard::eventFilter(QObject* watched, QEvent* event)
         return false;
     switch (event->type()) {
     case QEvent::KeyPress:
-        return (watched == m_input || watched == ComboOf(m_input)) && OnKey(event);
+        return (watched == m_input || watched == ComboOf(m_input)) && OnKey(watched, event);
     case QEvent::InputMethod:
         return (watched == m_input || watched == ComboOf(m_input)) && OnInputMethod(event);
     case QEvent::Drop:
@@ -233,7 +233,7 @@ bool TextInputGuard::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-bool TextInputGuard::OnKey(QEvent* event)
+bool TextInputGuard::OnKey(QObject* watched, QEvent* event)
 {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->matches(QKeySequence::Paste)) {
@@ -242,6 +242,8 @@ bool TextInputGuard::OnKey(QEvent* event)
     }
     if (ReadOnly())
         return false;
+    if (IsDeletion(key))
+        return OnDeletion(watched, event);
     const bool control = key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
     const bool lineBreak = MultiLine() && !control && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
     const QString typed = lineBreak ? QStringLiteral("\n") : key->text();
@@ -256,6 +258,51 @@ bool TextInputGuard::OnKey(QEvent* event)
     if (!kept.isEmpty())
         Insert(kept);
     return true;
+}
+
+bool TextInputGuard::IsDeletion(const QKeyEvent* key)
+{
+    if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete)
+        return true;
+    for (const auto sequence : {QKeySequence::Cut, QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord,
+                                QKeySequence::DeleteEndOfLine, QKeySequence::DeleteCompleteLine}) {
+        if (key->matches(sequence))
+            return true;
+    }
+    return false;
+}
+
+bool TextInputGuard::OnDeletion(QObject* watched, QEvent* event)
+{
+    // What is left around a deletion may spell the break mark; such a deletion is undone.
+    const QString& mark = m_rule.BreakMark;
+    if (mark.isEmpty() || Text().contains(mark))
+        return false;
+    m_busy = true;
+    QCoreApplication::sendEvent(watched, event);
+    m_busy = false;
+    if (Text().contains(mark))
+        Undo();
+    return true;
+}
+
+QString TextInputGuard::Text() const
+{
+    if (auto* line = qobject_cast<QLineEdit*>(m_input))
+        return line->text();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(m_input))
+        return plain->toPlainText();
+    return static_cast<QTextEdit*>(m_input)->toPlainText();
+}
+
+void TextInputGuard::Undo()
+{
+    if (auto* line = qobject_cast<QLineEdit*>(m_input))
+        line->undo();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(m_input))
+        plain->undo();
+    else
+        static_cast<QTextEdit*>(m_input)->undo();
 }
 
 bool TextInputGuard::OnInputMethod(QEvent* event)

@@ -11,6 +11,7 @@ TextInputRule TextInputRule::RecordPart(int maxLength)
     for (const char c : {'~', '|', '$'})
         rule.Replaced.append({QChar::fromLatin1(c), QStringLiteral("#")});
     rule.MaxLength = maxLength;
+    rule.BreakMark = QStringLiteral("#CRLF#");
     return rule;
 }
 
@@ -82,7 +83,7 @@ QString TextInputRule::Fit(const QString& before, const QString& inserted, const
         }
     }
     if (MaxLength <= 0)
-        return text;
+        return WithoutBreakMark(before, text, after);
     // The line the insertion starts in already holds its head; the one it ends in, its tail.
     const qsizetype head = before.size() - (before.lastIndexOf(u'\n') + 1);
     const qsizetype tailEnd = after.indexOf(u'\n');
@@ -92,5 +93,27 @@ QString TextInputRule::Fit(const QString& before, const QString& inserted, const
         const qsizetype used = (k == 0 ? head : 0) + (k == lines.size() - 1 ? tail : 0);
         lines[k].truncate(std::max<qsizetype>(0, MaxLength - used));
     }
-    return lines.join(u'\n');
+    return WithoutBreakMark(before, lines.join(u'\n'), after);
+}
+
+QString TextInputRule::WithoutBreakMark(const QString& before, QString inserted, const QString& after) const
+{
+    if (BreakMark.isEmpty())
+        return inserted;
+    // Each mark the insertion would complete loses its last inserted character; that may
+    // complete another one, so look again until none is left.
+    const qsizetype start = before.size();
+    for (;;) {
+        const QString whole = before + inserted + after;
+        const qsizetype end = start + inserted.size();
+        qsizetype drop = -1;
+        for (qsizetype at = whole.indexOf(BreakMark); at >= 0 && drop < 0; at = whole.indexOf(BreakMark, at + 1)) {
+            const qsizetype last = std::min(at + BreakMark.size(), end) - 1;
+            if (last >= start && last >= at)
+                drop = last - start;
+        }
+        if (drop < 0)
+            return inserted;
+        inserted.remove(drop, 1);
+    }
 }

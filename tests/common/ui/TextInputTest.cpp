@@ -68,6 +68,11 @@ TEST(TextInputRule, InsertionIsWhatTheFileStores)
         {"lines: a seventh is not taken", printRemark, true, fiveLines, "\n6\n7", "", "\n6"},
         {"lines: text after the cursor counts", printRemark, true, "1\n2\n3", "a\nb\nc", "\n4\n5", "a\nb"},
         {"each line keeps to its length", shortLines, true, "ab", "cdefg\nhijklmn", "z", "cde\nhijk"},
+        // Read back, the record's break mark is a line break.
+        {"the break mark is not formed", printRemark, true, "x ", "#CRLF# y", "", "#CRLF y"},
+        {"nor completed around the cursor", printRemark, true, "#CR", "L", "F#", ""},
+        {"nor formed twice", printRemark, true, "", "#CRLF##CRLF#", "", "#CRLFCRLF#"},
+        {"a single # is kept", printRemark, true, "#CRL", "#", "", "#"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.meaning);
@@ -235,6 +240,26 @@ TEST(TextInputGuard, LimitedFieldsTakeNoMoreThanIsStored)
     EXPECT_EQ(dialog.plain->toPlainText(), QStringLiteral("1\n2\n3\n4\n5\n6"));
     Key(dialog.plain, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("x"));
     EXPECT_EQ(dialog.plain->toPlainText(), QStringLiteral("1\n2\n3\n4\n5\n6x"));
+}
+
+TEST(TextInputGuard, NoDeletionLeavesTheBreakMark)
+{
+    UiTestApp app;
+    InputsDialog dialog;
+    dialog.show();
+    TextInputGuard::SetRule(dialog.plain, TextInputRule::RecordPart(250));
+    TextInputGuard::SetRule(dialog.line, TextInputRule::RecordPart(80));
+    for (QWidget* input : {static_cast<QWidget*>(dialog.plain), static_cast<QWidget*>(dialog.line)}) {
+        for (const QChar c : QStringLiteral("a#CRLFx#"))
+            Key(input, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        Key(input, Qt::Key_Left, Qt::NoModifier);
+        Key(input, Qt::Key_Backspace, Qt::NoModifier);
+        Key(input, Qt::Key_Home, Qt::NoModifier);
+        Key(input, Qt::Key_Delete, Qt::NoModifier);
+    }
+    // "x" stays where its removal would have made "#CRLF#"; the "a" could go.
+    EXPECT_EQ(dialog.plain->toPlainText(), QStringLiteral("#CRLFx#"));
+    EXPECT_EQ(dialog.line->text(), QStringLiteral("#CRLFx#"));
 }
 
 TEST(TextInputGuard, EditableComboKeepsTheTypedCase)
