@@ -275,13 +275,14 @@ bool TextInputGuard::IsDeletion(const QKeyEvent* key)
 bool TextInputGuard::OnDeletion(QObject* watched, QEvent* event)
 {
     // What is left around a deletion may spell the break mark; such a deletion is undone.
-    const QString& mark = m_rule.BreakMark;
-    if (mark.isEmpty() || Text().contains(mark))
+    qsizetype first = 0;
+    qsizetype last = 0;
+    if (m_rule.BreakMark.isEmpty() || m_rule.FalseBreakMark(Text(), MultiLine(), first, last))
         return false;
     m_busy = true;
     QCoreApplication::sendEvent(watched, event);
     m_busy = false;
-    if (Text().contains(mark))
+    if (m_rule.FalseBreakMark(Text(), MultiLine(), first, last))
         Undo();
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <vector>
 
 TextInputRule TextInputRule::RecordPart(int maxLength)
 {
@@ -83,7 +84,7 @@ QString TextInputRule::Fit(const QString& before, const QString& inserted, const
         }
     }
     if (MaxLength <= 0)
-        return WithoutBreakMark(before, text, after);
+        return WithoutBreakMark(before, text, after, multiLine);
     // The line the insertion starts in already holds its head; the one it ends in, its tail.
     const qsizetype head = before.size() - (before.lastIndexOf(u'\n') + 1);
     const qsizetype tailEnd = after.indexOf(u'\n');
@@ -93,27 +94,64 @@ QString TextInputRule::Fit(const QString& before, const QString& inserted, const
         const qsizetype used = (k == 0 ? head : 0) + (k == lines.size() - 1 ? tail : 0);
         lines[k].truncate(std::max<qsizetype>(0, MaxLength - used));
     }
-    return WithoutBreakMark(before, lines.join(u'\n'), after);
+    return WithoutBreakMark(before, lines.join(u'\n'), after, multiLine);
 }
 
-QString TextInputRule::WithoutBreakMark(const QString& before, QString inserted, const QString& after) const
+bool TextInputRule::FalseBreakMark(const QString& text, bool multiLine, qsizetype& first, qsizetype& last) const
 {
     if (BreakMark.isEmpty())
-        return inserted;
-    // Each mark the insertion would complete loses its last inserted character; that may
-    // complete another one, so look again until none is left.
+        return false;
+    // The stored form: each line break is the mark, and every line may be followed by one
+    // (a remark writes all its lines). Where each character of the text begins in it:
+    QString stored;
+    std::vector<qsizetype> begins;
+    std::vector<bool> isBreak;
+    for (const QChar c : text) {
+        begins.push_back(stored.size());
+        stored += c == u'\n' ? BreakMark : QString(c);
+    }
+    begins.push_back(stored.size());
+    if (multiLine)
+        stored += BreakMark;
+    // Read back as the reader reads it, from the left: the first mark that is no line break.
+    const qsizetype length = BreakMark.size();
+    qsizetype k = 0; // index into the text
+    for (qsizetype at = 0; at + length <= stored.size();) {
+        while (k < text.size() && begins[static_cast<std::size_t>(k + 1)] <= at)
+            ++k;
+        if (QStringView(stored).mid(at, length) != BreakMark) {
+            ++at;
+            continue;
+        }
+        const bool lineBreak =
+            k < text.size() ? (text[k] == u'\n' && begins[static_cast<std::size_t>(k)] == at) : at == begins.back();
+        if (!lineBreak) {
+            // The characters whose stored form lies in it, a line break included.
+            first = k;
+            last = k;
+            while (last + 1 < text.size() && begins[static_cast<std::size_t>(last + 1)] < at + length)
+                ++last;
+            return true;
+        }
+        at += length;
+    }
+    return false;
+}
+
+QString TextInputRule::WithoutBreakMark(const QString& before, QString inserted, const QString& after,
+                                        bool multiLine) const
+{
+    // Each false mark the insertion would make loses its last inserted character in it; that
+    // may make another one, so look again until none is left.
     const qsizetype start = before.size();
     for (;;) {
-        const QString whole = before + inserted + after;
-        const qsizetype end = start + inserted.size();
-        qsizetype drop = -1;
-        for (qsizetype at = whole.indexOf(BreakMark); at >= 0 && drop < 0; at = whole.indexOf(BreakMark, at + 1)) {
-            const qsizetype last = std::min(at + BreakMark.size(), end) - 1;
-            if (last >= start && last >= at)
-                drop = last - start;
-        }
-        if (drop < 0)
+        qsizetype first = 0;
+        qsizetype last = 0;
+        if (!FalseBreakMark(before + inserted + after, multiLine, first, last))
             return inserted;
-        inserted.remove(drop, 1);
+        const qsizetype drop = std::min(last, start + inserted.size() - 1);
+        if (drop < start || drop < first)
+            return inserted; // made by the text around it alone
+        inserted.remove(drop - start, 1);
     }
 }

@@ -18,8 +18,8 @@ public:
     QList<QPair<QChar, QString>> Replaced;
     int MaxLength = 0; // characters of one line; 0: any number
     int MaxLines = 0;  // lines of a multi-line input; 0: any number
-    // The file's stored form of a line break ("#CRLF#"): read back, it is a break, so typed
-    // text never forms it. Empty: no such form.
+    // The file's stored form of a line break ("#CRLF#"): read back, it is a break wherever it
+    // stands, so typed text never forms it, alone or with a line break. Empty: no such form.
     QString BreakMark;
 
     // The record store's parts: "~", "|" and "$" separate, the writer puts "#" in their place,
@@ -40,6 +40,10 @@ public:
         return Fit(before, Clean(inserted, multiLine), after, multiLine);
     }
 
+    // Whether the text, stored and read back, holds the break mark where it has no line
+    // break; first and last are then the characters that make it.
+    bool FalseBreakMark(const QString& text, bool multiLine, qsizetype& first, qsizetype& last) const;
+
 private:
-    QString WithoutBreakMark(const QString& before, QString inserted, const QString& after) const;
+    QString WithoutBreakMark(const QString& before, QString inserted, const QString& after, bool multiLine) const;
 };

@@ -73,6 +73,10 @@ TEST(TextInputRule, InsertionIsWhatTheFileStores)
         {"nor completed around the cursor", printRemark, true, "#CR", "L", "F#", ""},
         {"nor formed twice", printRemark, true, "", "#CRLF##CRLF#", "", "#CRLFCRLF#"},
         {"a single # is kept", printRemark, true, "#CRL", "#", "", "#"},
+        // Each line is followed by the mark when stored: "#CRLF" there reads "#CRLF#" + "CRLF#".
+        {"nor by a line ending in its head", printRemark, true, "", "x#CRLF\ny", "", "x#CRLFy"},
+        {"a remark's last line is followed by it too", printRemark, true, "", "x#CRLF", "", "x#CRL"},
+        {"one line is not", TextInputRule::RecordPart(), false, "", "x#CRLF", "", "x#CRLF"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.meaning);
@@ -250,9 +254,12 @@ TEST(TextInputGuard, NoDeletionLeavesTheBreakMark)
     TextInputGuard::SetRule(dialog.plain, TextInputRule::RecordPart(250));
     TextInputGuard::SetRule(dialog.line, TextInputRule::RecordPart(80));
     for (QWidget* input : {static_cast<QWidget*>(dialog.plain), static_cast<QWidget*>(dialog.line)}) {
-        for (const QChar c : QStringLiteral("a#CRLFx#"))
+        for (const QChar c : QStringLiteral("a#CRLx#"))
             Key(input, Qt::Key_unknown, Qt::NoModifier, QString(c));
         Key(input, Qt::Key_Left, Qt::NoModifier);
+        Key(input, Qt::Key_Left, Qt::NoModifier);
+        Key(input, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("F"));
+        Key(input, Qt::Key_Right, Qt::NoModifier);
         Key(input, Qt::Key_Backspace, Qt::NoModifier);
         Key(input, Qt::Key_Home, Qt::NoModifier);
         Key(input, Qt::Key_Delete, Qt::NoModifier);
