@@ -101,7 +101,7 @@ TEST(PordexInput, NamesShowWhatTheCatalogueStores)
 
     // In the standards d and D are different sieves.
     CSiebanforderungDlg requirement(session.DataFolder());
-    requirement.Set("8.0|90-99_|Kornscheide|1|0|1||||0", "0.063 2.0 8.0 16.0", "");
+    requirement.Set("8.0|90-99|Kornscheide|1|0|1||||0", "0.063 2.0 8.0 16.0", "");
     QString shownSieve;
     QTimer::singleShot(0, [&] {
         auto* name = qobject_cast<QComboBox*>(ControlIds::Find(&requirement, 1031));
@@ -111,15 +111,16 @@ TEST(PordexInput, NamesShowWhatTheCatalogueStores)
         name->lineEdit()->setFocus();
         QKeyEvent d(QEvent::KeyPress, Qt::Key_D, Qt::NoModifier, QStringLiteral("d"));
         QApplication::sendEvent(name->lineEdit(), &d);
-        // Enter confirms what was typed, as OK reads it.
+        shownSieve = name->currentText();
+        // Enter takes what was typed and closes the dialog with OK.
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         QApplication::sendEvent(name->lineEdit(), &enter);
-        shownSieve = name->currentText();
         if (requirement.isVisible())
             requirement.reject();
     });
-    requirement.DoModal();
+    ASSERT_EQ(requirement.DoModal(), IDOK);
     EXPECT_EQ(shownSieve, QStringLiteral("d"));
+    EXPECT_EQ(SieveRequirementRow::Parse(requirement.Row()).name, "d");
 }
 
 // Every free text of pordex, typed and pasted with the characters its file separates on:
