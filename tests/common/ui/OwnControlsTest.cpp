@@ -16,6 +16,8 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QScreen>
 #include <QScrollBar>
 #include <QPlainTextEdit>
@@ -194,6 +196,37 @@ TEST(CQlGridCtrl, WidthListRepeatsItsLastEntry)
     EXPECT_EQ(CQlGridCtrl::WidthFromList(widths, 1), 40);
     EXPECT_EQ(CQlGridCtrl::WidthFromList(widths, 4), 40);
     EXPECT_EQ(CQlGridCtrl::WidthFromList({50, 0, 70}, 2), 50);
+}
+
+// A message about a typed cell takes the focus from the cell's editor; that must not commit
+// the same entry again (each commit would tell its message once more).
+TEST(CQlGridCtrl, AnEntryIsCommittedOnceWhenItsHandlerTakesTheFocus)
+{
+    UiTestApp app;
+    QWidget window;
+    auto* grid = new CQlGridCtrl(&window);
+    auto* other = new QLineEdit(&window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(grid);
+    layout->addWidget(other);
+    grid->InitLayout(3, 5, 1);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    int commits = 0;
+    QObject::connect(grid, &CQlGridCtrl::EndLabelEdit, [&] {
+        ++commits;
+        other->setFocus(); // as a message box does
+    });
+    grid->setCurrentCell(2, 1);
+    grid->editItem(grid->item(2, 1));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("x"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(editor, &enter);
+    QApplication::processEvents(); // the editor commits and closes once the key is handled
+    EXPECT_EQ(commits, 1);
+    EXPECT_EQ(grid->GetCellText(2, 1), "x");
 }
 
 TEST(CQlGridCtrl, CellsHeadersAndChangeMarks)
