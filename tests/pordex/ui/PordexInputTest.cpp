@@ -160,7 +160,7 @@ TEST(PordexInput, FreeTextsShowWhatTheirFilesStore)
              return back;
          },
          QString::fromUtf8("a(b)(c),d/e f-g-hi ??x,y\n(z)")},
-        {"specification list", [] { return new CWerteBearbeitenDlg("", CatalogueTextRule::FreeText()); }, 8001,
+        {"standards list", [] { return new CWerteBearbeitenDlg("", CatalogueTextRule::FreeText()); }, 8001,
          [&session](CqlDialog* d) {
              std::string error;
              const auto list = CSpezifizierungen::ListFromText(static_cast<CWerteBearbeitenDlg*>(d)->Text());
