@@ -9,6 +9,7 @@
 #include "common/ui/RecentComboBox.h"
 #include "common/ui/RestrictEdit.h"
 #include "common/ui/TextHelpersUi.h"
+#include "common/ui/TextInputGuard.h"
 #include "tests/common/ui/UiTestApp.h"
 
 #include <QApplication>
@@ -411,6 +412,45 @@ TEST(CRecentComboBox, EditedListReplacesTheEntries)
     combo.EditList();
     EXPECT_EQ(combo.count(), 3);
     EXPECT_EQ(combo.currentText(), QStringLiteral("Schmidt"));
+}
+
+// An entry picked from the list is shown as it is: the list editor takes what the field takes.
+TEST(CRecentComboBox, EditedEntriesAreWhatTheFieldTakes)
+{
+    UiTestApp app;
+    struct Case
+    {
+        const char* what;
+        TextInputRule rule;
+        QString typed, expected;
+    };
+    const Case cases[] = {
+        {"the field's own replacements and length", TextInputRule::RecordPart(5), "ab|c~defg\nx$y", "ab#c#\nx#y"},
+        {"a bar the field keeps would part the list", TextInputRule(), "a|b", "ab"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRecentComboBox combo;
+        TextInputGuard::SetRule(combo.lineEdit(), c.rule);
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<CEditRecentListDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* edit = dialog->findChild<QPlainTextEdit*>();
+            edit->clear();
+            for (const QChar ch : c.typed) {
+                const bool enter = ch == u'\n';
+                QKeyEvent key(QEvent::KeyPress, enter ? Qt::Key_Return : Qt::Key_unknown, Qt::NoModifier,
+                              enter ? QStringLiteral("\r") : QString(ch));
+                QApplication::sendEvent(edit, &key);
+            }
+            shown = edit->toPlainText();
+            dialog->accept();
+        });
+        combo.EditList();
+        EXPECT_EQ(shown, c.expected);
+        EXPECT_EQ(combo.GetRecentList(), shown.replace(u'\n', u'|').toStdString());
+    }
 }
 
 TEST(JListCtrl, ScaledHeightsRoundHalvesAwayFromZero)
