@@ -5,11 +5,14 @@
 #include "common/StringTool.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
+#include "common/ui/TextInputGuard.h"
 
 #include <QDialogButtonBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 CEditRecentListDlg::CEditRecentListDlg(QWidget* parent) : QDialog(parent)
 {
@@ -34,6 +37,17 @@ void CEditRecentListDlg::SetList(const std::string& list)
     std::string lines = list;
     CStringTool::FindReplace(lines, "|", "\n", true);
     m_edit->setPlainText(ToQ(lines));
+}
+
+void CEditRecentListDlg::SetRule(const TextInputRule& fieldRule)
+{
+    TextInputRule rule = fieldRule;
+    rule.MaxLines = 0;
+    const bool barReplaced = std::any_of(rule.Replaced.begin(), rule.Replaced.end(),
+                                         [](const QPair<QChar, QString>& r) { return r.first == u'|'; });
+    if (!barReplaced)
+        rule.Replaced.append({u'|', QString()});
+    TextInputGuard::SetRule(m_edit, rule);
 }
 
 std::string CEditRecentListDlg::NormalizeListText(const std::string& text)

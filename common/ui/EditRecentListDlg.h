@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ui/TextInputRule.h"
+
 #include <QDialog>
 #include <string>
 
@@ -17,6 +19,9 @@ public:
     explicit CEditRecentListDlg(QWidget* parent = nullptr);
 
     void SetList(const std::string& list);
+    // Each line takes the rule of the field the list fills; a "|" (which parts the stored
+    // list) becomes what the rule makes of it, else it is refused.
+    void SetRule(const TextInputRule& fieldRule);
     // The list made from the edited lines (valid after OK).
     std::string List() const { return m_list; }
 

@@ -385,10 +385,16 @@ void CQlGridCtrl::MarkCellPale(int row, int column)
 
 void CQlGridCtrl::commitData(QWidget* editor)
 {
+    // A handler's message takes the focus from the editor, which then commits the same entry
+    // again: the entry is taken once, and its message told once.
+    if (m_committing)
+        return;
+    m_committing = true;
     QTableWidget::commitData(editor);
     const QModelIndex index = currentIndex();
     if (index.isValid())
         emit EndLabelEdit(index.row(), index.column());
+    m_committing = false;
 }
 
 void CQlGridCtrl::keyPressEvent(QKeyEvent* event)

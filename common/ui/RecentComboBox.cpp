@@ -3,6 +3,7 @@
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
 #include "common/ui/EditRecentListDlg.h"
+#include "common/ui/TextInputGuard.h"
 #include "common/ui/TextHelpersUi.h"
 
 #include <QKeyEvent>
@@ -73,6 +74,9 @@ void CRecentComboBox::EditList()
         list = m_fallbackList;
     CEditRecentListDlg dialog(this);
     dialog.SetList(list);
+    // An entry is what its field would take typed.
+    if (TextInputGuard* guard = TextInputGuard::Attach(lineEdit()))
+        dialog.SetRule(guard->Rule());
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString previous = currentText();

@@ -65,6 +65,14 @@ QWidget* ViewportOf(QWidget* input)
     return area ? area->viewport() : nullptr;
 }
 
+// The editable combo box whose edit the input is, else nullptr. The combo box has the focus:
+// keys and composed text reach it, and it hands them to its edit past the edit's filters.
+QComboBox* ComboOf(QWidget* input)
+{
+    auto* combo = qobject_cast<QComboBox*>(input->parentWidget());
+    return combo && combo->lineEdit() == input ? combo : nullptr;
+}
+
 } // namespace
 
 void TextInputGuard::Install()
@@ -123,8 +131,8 @@ TextInputGuard::TextInputGuard(QWidget* input) : QObject(input), m_input(input)
     input->installEventFilter(this);
     if (QWidget* viewport = ViewportOf(input))
         viewport->installEventFilter(this);
-    // A combo box opens its edit's menu itself, past the edit's event filters.
-    if (auto* combo = qobject_cast<QComboBox*>(input->parentWidget()); combo && combo->lineEdit() == input)
+    // A combo box opens its edit's menu and passes keys to it itself, past the edit's filters.
+    if (QComboBox* combo = ComboOf(input))
         combo->installEventFilter(this);
 }
 
@@ -211,9 +219,9 @@ bool TextInputGuard::eventFilter(QObject* watched, QEvent* event)
         return false;
     switch (event->type()) {
     case QEvent::KeyPress:
-        return watched == m_input && OnKey(event);
+        return (watched == m_input || watched == ComboOf(m_input)) && OnKey(watched, event);
     case QEvent::InputMethod:
-        return watched == m_input && OnInputMethod(event);
+        return (watched == m_input || watched == ComboOf(m_input)) && OnInputMethod(event);
     case QEvent::Drop:
         return (watched == m_input || watched == ViewportOf(m_input)) && OnDrop(event);
     case QEvent::ContextMenu:
@@ -225,7 +233,7 @@ bool TextInputGuard::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-bool TextInputGuard::OnKey(QEvent* event)
+bool TextInputGuard::OnKey(QObject* watched, QEvent* event)
 {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->matches(QKeySequence::Paste)) {
@@ -234,6 +242,8 @@ bool TextInputGuard::OnKey(QEvent* event)
     }
     if (ReadOnly())
         return false;
+    if (IsDeletion(key))
+        return OnDeletion(watched, event);
     const bool control = key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
     const bool lineBreak = MultiLine() && !control && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
     const QString typed = lineBreak ? QStringLiteral("\n") : key->text();
@@ -248,6 +258,52 @@ bool TextInputGuard::OnKey(QEvent* event)
     if (!kept.isEmpty())
         Insert(kept);
     return true;
+}
+
+bool TextInputGuard::IsDeletion(const QKeyEvent* key)
+{
+    if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete)
+        return true;
+    for (const auto sequence : {QKeySequence::Cut, QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord,
+                                QKeySequence::DeleteEndOfLine, QKeySequence::DeleteCompleteLine}) {
+        if (key->matches(sequence))
+            return true;
+    }
+    return false;
+}
+
+bool TextInputGuard::OnDeletion(QObject* watched, QEvent* event)
+{
+    // What is left around a deletion may spell the break mark; such a deletion is undone.
+    qsizetype first = 0;
+    qsizetype last = 0;
+    if (m_rule.BreakMark.isEmpty() || m_rule.FalseBreakMark(Text(), MultiLine(), first, last))
+        return false;
+    m_busy = true;
+    QCoreApplication::sendEvent(watched, event);
+    m_busy = false;
+    if (m_rule.FalseBreakMark(Text(), MultiLine(), first, last))
+        Undo();
+    return true;
+}
+
+QString TextInputGuard::Text() const
+{
+    if (auto* line = qobject_cast<QLineEdit*>(m_input))
+        return line->text();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(m_input))
+        return plain->toPlainText();
+    return static_cast<QTextEdit*>(m_input)->toPlainText();
+}
+
+void TextInputGuard::Undo()
+{
+    if (auto* line = qobject_cast<QLineEdit*>(m_input))
+        line->undo();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(m_input))
+        plain->undo();
+    else
+        static_cast<QTextEdit*>(m_input)->undo();
 }
 
 bool TextInputGuard::OnInputMethod(QEvent* event)

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QObject>
 
+class QKeyEvent;
 class QWidget;
 
 // Holds one text input (line edit, text edit, plain text edit) to its rule: what the user
@@ -52,7 +53,11 @@ private:
     // The text before and after what an insertion replaces (the selection).
     void Around(QString& before, QString& after) const;
     void Insert(const QString& text);
-    bool OnKey(QEvent* event);
+    QString Text() const;
+    void Undo();
+    bool OnKey(QObject* watched, QEvent* event);
+    static bool IsDeletion(const QKeyEvent* key);
+    bool OnDeletion(QObject* watched, QEvent* event);
     bool OnInputMethod(QEvent* event);
     bool OnDrop(QEvent* event);
     bool OnContextMenu(QEvent* event);

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <vector>
 
 TextInputRule TextInputRule::RecordPart(int maxLength)
 {
@@ -11,6 +12,7 @@ TextInputRule TextInputRule::RecordPart(int maxLength)
     for (const char c : {'~', '|', '$'})
         rule.Replaced.append({QChar::fromLatin1(c), QStringLiteral("#")});
     rule.MaxLength = maxLength;
+    rule.BreakMark = QStringLiteral("#CRLF#");
     return rule;
 }
 
@@ -82,7 +84,7 @@ QString TextInputRule::Fit(const QString& before, const QString& inserted, const
         }
     }
     if (MaxLength <= 0)
-        return text;
+        return WithoutBreakMark(before, text, after, multiLine);
     // The line the insertion starts in already holds its head; the one it ends in, its tail.
     const qsizetype head = before.size() - (before.lastIndexOf(u'\n') + 1);
     const qsizetype tailEnd = after.indexOf(u'\n');
@@ -92,5 +94,64 @@ QString TextInputRule::Fit(const QString& before, const QString& inserted, const
         const qsizetype used = (k == 0 ? head : 0) + (k == lines.size() - 1 ? tail : 0);
         lines[k].truncate(std::max<qsizetype>(0, MaxLength - used));
     }
-    return lines.join(u'\n');
+    return WithoutBreakMark(before, lines.join(u'\n'), after, multiLine);
+}
+
+bool TextInputRule::FalseBreakMark(const QString& text, bool multiLine, qsizetype& first, qsizetype& last) const
+{
+    if (BreakMark.isEmpty())
+        return false;
+    // The stored form: each line break is the mark, and every line may be followed by one
+    // (a remark writes all its lines). Where each character of the text begins in it:
+    QString stored;
+    std::vector<qsizetype> begins;
+    std::vector<bool> isBreak;
+    for (const QChar c : text) {
+        begins.push_back(stored.size());
+        stored += c == u'\n' ? BreakMark : QString(c);
+    }
+    begins.push_back(stored.size());
+    if (multiLine)
+        stored += BreakMark;
+    // Read back as the reader reads it, from the left: the first mark that is no line break.
+    const qsizetype length = BreakMark.size();
+    qsizetype k = 0; // index into the text
+    for (qsizetype at = 0; at + length <= stored.size();) {
+        while (k < text.size() && begins[static_cast<std::size_t>(k + 1)] <= at)
+            ++k;
+        if (QStringView(stored).mid(at, length) != BreakMark) {
+            ++at;
+            continue;
+        }
+        const bool lineBreak =
+            k < text.size() ? (text[k] == u'\n' && begins[static_cast<std::size_t>(k)] == at) : at == begins.back();
+        if (!lineBreak) {
+            // The characters whose stored form lies in it, a line break included.
+            first = k;
+            last = k;
+            while (last + 1 < text.size() && begins[static_cast<std::size_t>(last + 1)] < at + length)
+                ++last;
+            return true;
+        }
+        at += length;
+    }
+    return false;
+}
+
+QString TextInputRule::WithoutBreakMark(const QString& before, QString inserted, const QString& after,
+                                        bool multiLine) const
+{
+    // Each false mark the insertion would make loses its last inserted character in it; that
+    // may make another one, so look again until none is left.
+    const qsizetype start = before.size();
+    for (;;) {
+        qsizetype first = 0;
+        qsizetype last = 0;
+        if (!FalseBreakMark(before + inserted + after, multiLine, first, last))
+            return inserted;
+        const qsizetype drop = std::min(last, start + inserted.size() - 1);
+        if (drop < start || drop < first)
+            return inserted; // made by the text around it alone
+        inserted.remove(drop - start, 1);
+    }
 }

@@ -17,6 +17,7 @@
 #include "pordex/ui/SiebanforderungDlg.h"
 #include "common/kurve/ui/SiebturmEditorDlg.h"
 #include "pordex/ui/WTSDlg.h"
+#include "pordex/ui/CatalogueTextRule.h"
 #include "pordex/ui/WerteBearbeitenDlg.h"
 
 #include <QCheckBox>
@@ -84,7 +85,7 @@ CMaterialDefinitionDlg::CMaterialDefinitionDlg(CSpezifizierungen& specifications
     m_name = new QLineEdit(this);
     ControlIds::Set(m_name, 1003);
     m_name->setMaxLength(30);
-    TextInputGuard::SetRule(m_name, TextInputRule::FromWriter(SafeFreeText));
+    TextInputGuard::SetRule(m_name, CatalogueTextRule::FreeText());
     connect(m_name, &QLineEdit::editingFinished, this, [this] {
         QString text = m_name->text();
         text.replace(QLatin1Char(';'), QLatin1Char(','));
@@ -400,7 +401,7 @@ void CMaterialDefinitionDlg::OnEditSpecList(int list)
     QComboBox* combo = m_spez[static_cast<std::size_t>(list)];
     const std::string remembered = FromQ(combo->currentText());
     const std::string before = CSpezifizierungen::TextFromList(m_specifications.GetList(list));
-    CWerteBearbeitenDlg dlg(before, this);
+    CWerteBearbeitenDlg dlg(before, CatalogueTextRule::FreeText(), this);
     if (dlg.DoModal() != IDOK || dlg.Text() == before)
         return;
     std::string error;

@@ -3,6 +3,7 @@
 #include "common/NumberText.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/TypedNumberField.h"
+#include "pordex/ui/CatalogueTextRule.h"
 #include "pordex/ui/WerteBearbeitenDlg.h"
 
 #include <QComboBox>
@@ -68,7 +69,7 @@ CNebenBruchDlg::CNebenBruchDlg(const std::string& item, QWidget* parent)
     layout->addWidget(change, 5, 4);
     layout->addLayout(MakeOkCancelRow(), 6, 0, 1, 5);
     connect(change, &QPushButton::clicked, this, [this] {
-        CWerteBearbeitenDlg dlg(m_bruch.fractions, this);
+        CWerteBearbeitenDlg dlg(m_bruch.fractions, CatalogueTextRule::SecondaryTestText(), this);
         if (dlg.DoModal() == IDOK && dlg.Text() != m_bruch.fractions) {
             m_bruch.fractions = dlg.Text();
             QString text = ToQ(m_bruch.fractions);

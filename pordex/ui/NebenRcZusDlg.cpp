@@ -2,7 +2,9 @@
 
 #include "common/NumberText.h"
 #include "common/ui/ControlIds.h"
+#include "common/ui/TextInputGuard.h"
 #include "common/ui/TypedNumberField.h"
+#include "pordex/ui/CatalogueTextRule.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -24,6 +26,7 @@ CNebenRcZusDlg::CNebenRcZusDlg(const std::string& item, QWidget* parent)
         auto* value = new QLineEdit(this);
         ControlIds::Set(name, 1038 + i);
         ControlIds::Set(value, 1020 + i);
+        TextInputGuard::SetRule(name, CatalogueTextRule::SecondaryTestText());
         m_names[static_cast<std::size_t>(i)] = name;
         m_values[static_cast<std::size_t>(i)] = value;
         layout->addWidget(name, i + 1, 0);

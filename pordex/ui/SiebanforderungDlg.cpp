@@ -10,6 +10,7 @@
 #include "common/ui/TypedNumberField.h"
 #include "pordex/DefinitionValues.h"
 #include "pordex/KategorieSelection.h"
+#include "pordex/ui/CatalogueTextRule.h"
 #include "pordex/ui/KategorieDlg.h"
 #include "pordex/ui/SiebDlg.h"
 
@@ -91,9 +92,7 @@ CSiebanforderungDlg::CSiebanforderungDlg(std::filesystem::path dataFolder, QWidg
     m_name->setInsertPolicy(QComboBox::NoInsert);
     m_name->lineEdit()->setMaxLength(30);
     // What the stored name keeps: without "|", and safe for the row list.
-    TextInputGuard::SetRule(m_name->lineEdit(), TextInputRule::FromWriter([](const std::string& c) {
-                                return c == "|" ? std::string() : SafeFreeText(c);
-                            }));
+    TextInputGuard::SetRule(m_name->lineEdit(), CatalogueTextRule::RequirementName());
     layout->addWidget(Tagged(new QLabel(QStringLiteral("Bezeichnung:"), this), 3002), 7, 0);
     layout->addWidget(m_name, 7, 1, 1, 2);
     m_category = Tagged(new QLabel(this), 1078);
@@ -110,6 +109,7 @@ CSiebanforderungDlg::CSiebanforderungDlg(std::filesystem::path dataFolder, QWidg
     for (const LineText& line : kLineTexts)
         m_line->addItem(ToQ(TranslatedText(line.id, line.german)));
     m_lineName = Tagged(new QLineEdit(this), 1100);
+    TextInputGuard::SetRule(m_lineName, CatalogueTextRule::RequirementName());
     layout->addWidget(Tagged(new QLabel(QStringLiteral("Linie:"), this), 3004), 11, 0);
     layout->addWidget(m_line, 11, 1);
     layout->addWidget(m_lineName, 12, 1, 1, 2);

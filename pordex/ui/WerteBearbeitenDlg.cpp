@@ -1,16 +1,18 @@
 #include "pordex/ui/WerteBearbeitenDlg.h"
 
 #include "common/ui/ControlIds.h"
+#include "common/ui/TextInputGuard.h"
 
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-CWerteBearbeitenDlg::CWerteBearbeitenDlg(const std::string& text, QWidget* parent)
+CWerteBearbeitenDlg::CWerteBearbeitenDlg(const std::string& text, const TextInputRule& rule, QWidget* parent)
     : CqlDialog(kTemplateId, parent), m_text(text), m_edit(new QPlainTextEdit(this))
 {
     setWindowTitle(QStringLiteral("Liste bearbeiten"));
     ControlIds::Set(m_edit, 8001);
     m_edit->setMinimumSize(360, 260);
+    TextInputGuard::SetRule(m_edit, rule);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_edit);
     layout->addLayout(MakeOkCancelRow());

@@ -3,6 +3,7 @@
 #include "common/NumberText.h"
 #include "common/kurve/RequirementToken.h"
 #include "common/Translate.h"
+#include "common/platform/Utf8Text.h"
 #include "trelmo/editors/EditorFlags.h"
 #include "trelmo/editors/PartList.h"
 #include "trelmo/editors/ShapeTextIds.h"
@@ -197,7 +198,7 @@ std::string ToEditor(const std::string& stored)
 
 std::string FromEditor(const std::string& typed)
 {
-    std::array<std::string, 3> lines;
+    std::array<std::string, kLines> lines;
     size_t start = 0;
     for (std::string& line : lines) {
         if (start > typed.size())
@@ -208,8 +209,14 @@ std::string FromEditor(const std::string& typed)
         line = typed.substr(start, end - start);
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        if (line.size() > 250)
-            line.resize(250);
+        // Characters, not bytes: a cut never splits an umlaut.
+        std::size_t pos = 0;
+        for (int n = 0; pos < line.size() && n < kLineChars; ++n) {
+            char32_t cp = 0;
+            const std::size_t len = Utf8Text::Decode(line, pos, cp);
+            pos += len ? len : 1;
+        }
+        line.resize(pos);
         start = end + 1;
     }
     std::string text = lines[0] + kBreak + lines[1] + kBreak + lines[2];

@@ -55,6 +55,8 @@ private:
 // The description editor's rules: what it shows of a stored description, and what it stores
 // of the typed lines.
 namespace PetroText {
+constexpr int kLines = 3;
+constexpr int kLineChars = 250;
 // At most two trailing "#CRLF#" cut off, the others turned into line breaks.
 std::string ToEditor(const std::string& stored);
 // The first three lines, each up to 250 characters, joined by "#CRLF#" (always two); "|"

@@ -57,6 +57,7 @@ CSonstigesPage::CSonstigesPage(CZelkSession& session, std::filesystem::path data
     TextInputRule remarkRule;
     remarkRule.MaxLength = static_cast<int>(CMixRemark::kMaxLineChars);
     remarkRule.MaxLines = static_cast<int>(CMixRemark::kMaxLines);
+    remarkRule.BreakMark = QString::fromLatin1(CMixRemark::kBreak);
     TextInputGuard::SetRule(m_remark, remarkRule);
     m_tower = new QLineEdit;
     m_tower->setReadOnly(true);

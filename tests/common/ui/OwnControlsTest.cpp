@@ -9,6 +9,7 @@
 #include "common/ui/RecentComboBox.h"
 #include "common/ui/RestrictEdit.h"
 #include "common/ui/TextHelpersUi.h"
+#include "common/ui/TextInputGuard.h"
 #include "tests/common/ui/UiTestApp.h"
 
 #include <QApplication>
@@ -16,6 +17,8 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QScreen>
 #include <QScrollBar>
 #include <QPlainTextEdit>
@@ -194,6 +197,37 @@ TEST(CQlGridCtrl, WidthListRepeatsItsLastEntry)
     EXPECT_EQ(CQlGridCtrl::WidthFromList(widths, 1), 40);
     EXPECT_EQ(CQlGridCtrl::WidthFromList(widths, 4), 40);
     EXPECT_EQ(CQlGridCtrl::WidthFromList({50, 0, 70}, 2), 50);
+}
+
+// A message about a typed cell takes the focus from the cell's editor; that must not commit
+// the same entry again (each commit would tell its message once more).
+TEST(CQlGridCtrl, AnEntryIsCommittedOnceWhenItsHandlerTakesTheFocus)
+{
+    UiTestApp app;
+    QWidget window;
+    auto* grid = new CQlGridCtrl(&window);
+    auto* other = new QLineEdit(&window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(grid);
+    layout->addWidget(other);
+    grid->InitLayout(3, 5, 1);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    int commits = 0;
+    QObject::connect(grid, &CQlGridCtrl::EndLabelEdit, [&] {
+        ++commits;
+        other->setFocus(); // as a message box does
+    });
+    grid->setCurrentCell(2, 1);
+    grid->editItem(grid->item(2, 1));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("x"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(editor, &enter);
+    QApplication::processEvents(); // the editor commits and closes once the key is handled
+    EXPECT_EQ(commits, 1);
+    EXPECT_EQ(grid->GetCellText(2, 1), "x");
 }
 
 TEST(CQlGridCtrl, CellsHeadersAndChangeMarks)
@@ -378,6 +412,45 @@ TEST(CRecentComboBox, EditedListReplacesTheEntries)
     combo.EditList();
     EXPECT_EQ(combo.count(), 3);
     EXPECT_EQ(combo.currentText(), QStringLiteral("Schmidt"));
+}
+
+// An entry picked from the list is shown as it is: the list editor takes what the field takes.
+TEST(CRecentComboBox, EditedEntriesAreWhatTheFieldTakes)
+{
+    UiTestApp app;
+    struct Case
+    {
+        const char* what;
+        TextInputRule rule;
+        QString typed, expected;
+    };
+    const Case cases[] = {
+        {"the field's own replacements and length", TextInputRule::RecordPart(5), "ab|c~defg\nx$y", "ab#c#\nx#y"},
+        {"a bar the field keeps would part the list", TextInputRule(), "a|b", "ab"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRecentComboBox combo;
+        TextInputGuard::SetRule(combo.lineEdit(), c.rule);
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<CEditRecentListDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* edit = dialog->findChild<QPlainTextEdit*>();
+            edit->clear();
+            for (const QChar ch : c.typed) {
+                const bool enter = ch == u'\n';
+                QKeyEvent key(QEvent::KeyPress, enter ? Qt::Key_Return : Qt::Key_unknown, Qt::NoModifier,
+                              enter ? QStringLiteral("\r") : QString(ch));
+                QApplication::sendEvent(edit, &key);
+            }
+            shown = edit->toPlainText();
+            dialog->accept();
+        });
+        combo.EditList();
+        EXPECT_EQ(shown, c.expected);
+        EXPECT_EQ(combo.GetRecentList(), shown.replace(u'\n', u'|').toStdString());
+    }
 }
 
 TEST(JListCtrl, ScaledHeightsRoundHalvesAwayFromZero)

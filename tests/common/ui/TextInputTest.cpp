@@ -68,6 +68,15 @@ TEST(TextInputRule, InsertionIsWhatTheFileStores)
         {"lines: a seventh is not taken", printRemark, true, fiveLines, "\n6\n7", "", "\n6"},
         {"lines: text after the cursor counts", printRemark, true, "1\n2\n3", "a\nb\nc", "\n4\n5", "a\nb"},
         {"each line keeps to its length", shortLines, true, "ab", "cdefg\nhijklmn", "z", "cde\nhijk"},
+        // Read back, the record's break mark is a line break.
+        {"the break mark is not formed", printRemark, true, "x ", "#CRLF# y", "", "#CRLF y"},
+        {"nor completed around the cursor", printRemark, true, "#CR", "L", "F#", ""},
+        {"nor formed twice", printRemark, true, "", "#CRLF##CRLF#", "", "#CRLFCRLF#"},
+        {"a single # is kept", printRemark, true, "#CRL", "#", "", "#"},
+        // Each line is followed by the mark when stored: "#CRLF" there reads "#CRLF#" + "CRLF#".
+        {"nor by a line ending in its head", printRemark, true, "", "x#CRLF\ny", "", "x#CRLFy"},
+        {"a remark's last line is followed by it too", printRemark, true, "", "x#CRLF", "", "x#CRL"},
+        {"one line is not", TextInputRule::RecordPart(), false, "", "x#CRLF", "", "x#CRLF"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.meaning);
@@ -111,7 +120,8 @@ public:
         return {{"line edit", line, [this] { return line->text(); }},
                 {"plain text edit", plain, [this] { return plain->toPlainText(); }},
                 {"text edit", rich, [this] { return rich->toPlainText(); }},
-                {"editable combo box", combo->lineEdit(), [this] { return combo->currentText(); }}};
+                // The combo box has the focus: keys reach it, not its edit.
+                {"editable combo box", combo, [this] { return combo->currentText(); }}};
     }
 };
 
@@ -234,6 +244,29 @@ TEST(TextInputGuard, LimitedFieldsTakeNoMoreThanIsStored)
     EXPECT_EQ(dialog.plain->toPlainText(), QStringLiteral("1\n2\n3\n4\n5\n6"));
     Key(dialog.plain, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("x"));
     EXPECT_EQ(dialog.plain->toPlainText(), QStringLiteral("1\n2\n3\n4\n5\n6x"));
+}
+
+TEST(TextInputGuard, NoDeletionLeavesTheBreakMark)
+{
+    UiTestApp app;
+    InputsDialog dialog;
+    dialog.show();
+    TextInputGuard::SetRule(dialog.plain, TextInputRule::RecordPart(250));
+    TextInputGuard::SetRule(dialog.line, TextInputRule::RecordPart(80));
+    for (QWidget* input : {static_cast<QWidget*>(dialog.plain), static_cast<QWidget*>(dialog.line)}) {
+        for (const QChar c : QStringLiteral("a#CRLx#"))
+            Key(input, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        Key(input, Qt::Key_Left, Qt::NoModifier);
+        Key(input, Qt::Key_Left, Qt::NoModifier);
+        Key(input, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("F"));
+        Key(input, Qt::Key_Right, Qt::NoModifier);
+        Key(input, Qt::Key_Backspace, Qt::NoModifier);
+        Key(input, Qt::Key_Home, Qt::NoModifier);
+        Key(input, Qt::Key_Delete, Qt::NoModifier);
+    }
+    // "x" stays where its removal would have made "#CRLF#"; the "a" could go.
+    EXPECT_EQ(dialog.plain->toPlainText(), QStringLiteral("#CRLFx#"));
+    EXPECT_EQ(dialog.line->text(), QStringLiteral("#CRLFx#"));
 }
 
 TEST(TextInputGuard, EditableComboKeepsTheTypedCase)

@@ -3,10 +3,18 @@
 #include "tests/support/RecordingMessageBox.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
+#include "common/StringTool.h"
+#include "pordex/BruchItem.h"
 #include "pordex/DefinitionValues.h"
 #include "pordex/PordexSession.h"
+#include "pordex/RcZusItem.h"
+#include "pordex/SieveRequirementRow.h"
+#include "pordex/Spezifizierungen.h"
+#include "pordex/ui/CatalogueTextRule.h"
 #include "pordex/ui/MaterialDefinitionDlg.h"
+#include "pordex/ui/NebenRcZusDlg.h"
 #include "pordex/ui/SiebanforderungDlg.h"
+#include "pordex/ui/WerteBearbeitenDlg.h"
 #include "tests/support/SampleData.h"
 #include "tests/support/TestFolder.h"
 
@@ -15,9 +23,13 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -29,12 +41,28 @@ void Paste(QWidget* target, const QString& text)
     QApplication::sendEvent(target, &press);
 }
 
+// One key press per character, as a keyboard sends them (an emoji is one press).
 void Type(QWidget* target, const QString& text)
 {
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    for (const char32_t c : text.toUcs4()) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&c, 1));
         QApplication::sendEvent(target, &press);
     }
+}
+
+QString Shown(QWidget* input)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(input))
+        return line->text();
+    return qobject_cast<QPlainTextEdit*>(input)->toPlainText();
+}
+
+void Clear(QWidget* input)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(input))
+        line->clear();
+    else
+        qobject_cast<QPlainTextEdit*>(input)->clear();
 }
 
 QPushButton* ButtonOf(QWidget* window, int id)
@@ -73,7 +101,7 @@ TEST(PordexInput, NamesShowWhatTheCatalogueStores)
 
     // In the standards d and D are different sieves.
     CSiebanforderungDlg requirement(session.DataFolder());
-    requirement.Set("8.0|90-99_|Kornscheide|1|0|1||||0", "0.063 2.0 8.0 16.0", "");
+    requirement.Set("8.0|90-99|Kornscheide|1|0|1||||0", "0.063 2.0 8.0 16.0", "");
     QString shownSieve;
     QTimer::singleShot(0, [&] {
         auto* name = qobject_cast<QComboBox*>(ControlIds::Find(&requirement, 1031));
@@ -83,15 +111,100 @@ TEST(PordexInput, NamesShowWhatTheCatalogueStores)
         name->lineEdit()->setFocus();
         QKeyEvent d(QEvent::KeyPress, Qt::Key_D, Qt::NoModifier, QStringLiteral("d"));
         QApplication::sendEvent(name->lineEdit(), &d);
-        // Enter confirms what was typed, as OK reads it.
+        shownSieve = name->currentText();
+        // Enter takes what was typed and closes the dialog with OK.
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         QApplication::sendEvent(name->lineEdit(), &enter);
-        shownSieve = name->currentText();
         if (requirement.isVisible())
             requirement.reject();
     });
-    requirement.DoModal();
+    ASSERT_EQ(requirement.DoModal(), IDOK);
     EXPECT_EQ(shownSieve, QStringLiteral("d"));
+    EXPECT_EQ(SieveRequirementRow::Parse(requirement.Row()).name, "d");
+}
+
+// Every free text of pordex, typed and pasted with the characters its file separates on:
+// what the input shows is what its file gives back, line for line.
+TEST(PordexInput, FreeTextsShowWhatTheirFilesStore)
+{
+    TestFolder dir("pordex-free-texts");
+    CopySampleData(dir.Path());
+    PordexSession session;
+    std::string caption, error;
+    ASSERT_TRUE(session.Load(dir.Path(), caption, error)) << error;
+    RecordingMessageBox messages;
+    const QString typed = QString::fromUtf8("a{b}[c];d|e@f~g$h\xC2\xBFi \xC5\x91\xF0\x9F\x98\x80");
+    const QString pasted = QStringLiteral("x;y\r\n[z]");
+
+    struct Case
+    {
+        const char* what;
+        std::function<CqlDialog*()> make;
+        int input;
+        // The text its file gives back after OK, with "\n" between lines.
+        std::function<std::string(CqlDialog*)> stored;
+        QString expected;
+    };
+    const std::string row = "8.0|90-99|Kornscheide|1|0|1|||3";
+    const Case cases[] = {
+        {"constituent name", [] { return new CNebenRcZusDlg(""); }, 1038,
+         [](CqlDialog* d) { return RcZusItem::Parse(static_cast<CNebenRcZusDlg*>(d)->Item()).names[0]; },
+         QString::fromUtf8("a(b)(c),d/e f-g-hi ??x,y (z)")},
+        {"crushed-faces fractions", [] { return new CWerteBearbeitenDlg("", CatalogueTextRule::SecondaryTestText()); },
+         8001,
+         [](CqlDialog* d) {
+             BruchItem item = BruchItem::Parse("");
+             item.fractions = static_cast<CWerteBearbeitenDlg*>(d)->Text();
+             std::string back = BruchItem::Parse(item.Format()).fractions;
+             CStringTool::FindReplace(back, "\r\n", "\n", true);
+             return back;
+         },
+         QString::fromUtf8("a(b)(c),d/e f-g-hi ??x,y\n(z)")},
+        {"standards list", [] { return new CWerteBearbeitenDlg("", CatalogueTextRule::FreeText()); }, 8001,
+         [&session](CqlDialog* d) {
+             std::string error;
+             const auto list = CSpezifizierungen::ListFromText(static_cast<CWerteBearbeitenDlg*>(d)->Text());
+             EXPECT_TRUE(session.Specifications().SetList(1, list, error)) << error;
+             PordexSession reread;
+             std::string caption;
+             EXPECT_TRUE(reread.Load(session.DataFolder(), caption, error)) << error;
+             std::string back = CSpezifizierungen::TextFromList(reread.Specifications().GetList(1));
+             CStringTool::FindReplace(back, "\r\n", "\n", true);
+             return back.substr(0, back.size() - 1);
+         },
+         QString::fromUtf8("a(b)(c),d/e f-g-h\xC2\xBFi ??x,y\n(z)")},
+        {"requirement line name",
+         [&] {
+             auto* d = new CSiebanforderungDlg(session.DataFolder());
+             d->Set(row, "0.063 2.0 8.0 16.0", "|||Band B");
+             return d;
+         },
+         1100,
+         [](CqlDialog* d) { return CStringTool::GetField(static_cast<CSiebanforderungDlg*>(d)->LineNames(), '|', 3); },
+         QString::fromUtf8("a(b)(c),de f-g-h\xC2\xBFi ??x,y (z)")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<CqlDialog> dialog(c.make());
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            QWidget* input = ControlIds::Find(dialog.get(), c.input);
+            ASSERT_NE(input, nullptr);
+            Clear(input);
+            input->setFocus();
+            Type(input, typed);
+            Paste(input, pasted);
+            shown = Shown(input);
+            ButtonOf(dialog.get(), IDOK)->click();
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        ASSERT_EQ(dialog->DoModal(), IDOK);
+        EXPECT_EQ(shown.toStdString(), c.expected.toStdString());
+        EXPECT_EQ(c.stored(dialog.get()), shown.toStdString());
+    }
+    for (const auto& call : messages.Calls())
+        ADD_FAILURE() << call.text;
 }
 
 } // namespace

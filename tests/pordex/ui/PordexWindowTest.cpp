@@ -535,7 +535,7 @@ TEST(PordexWindow, ShippedEnglishFileCoversTheWindows)
             add("sieve requirement", requirement);
             add("sieve", new CSiebDlg(tower, "5.6"));
             add("categories", new CKategorieDlg(categories, "GC85/20"));
-            add("list", new CWerteBearbeitenDlg("Beton\r\nAsphalt\r\n"));
+            add("list", new CWerteBearbeitenDlg("Beton\r\nAsphalt\r\n", TextInputRule()));
             add("data sheet", new CDatenblattDlg(FormatMaterialDatasheet(*frame.View()->List()->RecordAt(1))));
             add("overview", new CHtmlXlsFrageDlg(sample.dir / "ausgabe", html, xls));
             for (const char* key : {"VA_UWERT", "VA_WASSERG", "VA_PLATT", "VA_FLIESSK", "VA_100MM"})

@@ -173,6 +173,11 @@ TEST(PetrographieModelTest, DescriptionEditorKeepsThreeLinesWithoutBars)
     for (const Case& c : cases)
         EXPECT_EQ(PetroText::FromEditor(c.typed), c.stored) << c.typed;
     EXPECT_EQ(PetroText::FromEditor(std::string(300, 'k')).size(), 250u + 12u);
+    // 250 characters, umlauts as well: a cut by bytes kept 125 of them and could split one.
+    std::string umlauts;
+    for (int i = 0; i < 251; ++i)
+        umlauts += "\xC3\xA4";
+    EXPECT_EQ(PetroText::FromEditor(umlauts), umlauts.substr(0, 500) + "#CRLF##CRLF#");
     EXPECT_EQ(PetroText::ToEditor("eins#CRLF#zwei#CRLF#"), "eins\nzwei");
     EXPECT_EQ(PetroText::ToEditor("a#CRLF##CRLF##CRLF#"), "a\n") << "at most two cut off";
     EXPECT_EQ(PetroText::ToEditor(PetroText::FromEditor("eins\nzwei")), "eins\nzwei");

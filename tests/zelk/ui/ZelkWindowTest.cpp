@@ -410,12 +410,13 @@ TEST(ZelkWindow, RemarkTakesWhatTheMixFileKeeps)
     QApplication::sendEvent(remark, &paste);
     EXPECT_EQ(remark->toPlainText(), QString());
 
-    QGuiApplication::clipboard()->setText(QString::fromUtf8("eins \xF0\x9F\x98\x80\nzwei\ndrei\nvier"));
+    // The file's line break typed as text would come back as a line break.
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("eins \xF0\x9F\x98\x80\nzwei {{{CRLF}}}\ndrei\nvier"));
     QApplication::sendEvent(remark, &paste);
-    EXPECT_EQ(remark->toPlainText(), QStringLiteral("eins ?\nzwei\ndrei"));
+    EXPECT_EQ(remark->toPlainText(), QStringLiteral("eins ?\nzwei {{{CRLF}}\ndrei"));
     QFocusEvent out(QEvent::FocusOut);
     QApplication::sendEvent(remark, &out);
-    EXPECT_EQ(w.session.Mix().remark, "eins ?{{{CRLF}}}zwei{{{CRLF}}}drei");
+    EXPECT_EQ(w.session.Mix().remark, "eins ?{{{CRLF}}}zwei {{{CRLF}}{{{CRLF}}}drei");
 }
 
 // A chosen tower counts at once but is no change of the mix: the workstation's profile takes

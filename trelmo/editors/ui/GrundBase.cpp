@@ -220,6 +220,7 @@ void CGrundBase::SetStoredLimits()
     printRemark.Replaced = {{u'~', QStringLiteral("#")}, {u'$', QStringLiteral("#")}, {u'|', QString()}};
     printRemark.MaxLength = GrundBaseModel::kRemarkLineLength;
     printRemark.MaxLines = GrundBaseModel::kRemarkLines;
+    printRemark.BreakMark = TextInputRule::RecordPart().BreakMark;
     TextInputGuard::SetRule(m_printRemark, printRemark);
 }
 

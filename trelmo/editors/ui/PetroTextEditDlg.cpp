@@ -2,6 +2,7 @@
 
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
+#include "common/ui/TextInputGuard.h"
 #include "trelmo/editors/PetrographieModel.h"
 
 #include <QFontDatabase>
@@ -35,6 +36,12 @@ CPetroTextEditDlg::CPetroTextEditDlg() : CqlDialog(kTemplateId, nullptr)
     m_edit = new QPlainTextEdit(this);
     ControlIds::Set(m_edit, kEditId);
     m_edit->setMinimumSize(520, 90);
+    // What the record keeps of a description: three lines of 250, "|" dropped, the record's
+    // other separators as "#".
+    TextInputRule rule = TextInputRule::RecordPart(PetroText::kLineChars);
+    rule.Replaced = {{u'~', QStringLiteral("#")}, {u'$', QStringLiteral("#")}, {u'|', QString()}};
+    rule.MaxLines = PetroText::kLines;
+    TextInputGuard::SetRule(m_edit, rule);
     layout->addWidget(m_edit);
     layout->addLayout(MakeOkCancelRow());
 }

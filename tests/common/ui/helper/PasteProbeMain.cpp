@@ -67,7 +67,7 @@ int main(int argc, char** argv)
     const Input inputs[] = {{"line", line, [&] { return line->text(); }},
                             {"plain", plain, [&] { return plain->toPlainText(); }},
                             {"rich", rich, [&] { return rich->toPlainText(); }},
-                            {"combo", combo->lineEdit(), [&] { return combo->currentText(); }}};
+                            {"combo", combo, [&] { return combo->currentText(); }}};
     QString empty[4];
     for (int i = 0; i < 4; ++i) {
         PasteKeys(inputs[i].target);

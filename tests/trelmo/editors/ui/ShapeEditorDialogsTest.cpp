@@ -29,6 +29,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -342,4 +344,20 @@ TEST_F(ShapeEditorDialogsTest, DescriptionEditorShowsItsGroupAndKeepsThreeLines)
     });
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(dialog.Text, "Eisenoxid  rötlich#CRLF#porös#CRLF#weich");
+
+    // Typed, the text shows what the record keeps of it, and reads back the same.
+    QString shown;
+    RunModal(dialog, [&] {
+        auto* edit = qobject_cast<QPlainTextEdit*>(ControlIds::Find(&dialog, CPetroTextEditDlg::kEditId));
+        ASSERT_NE(edit, nullptr);
+        edit->clear();
+        edit->setFocus();
+        QApplication::clipboard()->setText(QStringLiteral("a~b|c$d #CRLF# e\nzwei\ndrei\nvier"));
+        QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+        QApplication::sendEvent(edit, &paste);
+        shown = edit->toPlainText();
+        ClickOk(&dialog);
+    });
+    EXPECT_EQ(shown, QStringLiteral("a#bc#d #CRLF e\nzwei\ndrei"));
+    EXPECT_EQ(QString::fromStdString(PetroText::ToEditor(dialog.Text)), shown);
 }
