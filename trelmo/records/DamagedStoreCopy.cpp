@@ -1,5 +1,6 @@
 #include "trelmo/records/DamagedStoreCopy.h"
 
+#include "common/platform/ReadOnlyFile.h"
 #include "common/platform/AtomicFile.h"
 #include "common/platform/ErrorText.h"
 
@@ -16,24 +17,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kChunk = std::size_t(1) << 20;
-
-class OpenFile
-{
-public:
-    explicit OpenFile(const fs::path& path) : m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) { }
-    ~OpenFile()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-
-    int Fd() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 std::string Stamp(std::time_t now)
 {
@@ -81,7 +64,7 @@ fs::path CDamagedStoreCopy::Keep(const fs::path& file, std::time_t now, std::str
     // Two starts in one second with other damage get names of their own.
     for (int n = 1; n <= 99; ++n) {
         const fs::path target = file.parent_path() / (n == 1 ? name : name + "-" + std::to_string(n));
-        OpenFile in(file);
+        ReadOnlyFile in(file);
         struct stat st
         {
         };
@@ -113,8 +96,8 @@ bool CDamagedStoreCopy::SameBytes(const fs::path& a, const fs::path& b)
     const auto sizeB = fs::file_size(b, ec);
     if (ec || sizeA != sizeB)
         return false;
-    OpenFile fileA(a);
-    OpenFile fileB(b);
+    ReadOnlyFile fileA(a);
+    ReadOnlyFile fileB(b);
     if (fileA.Fd() < 0 || fileB.Fd() < 0)
         return false;
     std::unique_ptr<char[]> bufferA(new char[kChunk]);

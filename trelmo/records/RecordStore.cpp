@@ -2,6 +2,7 @@
 
 #include "common/OwnTextIds.h"
 #include "common/Translate.h"
+#include "common/platform/ReadOnlyFile.h"
 #include "common/platform/AtomicFile.h"
 #include "common/platform/Cp1252.h"
 #include "common/platform/ErrorText.h"
@@ -185,24 +186,6 @@ bool FormatRecords(const RecordRefs& records, Flush&& flush)
 
 // --- Files.
 
-class OpenFile
-{
-public:
-    explicit OpenFile(const fs::path& path) : m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) { }
-    ~OpenFile()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-
-    int Fd() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
 // The daily backups beside the store, a laboratory's last resort, when there are any.
 std::string BackupsHint(const fs::path& store)
 {
@@ -224,7 +207,7 @@ bool ReadStoreFile(const fs::path& path, std::vector<CVersuch>* records, bool& o
                    CStoreReader::ListTexts listTexts = CStoreReader::ListTexts::AsStored, StoreDamage* damage = nullptr)
 {
     otherVersion = false;
-    OpenFile file(path);
+    ReadOnlyFile file(path);
     if (file.Fd() < 0) {
         const int err = errno;
         if (problem)
@@ -257,7 +240,7 @@ bool ReadStoreFile(const fs::path& path, std::vector<CVersuch>* records, bool& o
 // Whether the file names a version of the store other than this program's.
 bool OfOtherVersion(const fs::path& path)
 {
-    OpenFile file(path);
+    ReadOnlyFile file(path);
     struct stat st
     {
     };
@@ -431,7 +414,7 @@ bool CRecordStore::WriteFile(const RecordRefs& records, const fs::path& file, st
 bool CRecordStore::CopyChecked(const fs::path& from, const fs::path& to, std::string* error, int& err) const
 {
     err = 0;
-    OpenFile in(from);
+    ReadOnlyFile in(from);
     if (in.Fd() < 0) {
         err = errno;
         return Fail(error, "Cannot read " + Quoted(from) + ": " + ErrnoText(err));
