@@ -11,6 +11,7 @@
 #include "common/platform/ProfileFile.h"
 #include "common/platform/SystemInfo.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <system_error>
 #include <unistd.h>
@@ -280,8 +281,10 @@ bool CQaloApp::SaveSettings(const AppSettings& settings, std::string* error)
     std::string why;
     if (ProfileFile::WriteStrings(file, entries, &why))
         return true;
+    const int err = errno;
     if (error)
         *error = why.empty() ? "cannot write " + file : why;
+    errno = err;
     return false;
 }
 

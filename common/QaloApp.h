@@ -56,7 +56,8 @@ public:
     bool InitAppBase();
     bool ResolveDataFolder(AppSettings& settings);
     void LoadSettings(AppSettings& settings);
-    // Writes the keys of the settings record; false with the reason when a write failed.
+    // Writes the keys of the settings record; false with the reason when a write failed, and
+    // the write's error number in errno.
     bool SaveSettings(const AppSettings& settings, std::string* error = nullptr);
 
     // Folder of the running executable, or the one set for this process.

@@ -18,6 +18,6 @@ struct StatisticsPrintSettings
     // Any non-zero integer counts as true; a missing key gives its default.
     void Load(const std::filesystem::path& settingsFile);
     // All thirteen values as 1 or 0 in one write: false with the reason and the file as it
-    // was when it cannot be written.
+    // was when it cannot be written (errno then holds the write's error number).
     bool Save(const std::filesystem::path& settingsFile, std::string* error = nullptr) const;
 };

@@ -7,6 +7,7 @@
 #include "brenlo/BrenloTextIds.h"
 #include "brenlo/ui/BrenloView.h"
 #include "brenlo/ui/BrowserDlg.h"
+#include "common/SettingsNotSaved.h"
 #include "common/Translate.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "common/platform/ProfileFile.h"
@@ -22,6 +23,7 @@
 #include <QStatusBar>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -303,7 +305,8 @@ void CMainFrame::OnSettings()
     if (dialog.exec() != QDialog::Accepted)
         return;
     std::string error;
-    if (!dialog.Settings.Save(m_settingsFile, &error))
-        ShowMessage(TranslatedText(9924, "Die Einstellungen konnten nicht gespeichert werden:") + "\n" + error, "",
-                    MsgOk | MsgIconError);
+    if (!dialog.Settings.Save(m_settingsFile, &error)) {
+        const int err = errno;
+        ShowMessage(SettingsNotSavedText(m_settingsFile, err, error), "", MsgOk | MsgIconError);
+    }
 }

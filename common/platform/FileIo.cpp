@@ -16,6 +16,7 @@ bool ReportRead(std::string* error, const std::filesystem::path& path, int err)
 {
     if (error)
         *error = "Cannot read \"" + path.string() + "\": " + std::error_code(err, std::generic_category()).message();
+    errno = err;
     return false;
 }
 

@@ -12,7 +12,8 @@ class FileOps;
 class FileIo
 {
 public:
-    // notFound, when given, tells a missing file apart from other failures.
+    // notFound, when given, tells a missing file apart from other failures; on failure errno
+    // holds the system's error number.
     static bool ReadAll(const std::filesystem::path& path, std::string& bytes, std::string* error = nullptr,
                         bool* notFound = nullptr);
     // Replaces the file completely or not at all (see AtomicFile). On failure errno holds the

@@ -81,6 +81,7 @@ bool FileLock::LockInPlace(const std::filesystem::path& file, int timeoutMs, std
                 *notFound = true;
             if (error)
                 *error = "Cannot open \"" + file.string() + "\": " + ErrnoText(err);
+            errno = err;
             return false;
         }
         int rc;
@@ -107,11 +108,13 @@ bool FileLock::LockInPlace(const std::filesystem::path& file, int timeoutMs, std
         if (err != EWOULDBLOCK) {
             if (error)
                 *error = "Cannot lock \"" + file.string() + "\": " + ErrnoText(err);
+            errno = err;
             return false;
         }
         if (std::chrono::steady_clock::now() >= deadline) {
             if (error)
                 *error = "\"" + file.string() + "\" is locked by another program";
+            errno = EWOULDBLOCK;
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -22,7 +22,8 @@ public:
     TryResult TryLock(const std::filesystem::path& lockFile, std::string* error = nullptr);
     // Locks the file itself, so that no lock file is left beside it. For files that are only
     // ever replaced whole by a rename: a waiter that gets the lock of a file replaced meanwhile
-    // tries again on the new one. False with notFound set when the file does not exist.
+    // tries again on the new one. False with notFound set when the file does not exist; on
+    // failure errno holds the reason (EWOULDBLOCK when another holder kept it too long).
     bool LockInPlace(const std::filesystem::path& file, int timeoutMs, std::string* error = nullptr,
                      bool* notFound = nullptr);
     void Unlock();

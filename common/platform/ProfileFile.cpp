@@ -86,19 +86,28 @@ void ForgetAll()
     g_cache.clear();
 }
 
+// An error number for a step that failed without one.
+int Failed(int err)
+{
+    return err != 0 ? err : EIO;
+}
+
 // Read, change and replace the file under its lock. change returns false when it left the
-// document as it was; the file is then not rewritten.
-bool Modify(const fs::path& path, const std::function<bool(IniDocument&)>& change, std::string* error,
-            FileOps& ops = FileOps::System())
+// document as it was; the file is then not rewritten. Gives 0, or the system's error number
+// of the step that failed.
+int ModifyLocked(const fs::path& path, const std::function<bool(IniDocument&)>& change, std::string* error,
+                 FileOps& ops)
 {
     fs::path folder = path.parent_path();
     if (folder.empty())
         folder = ".";
     std::error_code ec;
-    if (!fs::is_directory(folder, ec))
-        return Fail(error,
-                    "Cannot write \"" + path.string() + "\": the folder \"" + folder.string()
-                        + "\" does not exist or cannot be reached");
+    if (!fs::is_directory(folder, ec)) {
+        Fail(error,
+             "Cannot write \"" + path.string() + "\": the folder \"" + folder.string()
+                 + "\" does not exist or cannot be reached");
+        return Failed(ec ? ec.value() : ENOENT);
+    }
 
     // The file itself is the lock: the data folder is shared with other installations, and a
     // lock file beside it would stay there for good.
@@ -107,34 +116,55 @@ bool Modify(const fs::path& path, const std::function<bool(IniDocument&)>& chang
         bool notFound = false;
         if (!lock.LockInPlace(path, ProfileFile::kLockTimeoutMs, error, &notFound)) {
             if (!notFound)
-                return false;
+                return Failed(errno);
             // A new file: made with its first entries, never over one made meanwhile.
             IniDocument doc = IniDocument::Parse("");
             if (!change(doc))
-                return true;
+                return 0;
             AtomicFile file(path, ops);
             std::string commitError;
             if (file.Open(error) && file.Write(doc.Serialize(), error) && file.CommitNoReplace(&commitError)) {
                 ForgetAll();
-                return true;
+                return 0;
             }
             if (!commitError.empty() && FileSystem::FileExists(path))
                 continue; // another program made it first: change that one
             if (error && !commitError.empty())
                 *error = commitError;
-            return false;
+            return Failed(file.Error());
         }
 
         std::string bytes;
         if (!FileIo::ReadAll(path, bytes, error))
-            return false; // never rewrite a file we could not read: its keys would be lost
+            return Failed(errno); // never rewrite a file we could not read: its keys would be lost
         IniDocument doc = IniDocument::Parse(bytes);
         if (!change(doc))
-            return true;
+            return 0;
         const bool ok = FileIo::WriteAll(path, doc.Serialize(), error, ops);
+        const int err = ok ? 0 : Failed(errno);
         ForgetAll();
-        return ok;
+        return err;
     }
+}
+
+// On failure errno holds the error number, set after the lock and any temporary file are
+// released so that the caller reads the write's own.
+bool Modify(const fs::path& path, const std::function<bool(IniDocument&)>& change, std::string* error,
+            FileOps& ops = FileOps::System())
+{
+    const int err = ModifyLocked(path, change, error, ops);
+    if (err == 0)
+        return true;
+    errno = err;
+    return false;
+}
+
+bool RefuseUnwritable(const fs::path& path, std::string* error)
+{
+    if (error)
+        *error = "Cannot write \"" + path.string() + "\": " + *error;
+    errno = EINVAL;
+    return false;
 }
 
 } // namespace
@@ -209,11 +239,8 @@ bool ProfileFile::WriteString(const fs::path& path, const std::string& section, 
     const std::string s = Cp1252::FromUtf8(section);
     const std::string k = Cp1252::FromUtf8(key);
     const std::string v = Cp1252::FromUtf8(value);
-    if (!IniDocument::IsWritable(s, k, v, error)) {
-        if (error)
-            *error = "Cannot write \"" + path.string() + "\": " + *error;
-        return false;
-    }
+    if (!IniDocument::IsWritable(s, k, v, error))
+        return RefuseUnwritable(path, error);
     return Modify(
         path, [&](IniDocument& doc) { return doc.Set(s, k, v); }, error, ops);
 }
@@ -223,11 +250,8 @@ bool ProfileFile::WriteStrings(const fs::path& path, const std::vector<Entry>& e
     std::vector<Entry> converted;
     for (const Entry& entry : entries) {
         Entry c{Cp1252::FromUtf8(entry.section), Cp1252::FromUtf8(entry.key), Cp1252::FromUtf8(entry.value)};
-        if (!IniDocument::IsWritable(c.section, c.key, c.value, error)) {
-            if (error)
-                *error = "Cannot write \"" + path.string() + "\": " + *error;
-            return false;
-        }
+        if (!IniDocument::IsWritable(c.section, c.key, c.value, error))
+            return RefuseUnwritable(path, error);
         converted.push_back(std::move(c));
     }
     return Modify(

@@ -23,7 +23,9 @@ public:
     static std::vector<std::string> GetKeys(const std::filesystem::path& path, const std::string& section);
     static std::vector<std::string> GetSections(const std::filesystem::path& path);
 
-    // Creates the file when missing, but never its folder.
+    // Creates the file when missing, but never its folder. Every write and delete that fails
+    // leaves the system's error number in errno (EINVAL for a name or value the file cannot
+    // hold), for WriteFailureReason.
     static bool WriteString(const std::filesystem::path& path, const std::string& section, const std::string& key,
                             const std::string& value, std::string* error = nullptr);
     // The same through the given file operations (tests make single steps fail).

@@ -6,6 +6,7 @@
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/common/platform/PlatformTestFolder.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -144,7 +145,9 @@ TEST_F(AppFixture, SaveIntoAnUnreachableFolderIsReported)
     AppSettings elsewhere = app->Settings;
     elsewhere.SettingsFile = (m_folder / "gone" / "qalo.ini").string();
     std::string error;
+    errno = 0;
     EXPECT_FALSE(app->SaveSettings(elsewhere, &error));
+    EXPECT_EQ(errno, ENOENT) << "the message words the reason from it";
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(std::filesystem::exists(m_folder / "gone")) << "the data folder is never created";
 }

@@ -1,9 +1,15 @@
 #include "common/RtfToHtml.h"
+#include "common/SettingsNotSaved.h"
 #include "common/StatisticsPrintSettings.h"
 #include "common/platform/ProfileFile.h"
+#include "tests/common/LanguageTestFolder.h"
+#include "tests/support/FaultyFileOps.h"
+#include "tests/support/SampleData.h"
 #include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -72,6 +78,96 @@ TEST(ProfileFile, WriteStringsWritesAllOrNothing)
     ASSERT_TRUE(ProfileFile::WriteStrings(
         file, {{"Siebungen", "defaultTrockenNass", "1"}, {"Bruchflaechigkeit", "BrechnungModus", "0"}}));
     EXPECT_EQ(Read(file), "[Siebungen]\r\ndefaultTrockenNass=1\r\n\r\n[Bruchflaechigkeit]\r\nBrechnungModus=0\r\n");
+}
+
+// The error number of a failed settings write reaches the message through the lock, the
+// temporary file's cleanup and the new-file path, and is worded as the programs word it.
+TEST(SettingsNotSaved, AFailedSettingsWriteSaysWhyInTheUsersWords)
+{
+    using Step = FaultyFileOps::Step;
+    const std::string title = "Die Einstellungen konnten nicht gespeichert werden:\n";
+    struct Case
+    {
+        const char* name;
+        bool fileExists;
+        const char* folder;
+        FaultyFileOps::Fault fault;
+        const char* value;
+        int staleErrno; // left over from an earlier call; must not become the reason
+        const char* reason;
+    } cases[] = {
+        {"disk full while rewriting",
+         true,
+         "",
+         {Step::Write, "", -1, 0, ENOSPC},
+         "1",
+         0,
+         "Auf dem Datenträger ist nicht genug Platz frei."},
+        {"new file without permission",
+         false,
+         "",
+         {Step::Create, "", -1, 0, EACCES},
+         "1",
+         0,
+         "Keine Berechtigung zum Schreiben der Datei."},
+        {"write-protected drive",
+         true,
+         "",
+         {Step::Rename, "", -1, 0, EROFS},
+         "1",
+         ENOSPC,
+         "Der Datenträger ist schreibgeschützt."},
+        {"folder gone",
+         false,
+         "fehlt",
+         {Step::Write, "none", -1, 0, EIO},
+         "1",
+         0,
+         "Der Daten-Ordner oder die Datei ist nicht vorhanden (ist das Netzlaufwerk getrennt?)."},
+        {"value the file cannot hold",
+         true,
+         "",
+         {Step::Write, "none", -1, 0, EIO},
+         "a\nb",
+         ENOENT,
+         "Unbekannte Ursache. Meldung des Systems:\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestFolder folder("settingsreason");
+        const auto file = folder / c.folder / "qalo.ini";
+        if (c.fileExists)
+            TestFolder::Put(file, "[Siebungen]\r\ndefaultTrockenNass=0\r\n");
+        FaultyFileOps ops(c.fault);
+        std::string error;
+        errno = c.staleErrno;
+        ASSERT_FALSE(ProfileFile::WriteString(file, "Siebungen", "defaultTrockenNass", c.value, &error, ops));
+        const int err = errno;
+        const std::string text = SettingsNotSavedText(file, err, error);
+        EXPECT_EQ(text.rfind(title + file.string() + "\n\n" + c.reason, 0), 0u) << text;
+        if (c.fileExists)
+            EXPECT_EQ(Read(file), "[Siebungen]\r\ndefaultTrockenNass=0\r\n");
+        else
+            EXPECT_FALSE(std::filesystem::exists(file));
+    }
+}
+
+TEST(SettingsNotSaved, AReadOnlySettingsFileIsReportedInEnglish)
+{
+    LanguageTestFolder language;
+    std::filesystem::copy_file(SourceRoot() / "lang" / "QaloLang-en.txt", language.FileOf("en"));
+    TestFolder folder("settingsreason");
+    const auto file = folder / "qalo.ini";
+    TestFolder::Put(file, "[Statistiken]\r\nPrint00=1\r\n");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    StatisticsPrintSettings settings;
+    std::string error;
+    errno = 0;
+    ASSERT_FALSE(settings.Save(file, &error));
+    const int err = errno;
+    EXPECT_EQ(SettingsNotSavedText(file, err, error),
+              "The settings could not be saved:\n" + file.string() + "\n\nNo permission to write the file.");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_all);
 }
 
 TEST(RtfToHtml, KeepsParagraphsEmphasisAndUmlautsAndDropsTables)

@@ -13,6 +13,7 @@ struct NewTestSettings
     int CrushedMode = 1;   // BrechnungModus: 0 one fraction, 1 several
 
     void Load(const std::filesystem::path& settingsFile);
-    // The four values in one write; false with the reason and the file unchanged.
+    // The four values in one write; false with the reason, the write's error number in errno
+    // and the file unchanged.
     bool Save(const std::filesystem::path& settingsFile, std::string* error = nullptr) const;
 };

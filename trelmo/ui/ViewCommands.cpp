@@ -2,6 +2,7 @@
 
 #include "common/OwnTextIds.h"
 #include "common/QaloApp.h"
+#include "common/SettingsNotSaved.h"
 #include "common/Translate.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "common/ui/EinstellungenStatistikenDlg.h"
@@ -27,6 +28,8 @@
 
 #include <QItemSelectionModel>
 
+#include <cerrno>
+
 CViewCommands::CViewCommands(CForm1View* view) : QObject(view), m_view(view) { }
 
 CViewCommands::~CViewCommands() = default;
@@ -39,11 +42,10 @@ std::filesystem::path SettingsFile()
     return app ? std::filesystem::path(app->Settings.SettingsFile) : std::filesystem::path();
 }
 
-void ReportNotSaved(const std::string& error)
+// err is the error number the failed write left, read before anything else could change it.
+void ReportNotSaved(const std::filesystem::path& file, int err, const std::string& error)
 {
-    ShowMessage(TranslatedText(kTextSettingsNotSaved, "Die Einstellungen konnten nicht gespeichert werden:") + "\n\n"
-                    + error,
-                "qalo", MsgOk | MsgIconError);
+    ShowMessage(SettingsNotSavedText(file, err, error), "qalo", MsgOk | MsgIconError);
 }
 
 } // namespace
@@ -224,7 +226,9 @@ void CViewCommands::OnGeneralSettings()
         return;
     std::string error;
     if (!app->SaveSettings(dialog.Settings, &error)) {
-        ReportNotSaved(error);
+        const int err = errno;
+        const std::string& saved = dialog.Settings.SettingsFile;
+        ReportNotSaved(saved.empty() ? SettingsFile() : std::filesystem::path(saved), err, error);
         return;
     }
     app->LoadSettings(app->Settings);
@@ -241,8 +245,10 @@ void CViewCommands::OnNewTestDefaults()
     if (dialog.DoModal() != IDOK)
         return;
     std::string error;
-    if (!dialog.Values.Save(SettingsFile(), &error))
-        ReportNotSaved(error);
+    if (!dialog.Values.Save(SettingsFile(), &error)) {
+        const int err = errno;
+        ReportNotSaved(SettingsFile(), err, error);
+    }
 }
 
 void CViewCommands::OnStatisticsSettings()
@@ -254,8 +260,10 @@ void CViewCommands::OnStatisticsSettings()
     if (dialog.DoModal() != IDOK)
         return;
     std::string error;
-    if (!dialog.Settings.Save(SettingsFile(), &error))
-        ReportNotSaved(error);
+    if (!dialog.Settings.Save(SettingsFile(), &error)) {
+        const int err = errno;
+        ReportNotSaved(SettingsFile(), err, error);
+    }
 }
 
 void CViewCommands::OnTips()
