@@ -7,7 +7,7 @@
 //   - or holds a word of a list of German words the programs drew without an id, a word
 //     with an umlaut or "ß", or the German unit "M.-%",
 // unless it is part of the data it was printed from (names, remarks, stored result lines).
-#include "common/platform/Cp1252.h"
+#include "tests/support/LanguageFileEntries.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -23,19 +23,9 @@ class GermanTextCheck
 public:
     explicit GermanTextCheck(const std::filesystem::path& languageFile)
     {
-        std::ifstream in(languageFile, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::istringstream lines(Cp1252ToUtf8(bytes));
-        for (std::string line; std::getline(lines, line);) {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            const std::size_t equals = line.find('=');
-            if (line.empty() || line[0] == '[' || line[0] == '#' || equals == std::string::npos)
-                continue;
-            const std::string key = line.substr(0, equals);
-            const bool german = key.size() > 3 && key.compare(key.size() - 3, 3, "-de") == 0;
-            for (const std::string& part : Parts(Unescaped(line.substr(equals + 1))))
-                (german ? m_germanDefaults : m_english).insert(part);
+        for (const LanguageFileEntry& entry : ReadLanguageFileEntries(languageFile)) {
+            for (const std::string& part : Parts(Unescaped(entry.value)))
+                (entry.German() ? m_germanDefaults : m_english).insert(part);
         }
     }
 

@@ -8,6 +8,7 @@
 // under three characters counts only when it is the German text of an entry ("ja").
 #include "common/LanguageGlobals.h"
 #include "common/platform/Cp1252.h"
+#include "tests/support/LanguageFileEntries.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -156,23 +157,14 @@ public:
     // The shipped language file: its English values are what an English window may show.
     explicit ShownTextsCheck(const std::filesystem::path& languageFile)
     {
-        std::ifstream in(languageFile, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::istringstream lines(Cp1252ToUtf8(bytes));
         std::map<std::string, QString> germanOfKey;
         std::vector<std::pair<std::string, QString>> englishOfKey;
-        for (std::string line; std::getline(lines, line);) {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            const std::size_t equals = line.find('=');
-            if (line.empty() || line[0] == '[' || line[0] == '#' || equals == std::string::npos)
-                continue;
-            const std::string key = line.substr(0, equals);
-            QString value = Unescaped(QString::fromStdString(line.substr(equals + 1)));
-            if (key.size() > 3 && key.compare(key.size() - 3, 3, "-de") == 0)
-                germanOfKey[key.substr(0, key.size() - 3)] = value;
+        for (const LanguageFileEntry& entry : ReadLanguageFileEntries(languageFile)) {
+            QString value = Unescaped(QString::fromStdString(entry.value));
+            if (entry.German())
+                germanOfKey[entry.key.substr(0, entry.key.size() - 3)] = value;
             else
-                englishOfKey.emplace_back(key, value);
+                englishOfKey.emplace_back(entry.key, value);
         }
         for (const auto& [key, value] : englishOfKey) {
             for (const QString& part : Parts(value))
