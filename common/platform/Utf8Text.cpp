@@ -101,6 +101,24 @@ bool Utf8Text::IsValid(std::string_view text)
     return true;
 }
 
+bool Utf8Text::IsReencodedCp1252(std::string_view bytes)
+{
+    bool multiByte = false;
+    char32_t cp;
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[pos]) < 0x80) {
+            ++pos;
+            continue;
+        }
+        const std::size_t len = Decode(bytes, pos, cp);
+        if (len == 0)
+            return false;
+        multiByte = true;
+        pos += len;
+    }
+    return multiByte;
+}
+
 std::string Utf8Text::Repair(std::string_view text)
 {
     if (IsValid(text))
