@@ -4,6 +4,7 @@
 #include "common/Translate.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "common/ui/DialogTools.h"
+#include "common/ui/RefusalNotice.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -153,6 +154,9 @@ bool CTypedNumberField::Take(QLineEdit* edit)
     CTypedNumberField* guard = Of(edit);
     if (!guard)
         return true;
+    // A refusal still waiting to be told comes before the value is used (OK, save).
+    if (CRefusalNotice::TellWaitingFor(edit))
+        return false;
     const std::string typed = FromQ(edit->text());
     // A value the program set stays as it is, whatever it holds ("--", an old stored text).
     if (typed == guard->m_previous)
@@ -166,13 +170,13 @@ bool CTypedNumberField::Take(QLineEdit* edit)
     // reads the fields meanwhile must find a number.
     const std::string previous = guard->m_previous;
     edit->setText(ToQ(previous));
-    ShowRefusal(typed, previous, guard->m_field, reading.verdict, FieldName(edit), edit->window());
+    ShowRefusal(typed, previous, guard->m_field, reading.verdict, FieldName(edit), edit->window(), edit);
     return false;
 }
 
 bool CTypedNumberField::TakeAll(QWidget* window)
 {
-    bool all = true;
+    bool all = !CRefusalNotice::TellWaitingIn(window);
     for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
         if (!Take(edit))
             all = false;
@@ -188,12 +192,13 @@ bool CTypedNumberField::TakeText(const std::string& typed, const std::string& pr
     const TypedNumber::Reading reading = TypedNumber::Read(typed, field);
     if (reading.Accepted())
         return true;
-    ShowRefusal(typed, previous, field, reading.verdict, fieldName, window);
+    ShowRefusal(typed, previous, field, reading.verdict, fieldName, window, nullptr);
     return false;
 }
 
 void CTypedNumberField::ShowRefusal(const std::string& typed, const std::string& previous, TypedNumber::Field field,
-                                    TypedNumber::Verdict verdict, const std::string& fieldName, QWidget* window)
+                                    TypedNumber::Verdict verdict, const std::string& fieldName, QWidget* window,
+                                    const QLineEdit* edit)
 {
     std::string message;
     if (verdict == TypedNumber::Verdict::Missing) {
@@ -221,7 +226,7 @@ void CTypedNumberField::ShowRefusal(const std::string& typed, const std::string&
         ReplaceAll(keeps, "%1", previous);
         message += keeps;
     }
-    ShowMessage(message, window ? FromQ(window->windowTitle()) : std::string(), MsgOk | MsgIconWarning);
+    CRefusalNotice::Tell(message, window, edit);
 }
 
 void CTypedNumberField::SetNameFrom(const QWidget* control)

@@ -24,7 +24,8 @@ public:
 
     // Takes what the edit holds. True for a number the field takes (it becomes the previous
     // value) and for an edit without a guard. Otherwise the edit gets its previous value back,
-    // the message box tells why, and false.
+    // the message box tells why (at once, or once the menu or button that took the focus is
+    // done), and false. False too while a refusal of the edit waits to be told.
     static bool Take(QLineEdit* edit);
     // Take for every guarded edit of the window; false when one was refused.
     static bool TakeAll(QWidget* window);
@@ -47,7 +48,8 @@ public:
 private:
     CTypedNumberField(QLineEdit* edit, TypedNumber::Field field);
     static void ShowRefusal(const std::string& typed, const std::string& previous, TypedNumber::Field field,
-                            TypedNumber::Verdict verdict, const std::string& fieldName, QWidget* window);
+                            TypedNumber::Verdict verdict, const std::string& fieldName, QWidget* window,
+                            const QLineEdit* edit);
 
     TypedNumber::Field m_field;
     std::string m_previous;

@@ -9,12 +9,15 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -177,6 +180,109 @@ TEST(CTypedNumberField, EnglishRefusalNamesWhatTheFieldTakes)
         const std::string& text = messages.Calls().front().text;
         EXPECT_TRUE(Contains(text, "at most one decimal mark")) << text;
         EXPECT_EQ(Contains(text, "sign"), edit == temperature) << text;
+    }
+}
+
+// A dialog as the editors build it: a guarded field taken when it is left, OK that takes every
+// field first, Cancel, and a button that works on the values (as "3 Siebungen" does).
+struct EntryDialog
+{
+    EntryDialog()
+    {
+        dialog.setWindowTitle(QStringLiteral("Siebung"));
+        auto* form = new QFormLayout(&dialog);
+        mass = new QLineEdit(QStringLiteral("12.5"), &dialog);
+        form->addRow(QStringLiteral("Rückstand [g]:"), mass);
+        CTypedNumberField::Attach(mass);
+        QObject::connect(mass, &QLineEdit::editingFinished, mass, [this] { CTypedNumberField::Take(mass); });
+        other = new QPushButton(QStringLiteral("Eingabe mit 3 Siebungen"), &dialog);
+        other->setFocusPolicy(Qt::StrongFocus);
+        QObject::connect(other, &QPushButton::clicked, other, [this] { ++otherClicks; });
+        form->addRow(other);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+        QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [this] {
+            if (CTypedNumberField::TakeAll(&dialog))
+                dialog.accept();
+        });
+        QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+        ok = buttons->button(QDialogButtonBox::Ok);
+        cancel = buttons->button(QDialogButtonBox::Cancel);
+        form->addRow(buttons);
+    }
+    bool ShowWithSlipTyped()
+    {
+        dialog.show();
+        dialog.activateWindow();
+        if (!QTest::qWaitForWindowActive(&dialog))
+            return false;
+        mass->setFocus();
+        mass->selectAll();
+        QTest::keyClicks(mass, QStringLiteral("0.0abc"));
+        return mass->hasFocus() && mass->text() == QStringLiteral("0.0abc");
+    }
+
+    QDialog dialog;
+    QLineEdit* mass = nullptr;
+    QPushButton* other = nullptr;
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+    int otherClicks = 0;
+};
+
+// A click that takes the focus from a field holding a slip is never used up by the refusal: Cancel
+// cancels at once without a word about the discarded value, OK is refused, another button works
+// and the refusal follows.
+TEST(CTypedNumberField, AClickThatTakesTheFocusFromASlipIsNotUsedUp)
+{
+    UiTestApp app;
+    {
+        SCOPED_TRACE("Cancel");
+        RecordingMessageBox messages;
+        EntryDialog d;
+        ASSERT_TRUE(d.ShowWithSlipTyped());
+        QTest::mouseClick(d.cancel, Qt::LeftButton);
+        QTest::qWait(100);
+        EXPECT_FALSE(d.dialog.isVisible());
+        EXPECT_EQ(d.dialog.result(), QDialog::Rejected);
+        EXPECT_TRUE(messages.Calls().empty());
+    }
+    {
+        SCOPED_TRACE("Escape");
+        RecordingMessageBox messages;
+        EntryDialog d;
+        ASSERT_TRUE(d.ShowWithSlipTyped());
+        QTest::keyClick(d.mass, Qt::Key_Escape);
+        QTest::qWait(100);
+        EXPECT_FALSE(d.dialog.isVisible());
+        EXPECT_TRUE(messages.Calls().empty());
+    }
+    {
+        SCOPED_TRACE("OK");
+        RecordingMessageBox messages;
+        EntryDialog d;
+        ASSERT_TRUE(d.ShowWithSlipTyped());
+        QTest::mouseClick(d.ok, Qt::LeftButton);
+        // Told at the click, not again later; the dialog stays open with the value it had.
+        ASSERT_EQ(messages.Calls().size(), 1u);
+        QTest::qWait(100);
+        EXPECT_EQ(messages.Calls().size(), 1u);
+        EXPECT_TRUE(Contains(messages.Calls().front().text, "\"0.0abc\"")) << messages.Calls().front().text;
+        EXPECT_TRUE(d.dialog.isVisible());
+        EXPECT_EQ(d.mass->text(), QStringLiteral("12.5"));
+        QTest::mouseClick(d.ok, Qt::LeftButton);
+        EXPECT_EQ(d.dialog.result(), QDialog::Accepted);
+    }
+    {
+        SCOPED_TRACE("another button");
+        RecordingMessageBox messages;
+        EntryDialog d;
+        ASSERT_TRUE(d.ShowWithSlipTyped());
+        QTest::mouseClick(d.other, Qt::LeftButton);
+        EXPECT_EQ(d.otherClicks, 1);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.Calls().empty(); }, 1000));
+        EXPECT_EQ(messages.Calls().size(), 1u);
+        EXPECT_EQ(d.mass->text(), QStringLiteral("12.5"));
+        EXPECT_TRUE(d.dialog.isVisible());
     }
 }
 

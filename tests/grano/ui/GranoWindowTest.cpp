@@ -5,6 +5,7 @@
 #include "tests/support/RecordingMessageBox.h"
 #include "common/ui/CopyDataReceiver.h"
 #include "common/ui/DialogTools.h"
+#include "common/ui/QtMessageBoxHandler.h"
 #include "grano/DrySievingModel.h"
 #include "grano/GranoSession.h"
 #include "grano/ValuesPageModel.h"
@@ -35,6 +36,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -619,4 +621,58 @@ TEST(GranoWindow, ASavedGradingWhoseReportDoesNotArriveIsTold)
     EXPECT_FALSE(delivered);
     EXPECT_EQ(received, 1);
     EXPECT_EQ(messages.Calls().size(), 1u);
+}
+
+// A slip left in a mass field for the menu (Alt+D) is refused by a real box once the menu is
+// closed, never while the menu bar handles its key: grano keeps running and the mass stays.
+TEST(GranoWindow, ASlipLeftForTheMenuIsRefusedOnceTheMenuIsClosed)
+{
+    HandedOver h("Frostschutzgemisch 0/32");
+    QtMessageBoxHandler boxes;
+    CMainFrame frame(h.session);
+    ASSERT_TRUE(frame.Start());
+    frame.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    CPropPage1* page = frame.View()->DryPage();
+    QLineEdit* mass = page->MassField(0);
+    const QString kept = mass->text();
+    mass->setFocus();
+    mass->selectAll();
+    QTest::keyClicks(mass, QStringLiteral("abc"));
+    ASSERT_TRUE(mass->hasFocus());
+
+    // The user answers every box with Return, as soon as it shows.
+    QStringList told;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            told << box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    });
+    answer.start(20);
+
+    QTest::keyClick(mass, Qt::Key_D, Qt::AltModifier);
+    QTest::qWait(150);
+    EXPECT_TRUE(told.isEmpty()) << told.join(QStringLiteral("\n")).toStdString();
+    // Escape leaves the menu, then the menu bar.
+    for (int i = 0;
+         i < 3 && (QApplication::activePopupWidget() || qobject_cast<QMenuBar*>(QApplication::focusWidget())); ++i) {
+        QWidget* target =
+            QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::focusWidget();
+        QTest::keyClick(target, Qt::Key_Escape);
+        QTest::qWait(50);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, 2000));
+    QTest::qWait(100);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.front().contains(QStringLiteral("\"abc\""))) << told.front().toStdString();
+    EXPECT_EQ(mass->text(), kept);
+    EXPECT_EQ(page->Model().Masses[0], kept.toStdString());
+    EXPECT_TRUE(frame.isVisible());
+    answer.stop();
+    RecordingMessageBox messages;
+    messages.Script({MsgResult::No});
+    frame.close();
 }
