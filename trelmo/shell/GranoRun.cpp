@@ -206,7 +206,7 @@ GranoRun::Outcome GranoRun::EndedWithoutReport(CRecordList& records, const std::
     else
         ShowMessage(TranslatedText(kTextGranoLeftUnread,
                                    "Die Siebanalyse wurde ohne Rückmeldung beendet. Ihre Übergabedatei kann nicht "
-                                   "ganz gelesen werden; sie bleibt unverändert liegen:")
+                                   "ganz gelesen werden. Sie bleibt unverändert liegen:")
                         + "\n" + path.string(),
                     "qalo", MsgOk | MsgIconWarning);
     return Outcome::Refused;
