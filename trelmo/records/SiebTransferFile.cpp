@@ -102,18 +102,48 @@ bool SiebTransferFile::WriteHandBack(const std::filesystem::path& path, const CV
     return FileIo::WriteAll(path, Utf8ToCp1252(FormatHandBack(record)), error);
 }
 
+namespace {
+
+SiebTransferFile::ReadStatus ReadHandBackFields(const std::filesystem::path& path,
+                                                std::array<std::string, CVersuch::FieldCount>& fields)
+{
+    using Status = SiebTransferFile::ReadStatus;
+    std::vector<std::string> lines;
+    const Status read = ReadLines(path, lines);
+    if (read != Status::Read)
+        return read;
+    constexpr int handOverLines = CVersuch::FieldCount + 1;
+    if (static_cast<int>(lines.size()) == handOverLines && lines.back().compare(0, 3, "35~") == 0
+        && TakeFields(lines, CVersuch::FieldCount, fields))
+        return Status::HandOver;
+    // A hand-back has its 31 lines and no more: anything else was not written by the sieve
+    // analysis as a whole, and taking its first lines could take a damaged grading.
+    if (static_cast<int>(lines.size()) != SiebTransferFile::HandBackFields
+        || !TakeFields(lines, SiebTransferFile::HandBackFields, fields))
+        return Status::Incomplete;
+    return Status::Read;
+}
+
+} // namespace
+
 SiebTransferFile::ReadStatus SiebTransferFile::ReadHandBack(const std::filesystem::path& path, CVersuch& record)
 {
-    std::vector<std::string> lines;
-    const ReadStatus read = ReadLines(path, lines);
+    std::array<std::string, CVersuch::FieldCount> fields;
+    const ReadStatus read = ReadHandBackFields(path, fields);
     if (read != ReadStatus::Read)
         return read;
-    std::array<std::string, CVersuch::FieldCount> fields;
-    if (!TakeFields(lines, HandBackFields, fields))
-        return ReadStatus::Incomplete;
     if (fields[Fld::Id] != record.GetField(Fld::Id))
         return ReadStatus::OtherRecord;
     for (int i = 0; i < HandBackFields; ++i)
         record.SetFieldRaw(i, fields[static_cast<std::size_t>(i)]);
     return ReadStatus::Read;
+}
+
+SiebTransferFile::ReadStatus SiebTransferFile::ReadHandBackId(const std::filesystem::path& path, std::string& id)
+{
+    std::array<std::string, CVersuch::FieldCount> fields;
+    const ReadStatus read = ReadHandBackFields(path, fields);
+    if (read == ReadStatus::Read)
+        id = fields[Fld::Id];
+    return read;
 }

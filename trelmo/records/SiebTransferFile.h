@@ -22,6 +22,7 @@ public:
         Incomplete,  // fewer field lines than needed, a line that is not the field it should be,
                      // or a last line cut off before its line break
         OtherRecord, // a hand-back of another record (field 0 differs)
+        HandOver,    // still the main program's hand-over: nothing was written back
     };
 
     // The main program's side: all 33 fields and the access line.
@@ -40,6 +41,11 @@ public:
 
     // The main program takes fields 0 to 30 of a hand-back into the record it handed over;
     // the record's own fields 31 and 32 stay. Refused (record unchanged) unless field 0 is the
-    // record's ID.
+    // record's ID. Only the sieve analysis writes exactly the 31 lines of a hand-back: a file
+    // that is the hand-over as written (33 fields and the access line) is HandOver, any other
+    // number of lines Incomplete.
     static ReadStatus ReadHandBack(const std::filesystem::path& path, CVersuch& record);
+    // The ID (field 0) of the record whose hand-back the file holds; Read only for a hand-back
+    // that ReadHandBack would read whole.
+    static ReadStatus ReadHandBackId(const std::filesystem::path& path, std::string& id);
 };

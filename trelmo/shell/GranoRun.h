@@ -39,5 +39,28 @@ public:
     static Outcome Finish(const std::string& report, CRecordList& records, const std::filesystem::path& dataFolder,
                           bool editGranted, MainProgramState& state, int& row);
 
+    // The sieve analysis ended without its report (killed, crashed, the session ended). A
+    // grading it saved for the run's record is taken as on "GESPEICHERT" and the user is told;
+    // a file that cannot be read whole is named and left as it is. Ends the run.
+    static Outcome EndedWithoutReport(CRecordList& records, const std::filesystem::path& dataFolder, bool editGranted,
+                                      MainProgramState& state, int& row);
+
+    // A grading saved in the sieve analysis whose report never arrived (this program had
+    // ended meanwhile) is still in the transfer file: with the edit permission it is taken
+    // into its record and the user is told. Nothing when the file holds no such grading or
+    // the record has it already.
+    static Outcome TakeLeftHandBack(CRecordList& records, const std::filesystem::path& dataFolder, bool editGranted,
+                                    MainProgramState& state, int& row);
+
+    // Before a hand-over replaces the transfer file: a grading there that was not taken is
+    // taken (Taken), or the file is kept under another name and the user is told. False when
+    // the hand-over must not replace the file (a message was shown).
+    static bool MayHandOver(CRecordList& records, const std::filesystem::path& dataFolder, bool editGranted,
+                            MainProgramState& state, Outcome& outcome, int& row);
+
+    // Once the store holding a taken grading is saved, its hand-back is removed, so that a
+    // later start does not take it again over what was changed since.
+    static void ForgetTakenHandBack(const std::filesystem::path& dataFolder, MainProgramState& state);
+
     static std::filesystem::path TransferPath(const std::filesystem::path& dataFolder);
 };

@@ -1,7 +1,13 @@
 #pragma once
 
 // Texts of the main program's side of a sieve-analysis run (block 20100-20199).
-inline constexpr int kTextGranoHandOverFailed = 20100; // the transfer file cannot be written
-inline constexpr int kTextGranoHandBackUnread = 20101; // the saved grading cannot be read back
-inline constexpr int kTextGranoHandBackOther = 20102;  // the transfer file holds another record
-inline constexpr int kTextGranoNoHandBack = 20103;     // the report of the sieve analysis cannot be received
+inline constexpr int kTextGranoHandOverFailed = 20100;  // the transfer file cannot be written
+inline constexpr int kTextGranoHandBackUnread = 20101;  // the saved grading cannot be read back
+inline constexpr int kTextGranoHandBackOther = 20102;   // the transfer file holds another record
+inline constexpr int kTextGranoNoHandBack = 20103;      // the report of the sieve analysis cannot be received
+inline constexpr int kTextGranoTakenUnreported = 20104; // a grading saved before grano ended unreported was taken
+inline constexpr int kTextGranoTakenLeft = 20105;       // a grading whose report never arrived was taken
+inline constexpr int kTextGranoLeftUnread = 20106;      // grano ended unreported; its file cannot be read
+inline constexpr int kTextGranoLeftKept = 20107;        // a grading not taken was kept under another name
+inline constexpr int kTextGranoLeftViewOnly = 20108;    // a grading not taken waits for the edit permission
+inline constexpr int kTextGranoLeftNotKept = 20109;     // a grading not taken could not be kept

@@ -21,6 +21,8 @@ struct MainProgramState
     pid_t GranoProcess = -1;
     // The ID (field 0) of the record the sieve analysis works on.
     std::string GranoRecordId;
+    // The bytes of a hand-back taken into its record, until the store is saved with it.
+    std::string TakenHandBack;
     // Hashed: a large store registers tens of thousands of records at every start.
     std::unordered_set<std::string> KnownTestNumbers;
     std::unordered_set<std::string> KnownRecordIds;

@@ -42,6 +42,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSessionManager>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -213,6 +214,21 @@ bool CMainFrame::Create()
 
     m_view->InitialUpdate();
     archive->FinishInterrupted();
+    // A grading saved in the sieve analysis while this program was not there to take it.
+    int takenRow = -1;
+    if (GranoRun::TakeLeftHandBack(m_view->Records(), m_dataFolder, profile.EditGranted(), MainState(), takenRow)
+        == GranoRun::Outcome::Taken)
+        ShowTakenGrading(takenRow);
+#if QT_CONFIG(sessionmanager)
+    // Ending the session while the sieve analysis works would leave its grading behind.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [](QSessionManager& manager) {
+        if (MainState().GranoRunning && manager.allowsInteraction()) {
+            WarnIfGranoRunning();
+            manager.release();
+            manager.cancel();
+        }
+    });
+#endif
 
     // The framework's idle-time update of the commands, and the watch on the sieve-analysis
     // program, which may end without reporting back.
@@ -350,23 +366,31 @@ void CMainFrame::OnCopyData(const QByteArray& data, qint64 senderProcess)
         const GranoRun::Outcome outcome = GranoRun::Finish(report, m_view->Records(), m_dataFolder,
                                                            UiContext::Current().EditGranted(), MainState(), row);
         UpdateTitle();
-        if (outcome == GranoRun::Outcome::Taken) {
-            m_view->RefreshRow(row);
-            m_view->ShowTestPartStates();
-            m_view->SaveAllRecords();
-        }
+        if (outcome == GranoRun::Outcome::Taken)
+            ShowTakenGrading(row);
     });
+}
+
+void CMainFrame::ShowTakenGrading(int row)
+{
+    m_view->RefreshRow(row);
+    m_view->ShowTestPartStates();
+    if (m_view->SaveAllRecords())
+        GranoRun::ForgetTakenHandBack(m_dataFolder, MainState());
 }
 
 void CMainFrame::WatchGrano()
 {
     MainProgramState& state = MainState();
     if (state.GranoRunning && state.GranoProcess > 0 && !IsStartedProgramRunning(state.GranoProcess)) {
-        // Ended without a report (crashed, or refused as a second instance).
-        state.GranoRunning = false;
-        state.GranoProcess = -1;
-        state.GranoRecordId.clear();
+        // Ended without a report (crashed, killed, or refused as a second instance): what it
+        // saved is taken all the same.
+        int row = -1;
+        const GranoRun::Outcome outcome = GranoRun::EndedWithoutReport(m_view->Records(), m_dataFolder,
+                                                                       UiContext::Current().EditGranted(), state, row);
         UpdateTitle();
+        if (outcome == GranoRun::Outcome::Taken)
+            ShowTakenGrading(row);
     }
     ReapStartedPrograms();
 }
@@ -461,11 +485,19 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
+    // The sieve analysis reports its grading to this window: closing now would leave it
+    // behind. At SIGTERM nobody may be there to answer; the next start takes it then.
+    if (!m_terminating && WarnIfGranoRunning()) {
+        event->ignore();
+        return;
+    }
     if (m_terminating ? !SaveOnceAtTermination() : (m_view && !m_view->SaveAllRecords())) {
         // The user keeps the program open rather than lose the changes.
         event->ignore();
         return;
     }
+    if (!m_endedUnsaved)
+        GranoRun::ForgetTakenHandBack(m_dataFolder, MainState());
     if (m_pleaseWait) {
         m_pleaseWait->show();
         m_pleaseWait->repaint();

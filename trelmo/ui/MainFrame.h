@@ -76,6 +76,8 @@ private:
     void InstallFrameCommands();
     void SavePlacement();
     void WatchGrano();
+    // A grading taken from the sieve analysis into the record of the row: shown and saved.
+    void ShowTakenGrading(int row);
 
     CQaloDoc& m_doc;
     std::filesystem::path m_dataFolder;

@@ -253,7 +253,19 @@ void CTestPartDispatch::OpenSieveAnalysis()
     }
     const CQaloApp* app = CQaloApp::Instance();
     const std::string dataFolder = app ? app->Settings.DataFolder : std::string();
-    if (!GranoRun::Start(*record, dataFolder, UiContext::Current().EditGranted(), MainState()))
+    const bool editGranted = UiContext::Current().EditGranted();
+    // A grading saved there earlier and not yet taken is taken before the file is replaced.
+    GranoRun::Outcome taken = GranoRun::Outcome::Nothing;
+    int row = -1;
+    if (!GranoRun::MayHandOver(m_view->Records(), dataFolder, editGranted, MainState(), taken, row))
+        return;
+    if (taken == GranoRun::Outcome::Taken) {
+        m_view->RefreshRow(row);
+        m_view->ShowTestPartStates();
+        if (m_view->SaveAllRecords())
+            GranoRun::ForgetTakenHandBack(dataFolder, MainState());
+    }
+    if (!GranoRun::Start(*record, dataFolder, editGranted, MainState()))
         return;
     // The sieve analysis finds the main window by this title to report back.
     m_view->window()->setWindowTitle(QString::fromUtf8(GranoRun::InactiveMainTitle));

@@ -1,6 +1,6 @@
 // The plant edition of the main program hands a record to the real sieve-analysis program:
-// a grading saved there comes back into the store; a sieve analysis killed midway leaves the
-// record as it was and the main program at work.
+// a grading saved there comes back into the store, also when the report does not arrive; a
+// sieve analysis killed before it saved leaves the record as it was and the main program at work.
 #include "tests/support/StoredRecords.h"
 #include "tests/support/TestFolder.h"
 #include "trelmo/records/RecordFields.h"
@@ -109,16 +109,16 @@ TEST_F(GranoRunTest, AGradingSavedInTheSieveAnalysisReachesTheStore)
     EXPECT_EQ(after.size(), before.size());
 }
 
-TEST_F(GranoRunTest, KillingTheSieveAnalysisLeavesTheRecordAndTheMainProgramAtWork)
+TEST_F(GranoRunTest, KillingTheSieveAnalysisBeforeItSavedLeavesTheRecordAndTheMainProgramAtWork)
 {
     const std::string number = "12-3-26009";
     const std::vector<CVersuch> before = Store();
     const CVersuch* original = Find(before, number);
     ASSERT_NE(original, nullptr);
 
-    // The sieve analysis saves its transfer file, then waits to be killed.
+    // The sieve analysis takes masses without saving them, then waits to be killed.
     const fs::path pidFile = m_root / "grano.pid";
-    const std::string grano = "m1 1000; m2 990; masses 0 100 200 300 200 100 80 10; save; once " + pidFile.string();
+    const std::string grano = "m1 1000; m2 990; masses 0 100 200 300 200 100 80 10; once " + pidFile.string();
     // After the kill the main program takes record commands again: it duplicates the record.
     // The steps in between (150 ms each) leave a slow start of the sieve analysis time to be
     // killed first.
@@ -139,13 +139,11 @@ TEST_F(GranoRunTest, KillingTheSieveAnalysisLeavesTheRecordAndTheMainProgramAtWo
     }
     ASSERT_GT(granoPid, 0) << run.ErrorOutput();
     ASSERT_EQ(::kill(granoPid, SIGKILL), 0);
-    // The killed run had saved its grading into the transfer file; unreported, it is not taken.
+    // Nothing was saved: the transfer file is still the hand-over.
     CVersuch handedBack;
     handedBack.SetFieldRaw(Fld::Id, std::string(original->GetField(Fld::Id)));
     ASSERT_EQ(SiebTransferFile::ReadHandBack(m_inst->Data() / SiebTransferFile::FileName, handedBack),
-              SiebTransferFile::ReadStatus::Read);
-    EXPECT_EQ(handedBack.GetFieldPart(Fld::SievingOptions, Sieving::Masses),
-              "0.0;100.0;200.0;300.0;200.0;100.0;80.0;10.0");
+              SiebTransferFile::ReadStatus::HandOver);
 
     bool done = false;
     for (int i = 0; i < 900 && !done; ++i) {
@@ -167,6 +165,73 @@ TEST_F(GranoRunTest, KillingTheSieveAnalysisLeavesTheRecordAndTheMainProgramAtWo
         EXPECT_EQ(kept->GetField(i), original->GetField(i)) << "field " << i;
     }
     EXPECT_EQ(after.size(), before.size() + 1);
+}
+
+// While the sieve analysis works the main program does not close; when the sieve analysis is
+// then killed after saving (a crash, a logout), the saved grading still reaches the store.
+TEST_F(GranoRunTest, TheMainProgramStaysOpenForTheSieveAnalysisAndTakesWhatItSaved)
+{
+    const std::string number = "12-3-26009";
+    const fs::path pidFile = m_root / "grano.pid";
+    const std::string grano = "m1 1000; m2 990; masses 0 100 200 300 200 100 80 10; save; once " + pidFile.string();
+    // A long auto-close answers the messages and writes them to the error output.
+    TrelmoProcess run(m_inst->Program(), m_root / "session", m_root / "run.err",
+                      {{"QALO_SCRIPT", "select " + number + "; testpart VA_SIEBL; close"},
+                       {"QALO_GRANO_SCRIPT", grano},
+                       {"QALO_AUTOCLOSE_MS", "600000"}});
+    ASSERT_TRUE(run.Started());
+    pid_t granoPid = -1;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            std::ifstream in(pidFile);
+            in >> granoPid;
+            return granoPid > 0 && run.ErrorOutput().find("qalo: script: close") != std::string::npos;
+        },
+        std::chrono::seconds(90)))
+        << run.ErrorOutput();
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_TRUE(run.Running()) << run.ErrorOutput();
+    EXPECT_NE(run.ErrorOutput().find("Beenden Sie bitte zuerst das Kornsummenlinienprogramm"), std::string::npos)
+        << run.ErrorOutput();
+
+    ASSERT_EQ(::kill(granoPid, SIGKILL), 0);
+    const std::string masses = "0.0;100.0;200.0;300.0;200.0;100.0;80.0;10.0";
+    const bool taken = WaitForStore([&](const std::vector<CVersuch>& records) {
+        const CVersuch* record = Find(records, number);
+        return record && record->GetFieldPart(Fld::SievingOptions, Sieving::Masses) == masses;
+    });
+    EXPECT_TRUE(taken) << run.ErrorOutput();
+    EXPECT_NE(run.ErrorOutput().find("ohne Rückmeldung beendet"), std::string::npos) << run.ErrorOutput();
+    // Taken once: the hand-back is gone, so no later start takes it again.
+    EXPECT_TRUE(WaitUntil([&] { return !fs::exists(m_inst->Data() / SiebTransferFile::FileName); }));
+    run.Terminate();
+    EXPECT_EQ(run.WaitForExit(), 0) << run.ErrorOutput();
+}
+
+// The main program had ended before the sieve analysis could report (here: it is not running at
+// all): its next start takes the grading saved there and says so.
+TEST_F(GranoRunTest, AGradingWhoseReportNeverArrivedIsTakenAtTheNextStart)
+{
+    const std::string number = "12-3-26008";
+    const std::vector<CVersuch> before = Store();
+    const CVersuch* original = Find(before, number);
+    ASSERT_NE(original, nullptr);
+    CVersuch graded = *original;
+    graded.SetFieldPart(Fld::SievingOptions, Sieving::Masses, "0.0;12.5");
+    const fs::path transfer = m_inst->Data() / SiebTransferFile::FileName;
+    ASSERT_TRUE(SiebTransferFile::WriteHandBack(transfer, graded));
+
+    TrelmoProcess run(m_inst->Program(), m_root / "session", m_root / "run.err", {{"QALO_AUTOCLOSE_MS", "1500"}});
+    ASSERT_TRUE(run.Started());
+    EXPECT_EQ(run.WaitForExit(), 0) << run.ErrorOutput();
+    EXPECT_NE(run.ErrorOutput().find("nicht im Datensatz angekommen"), std::string::npos) << run.ErrorOutput();
+    const std::vector<CVersuch> after = Store();
+    const CVersuch* kept = Find(after, number);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->GetFieldPart(Fld::SievingOptions, Sieving::Masses), "0.0;12.5");
+    EXPECT_EQ(kept->GetField(Fld::SandEquivalent), original->GetField(Fld::SandEquivalent));
+    EXPECT_FALSE(fs::exists(transfer));
+    EXPECT_EQ(after.size(), before.size());
 }
 
 // Two laboratory places of one user, each on its own desktop with its own data folder, grade the

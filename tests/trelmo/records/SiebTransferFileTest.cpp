@@ -150,3 +150,37 @@ TEST_F(SiebTransferFileTest, HandBackHasFieldsUpToThirtyAndComesBackIntoTheSameR
         EXPECT_EQ(stored.GetField(30), "kept");
     }
 }
+
+// Only the 31 lines that the sieve analysis writes are a hand-back: the main program's own
+// hand-over is not taken as a grading, and a file with lines left over was not written whole.
+TEST_F(SiebTransferFileTest, AHandBackIsTheThirtyOneLinesOfTheSieveAnalysisAndNothingElse)
+{
+    using S = SiebTransferFile::ReadStatus;
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        S status;
+    } cases[] = {
+        {"hand-back", Lines(31), S::Read},
+        {"hand-over, editable", Lines(33, "35~W\r\n"), S::HandOver},
+        {"hand-over, view only", Lines(33, "35~R\r\n"), S::HandOver},
+        {"hand-over cut before its access line", Lines(33), S::Incomplete},
+        {"one line more", Lines(32), S::Incomplete},
+        {"hand-over with a line more", Lines(33, "35~W\r\n36~x\r\n"), S::Incomplete},
+        {"thirty lines", Lines(30), S::Incomplete},
+        {"empty", "", S::Incomplete},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(c.bytes);
+        std::string id = "unset";
+        EXPECT_EQ(SiebTransferFile::ReadHandBackId(m_path, id), c.status);
+        EXPECT_EQ(id, c.status == S::Read ? "f0" : "unset");
+        CVersuch record;
+        record.SetFieldRaw(0, "f0");
+        record.SetFieldRaw(30, "kept");
+        EXPECT_EQ(SiebTransferFile::ReadHandBack(m_path, record), c.status);
+        EXPECT_EQ(record.GetField(30), c.status == S::Read ? "f30" : "kept");
+    }
+}

@@ -178,3 +178,230 @@ TEST(GranoRun, OnlyTheStartedProcessReportsAndOnlyOnce)
         EXPECT_FALSE(GranoRun::TakeReport(c.sender, state));
     }
 }
+
+namespace {
+
+// The transfer file as each side leaves it: the hand-over of ID-2 as the main program wrote
+// it, a grading the sieve analysis saved for a record, a file cut off while it was written.
+enum class Left { None, HandOver, Graded, GradedOther, GradedGone, Same, CutOff, Empty };
+
+// The record as the sieve analysis saves it back: all its fields, with a grading.
+void SaveGraded(RunFixture& f, const std::string& from, const std::string& id)
+{
+    CVersuch graded = f.Record(from);
+    graded.SetFieldRaw(Fld::Id, id);
+    graded.SetFieldPart(Fld::SievingOptions, Sieving::Masses, "100.0;200.0");
+    ASSERT_TRUE(SiebTransferFile::WriteHandBack(GranoRun::TransferPath(f.folder.Path()), graded));
+}
+
+void Leave(RunFixture& f, Left left)
+{
+    const std::filesystem::path path = GranoRun::TransferPath(f.folder.Path());
+    switch (left) {
+    case Left::None:
+        break;
+    case Left::HandOver:
+        ASSERT_TRUE(SiebTransferFile::WriteHandOver(path, f.Record("ID-2"), true));
+        break;
+    case Left::Graded:
+        SaveGraded(f, "ID-2", "ID-2");
+        break;
+    case Left::GradedOther:
+        SaveGraded(f, "ID-1", "ID-1");
+        break;
+    case Left::GradedGone:
+        SaveGraded(f, "ID-2", "ID-9");
+        break;
+    case Left::Same:
+        ASSERT_TRUE(SiebTransferFile::WriteHandBack(path, f.Record("ID-2")));
+        break;
+    case Left::CutOff:
+        TestFolder::Put(path, "00~ID-2\r\n01~cut off");
+        break;
+    case Left::Empty:
+        TestFolder::Put(path, "");
+        break;
+    }
+}
+
+std::string Masses(const CVersuch& record)
+{
+    return record.GetFieldPart(Fld::SievingOptions, Sieving::Masses);
+}
+
+std::string Bytes(const std::filesystem::path& path)
+{
+    std::string bytes;
+    FileIo::ReadAll(path, bytes);
+    return bytes;
+}
+
+int KeptCopies(const std::filesystem::path& folder)
+{
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        kept += entry.path().filename().string().rfind("sieb.tmp.", 0) == 0 ? 1 : 0;
+    return kept;
+}
+
+} // namespace
+
+// "GESPEICHERT" over a file that is still the hand-over: the sieve analysis said it saved, but
+// nothing came back; the user is told instead of the hand-over being taken as the grading.
+TEST(GranoRun, ASavedReportOverTheUnchangedHandOverIsTold)
+{
+    RunFixture f;
+    Leave(f, Left::HandOver);
+    f.state.GranoRecordId = "ID-2";
+    RecordingMessageBox boxes;
+    int row = 0;
+    EXPECT_EQ(GranoRun::Finish("GESPEICHERT", f.list, f.folder.Path(), true, f.state, row), GranoRun::Outcome::Refused);
+    EXPECT_EQ(boxes.Calls().size(), 1u);
+}
+
+TEST(GranoRun, ASieveAnalysisEndingUnreportedHandsBackWhatItSaved)
+{
+    struct Case
+    {
+        const char* name;
+        Left left;
+        bool editGranted;
+        GranoRun::Outcome outcome;
+        bool told;
+    };
+    using O = GranoRun::Outcome;
+    const Case cases[] = {
+        {"saved, then killed", Left::Graded, true, O::Taken, true},
+        {"killed before saving", Left::HandOver, true, O::Nothing, false},
+        {"saved without a change", Left::Same, true, O::Nothing, false},
+        {"view only", Left::Graded, false, O::Nothing, false},
+        {"file gone", Left::None, true, O::Nothing, false},
+        {"cut off", Left::CutOff, true, O::Refused, true},
+        {"another record's grading", Left::GradedOther, true, O::Refused, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunFixture f;
+        Leave(f, c.left);
+        const std::filesystem::path path = GranoRun::TransferPath(f.folder.Path());
+        const std::string before = Bytes(path);
+        f.state.GranoRunning = true;
+        f.state.GranoProcess = 4711;
+        f.state.GranoRecordId = "ID-2";
+        RecordingMessageBox boxes;
+        int row = -7;
+        EXPECT_EQ(GranoRun::EndedWithoutReport(f.list, f.folder.Path(), c.editGranted, f.state, row), c.outcome);
+        EXPECT_FALSE(f.state.GranoRunning);
+        EXPECT_EQ(f.state.GranoRecordId, "");
+        ASSERT_EQ(boxes.Calls().size(), c.told ? 1u : 0u);
+        const CVersuch& record = f.Record("ID-2");
+        if (c.outcome == O::Taken) {
+            EXPECT_EQ(f.list.Record(row), &record);
+            EXPECT_EQ(Masses(record), "100.0;200.0");
+            EXPECT_EQ(record.GetField(Fld::SandEquivalent), "own");
+            EXPECT_NE(boxes.Calls()[0].text.find("A-1-0002"), std::string::npos) << boxes.Calls()[0].text;
+        } else {
+            EXPECT_EQ(row, -1);
+            EXPECT_EQ(Masses(record), "");
+            EXPECT_EQ(Masses(f.Record("ID-1")), "");
+            if (c.told) {
+                EXPECT_NE(boxes.Calls()[0].text.find(path.string()), std::string::npos) << boxes.Calls()[0].text;
+            }
+        }
+        // What is not taken stays as it was.
+        EXPECT_EQ(Bytes(path), before);
+    }
+}
+
+// A grading whose report never arrived is taken at the next start, once: after the store was
+// saved with it, its file is gone, and a later start does not take it over newer changes.
+TEST(GranoRun, AGradingLeftBehindIsTakenOnceAtTheNextStart)
+{
+    RunFixture f;
+    Leave(f, Left::Graded);
+    const std::filesystem::path path = GranoRun::TransferPath(f.folder.Path());
+    RecordingMessageBox boxes;
+    int row = -1;
+    EXPECT_EQ(GranoRun::TakeLeftHandBack(f.list, f.folder.Path(), false, f.state, row), GranoRun::Outcome::Nothing);
+    EXPECT_EQ(Masses(f.Record("ID-2")), "");
+    EXPECT_EQ(GranoRun::TakeLeftHandBack(f.list, f.folder.Path(), true, f.state, row), GranoRun::Outcome::Taken);
+    EXPECT_EQ(f.list.Record(row), &f.Record("ID-2"));
+    EXPECT_EQ(Masses(f.Record("ID-2")), "100.0;200.0");
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_NE(boxes.Calls()[0].text.find("A-1-0002"), std::string::npos);
+
+    GranoRun::ForgetTakenHandBack(f.folder.Path(), f.state);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    f.list.Record(row)->SetFieldPart(Fld::SievingOptions, Sieving::Masses, "changed since");
+    EXPECT_EQ(GranoRun::TakeLeftHandBack(f.list, f.folder.Path(), true, f.state, row), GranoRun::Outcome::Nothing);
+    EXPECT_EQ(Masses(f.Record("ID-2")), "changed since");
+    EXPECT_EQ(boxes.Calls().size(), 1u);
+}
+
+// A grading that the sieve analysis saved again after it was taken is another one: it stays.
+TEST(GranoRun, AGradingSavedAgainAfterItWasTakenStays)
+{
+    RunFixture f;
+    Leave(f, Left::Graded);
+    RecordingMessageBox boxes;
+    int row = -1;
+    ASSERT_EQ(GranoRun::TakeLeftHandBack(f.list, f.folder.Path(), true, f.state, row), GranoRun::Outcome::Taken);
+    CVersuch again = f.Record("ID-2");
+    again.SetFieldPart(Fld::SievingOptions, Sieving::Masses, "7.0");
+    const std::filesystem::path path = GranoRun::TransferPath(f.folder.Path());
+    ASSERT_TRUE(SiebTransferFile::WriteHandBack(path, again));
+    GranoRun::ForgetTakenHandBack(f.folder.Path(), f.state);
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(GranoRun::TakeLeftHandBack(f.list, f.folder.Path(), true, f.state, row), GranoRun::Outcome::Taken);
+    EXPECT_EQ(Masses(f.Record("ID-2")), "7.0");
+}
+
+// Opening the sieve analysis replaces the transfer file: never over a grading not yet taken.
+TEST(GranoRun, AHandOverNeverReplacesAGradingInSilence)
+{
+    struct Case
+    {
+        const char* name;
+        Left left;
+        bool editGranted;
+        bool handOver;             // the hand-over may replace the file
+        GranoRun::Outcome outcome; // what was taken first
+        int messages;
+        bool keptCopy; // the old file is kept beside it under another name
+    };
+    using O = GranoRun::Outcome;
+    const Case cases[] = {
+        {"no file", Left::None, true, true, O::Nothing, 0, false},
+        {"an earlier hand-over", Left::HandOver, true, true, O::Nothing, 0, false},
+        {"an empty file", Left::Empty, true, true, O::Nothing, 0, false},
+        {"a grading already in its record", Left::Same, true, true, O::Nothing, 0, false},
+        {"a grading not taken", Left::Graded, true, true, O::Taken, 1, false},
+        {"a grading not taken, view only", Left::Graded, false, false, O::Nothing, 1, false},
+        {"a grading of a deleted record", Left::GradedGone, true, true, O::Nothing, 1, true},
+        {"a file cut off", Left::CutOff, true, true, O::Nothing, 1, true},
+        {"a file cut off, view only", Left::CutOff, false, true, O::Nothing, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunFixture f;
+        Leave(f, c.left);
+        const std::filesystem::path path = GranoRun::TransferPath(f.folder.Path());
+        const std::string before = Bytes(path);
+        RecordingMessageBox boxes;
+        GranoRun::Outcome outcome = O::Refused;
+        int row = -7;
+        EXPECT_EQ(GranoRun::MayHandOver(f.list, f.folder.Path(), c.editGranted, f.state, outcome, row), c.handOver);
+        EXPECT_EQ(outcome, c.outcome);
+        EXPECT_EQ(static_cast<int>(boxes.Calls().size()), c.messages);
+        EXPECT_EQ(Masses(f.Record("ID-2")), c.outcome == O::Taken ? "100.0;200.0" : "");
+        EXPECT_EQ(KeptCopies(f.folder.Path()), c.keptCopy ? 1 : 0);
+        if (c.keptCopy) {
+            const std::string& text = boxes.Calls()[0].text;
+            const std::string kept = text.substr(text.rfind('\n') + 1);
+            EXPECT_EQ(Bytes(kept), before) << text;
+        }
+        if (!c.handOver) {
+            EXPECT_EQ(Bytes(path), before);
+        }
+    }
+}

@@ -649,6 +649,27 @@ TEST_F(MainWindowTest, CopyDataReportEndsTheSieveAnalysisMark)
     }
 }
 
+// While the sieve analysis works on a record it reports to this window: closing it, from the
+// menu or the window, is refused as record commands are, until the run has ended.
+TEST_F(MainWindowTest, ClosingIsRefusedWhileTheSieveAnalysisWorks)
+{
+    CMainFrame& frame = Open();
+    RecordingMessageBox boxes;
+    MainState().GranoRunning = true;
+    // No process to watch here: the run lasts until the test ends it.
+    MainState().GranoProcess = -1;
+    frame.Commands().Find(57665)->trigger();
+    Settle();
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_FALSE(Close());
+    EXPECT_TRUE(frame.isVisible());
+    ASSERT_EQ(boxes.Calls().size(), 2u);
+    for (const auto& call : boxes.Calls())
+        EXPECT_NE(call.text.find("Kornsummenlinienprogramm"), std::string::npos) << call.text;
+    MainState().GranoRunning = false;
+    EXPECT_TRUE(Close());
+}
+
 // Where another window of this desktop already holds the inactive title, the sieve analysis's
 // report cannot arrive: the user is told when the run starts, not left waiting for it.
 TEST_F(MainWindowTest, AHandBackThatCannotBeReceivedIsToldAtOnce)
