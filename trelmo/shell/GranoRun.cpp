@@ -129,6 +129,17 @@ void ShowRefusal(Status status, const fs::path& path)
                     "qalo", MsgOk | MsgIconError);
 }
 
+// A hand-back older than the store's last save was there when the store was saved: taken then,
+// or left behind by a version that never removed a taken one. Taking it now would put an old
+// grading over what was changed in the record since.
+bool NewerThanStore(const fs::path& path, const fs::path& dataFolder)
+{
+    std::error_code storeError, fileError;
+    const fs::file_time_type store = fs::last_write_time(dataFolder / "data.db", storeError);
+    const fs::file_time_type file = fs::last_write_time(path, fileError);
+    return storeError || fileError || file > store;
+}
+
 void EndRun(MainProgramState& state)
 {
     state.GranoRunning = false;
@@ -218,7 +229,7 @@ GranoRun::Outcome GranoRun::TakeLeftHandBack(CRecordList& records, const std::fi
     row = -1;
     const fs::path path = TransferPath(dataFolder);
     std::string id;
-    if (!editGranted || SiebTransferFile::ReadHandBackId(path, id) != Status::Read)
+    if (!editGranted || !NewerThanStore(path, dataFolder) || SiebTransferFile::ReadHandBackId(path, id) != Status::Read)
         return Outcome::Nothing;
     Status status = Status::Read;
     if (TakeInto(id, records, path, state, row, status) != Outcome::Taken)
@@ -239,7 +250,7 @@ bool GranoRun::MayHandOver(CRecordList& records, const std::filesystem::path& da
     const fs::path path = TransferPath(dataFolder);
     std::error_code ec;
     // An empty file holds no grading either.
-    if (!fs::exists(path, ec) || fs::file_size(path, ec) == 0)
+    if (!fs::exists(path, ec) || fs::file_size(path, ec) == 0 || !NewerThanStore(path, dataFolder))
         return true;
     std::string id;
     const Status status = SiebTransferFile::ReadHandBackId(path, id);

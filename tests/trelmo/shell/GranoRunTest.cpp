@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
+
 namespace {
 
 using shell_records::Make;
@@ -336,6 +339,27 @@ TEST(GranoRun, AGradingLeftBehindIsTakenOnceAtTheNextStart)
     EXPECT_EQ(GranoRun::TakeLeftHandBack(f.list, f.folder.Path(), true, f.state, row), GranoRun::Outcome::Nothing);
     EXPECT_EQ(Masses(f.Record("ID-2")), "changed since");
     EXPECT_EQ(boxes.Calls().size(), 1u);
+}
+
+// A hand-back older than the store's last save was taken then (an older version left it behind):
+// neither a start nor the next hand-over puts that old grading over what changed since.
+TEST(GranoRun, AHandBackOlderThanTheStoreIsNotTakenAgain)
+{
+    RunFixture f;
+    Leave(f, Left::Graded);
+    const std::filesystem::path path = GranoRun::TransferPath(f.folder.Path());
+    const std::filesystem::path store = f.folder.Path() / "data.db";
+    std::ofstream(store) << "saved later";
+    std::filesystem::last_write_time(store, std::filesystem::last_write_time(path) + std::chrono::seconds(5));
+    RecordingMessageBox boxes;
+    int row = -1;
+    EXPECT_EQ(GranoRun::TakeLeftHandBack(f.list, f.folder.Path(), true, f.state, row), GranoRun::Outcome::Nothing);
+    GranoRun::Outcome outcome = GranoRun::Outcome::Refused;
+    EXPECT_TRUE(GranoRun::MayHandOver(f.list, f.folder.Path(), true, f.state, outcome, row));
+    EXPECT_EQ(outcome, GranoRun::Outcome::Nothing);
+    EXPECT_EQ(Masses(f.Record("ID-2")), "");
+    EXPECT_TRUE(boxes.Calls().empty());
+    EXPECT_EQ(KeptCopies(f.folder.Path()), 0);
 }
 
 // A grading that the sieve analysis saved again after it was taken is another one: it stays.
