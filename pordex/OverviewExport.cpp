@@ -7,6 +7,7 @@
 #include "common/kurve/MaterialText.h"
 #include "common/platform/Cp1252.h"
 #include "common/platform/FileIo.h"
+#include "common/platform/FileSystem.h"
 
 #include <cerrno>
 #include <ctime>
@@ -30,6 +31,13 @@ std::string WithCrLf(const std::string& text)
         out += text[i];
     }
     return out;
+}
+
+std::string NotWritten(const std::filesystem::path& path, int err)
+{
+    return "ERROR 3541:\n"
+        + TranslatedText(kTextPordexFileNotWritten, "Die folgende Datei konnte nicht geschrieben werden:") + "\n"
+        + path.string() + "\n\n" + WriteFailureReason(err);
 }
 
 } // namespace
@@ -77,13 +85,17 @@ bool OverviewExport::ExportMaterialOverview(const std::filesystem::path& dataFol
     m_html = m_folder / (base + ".html");
     m_xls = m_folder / (base + ".xls");
     const std::string out = WithCrLf(Utf8ToCp1252(text));
+    // The main program makes the folder at its start; this program may be the first to run on
+    // a data folder (the shipped sample has none).
+    if (!FileSystem::CreateFolder(m_folder)) {
+        const int err = errno != 0 ? errno : EIO;
+        error = NotWritten(m_folder, err);
+        return false;
+    }
     std::string reason;
     for (const auto& path : {m_html, m_xls}) {
         if (!FileIo::WriteAll(path, out, &reason)) {
-            const int err = errno;
-            error = "ERROR 3541:\n"
-                + TranslatedText(kTextPordexFileNotWritten, "Die folgende Datei konnte nicht geschrieben werden:")
-                + "\n" + path.string() + "\n\n" + WriteFailureReason(err);
+            error = NotWritten(path, errno);
             return false;
         }
     }

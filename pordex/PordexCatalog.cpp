@@ -75,10 +75,10 @@ bool PordexCatalog::Load(const fs::path& dataFolder, std::vector<std::string>& l
     if (!content.Whole()) {
         if (!content.startFound) {
             caption = "ERROR 2301";
-            error = ErrorText(7012, "ERROR 2301:\nStart-Markte in der folgenden Datei nicht gefunden:", "");
+            error = ErrorText(7012, "ERROR 2301:\nStart-Marke in der folgenden Datei nicht gefunden:", "");
         } else {
             caption = "ERROR 6201";
-            error = ErrorText(7013, "ERROR 6201:\nStopp-Markte in der folgenden Datei nicht gefunden:", "");
+            error = ErrorText(7013, "ERROR 6201:\nStopp-Marke in der folgenden Datei nicht gefunden:", "");
         }
         return false;
     }

@@ -90,12 +90,12 @@ bool CSpezifizierungen::LoadSpecifications(const std::filesystem::path& path, st
             error += "\n\n";
         if (first == lines.size()) {
             caption = "ERROR 5405";
-            error += "ERROR 5405:\n" + TranslatedText(7102, "Start-Markte in der folgenden Datei nicht gefunden:")
-                + "\n" + path.string();
+            error += "ERROR 5405:\n" + TranslatedText(7102, "Start-Marke in der folgenden Datei nicht gefunden:") + "\n"
+                + path.string();
         } else {
             caption = "ERROR 5400";
-            error += "ERROR 5400:\n" + TranslatedText(7103, "Stopp-Markte in der folgenden Datei nicht gefunden:")
-                + "\n" + path.string();
+            error += "ERROR 5400:\n" + TranslatedText(7103, "Stopp-Marke in der folgenden Datei nicht gefunden:") + "\n"
+                + path.string();
         }
     }
     // Lines outside the sections stay on the side of the last section before them.

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <memory>
+#include <signal.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -17,6 +18,19 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kCopyPiece = std::size_t(1) << 20;
+constexpr char kTempMark[] = ".tmp-";
+constexpr std::size_t kTempMarkSize = sizeof kTempMark - 1;
+constexpr unsigned long long kMaxPid = 0x7fffffff;
+
+bool AllDigits(std::string_view text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+bool Running(pid_t pid)
+{
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
 
 std::string Quoted(const fs::path& p)
 {
@@ -76,13 +90,11 @@ bool AtomicFile::Open(std::string* error)
         return Fail(error, "Cannot access", errno);
     }
 
-    static std::atomic<unsigned> counter{0};
     fs::path folder = m_target.parent_path();
     if (folder.empty())
         folder = ".";
-    const std::string base = "." + m_target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string candidate = (folder / (base + std::to_string(counter++))).string();
+        const std::string candidate = TemporaryPath(m_target).string();
         const int fd = m_ops.CreateNew(candidate, 0666);
         if (fd >= 0) {
             m_fd = fd;
@@ -93,6 +105,51 @@ bool AtomicFile::Open(std::string* error)
             return Fail(error, "Cannot create a temporary file in " + Quoted(folder) + " to write", errno);
     }
     return Fail(error, "Cannot find a free temporary name to write", EEXIST);
+}
+
+fs::path AtomicFile::TemporaryPath(const fs::path& target)
+{
+    static std::atomic<unsigned> counter{0};
+    fs::path folder = target.parent_path();
+    if (folder.empty())
+        folder = ".";
+    return folder
+        / ("." + target.filename().string() + kTempMark + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+}
+
+bool AtomicFile::IsTemporaryName(const std::string& name, pid_t* pid)
+{
+    // ".<name>.tmp-<pid>-<n>": the target's name is not empty, both numbers are digits only.
+    const std::size_t mark = name.rfind(kTempMark);
+    if (name.size() < 2 || name[0] != '.' || mark == std::string::npos || mark < 2)
+        return false;
+    const std::size_t dash = name.find('-', mark + kTempMarkSize);
+    const std::string_view digits1 = std::string_view(name).substr(mark + kTempMarkSize, dash - mark - kTempMarkSize);
+    if (dash == std::string::npos || !AllDigits(digits1) || !AllDigits(std::string_view(name).substr(dash + 1)))
+        return false;
+    if (pid) {
+        const unsigned long long number = digits1.size() <= 10 ? std::stoull(std::string(digits1)) : ~0ull;
+        *pid = number <= kMaxPid ? static_cast<pid_t>(number) : 0;
+    }
+    return true;
+}
+
+int AtomicFile::RemoveLeftovers(const fs::path& folder)
+{
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        pid_t pid = 0;
+        std::error_code ignored;
+        // A write still going on (a companion program's, a start that is taking the lock)
+        // keeps its file; a process id too large for this system names none that runs.
+        if (!IsTemporaryName(it->path().filename().string(), &pid) || (pid > 0 && Running(pid))
+            || !it->is_regular_file(ignored))
+            continue;
+        if (fs::remove(it->path(), ignored))
+            ++removed;
+    }
+    return removed;
 }
 
 bool AtomicFile::Write(std::string_view data, std::string* error)

@@ -38,6 +38,16 @@ public:
     void Discard();
 
     const std::filesystem::path& Target() const { return m_target; }
+
+    // A fresh name for a temporary file beside target: ".<name>.tmp-<pid>-<n>". Also for the
+    // writers that make their temporary file themselves, so that RemoveLeftovers knows it.
+    static std::filesystem::path TemporaryPath(const std::filesystem::path& target);
+    // Whether name is one that TemporaryPath gives, and the process it names.
+    static bool IsTemporaryName(const std::string& name, pid_t* pid = nullptr);
+    // Deletes the temporary files that writes cut off by a crash or a power cut left in folder
+    // (not in its sub-folders), each as large as its target: those of processes that no longer
+    // run here. Other files stay, whatever they are called. Returns how many were deleted.
+    static int RemoveLeftovers(const std::filesystem::path& folder);
     // The system's error number of the last failure (EACCES for a read-only target).
     int Error() const { return m_error; }
 

@@ -52,13 +52,18 @@ TEST(OverviewExport, WritesHtmlAndItsCopyOrReports)
 
     TestFolder::Put(dir / "pordex/pordex_template.html",
                     "<p>\r\n<!--{TEMPLATE}{BEZEICHNUNG}\n{/TEMPLATE}-->\r\n<!--{TEMPLATE-TARGET}-->\r\n</p>");
+    // Where "ausgabe" cannot be made a folder: the write failed, and why, in the user's words.
+    TestFolder::Put(dir / "ausgabe", "a file");
     EXPECT_FALSE(exporter.ExportMaterialOverview(dir.Path(), {&a}, "20261212_1000", error));
-    // No folder "ausgabe": a write that failed, and why, in the user's words.
-    EXPECT_EQ(error.rfind("ERROR 3541:\nDie folgende Datei konnte nicht geschrieben werden:\n", 0), 0u) << error;
-    EXPECT_NE(error.find("Der Daten-Ordner oder die Datei ist nicht vorhanden"), std::string::npos) << error;
-    EXPECT_EQ(error.find("No such file"), std::string::npos) << error;
+    EXPECT_EQ(error.rfind("ERROR 3541:\nDie folgende Datei konnte nicht geschrieben werden:\n"
+                              + (dir / "ausgabe").string() + "\n\n",
+                          0),
+              0u)
+        << error;
+    EXPECT_EQ(TestFolder::Get(dir / "ausgabe"), "a file");
 
-    fs::create_directories(dir / "ausgabe");
+    // A data folder that the main program has not opened yet has no "ausgabe": it is made.
+    fs::remove(dir / "ausgabe");
     ASSERT_TRUE(exporter.ExportMaterialOverview(dir.Path(), {&a}, "20261212_1000", error)) << error;
     EXPECT_EQ(exporter.HtmlPath(), dir / "ausgabe/pordex_uebersicht_20261212_1000.html");
     const std::string html = TestFolder::Get(exporter.HtmlPath());

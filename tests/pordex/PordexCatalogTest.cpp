@@ -56,7 +56,10 @@ TEST(PordexCatalog, ReportsMissingFileAndMarkers)
     {
         const char* folder;
         const char* caption;
-    } const cases[] = {{"missing", "Error 1687"}, {"nostart", "ERROR 2301"}, {"nostop", "ERROR 6201"}};
+        const char* text;
+    } const cases[] = {{"missing", "Error 1687", "Die folgende Datei konnte nicht geöffnet werden:"},
+                       {"nostart", "ERROR 2301", "Start-Marke in der folgenden Datei nicht gefunden:"},
+                       {"nostop", "ERROR 6201", "Stopp-Marke in der folgenden Datei nicht gefunden:"}};
     for (const Case& c : cases) {
         PordexCatalog catalog;
         std::vector<std::string> lines = {"old"};
@@ -64,6 +67,7 @@ TEST(PordexCatalog, ReportsMissingFileAndMarkers)
         EXPECT_FALSE(catalog.Load(fs::path(QALO_TEST_DATA) / "pordex" / c.folder, lines, caption, error));
         EXPECT_EQ(caption, c.caption);
         EXPECT_NE(error.find("material_def.dat"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.text), std::string::npos) << error;
         EXPECT_TRUE(lines.empty());
     }
 }

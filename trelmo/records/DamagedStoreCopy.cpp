@@ -3,6 +3,7 @@
 #include "common/platform/ReadOnlyFile.h"
 #include "common/platform/AtomicFile.h"
 #include "common/platform/ErrorText.h"
+#include "common/platform/FileOps.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -55,6 +56,11 @@ bool Failed(std::string* error, int* err, int number, const std::string& text)
 
 fs::path CDamagedStoreCopy::Keep(const fs::path& file, std::time_t now, std::string* error, int* err)
 {
+    return Keep(file, now, error, err, FileOps::System());
+}
+
+fs::path CDamagedStoreCopy::Keep(const fs::path& file, std::time_t now, std::string* error, int* err, FileOps& ops)
+{
     if (err)
         *err = 0;
     const std::string prefix = file.filename().string() + ".damaged-";
@@ -73,7 +79,7 @@ fs::path CDamagedStoreCopy::Keep(const fs::path& file, std::time_t now, std::str
             Failed(error, err, number, "Cannot read \"" + file.string() + "\": " + ErrnoText(number));
             return {};
         }
-        AtomicFile out(target);
+        AtomicFile out(target, ops);
         out.SetModificationTime(st.st_mtim);
         if (out.Open(error) && out.WriteFrom(in.Fd(), file, error) && out.CommitNoReplace(error))
             return target;

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+class FileOps;
+
 // A store file that a start could not read whole, kept byte for byte beside it as
 // "<name>.damaged-<yyyymmddhhmmss>" before any save may replace it.
 class CDamagedStoreCopy
@@ -14,6 +16,9 @@ public:
     // made: error tells why, err the system's error number.
     static std::filesystem::path Keep(const std::filesystem::path& file, std::time_t now = std::time(nullptr),
                                       std::string* error = nullptr, int* err = nullptr);
+    // The same through ops (tests make single steps fail).
+    static std::filesystem::path Keep(const std::filesystem::path& file, std::time_t now, std::string* error, int* err,
+                                      FileOps& ops);
 
     // Whether two files hold the same bytes, read piece by piece; false when either cannot be read.
     static bool SameBytes(const std::filesystem::path& a, const std::filesystem::path& b);

@@ -5,6 +5,7 @@
 #include "common/StringTool.h"
 #include "common/Translate.h"
 #include "common/WriteFailureReason.h"
+#include "common/platform/AtomicFile.h"
 #include "common/platform/Cp1252.h"
 #include "common/platform/ErrorText.h"
 #include "common/platform/FileIo.h"
@@ -12,7 +13,6 @@
 #include "common/platform/MessageBoxHandler.h"
 #include "common/platform/SystemInfo.h"
 
-#include <atomic>
 #include <cerrno>
 #include <ctime>
 #include <fcntl.h>
@@ -202,14 +202,12 @@ bool CLock::TakeOver(const LockHolder& self)
 
 CLock::Create CLock::WriteLockFile(const std::string& line, bool replace, std::string& error)
 {
-    static std::atomic<unsigned> counter{0};
     std::filesystem::path folder = std::filesystem::path(m_lockFilePath).parent_path();
     if (folder.empty())
         folder = ".";
-    const std::string temp =
-        (folder
-         / (std::string(".") + kLockFileName + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)))
-            .string();
+    // Named as an atomic write names it, so that the holder's start deletes it when a crash
+    // left it behind.
+    const std::string temp = AtomicFile::TemporaryPath(m_lockFilePath).string();
     const int fd = m_ops->CreateNew(temp, 0666);
     if (fd < 0) {
         m_writeError = errno;
@@ -239,7 +237,9 @@ CLock::Create CLock::WriteLockFile(const std::string& line, bool replace, std::s
         const int err = errno;
         m_ops->Close(fd);
         m_ops->Remove(temp);
-        if (!replace && err == EEXIST)
+        // Gone before the rename: another workstation's start that took the lock meanwhile
+        // deleted it with the files that crashes left. The lock is looked at again.
+        if (!replace && (err == EEXIST || err == ENOENT))
             return Create::Exists;
         m_writeError = err;
         error = "Cannot create \"" + m_lockFilePath + "\": " + ErrnoText(err);

@@ -254,19 +254,7 @@ CRecordStore::CRecordStore() : m_ops(&FileOps::System()) { }
 
 int CRecordStore::RemoveLeftoverTemporaryFiles(const fs::path& dataFolder)
 {
-    // The names the atomic write gives its temporary files: ".<target>.tmp-<pid>-<n>".
-    const std::string prefixes[] = {std::string(".") + kStoreName + ".tmp-", std::string(".") + kTempName + ".tmp-"};
-    int removed = 0;
-    std::error_code ec;
-    for (fs::directory_iterator it(dataFolder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        for (const std::string& prefix : prefixes) {
-            std::error_code ignored;
-            if (name.rfind(prefix, 0) == 0 && it->is_regular_file(ignored) && fs::remove(it->path(), ignored))
-                ++removed;
-        }
-    }
-    return removed;
+    return AtomicFile::RemoveLeftovers(dataFolder);
 }
 
 RecordRefs CRecordStore::Refs(const std::vector<CVersuch>& records)
@@ -320,6 +308,7 @@ bool CRecordStore::Load(std::vector<CVersuch>& records, const fs::path& dataFold
     StoreDamageReport damage;
     damage.store = store;
     damage.temp = temp;
+    damage.ops = m_ops;
     bool ok = ReadStoreFile(store, &records, newer, &whyStore, &storeProblem, listTexts, &damage.storeDamage);
     // A store of another version is never replaced by the temporary copy, even when damaged:
     // the next save would write this version over it.
@@ -380,6 +369,7 @@ bool CRecordStore::LoadTemporaryCopy(std::vector<CVersuch>& records, const fs::p
     StoreDamageReport damage;
     damage.store = dataFolder / kStoreName;
     damage.temp = dataFolder / kTempName;
+    damage.ops = m_ops;
     if (!ReadStoreFile(damage.temp, &loaded, newer, error, nullptr,
                        m_listTexts ? CStoreReader::ListTexts::Rebuilt : CStoreReader::ListTexts::AsStored,
                        &damage.tempDamage))

@@ -59,9 +59,10 @@ public:
 
     static RecordRefs Refs(const std::vector<CVersuch>& records);
 
-    // Deletes the temporary files that saves cut off by a crash or a power cut left in the
-    // folder (each as large as the store). Only for the holder of the data-folder lock, the
-    // one program that saves there. Returns how many were deleted.
+    // Deletes the temporary files that writes cut off by a crash or a power cut left in the
+    // folder: of saves, of the daily backup, of the lock, of every atomic write (each of a
+    // save or a backup as large as the store). Only for the holder of the data-folder lock,
+    // the one program that saves there. Returns how many were deleted.
     static int RemoveLeftoverTemporaryFiles(const std::filesystem::path& dataFolder);
 
 private:

@@ -3,6 +3,7 @@
 #include "common/OwnTextIds.h"
 #include "common/StringTool.h"
 #include "common/Translate.h"
+#include "common/platform/FileOps.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "trelmo/records/DamagedStoreCopy.h"
 #include "trelmo/records/RecordFields.h"
@@ -102,14 +103,14 @@ std::string NotInLoaded(const fs::path& store, const std::vector<CVersuch>& reco
 }
 
 // Keeps file; adds to text where, or why it could not. False when it could not.
-bool KeepCopy(const fs::path& file, std::time_t now, std::string& text)
+bool KeepCopy(const fs::path& file, std::time_t now, FileOps& ops, std::string& text)
 {
     std::error_code ec;
     if (fs::symlink_status(file, ec).type() == fs::file_type::not_found)
         return true; // nothing there that a save could write over
     std::string why;
     int err = 0;
-    const fs::path kept = CDamagedStoreCopy::Keep(file, now, &why, &err);
+    const fs::path kept = CDamagedStoreCopy::Keep(file, now, &why, &err, ops);
     if (!kept.empty()) {
         text += TranslatedText(kTextStoreDamagedKept, "Die Datei bleibt unverändert erhalten als:") + "\n"
             + kept.string() + "\n";
@@ -127,19 +128,20 @@ bool StoreDamageReport::Tell(const std::vector<CVersuch>& records, std::size_t f
 {
     std::string text = TranslatedText(kTextStoreReadIncomplete, "Die Datenbank wurde nicht vollständig eingelesen:")
         + "\n\n" + store.string() + ":\n";
+    FileOps& fileOps = ops ? *ops : FileOps::System();
     bool kept = true;
     if (fellBack) {
         text += "    " + problem.Text() + "\n"
             + TranslatedText(kTextStoreFellBack, "Stattdessen wurden die Datensätze aus dieser Datei geladen:") + "\n"
             + temp.string() + "\n" + NotInLoaded(store, records, from);
-        kept = KeepCopy(store, now, text);
+        kept = KeepCopy(store, now, fileOps, text);
     } else if (storeDamage.Any()) {
         text += storeDamage.Text(kNamedAtMost);
-        kept = KeepCopy(store, now, text);
+        kept = KeepCopy(store, now, fileOps, text);
     }
     if (tempDamage.Any()) {
         text += "\n" + temp.string() + ":\n" + tempDamage.Text(kNamedAtMost);
-        kept = KeepCopy(temp, now, text) && kept;
+        kept = KeepCopy(temp, now, fileOps, text) && kept;
     }
     if (!kept) {
         ShowMessage(text + "\n"

@@ -8,6 +8,7 @@
 #include <vector>
 
 class CVersuch;
+class FileOps;
 
 // What a start read of the store other than whole: the user is told which file and which
 // records, and each file concerned is kept byte for byte (CDamagedStoreCopy) before a save
@@ -21,6 +22,7 @@ struct StoreDamageReport
     StoreProblem problem;
     StoreDamage storeDamage; // when read from store
     StoreDamage tempDamage;  // when read from temp
+    FileOps* ops = nullptr;  // the copies' file operations; the system's when none
 
     bool Any() const { return fellBack || storeDamage.Any() || tempDamage.Any(); }
 

@@ -4,6 +4,7 @@
 #include "common/Translate.h"
 #include "common/platform/AtomicFile.h"
 #include "common/platform/ErrorText.h"
+#include "common/platform/FileOps.h"
 #include "common/platform/FileSystem.h"
 #include "trelmo/records/StoreSaveFailure.h"
 
@@ -14,6 +15,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -51,20 +53,57 @@ bool TakenToday(const fs::path& store, std::time_t now)
         && LocalDay(taken, takenDay) && takenDay == today;
 }
 
-// The older generations move by renaming: each is as large as the store, and copying them
-// all made the first start of a day slow. Only the store itself is copied.
-void ShiftGenerations(const fs::path& store)
-{
-    for (int n = CDatabaseBackup::kGenerations - 1; n >= 1; --n) {
-        const fs::path from = CDatabaseBackup::GenerationPath(store, n);
-        if (FileSystem::FileExists(from))
-            (void)::rename(from.c_str(), CDatabaseBackup::GenerationPath(store, n + 1).c_str());
-    }
-}
-
 std::string Quoted(const fs::path& path)
 {
     return "\"" + path.string() + "\"";
+}
+
+// The generations as the shift moved them, so that a backup that is not committed puts them
+// back. The oldest is not pushed out at once but parked under a temporary name until the new
+// copy is in place; a crash meanwhile leaves it to the next start's clean-up.
+struct Shift
+{
+    std::vector<int> moved; // generations moved up by one, in the order moved
+    fs::path parked;        // the oldest generation's temporary name, when there was one
+};
+
+// Moves generations back as they were before the shift.
+void Undo(const fs::path& store, FileOps& ops, const Shift& shift)
+{
+    for (auto it = shift.moved.rbegin(); it != shift.moved.rend(); ++it)
+        (void)ops.Rename(CDatabaseBackup::GenerationPath(store, *it + 1).string(),
+                         CDatabaseBackup::GenerationPath(store, *it).string());
+    if (!shift.parked.empty())
+        (void)ops.Rename(shift.parked.string(),
+                         CDatabaseBackup::GenerationPath(store, CDatabaseBackup::kGenerations).string());
+}
+
+// The older generations move by renaming: each is as large as the store, and copying them
+// all made the first start of a day slow. Only the store itself is copied. A generation that
+// cannot be moved ends the shift, undone: the next move would write over it.
+bool ShiftGenerations(const fs::path& store, FileOps& ops, Shift& shift, std::string* error, int& err)
+{
+    const fs::path oldest = CDatabaseBackup::GenerationPath(store, CDatabaseBackup::kGenerations);
+    if (FileSystem::FileExists(oldest)) {
+        const fs::path parked = AtomicFile::TemporaryPath(oldest);
+        if (ops.Rename(oldest.string(), parked.string()) != 0) {
+            err = errno;
+            return Fail(error, "Cannot move " + Quoted(oldest) + ": " + ErrnoText(err));
+        }
+        shift.parked = parked;
+    }
+    for (int n = CDatabaseBackup::kGenerations - 1; n >= 1; --n) {
+        const fs::path from = CDatabaseBackup::GenerationPath(store, n);
+        if (!FileSystem::FileExists(from))
+            continue;
+        if (ops.Rename(from.string(), CDatabaseBackup::GenerationPath(store, n + 1).string()) != 0) {
+            err = errno;
+            Undo(store, ops, shift);
+            return Fail(error, "Cannot move " + Quoted(from) + ": " + ErrnoText(err));
+        }
+        shift.moved.push_back(n);
+    }
+    return true;
 }
 
 // The opened store, with what the copy needs of it.
@@ -94,24 +133,39 @@ bool Open(const fs::path& store, OpenStore& open, std::string* error, int& err)
 
 // Copies the opened store to generation 1 (by the system where it can), with its mode, dated
 // with the start that took it (see TakenToday); closes it. The older generations move only
-// once the copy is written whole: a copy that fails, on a full disk say, pushes none out, or
-// each start that fails would lose one more of them.
-bool CopyToFirstGeneration(OpenStore open, const fs::path& store, std::time_t now, std::string* error, int& err)
+// once the copy is written whole, and move back when it cannot be put in place: a copy that
+// fails, on a full disk say, pushes none out, or each start that fails would lose one more.
+bool CopyToFirstGeneration(OpenStore open, const fs::path& store, std::time_t now, FileOps& ops, std::string* error,
+                           int& err)
 {
-    AtomicFile out(CDatabaseBackup::GenerationPath(store, 1));
+    AtomicFile out(CDatabaseBackup::GenerationPath(store, 1), ops);
     bool ok = out.Open(error) && out.WriteFrom(open.fd, store, error);
     ::close(open.fd);
-    if (ok) {
-        out.SetMode(open.st.st_mode & 07777);
-        out.SetModificationTime(timespec{now, 0});
-        ShiftGenerations(store);
-        ok = out.Commit(error);
-    }
     err = ok ? 0 : out.Error();
-    return ok;
+    if (!ok)
+        return false;
+    out.SetMode(open.st.st_mode & 07777);
+    out.SetModificationTime(timespec{now, 0});
+    Shift shift;
+    if (!ShiftGenerations(store, ops, shift, error, err))
+        return false;
+    // Not committed (or committed, but the folder could not be flushed): the generations go
+    // back as they were, so that the next start takes the backup again.
+    if (!out.Commit(error)) {
+        err = out.Error();
+        Undo(store, ops, shift);
+        return false;
+    }
+    if (!shift.parked.empty())
+        (void)ops.Remove(shift.parked.string());
+    return true;
 }
 
 } // namespace
+
+CDatabaseBackup::CDatabaseBackup() : CDatabaseBackup(FileOps::System()) { }
+
+CDatabaseBackup::CDatabaseBackup(FileOps& ops) : m_ops(&ops) { }
 
 CDatabaseBackup::~CDatabaseBackup()
 {
@@ -148,7 +202,7 @@ bool CDatabaseBackup::Start(const fs::path& store, std::time_t now, std::functio
     m_error.clear();
     m_errno = 0;
     const auto copy = [this, open, store, now, done] {
-        m_ok = CopyToFirstGeneration(open, store, now, &m_error, m_errno);
+        m_ok = CopyToFirstGeneration(open, store, now, *m_ops, &m_error, m_errno);
         if (done)
             done();
     };

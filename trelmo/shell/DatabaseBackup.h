@@ -6,6 +6,8 @@
 #include <string>
 #include <thread>
 
+class FileOps;
+
 // The daily backup of the record store: ten generations beside "data.db", named "data.db.01"
 // (the newest) to "data.db.10" (the oldest), each a byte copy of the store dated with the
 // start that took it.
@@ -14,7 +16,9 @@ class CDatabaseBackup
 public:
     static constexpr int kGenerations = 10;
 
-    CDatabaseBackup() = default;
+    CDatabaseBackup();
+    // The file operations of the copy and the shift (tests make single steps fail).
+    explicit CDatabaseBackup(FileOps& ops);
     ~CDatabaseBackup();
     CDatabaseBackup(const CDatabaseBackup&) = delete;
     CDatabaseBackup& operator=(const CDatabaseBackup&) = delete;
@@ -23,9 +27,9 @@ public:
     static std::filesystem::path GenerationPath(const std::filesystem::path& store, int generation);
 
     // Takes the backup unless one was taken today already, i.e. generation 1 is dated today
-    // (local time), at most once a day however often the program starts. Shifts generations
-    // 1..9 to 2..10, then copies the store to generation 1 (atomically). A generation that
-    // cannot be moved is left. True when a backup was taken; error says why none was when
+    // (local time), at most once a day however often the program starts. Copies the store,
+    // shifts generations 1..9 to 2..10 and puts the copy in place as generation 1; when any
+    // of that fails, every generation is as it was. True when a backup was taken; error says why none was when
     // the copy failed and err the system's error number (the backups are a laboratory's last
     // resort: a failed one is reported, never passed over).
     static bool BackupDatabase(const std::filesystem::path& store, std::time_t now = std::time(nullptr),
@@ -47,6 +51,7 @@ public:
     static std::string FailureText(const std::filesystem::path& store, const std::string& why, int err);
 
 private:
+    FileOps* m_ops;
     std::thread m_thread;
     bool m_ok = true;
     std::string m_error;

@@ -10,6 +10,8 @@ bool CQaloDoc::LoadRecords(const std::filesystem::path& dataFolder, std::string*
     // The records are for the list, which shows their rebuilt list texts.
     CRecordStore store;
     store.SetRebuildListTexts(true);
+    if (m_ops)
+        store.SetFileOps(*m_ops);
     // After a save that was cut off, the temporary copy holds the newest records; the next save
     // would overwrite it, so the user decides now which of the two to work on.
     if (CRecordStore::TemporaryCopyIsNewer(dataFolder)) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class FileOps;
 struct MainProgramState;
 
 // The main program's document: the plant's record store "data.db". It loads the store at
@@ -15,6 +16,9 @@ struct MainProgramState;
 class CQaloDoc
 {
 public:
+    // The file operations of the store's writes (tests make single steps fail).
+    void SetFileOps(FileOps& ops) { m_ops = &ops; }
+
     // Appends the records of the store, their list texts rebuilt for the record list; false
     // when neither "data.db" nor "data_tmp.db" can be read or the store is of a newer version
     // (the store has told the user which files).
@@ -29,4 +33,5 @@ public:
 
 private:
     std::vector<CVersuch> m_records;
+    FileOps* m_ops = nullptr;
 };

@@ -107,3 +107,76 @@ TEST(TrelmoFullDisk, FailedBackupIsReportedAndSigtermEndsAFailingSave)
         EXPECT_NE(name.rfind(".data", 0), 0u) << name << " (a temporary file)";
     }
 }
+
+// A store read with a record line missing is to be kept under a name of its own before any
+// save. On a full disk or a read-only data folder no copy can be made: the start says why and
+// ends, with the store as it was and nothing written beside it.
+TEST(TrelmoFullDisk, DamagedStoreThatCannotBeKeptEndsTheStart)
+{
+    const TestFolder folder("e2e-nocopy");
+    const fs::path& root = folder.Path();
+    if (!CanMountSmallFileSystem(root / "probe"))
+        GTEST_SKIP() << "no user namespaces here to mount a small file system";
+
+    const struct
+    {
+        const char* what;
+        // Makes the folder DATA from the staged files in STAGE (shell variables of the script).
+        const char* mount;
+        const char* reason;
+    } cases[] = {
+        // Room for the files and little more: the copy of the store does not fit.
+        {"full disk",
+         "used=$(du -sk \"$STAGE\" | cut -f1); mount -t tmpfs -o size=$((used + 48))k tmpfs \"$DATA\"; "
+         "cp -a \"$STAGE\"/. \"$DATA\"/",
+         "nicht genug Platz"},
+        {"read-only folder",
+         "cp -a \"$STAGE\"/. \"$DATA\"/; mount --bind \"$DATA\" \"$DATA\"; "
+         "mount -o remount,ro,bind \"$DATA\"",
+         "schreibgeschützt"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path base = root / std::to_string(n++);
+        TrelmoInstallation inst(base / "inst");
+        const fs::path stage = base / "stage";
+        fs::rename(inst.Data(), stage);
+        fs::create_directories(inst.Data());
+        // Line 15 of the fourth record goes.
+        const std::string whole = TestFolder::Get(stage / "data.db");
+        size_t at = whole.find("DATA_START");
+        for (int k = 0; k < 4; ++k)
+            at = whole.find("\r\n00~", at + 1);
+        const size_t line = whole.find("\r\n15~", at) + 2;
+        const std::string damaged = whole.substr(0, line) + whole.substr(whole.find("\r\n", line) + 2);
+        TestFolder::Put(stage / "data.db", damaged);
+        const fs::path out = base / "out";
+        fs::create_directories(out);
+        const std::string script = "set -e; STAGE=" + Quoted(stage) + "; DATA=" + Quoted(inst.Data()) + "; " + c.mount
+            + "; set +e; " + Quoted(inst.Program()) + "; code=$?; cp -a " + Quoted(inst.Data()) + "/. " + Quoted(out)
+            + "/; exit $code";
+
+        // Closes itself after a while, should it go on.
+        TrelmoProcess run("/usr/bin/unshare", base / "session", base / "run.err", {{"QALO_AUTOCLOSE_MS", "2000"}},
+                          {"-Urm", "sh", "-c", script});
+        ASSERT_TRUE(run.Started());
+        const int code = run.WaitForExit();
+        const std::string log = run.ErrorOutput();
+        EXPECT_NE(code, 0) << log;
+        EXPECT_NE(code, -1) << "did not end\n" << log;
+        EXPECT_EQ(Count(log, "Eine Kopie der Datei kann nicht angelegt werden"), 1) << log;
+        EXPECT_NE(log.find(c.reason), std::string::npos) << log;
+        EXPECT_NE(log.find("Das Programm wird beendet, damit die Datei nicht überschrieben wird"), std::string::npos)
+            << log;
+
+        EXPECT_EQ(TestFolder::Get(out / "data.db"), damaged);
+        for (const auto& entry : fs::directory_iterator(out)) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_EQ(name.find("damaged"), std::string::npos) << name;
+            EXPECT_NE(name.front(), '.') << name << " (a temporary file)";
+            EXPECT_NE(name, "data_tmp.db");
+            EXPECT_NE(name, "data.db.01");
+        }
+    }
+}

@@ -70,8 +70,12 @@ TEST_F(TrelmoStartTest, StartsWithEveryRecordAndClosesCleanly)
     fs::create_directories(inst.Data() / "stat");
     std::ofstream(inst.Data() / "stat" / "M20250101-101010.sta") << "x";
     fs::permissions(inst.Data() / "stat" / "M20250101-101010.sta", fs::perms::owner_read);
-    // What a save cut off by a crash left behind.
-    std::ofstream(inst.Data() / ".data.db.tmp-4711-0") << "half a store";
+    // What a save, a daily backup and a lock cut off by crashes left behind (999999999 is no
+    // process that runs), and a user's file of a name much like theirs.
+    const char* leftovers[] = {".data.db.tmp-999999999-0", ".data.db.01.tmp-999999999-1", ".lock.lck.tmp-999999999-2"};
+    for (const char* name : leftovers)
+        std::ofstream(inst.Data() / name) << "half a file";
+    std::ofstream(inst.Data() / ".data.db.tmp-notes") << "the user's";
 
     TrelmoProcess run(inst.Program(), m_root / "session", m_root / "run.err");
     ASSERT_TRUE(run.Started());
@@ -87,7 +91,9 @@ TEST_F(TrelmoStartTest, StartsWithEveryRecordAndClosesCleanly)
         << run.ErrorOutput();
     EXPECT_EQ(TestFolder::Get(inst.Data() / "data.db.10"), "G9");
     EXPECT_EQ(TestFolder::Get(inst.Data() / "data.db.02"), "G1");
-    EXPECT_FALSE(fs::exists(inst.Data() / ".data.db.tmp-4711-0"));
+    for (const char* name : leftovers)
+        EXPECT_FALSE(fs::exists(inst.Data() / name)) << name;
+    EXPECT_EQ(TestFolder::Get(inst.Data() / ".data.db.tmp-notes"), "the user's");
     for (const char* sub : {"stat", "zelk", "archiv", "tmp", "ausgabe"})
         EXPECT_TRUE(fs::is_directory(inst.Data() / sub)) << sub;
     EXPECT_TRUE((fs::status(inst.Data() / "stat" / "M20250101-101010.sta").permissions() & fs::perms::owner_write)

@@ -407,6 +407,48 @@ TEST(RecordStore, KilledSaveLeavesOldOrNewRecords)
     EXPECT_GT(leftovers, 0);
 }
 
+// What crashes left in the data folder goes at the next start, whichever atomic write it was
+// of: a save, the daily backup, the lock, the customers. A user's file goes nowhere, however
+// alike its name, and neither does the file of a write still going on.
+TEST(RecordStore, StartDeletesEveryWritesLeftoversAndNothingElse)
+{
+    RecordsTestFolder folder;
+    // No system gives a process this number, so it names one that ended.
+    const std::string ended = "999999999";
+    const std::string own = std::to_string(::getpid());
+    const struct
+    {
+        const char* what;
+        std::string name;
+        bool leftover;
+    } cases[] = {
+        {"a save's", ".data.db.tmp-" + ended + "-0", true},
+        {"the temporary copy's", ".data_tmp.db.tmp-" + ended + "-4", true},
+        {"the daily backup's", ".data.db.01.tmp-" + ended + "-1", true},
+        {"the lock's", ".lock.lck.tmp-" + ended + "-2", true},
+        {"the customers'", ".kunden.dat.tmp-" + ended + "-17", true},
+        {"of a write still going on", ".data.db.tmp-" + own + "-0", false},
+        {"no process number", ".data.db.tmp-notes", false},
+        {"one number only", ".data.db.tmp-" + ended, false},
+        {"an ending of its own", ".data.db.tmp-" + ended + "-0.txt", false},
+        {"a letter in the number", ".data.db.tmp-" + ended + "-0a", false},
+        {"not hidden", "data.db.tmp-" + ended + "-0", false},
+        {"no name before the mark", ".tmp-" + ended + "-0", false},
+        {"other case", ".data.db.TMP-" + ended + "-0", false},
+    };
+    for (const auto& c : cases)
+        RecordsTestFolder::Put(folder / c.name, c.what);
+    // A folder of that name, and a file of the name in a sub-folder, are none of its own.
+    fs::create_directory(folder / (".data.db.tmp-" + ended + "-9"));
+    RecordsTestFolder::Put(folder / "archiv" / (".data.db.tmp-" + ended + "-0"), "archived");
+
+    EXPECT_EQ(CRecordStore::RemoveLeftoverTemporaryFiles(folder.Path()), 5);
+    for (const auto& c : cases)
+        EXPECT_EQ(fs::exists(folder / c.name), !c.leftover) << c.what << ": " << c.name;
+    EXPECT_TRUE(fs::is_directory(folder / (".data.db.tmp-" + ended + "-9")));
+    EXPECT_EQ(RecordsTestFolder::Get(folder / "archiv" / (".data.db.tmp-" + ended + "-0")), "archived");
+}
+
 } // namespace
 
 // The message about an unreadable store gives each file's reason in the user's language and

@@ -1,4 +1,5 @@
 #include "common/platform/FileSystem.h"
+#include "tests/support/FaultyFileOps.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "trelmo/shell/DataFolderCheck.h"
 #include "trelmo/shell/DatabaseBackup.h"
@@ -167,6 +168,50 @@ TEST(DatabaseBackup, FailedBackupsKeepEveryGeneration)
         EXPECT_FALSE(CDatabaseBackup::BackupDatabase(store, Noon() + start * 600)) << start;
     for (int n = 1; n <= 10; ++n)
         EXPECT_EQ(ShellTestFolder::Get(CDatabaseBackup::GenerationPath(store, n)), "G" + std::to_string(n)) << n;
+}
+
+// A backup whose copy is written but cannot be put in place, or whose shift of the older
+// generations fails half-way, leaves every generation where it was and nothing beside them.
+TEST(DatabaseBackup, BackupThatIsNotCommittedPutsTheGenerationsBack)
+{
+    using Step = FaultyFileOps::Step;
+    const struct
+    {
+        const char* what;
+        Step step;
+        const char* file;
+    } cases[] = {
+        {"the new copy cannot be renamed", Step::Rename, "data.db.01"},
+        {"the new copy cannot be flushed", Step::Sync, "data.db.01"},
+        {"the folder cannot be flushed after the rename", Step::SyncFolder, "data.db.01"},
+        {"a generation cannot be moved", Step::Rename, "data.db.05"},
+        {"the oldest cannot be parked", Step::Rename, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShellTestFolder folder;
+        const fs::path store = folder / "data.db";
+        ShellTestFolder::Put(store, "store");
+        for (int n = 1; n <= 10; ++n) {
+            ShellTestFolder::Put(CDatabaseBackup::GenerationPath(store, n), "G" + std::to_string(n));
+            SetModified(CDatabaseBackup::GenerationPath(store, n), Noon() - (n + 1) * kDay);
+        }
+        FaultyFileOps ops(c.step, c.file, 1);
+        CDatabaseBackup backup(ops);
+        std::string why;
+        int err = 0;
+        ASSERT_TRUE(backup.Start(store, Noon(), {}, &why, &err));
+        EXPECT_FALSE(backup.Wait(&why, &err));
+        EXPECT_EQ(ops.Failures(), 1);
+        EXPECT_NE(err, 0) << why;
+        for (int n = 1; n <= 10; ++n)
+            EXPECT_EQ(ShellTestFolder::Get(CDatabaseBackup::GenerationPath(store, n)), "G" + std::to_string(n)) << n;
+        EXPECT_EQ(folder.EntryCount(), 11u);
+        // The next start takes the backup.
+        EXPECT_TRUE(CDatabaseBackup::BackupDatabase(store, Noon() + 600));
+        EXPECT_EQ(ShellTestFolder::Get(CDatabaseBackup::GenerationPath(store, 1)), "store");
+        EXPECT_EQ(ShellTestFolder::Get(CDatabaseBackup::GenerationPath(store, 10)), "G9");
+    }
 }
 
 // A failed backup is told with its reason, in the words of a failed save.

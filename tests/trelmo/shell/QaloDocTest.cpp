@@ -1,3 +1,4 @@
+#include "tests/support/FaultyFileOps.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "trelmo/records/RecordStore.h"
 #include "trelmo/shell/MainProgramState.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <unordered_set>
@@ -205,4 +207,52 @@ TEST(QaloDoc, TakingTheTemporaryCopyKeepsAnUnreadableStore)
     EXPECT_EQ(ShellTestFolder::Get(copies[0]), cut);
     EXPECT_NE(told.find(copies[0].string()), std::string::npos) << told;
     EXPECT_EQ(ShellTestFolder::Get(folder / "data.db"), cut);
+}
+
+// A store read with a line missing has to be kept before the first save may write over it.
+// Where no copy can be made, the start ends: the user is told why, and nothing is written.
+TEST(QaloDoc, DamagedStoreThatCannotBeKeptEndsTheStartWithNothingWritten)
+{
+    using Step = FaultyFileOps::Step;
+    const struct
+    {
+        const char* what;
+        Step step;
+        int error;
+        const char* reason;
+    } cases[] = {
+        {"full disk during the copy", Step::Write, ENOSPC, "nicht genug Platz"},
+        {"read-only folder", Step::Create, EROFS, "schreibgeschützt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShellTestFolder folder;
+        const fs::path store = folder / "data.db";
+        ASSERT_TRUE(WriteTestDatabase({shell_records::Make("A-1-0001"), shell_records::Make("A-1-0002")}, store));
+        const std::string whole = ShellTestFolder::Get(store);
+        // Line 15 of the second record.
+        const std::size_t second = whole.find("\r\n00~", whole.find("\r\n00~") + 1);
+        const std::size_t line = whole.find("\r\n15~", second) + 2;
+        const std::string damaged = whole.substr(0, line) + whole.substr(whole.find("\r\n", line) + 2);
+        ShellTestFolder::Put(store, damaged);
+
+        FaultyFileOps ops(FaultyFileOps::Fault{c.step, "", -1, 0, c.error});
+        RecordingMessageBox boxes;
+        MainProgramState state;
+        CQaloDoc doc;
+        doc.SetFileOps(ops);
+        EXPECT_FALSE(doc.OnNewDocument(folder.Path(), state));
+        EXPECT_GT(ops.Failures(), 0);
+        EXPECT_TRUE(doc.Records().empty());
+        EXPECT_TRUE(state.KnownRecordIds.empty());
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        const std::string& told = boxes.Calls()[0].text;
+        EXPECT_NE(told.find("Eine Kopie der Datei kann nicht angelegt werden"), std::string::npos) << told;
+        EXPECT_NE(told.find(c.reason), std::string::npos) << told;
+        EXPECT_NE(told.find("Keine Datei wurde verändert"), std::string::npos) << told;
+        EXPECT_EQ(boxes.Calls()[0].flags, MsgOk | MsgIconError);
+        // The store as it was, and nothing beside it: no copy, no part of one.
+        EXPECT_EQ(ShellTestFolder::Get(store), damaged);
+        EXPECT_EQ(folder.EntryCount(), 1u);
+    }
 }
