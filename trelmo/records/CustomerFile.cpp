@@ -4,7 +4,6 @@
 #include "common/platform/ErrorText.h"
 #include "common/platform/FileIo.h"
 #include "common/platform/FileOps.h"
-#include "common/platform/TextLines.h"
 #include "common/platform/Utf8Text.h"
 
 #include <cerrno>
@@ -32,17 +31,6 @@ bool IsCustomerLine(std::string line)
         && line.find_first_of("~$", 1) == middle && line.find_first_of("~$", middle + 2) == line.size() - 1;
 }
 
-// The lines of a file that another program saved as UTF-8, as they are.
-std::vector<std::string> Utf8Lines(std::string_view bytes)
-{
-    std::vector<std::string> lines;
-    TextLines reader(bytes);
-    std::string_view line;
-    while (reader.Next(line))
-        lines.emplace_back(line);
-    return lines;
-}
-
 } // namespace
 
 fs::path CCustomerFile::PathIn(const fs::path& dataFolder)
@@ -61,7 +49,7 @@ CCustomerFile::State CCustomerFile::Parse(std::string_view bytes, std::vector<En
         *reencoded = utf8;
     bool started = false;
     int number = 0;
-    for (const std::string& line : utf8 ? Utf8Lines(bytes) : FileIo::DecodeTextLines(bytes)) {
+    for (const std::string& line : utf8 ? FileIo::SplitLines(bytes) : FileIo::DecodeTextLines(bytes)) {
         ++number;
         // A customer line may name anything, "DATA_STOP" included, without ending the list.
         const bool entry = !line.empty() && line.front() == '~';
