@@ -13,7 +13,8 @@
 // messages, 21700 the refusal of a typed number, 21800 a damaged record store, 21850 files read
 // only in part, 22100 texts that pages and windows drew in German in every language (page titles
 // and tables, units, default names and captions), 22400 a damaged store's records loaded in
-// another version. Each area keeps its ids in its own header.
+// another version, 22650 a damaged record's line numbers and data files saved as UTF-8 by
+// another program. Each area keeps its ids in its own header.
 
 inline constexpr int kTextNoLock = 9960;           // "Der Daten-Ordner kann nicht gesperrt werden:"
 inline constexpr int kTextNoLockAdvice = 9961;     // what running without the lock means

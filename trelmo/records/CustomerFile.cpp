@@ -4,6 +4,7 @@
 #include "common/platform/ErrorText.h"
 #include "common/platform/FileIo.h"
 #include "common/platform/FileOps.h"
+#include "common/platform/Utf8Text.h"
 
 #include <cerrno>
 
@@ -37,14 +38,18 @@ fs::path CCustomerFile::PathIn(const fs::path& dataFolder)
     return dataFolder / "kunden.dat";
 }
 
-CCustomerFile::State CCustomerFile::Parse(std::string_view bytes, std::vector<Entry>& entries, UnreadLines* unread)
+CCustomerFile::State CCustomerFile::Parse(std::string_view bytes, std::vector<Entry>& entries, UnreadLines* unread,
+                                          bool* reencoded)
 {
     UnreadLines ignored;
     UnreadLines& left = unread ? *unread : ignored;
     left.Clear();
+    const bool utf8 = Utf8Text::IsReencodedCp1252(bytes);
+    if (reencoded)
+        *reencoded = utf8;
     bool started = false;
     int number = 0;
-    for (const std::string& line : FileIo::DecodeTextLines(bytes)) {
+    for (const std::string& line : utf8 ? FileIo::SplitLines(bytes) : FileIo::DecodeTextLines(bytes)) {
         ++number;
         // A customer line may name anything, "DATA_STOP" included, without ending the list.
         const bool entry = !line.empty() && line.front() == '~';
@@ -70,8 +75,10 @@ CCustomerFile::State CCustomerFile::Parse(std::string_view bytes, std::vector<En
 }
 
 CCustomerFile::State CCustomerFile::Read(const fs::path& dataFolder, std::vector<Entry>& entries, std::string* error,
-                                         UnreadLines* unread)
+                                         UnreadLines* unread, bool* reencoded)
 {
+    if (reencoded)
+        *reencoded = false;
     UnreadLines ignored;
     UnreadLines& left = unread ? *unread : ignored;
     left.Clear();
@@ -85,7 +92,7 @@ CCustomerFile::State CCustomerFile::Read(const fs::path& dataFolder, std::vector
             *error = notFound ? reason : left.Message(PathIn(dataFolder), UnreadLines::OnSave::None);
         return notFound ? State::Missing : State::Unreadable;
     }
-    const State state = Parse(bytes, entries, &left);
+    const State state = Parse(bytes, entries, &left, reencoded);
     if (state != State::Whole && error)
         *error = left.Message(PathIn(dataFolder), UnreadLines::OnSave::None);
     return state;

@@ -4,6 +4,7 @@
 #include "common/Translate.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "trelmo/records/CustomerFile.h"
+#include "trelmo/records/ReencodedFile.h"
 #include "trelmo/records/TimestampId.h"
 #include "trelmo/records/Versuch.h"
 
@@ -39,10 +40,10 @@ void RegisterRecordCustomer(CustomerMapType& map, const CVersuch& record)
     map[std::string(id)] = name;
 }
 
-bool LoadCustomerMap(CustomerMapType& map, const fs::path& dataFolder, std::string* error)
+bool LoadCustomerMap(CustomerMapType& map, const fs::path& dataFolder, std::string* error, bool* reencoded)
 {
     std::vector<CCustomerFile::Entry> entries;
-    const CCustomerFile::State state = CCustomerFile::Read(dataFolder, entries, error);
+    const CCustomerFile::State state = CCustomerFile::Read(dataFolder, entries, error, nullptr, reencoded);
     for (const CCustomerFile::Entry& entry : entries)
         map[entry.id] = entry.name;
     return state == CCustomerFile::State::Whole || state == CCustomerFile::State::Missing;
@@ -60,7 +61,8 @@ bool SaveCustomerMap(const CustomerMapType& map, const fs::path& dataFolder, std
 bool RefreshCustomerFile(CustomerMapType& map, const fs::path& dataFolder)
 {
     std::string why;
-    if (!LoadCustomerMap(map, dataFolder, &why)) {
+    bool reencoded = false;
+    if (!LoadCustomerMap(map, dataFolder, &why, &reencoded)) {
         // Rewriting it would drop the customers that could not be read.
         ShowMessage(TranslatedText(kTextCustomerFileKept,
                                    "Die Kundendatei kann nicht vollständig gelesen werden und bleibt unverändert:")
@@ -68,6 +70,8 @@ bool RefreshCustomerFile(CustomerMapType& map, const fs::path& dataFolder)
                     "qalo", MsgOk | MsgIconWarning);
         return false;
     }
+    if (reencoded && !CReencodedFile::Tell(CCustomerFile::PathIn(dataFolder), CReencodedFile::IfNotKept::LeaveFile))
+        return false;
     if (!SaveCustomerMap(map, dataFolder, &why)) {
         ShowMessage(TranslatedText(kTextCustomerFileNotWritten, "Die Kundendatei kann nicht geschrieben werden:") + "\n"
                         + why,

@@ -10,6 +10,7 @@
 #include "common/platform/FileSystem.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "trelmo/records/DamagedStoreCopy.h"
+#include "trelmo/records/ReencodedFile.h"
 #include "trelmo/records/StoreDamageReport.h"
 #include "common/platform/WorkerThreads.h"
 #include "trelmo/records/StoreReader.h"
@@ -204,7 +205,8 @@ std::string BackupsHint(const fs::path& store)
 // records. False with the reason when the file cannot be read or is not a valid store.
 bool ReadStoreFile(const fs::path& path, std::vector<CVersuch>* records, bool& otherVersion, std::string* error,
                    StoreProblem* problem = nullptr,
-                   CStoreReader::ListTexts listTexts = CStoreReader::ListTexts::AsStored, StoreDamage* damage = nullptr)
+                   CStoreReader::ListTexts listTexts = CStoreReader::ListTexts::AsStored, StoreDamage* damage = nullptr,
+                   bool* reencoded = nullptr)
 {
     otherVersion = false;
     ReadOnlyFile file(path);
@@ -234,7 +236,16 @@ bool ReadStoreFile(const fs::path& path, std::vector<CVersuch>* records, bool& o
         *problem = result.problem;
     if (result.valid && damage)
         *damage = result.damage;
+    if (reencoded)
+        *reencoded = result.valid && result.reencoded;
     return result.valid || Fail(error, result.error);
+}
+
+// A store read as UTF-8 is kept and told before a save writes cp1252 over it; false when it
+// could not be kept.
+bool TellReencoded(bool reencoded, const fs::path& file)
+{
+    return !reencoded || CReencodedFile::Tell(file, CReencodedFile::IfNotKept::EndProgram);
 }
 
 // Whether the file names a version of the store other than this program's.
@@ -309,13 +320,15 @@ bool CRecordStore::Load(std::vector<CVersuch>& records, const fs::path& dataFold
     damage.store = store;
     damage.temp = temp;
     damage.ops = m_ops;
-    bool ok = ReadStoreFile(store, &records, newer, &whyStore, &storeProblem, listTexts, &damage.storeDamage);
+    bool reencoded = false;
+    bool ok =
+        ReadStoreFile(store, &records, newer, &whyStore, &storeProblem, listTexts, &damage.storeDamage, &reencoded);
     // A store of another version is never replaced by the temporary copy, even when damaged:
     // the next save would write this version over it.
     if (!ok && !newer) {
         damage.fellBack = true;
         damage.problem = storeProblem;
-        ok = ReadStoreFile(temp, &records, newer, &whyTemp, &tempProblem, listTexts, &damage.tempDamage);
+        ok = ReadStoreFile(temp, &records, newer, &whyTemp, &tempProblem, listTexts, &damage.tempDamage, &reencoded);
     }
     if (!ok && !newer) {
         const std::string text = TranslatedText(kTextCannotLoad, "Die Datenbank kann nicht eingelesen werden:") + "\n\n"
@@ -336,6 +349,10 @@ bool CRecordStore::Load(std::vector<CVersuch>& records, const fs::path& dataFold
     if (damage.Any() && !damage.Tell(records, before)) {
         records.erase(records.begin() + static_cast<std::ptrdiff_t>(before), records.end());
         return Fail(error, "the damaged store could not be kept");
+    }
+    if (!TellReencoded(reencoded, damage.fellBack ? temp : store)) {
+        records.erase(records.begin() + static_cast<std::ptrdiff_t>(before), records.end());
+        return Fail(error, "the store saved as UTF-8 could not be kept");
     }
     return true;
 }
@@ -370,9 +387,10 @@ bool CRecordStore::LoadTemporaryCopy(std::vector<CVersuch>& records, const fs::p
     damage.store = dataFolder / kStoreName;
     damage.temp = dataFolder / kTempName;
     damage.ops = m_ops;
+    bool reencoded = false;
     if (!ReadStoreFile(damage.temp, &loaded, newer, error, nullptr,
                        m_listTexts ? CStoreReader::ListTexts::Rebuilt : CStoreReader::ListTexts::AsStored,
-                       &damage.tempDamage))
+                       &damage.tempDamage, &reencoded))
         return false;
     if (newer)
         return Fail(error, "the store was written by a newer program version");
@@ -382,6 +400,8 @@ bool CRecordStore::LoadTemporaryCopy(std::vector<CVersuch>& records, const fs::p
         damage.fellBack = true;
     if (damage.Any() && !damage.Tell(loaded, 0))
         return Fail(error, "the damaged store could not be kept");
+    if (!TellReencoded(reencoded, damage.temp))
+        return Fail(error, "the store saved as UTF-8 could not be kept");
     records.insert(records.end(), std::make_move_iterator(loaded.begin()), std::make_move_iterator(loaded.end()));
     return true;
 }

@@ -14,6 +14,19 @@ std::string Filled(int id, const char* german, const std::string& first, const s
     return text;
 }
 
+// Line numbers as the store writes them: "05, 17".
+std::string LineNumbers(const std::vector<int>& numbers)
+{
+    std::string text;
+    for (const int n : numbers) {
+        if (!text.empty())
+            text += ", ";
+        text += static_cast<char>('0' + n / 10);
+        text += static_cast<char>('0' + n % 10);
+    }
+    return text;
+}
+
 std::string RecordLine(const StoreDamage::Record& record)
 {
     const std::string number = std::to_string(record.number);
@@ -23,11 +36,17 @@ std::string RecordLine(const StoreDamage::Record& record)
     std::vector<std::string> what;
     if (record.lines != StoreDamage::kWholeRecordLines)
         what.push_back(Filled(kTextStoreRecordLines, "%1 Zeilen statt 33", std::to_string(record.lines)));
+    if (!record.missing.empty())
+        what.push_back(
+            Filled(kTextStoreMissingLines, "fehlende Zeilen, leer gelassen: %1", LineNumbers(record.missing)));
+    if (!record.repeated.empty())
+        what.push_back(Filled(kTextStoreRepeatedLines, "doppelte Zeilennummern, nur die erste Zeile gelesen: %1",
+                              LineNumbers(record.repeated)));
+    if (record.unnumbered > 0)
+        what.push_back(Filled(kTextStoreUnnumberedLines, "Zeilen ohne gültige Nummer, nicht gelesen: %1",
+                              std::to_string(record.unnumbered)));
     if (record.unread > 0)
         what.push_back(Filled(kTextStoreUnreadLines, "nicht lesbare Zeilen: %1", std::to_string(record.unread)));
-    if (record.readInOrder)
-        what.push_back(TranslatedText(kTextStoreLinesInOrder,
-                                      "Zeilennummern nicht verwendbar, die Zeilen wurden der Reihe nach gelesen"));
     for (std::size_t i = 0; i < what.size(); ++i)
         line += (i == 0 ? ": " : ", ") + what[i];
     return line;

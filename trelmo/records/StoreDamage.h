@@ -12,11 +12,16 @@ struct StoreDamage
 
     struct Record
     {
-        long long number = 0;     // its place in the store, from 1
-        std::string testNumber;   // empty when not known
-        long long lines = 0;      // record lines ("NN~"), the first included
-        long long unread = 0;     // lines inside it whose first "~" is not at position 2
-        bool readInOrder = false; // its line numbers were not usable: read in order
+        long long number = 0;   // its place in the store, from 1
+        std::string testNumber; // empty when not known
+        long long lines = 0;    // record lines ("NN~"), the first included
+        long long unread = 0;   // lines inside it whose first "~" is not at position 2
+        // Each line goes to the field its number names. Numbers met again (the first line
+        // stays, a later one is not read), lines whose digits name no field (not read), and
+        // the fields that no line named (left empty).
+        std::vector<int> repeated;
+        long long unnumbered = 0;
+        std::vector<int> missing;
     };
 
     std::vector<Record> records;

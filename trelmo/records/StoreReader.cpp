@@ -4,6 +4,7 @@
 #include "common/platform/Cp1252.h"
 #include "common/platform/ErrorText.h"
 #include "common/platform/TextLines.h"
+#include "common/platform/Utf8Text.h"
 #include "trelmo/records/RecordFields.h"
 #include "common/platform/WorkerThreads.h"
 #include "trelmo/records/Versuch.h"
@@ -44,13 +45,17 @@ bool StartsRecord(std::string_view line)
 }
 
 // How the lines of the record being read stand. A whole record numbers its 33 lines 00 to 32
-// in order; a record missing a line keeps its other fields where their digits put them.
+// in order. Each line goes to the field its digits name, whatever the lines around it: a
+// missing, repeated or stray line then moves no other field. A repeated number keeps its first
+// line. (Every record begins with its line 00, so a record always has numbers to go by.)
 struct RecordCheck
 {
-    long long unread = 0; // lines inside it whose first "~" is not at position 2
-    bool inOrder = true;  // each line's digits name its place
-    bool usable = true;   // the digits are unique and name fields
+    long long unread = 0;     // lines inside it whose first "~" is not at position 2
+    long long unnumbered = 0; // lines whose digits name no field
+    int placed = 0;           // lines read into their fields
+    bool inOrder = true;      // the lines placed so far came in field order
     std::uint64_t seen = 0;
+    std::uint64_t repeated = 0;
 
     // The field a record line's digits name, -1 when they name none.
     static int Field(std::string_view line)
@@ -61,16 +66,62 @@ struct RecordCheck
         return field < CVersuch::FieldCount ? field : -1;
     }
 
-    void Line(int field, long long place)
+    // Whether the line goes to its field.
+    bool Line(int field)
     {
-        inOrder &= field == place;
-        const std::uint64_t bit = field >= 0 ? std::uint64_t(1) << field : 0;
-        usable &= field >= 0 && (seen & bit) == 0;
+        if (field < 0) {
+            ++unnumbered;
+            return false;
+        }
+        const std::uint64_t bit = std::uint64_t(1) << field;
+        if (seen & bit) {
+            repeated |= bit;
+            return false;
+        }
         seen |= bit;
+        inOrder &= field == placed;
+        ++placed;
+        return true;
     }
 
-    // Nothing of it was left out or placed otherwise than its digits say.
-    bool Whole(long long lines) const { return lines == CVersuch::FieldCount && usable && unread == 0; }
+    // Every field read from its own line, and nothing else in the record.
+    bool Whole(long long lines) const
+    {
+        return lines == CVersuch::FieldCount && placed == CVersuch::FieldCount && unread == 0;
+    }
+
+    static std::vector<int> Fields(std::uint64_t bits)
+    {
+        std::vector<int> fields;
+        for (int i = 0; i < CVersuch::FieldCount; ++i) {
+            if (bits & (std::uint64_t(1) << i))
+                fields.push_back(i);
+        }
+        return fields;
+    }
+
+    std::vector<int> Missing() const { return Fields(~seen & ((std::uint64_t(1) << CVersuch::FieldCount) - 1)); }
+    std::vector<int> Repeated() const { return Fields(repeated); }
+};
+
+// Whether the non-ASCII bytes of the lines read are UTF-8: a store that another program saved
+// so. Only a line's end from its first non-ASCII byte on is looked at, and only until one line
+// is not UTF-8, which in a store written in cp1252 is nearly always its first such letter.
+struct EncodingCheck
+{
+    bool utf8 = true;       // no line found that is not UTF-8
+    bool multiByte = false; // a line holds a multi-byte sequence
+
+    // rest: a line from its first non-ASCII byte on.
+    void NonAscii(std::string_view rest)
+    {
+        if (!utf8)
+            return;
+        if (Utf8Text::IsReencodedCp1252(rest))
+            multiByte = true;
+        else
+            utf8 = false;
+    }
 };
 
 // The lines of a range of an open file as TextLines gives them, read piece by piece into a
@@ -311,7 +362,10 @@ private:
 class RecordText
 {
 public:
-    RecordText(std::size_t sourceBytes, bool listTexts) : m_sourceBytes(sourceBytes), m_listTexts(listTexts) { }
+    RecordText(std::size_t sourceBytes, bool listTexts, bool utf8)
+        : m_sourceBytes(sourceBytes), m_listTexts(listTexts), m_utf8(utf8)
+    {
+    }
 
     void Start()
     {
@@ -319,22 +373,29 @@ public:
         m_fields = 0;
     }
 
-    // field: the field the line's digits name (-1 for none).
+    // field: the field the line's digits name, each at most once.
     void Add(std::string_view stored, int field)
     {
-        if (m_fields >= CVersuch::FieldCount)
-            return; // lines beyond the last field are not read
-        Cp1252::AppendUtf8(m_text, stored);
+        const std::size_t ascii = Cp1252::AsciiRun(stored.data(), stored.size());
+        if (ascii == stored.size()) {
+            m_text.append(stored);
+        } else {
+            m_encoding.NonAscii(stored.substr(ascii));
+            if (m_utf8)
+                m_text.append(stored);
+            else
+                Cp1252::AppendUtf8(m_text, stored);
+        }
         m_tooLarge |= m_text.size() > UINT32_MAX;
         m_named[static_cast<std::size_t>(m_fields)] = field;
         m_ends[static_cast<std::size_t>(m_fields++)] = static_cast<std::uint32_t>(m_text.size());
     }
 
-    // byDigits: each line goes to the field its digits name (they are unique), a field
-    // without a line stays empty; otherwise the lines fill the fields in order.
-    void Finish(std::vector<CVersuch>& records, bool byDigits)
+    // Each line goes to the field its digits name, a field without a line stays empty; lines
+    // that came in field order need no moving. A record not read whole keeps its texts as read.
+    void Finish(std::vector<CVersuch>& records, bool inOrder, bool whole)
     {
-        if (byDigits)
+        if (!inOrder)
             PlaceByDigits();
         for (int i = m_fields; i < CVersuch::FieldCount; ++i)
             m_ends[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(m_text.size());
@@ -342,7 +403,8 @@ public:
         CVersuch& record = records.back();
         // Completed on this buffer first, so that the block receives only the final text and
         // a record whose texts change costs no second copy of it.
-        record.AssignFields(std::shared_ptr<char>(std::shared_ptr<char>(), m_text.data()), m_ends);
+        record.AssignFields(std::shared_ptr<char>(std::shared_ptr<char>(), m_text.data()), m_ends,
+                            whole ? CVersuch::Reading::Whole : CVersuch::Reading::AsRead);
         record.UpgradeLoadedRecord();
         if (m_listTexts)
             record.UpdateListTexts();
@@ -357,6 +419,7 @@ public:
     }
 
     bool TooLarge() const { return m_tooLarge; }
+    const EncodingCheck& Encoding() const { return m_encoding; }
 
 private:
     void PlaceByDigits()
@@ -397,6 +460,8 @@ private:
 
     std::size_t m_sourceBytes;
     bool m_listTexts;
+    bool m_utf8; // the lines are UTF-8, not cp1252
+    EncodingCheck m_encoding;
     std::shared_ptr<TextBlock> m_block;
     std::string m_text;
     std::array<std::uint32_t, CVersuch::FieldCount> m_ends{};
@@ -419,7 +484,8 @@ struct Piece
     bool stopped = false;    // holds the "DATA_STOP" line
     bool content = false;    // holds a line that is not empty
     bool tooLarge = false;
-    int error = 0; // errno of a failed read
+    EncodingCheck encoding; // of the lines read into records
+    int error = 0;          // errno of a failed read
     // Records not read whole, numbered in this piece, and lines before its first record.
     std::vector<StoreDamage::Record> damaged;
     long long strayLines = 0;
@@ -431,6 +497,7 @@ struct ReadOptions
 {
     bool buildRecords = false;
     bool listTexts = false;
+    bool utf8 = false; // the lines are UTF-8 (see EncodingCheck)
     std::size_t reserve = 0;
 };
 
@@ -438,7 +505,7 @@ template <typename Source>
 void ReadPiece(const Source& source, Piece& piece, bool last, const ReadOptions& options)
 {
     auto lines = source.Lines(piece.from, piece.to);
-    RecordText record(piece.to - piece.from, options.listTexts);
+    RecordText record(piece.to - piece.from, options.listTexts, options.utf8);
     if (options.buildRecords)
         piece.records.reserve(options.reserve);
     bool open = false;
@@ -449,14 +516,16 @@ void ReadPiece(const Source& source, Piece& piece, bool last, const ReadOptions&
         const bool whole = check.Whole(count);
         const bool kept = keep && options.buildRecords;
         if (kept)
-            record.Finish(piece.records, check.usable && !check.inOrder);
+            record.Finish(piece.records, check.inOrder, whole);
         if (whole)
             return;
         StoreDamage::Record damaged;
         damaged.number = piece.starts;
         damaged.lines = count;
         damaged.unread = check.unread;
-        damaged.readInOrder = !check.usable;
+        damaged.repeated = check.Repeated();
+        damaged.unnumbered = check.unnumbered;
+        damaged.missing = check.Missing();
         if (kept)
             damaged.testNumber = std::string(piece.records.back().FieldPartView(Fld::Basic, Basic::TestNumber));
         piece.damaged.push_back(std::move(damaged));
@@ -498,14 +567,14 @@ void ReadPiece(const Source& source, Piece& piece, bool last, const ReadOptions&
             ++piece.strayLines; // before the first record
             continue;
         }
-        // The digits place the line when they are usable (see RecordCheck).
+        // The digits place the line (see RecordCheck).
         const int field = RecordCheck::Field(line);
-        check.Line(field, count);
-        if (options.buildRecords)
+        if (check.Line(field) && options.buildRecords)
             record.Add(line.substr(3), field);
         ++count;
     }
     piece.error = LinesError(lines);
+    piece.encoding = record.Encoding();
     // An unfinished last record (no DATA_STOP after it) is dropped; one at the end of an
     // inner piece goes on in the next, which starts with the next record.
     if (open && !last)
@@ -559,6 +628,21 @@ std::string Number(long long n)
     return std::to_string(n);
 }
 
+// Whether the records of the pieces up to the end of the store came from UTF-8: every
+// non-ASCII line of them is UTF-8, and one at least holds a multi-byte sequence.
+bool ReadFromUtf8(const std::vector<Piece>& pieces)
+{
+    bool multiByte = false;
+    for (const Piece& piece : pieces) {
+        if (!piece.encoding.utf8)
+            return false;
+        multiByte |= piece.encoding.multiByte;
+        if (piece.stopped)
+            break;
+    }
+    return multiByte;
+}
+
 template <typename Source>
 CStoreReader::Result ReadStore(const Source& source, std::vector<CVersuch>* records, unsigned parts,
                                CStoreReader::ListTexts listTexts)
@@ -585,8 +669,14 @@ CStoreReader::Result ReadStore(const Source& source, std::vector<CVersuch>* reco
     const std::size_t body = source.Size() - header.bodyBegin;
     options.reserve = std::min<std::size_t>(static_cast<std::size_t>(std::max(header.expected, 0)),
                                             body / (kMinLineBytes * kMinRecordLines) + 1);
-    std::vector<Piece> pieces =
-        ReadPieces(source, Borders(source, header.bodyBegin, parts > 0 ? parts : Parts(body)), options);
+    const std::vector<std::size_t> borders = Borders(source, header.bodyBegin, parts > 0 ? parts : Parts(body));
+    std::vector<Piece> pieces = ReadPieces(source, borders, options);
+    if (options.buildRecords && ReadFromUtf8(pieces)) {
+        // Rare, and read again as UTF-8: a store saved so by another program.
+        result.reencoded = true;
+        options.utf8 = true;
+        pieces = ReadPieces(source, borders, options);
+    }
 
     // Joined in order, as a reading line by line meets them.
     long long total = 0;
@@ -702,6 +792,13 @@ bool CStoreReader::ParseOnly(std::string_view bytes, std::vector<CVersuch>& reco
     piece.from = header.bodyBegin;
     piece.to = bytes.size();
     ReadPiece(MemorySource(bytes), piece, true, options);
+    if (piece.encoding.utf8 && piece.encoding.multiByte) {
+        options.utf8 = true;
+        piece = Piece{};
+        piece.from = header.bodyBegin;
+        piece.to = bytes.size();
+        ReadPiece(MemorySource(bytes), piece, true, options);
+    }
     records.insert(records.end(), std::make_move_iterator(piece.records.begin()),
                    std::make_move_iterator(piece.records.end()));
     return true;

@@ -218,6 +218,7 @@ bool CVersuch::ReplaceField(int i, std::string_view text)
     for (std::size_t k = static_cast<std::size_t>(i); k < m_ends.size(); ++k)
         m_ends[k] = static_cast<std::uint32_t>(m_ends[k] + delta);
     m_text = size == 0 ? nullptr : std::shared_ptr<const char>(buffer, buffer->data());
+    m_asRead = false;
     return true;
 }
 
@@ -252,7 +253,8 @@ bool CVersuch::SetField(int i, std::string text)
     return SetFieldRaw(i, std::move(text));
 }
 
-void CVersuch::AssignFields(std::shared_ptr<char> text, const std::array<std::uint32_t, FieldCount>& ends)
+void CVersuch::AssignFields(std::shared_ptr<char> text, const std::array<std::uint32_t, FieldCount>& ends,
+                            Reading reading)
 {
     m_ends = ends;
     std::uint32_t previous = 0;
@@ -262,7 +264,7 @@ void CVersuch::AssignFields(std::shared_ptr<char> text, const std::array<std::ui
     }
     char* data = text.get();
     m_text = m_ends.back() == 0 ? nullptr : std::move(text);
-    const std::size_t semicolon = Field18Semicolon(GetField(18));
+    const std::size_t semicolon = reading == Reading::Whole ? Field18Semicolon(GetField(18)) : npos;
     if (semicolon != npos) {
         const std::size_t at = FieldBegin(18) + semicolon;
         std::memmove(data + at, data + at + 1, m_ends.back() - at - 1);
@@ -279,6 +281,7 @@ void CVersuch::AssignFields(std::shared_ptr<char> text, const std::array<std::ui
             }
         }
     }
+    m_asRead = reading == Reading::AsRead;
 }
 
 void CVersuch::MoveText(std::shared_ptr<char> at)
@@ -496,6 +499,8 @@ void CVersuch::FillPointArray(CPunktArray& points) const
 
 void CVersuch::UpdateListTexts()
 {
+    if (m_asRead)
+        return;
     // Only the classifying texts of the material copy are shown: they are read as parsing the
     // whole copy would give them, without building the material record (this runs for every
     // record when the list fills).
@@ -567,6 +572,8 @@ void CVersuch::UpdateListTexts()
 
 void CVersuch::UpgradeLoadedRecord()
 {
+    if (m_asRead)
+        return;
     const std::string id = MaterialIdOfKey(GetMaterialKey());
     std::string ctime; // the derived creation time has no place in a record
 

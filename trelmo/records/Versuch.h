@@ -34,10 +34,19 @@ public:
     // As SetFieldRaw, but for field 18 the first ';' is removed when it stands at position 1
     // or later (how older stores were read back).
     bool SetField(int i, std::string text);
-    // Fills every field at once, with the rules of SetField: text holds the field texts one
-    // after another, field i ending at ends[i], and may be changed in place until this returns;
-    // the record then shares it. For readers of many records.
-    void AssignFields(std::shared_ptr<char> text, const std::array<std::uint32_t, FieldCount>& ends);
+    // How a reader hands a record over: Whole with the rules of SetField; AsRead for a record
+    // the store could not read whole, whose texts stay exactly as read (see KeepsLinesAsRead).
+    enum class Reading { Whole, AsRead };
+    // Fills every field at once: text holds the field texts one after another, field i ending
+    // at ends[i], and may be changed in place until this returns; the record then shares it.
+    // For readers of many records.
+    void AssignFields(std::shared_ptr<char> text, const std::array<std::uint32_t, FieldCount>& ends,
+                      Reading reading = Reading::Whole);
+    // Read damaged and not changed since. Such a record derives nothing from its other fields
+    // (UpdateListTexts, UpgradeLoadedRecord do nothing): a field read empty or misplaced would
+    // otherwise empty the texts that survived the damage (material name, test number, customer)
+    // on the next save. The first change of any field ends it.
+    bool KeepsLinesAsRead() const { return m_asRead; }
     // Bytes of all field texts together.
     std::size_t TextSize() const { return m_ends.back(); }
     // Copies the field texts to at, room for TextSize() bytes kept alive by at's owner, and
@@ -107,9 +116,11 @@ public:
     // The record's measured grading as points (sieve in mm, passing in %), largest sieve
     // first, with the coarse run of 100 % passings reduced to its finest sieve.
     void FillPointArray(CPunktArray& points) const;
-    // Rebuilds the cached list texts (field 30) and field 18 parts 0 and 1.
+    // Rebuilds the cached list texts (field 30) and field 18 parts 0 and 1 (not while
+    // KeepsLinesAsRead).
     void UpdateListTexts();
-    // Completes old records once when they are loaded (derived material texts, "x" sieving).
+    // Completes old records once when they are loaded (derived material texts, "x" sieving;
+    // not while KeepsLinesAsRead).
     void UpgradeLoadedRecord();
 
     // --- Helpers of the statistics and the report ------------------------------------------
@@ -168,6 +179,7 @@ private:
     std::array<std::uint32_t, FieldCount> m_ends{};
     // Loaded only for printing, and shared by copies: the bitmap is never changed once read.
     std::shared_ptr<const CDib> m_signature;
+    bool m_asRead = false;
 };
 
 // Today's local date as "yyyymmdd".

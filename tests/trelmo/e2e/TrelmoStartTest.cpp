@@ -170,6 +170,49 @@ TEST_F(TrelmoStartTest, DamagedStoreIsToldAndKeptBeforeTheFirstSave)
     }
 }
 
+// A store that another program saved as UTF-8 is told at the start and kept under a name of
+// its own; the records show their texts right, and the save at closing writes cp1252 again.
+TEST_F(TrelmoStartTest, StoreSavedAsUtf8IsToldKeptAndSavedInCp1252)
+{
+    TrelmoInstallation inst(m_root / "inst");
+    const fs::path store = inst.Data() / "data.db";
+    std::vector<CVersuch> original;
+    ASSERT_EQ(CRecordStore::ParseBytes(TestFolder::Get(store), original), CRecordStore::ParseResult::Ok);
+    const std::string utf8 = Cp1252::ToUtf8(TestFolder::Get(store));
+    ASSERT_NE(utf8, TestFolder::Get(store)) << "the sample store holds letters outside ASCII";
+    TestFolder::Put(store, utf8);
+
+    std::string errors;
+    EXPECT_EQ(RunOnce(inst, "utf8", &errors), 0) << errors;
+    EXPECT_NE(errors.find("im Zeichensatz UTF-8 gespeichert"), std::string::npos) << errors;
+    EXPECT_NE(errors.find(store.string()), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("nicht vollständig eingelesen"), std::string::npos) << errors;
+    std::vector<fs::path> copies;
+    for (const auto& entry : fs::directory_iterator(inst.Data())) {
+        if (entry.path().filename().string().rfind("data.db.damaged-", 0) == 0)
+            copies.push_back(entry.path());
+    }
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(TestFolder::Get(copies[0]), utf8);
+
+    const std::string saved = TestFolder::Get(store);
+    EXPECT_NE(saved, utf8);
+    std::vector<CVersuch> records;
+    ASSERT_EQ(CRecordStore::ParseBytes(saved, records), CRecordStore::ParseResult::Ok);
+    ASSERT_EQ(records.size(), original.size());
+    for (const CVersuch& record : original) {
+        const auto found = std::find_if(records.begin(), records.end(), [&](const CVersuch& r) {
+            return r.GetField(Fld::Id) == record.GetField(Fld::Id);
+        });
+        ASSERT_NE(found, records.end());
+        for (int i = 0; i < CVersuch::FieldCount; ++i) {
+            if (i != Fld::ListTexts) {
+                EXPECT_EQ(found->GetField(i), record.GetField(i)) << i;
+            }
+        }
+    }
+}
+
 // Starts that end before their first save (killed) take the daily backup once: the older
 // generations stay.
 TEST_F(TrelmoStartTest, StartsKilledBeforeASaveRotateTheBackupsOnce)

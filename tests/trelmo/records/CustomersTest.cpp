@@ -3,6 +3,7 @@
 #include "trelmo/records/CustomerMap.h"
 #include "trelmo/records/Versuch.h"
 
+#include "common/platform/Cp1252.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/FaultyFileOps.h"
 #include "tests/trelmo/records/RecordsTestFolder.h"
@@ -60,6 +61,49 @@ TEST(Customers, StartUpWritesTheFileBackOnlyWhenItWasReadWhole)
         EXPECT_EQ(map["K3"], "Nur im Datensatz") << "the records' customers are shown anyway";
         EXPECT_EQ(map.count(""), 1u) << "an empty ID is in the map, never in the file";
     }
+}
+
+// A customer file that another program saved as UTF-8 reads with the right names: at the start
+// it is kept byte for byte and the user told, naming it, before it is written back in cp1252.
+TEST(Customers, AFileSavedAsUtf8IsReadSoAndKeptBeforeItIsWrittenBack)
+{
+    const std::string cp1252 = "VERSION=001\r\nDATA_START\r\n~K1$~Gesteinsk\xF6rnung f\xFCr Stra\xDF"
+                               "en$\r\n"
+                               "~K2$~Betonwerk \x80-Preis$\r\nDATA_STOP\r\n";
+    const std::string utf8 = Cp1252::ToUtf8(cp1252);
+    for (const std::string& bytes : {cp1252, utf8}) {
+        std::vector<CCustomerFile::Entry> entries;
+        bool reencoded = false;
+        EXPECT_EQ(CCustomerFile::Parse(bytes, entries, nullptr, &reencoded), CCustomerFile::State::Whole);
+        EXPECT_EQ(reencoded, bytes == utf8);
+        ASSERT_EQ(entries.size(), 2u);
+        EXPECT_EQ(entries[0].name, "Gesteinskörnung für Straßen");
+        EXPECT_EQ(entries[1].name, "Betonwerk €-Preis");
+    }
+
+    RecordsTestFolder folder;
+    const auto file = CCustomerFile::PathIn(folder.Path());
+    RecordsTestFolder::Put(file, utf8);
+    CustomerMapType map;
+    RecordingMessageBox boxes;
+    EXPECT_TRUE(RefreshCustomerFile(map, folder.Path()));
+    EXPECT_EQ(map["K1"], "Gesteinskörnung für Straßen");
+    EXPECT_EQ(RecordsTestFolder::Get(file), cp1252);
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    const std::string& text = boxes.Calls()[0].text;
+    EXPECT_NE(text.find(file.string() + "\n"), std::string::npos) << text;
+    std::vector<std::filesystem::path> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        if (entry.path().filename().string().rfind("kunden.dat.damaged-", 0) == 0)
+            copies.push_back(entry.path());
+    }
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(RecordsTestFolder::Get(copies[0]), utf8);
+    EXPECT_NE(text.find(copies[0].string()), std::string::npos) << text;
+
+    // Written back in cp1252, the next start has nothing to tell.
+    EXPECT_TRUE(RefreshCustomerFile(map, folder.Path()));
+    EXPECT_EQ(boxes.Calls().size(), 1u);
 }
 
 TEST(Customers, UnreadableFileIsLeftAlone)

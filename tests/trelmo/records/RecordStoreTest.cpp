@@ -131,7 +131,7 @@ TEST(RecordStore, LoadingFixtureStores)
     }
 }
 
-TEST(RecordStore, RecordLinesFillFieldsInOrder)
+TEST(RecordStore, RecordLinesFillTheFieldsTheirDigitsName)
 {
     RecordingMessageBox boxes;
     RecordsTestFolder folder;
@@ -140,9 +140,10 @@ TEST(RecordStore, RecordLinesFillFieldsInOrder)
     ASSERT_TRUE(LoadTestDatabase(records, folder.Path()));
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].GetField(Fld::Id), "1-2-240517093004");
-    // "07" stands twice, so the digits place no line: "07~third" in slot 3 fills field 3; the
-    // one-digit line is skipped.
-    EXPECT_EQ(records[0].GetField(Fld::GradingResults), "third");
+    // Each line goes to the field its digits name: "07~third" fills field 7, the later "07~" is
+    // not read, and field 3, which no line names, stays empty. The one-digit line is skipped.
+    EXPECT_EQ(records[0].GetField(Fld::GradingResults), "");
+    EXPECT_EQ(records[0].GetField(Fld::SievingOptions), "third");
     EXPECT_EQ(records[0].GetField(Fld::TestParts), "[VA_SIEBL:1]");
 
     RecordsTestFolder::Put(folder / "data.db", Fixture("short_last.db"));

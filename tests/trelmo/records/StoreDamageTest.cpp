@@ -1,7 +1,9 @@
 // A store read other than whole is told, and the file kept byte for byte before a save can
-// write over it; a record missing a line keeps its other fields in place.
+// write over it; a record missing a line keeps its other fields in place, and its lines as read
+// until it is changed. A store saved as UTF-8 by another program is read so, kept and told.
 #include "trelmo/records/RecordStore.h"
 
+#include "common/platform/Cp1252.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/SampleRecords.h"
 #include "tests/trelmo/records/RecordsTestFolder.h"
@@ -138,7 +140,7 @@ TEST(StoreDamage, DamageIsToldAndTheFileKeptBeforeAnySave)
         {"a record of 34 lines",
          Insert(store, LineOf(store, 20, 33), "33~extra\r\n"),
          "",
-         {"Datensatz 21 (Prüfnummer 12-3-410020): 34 Zeilen statt 33", "der Reihe nach"},
+         {"Datensatz 21 (Prüfnummer 12-3-410020): 34 Zeilen statt 33, Zeilen ohne gültige Nummer, nicht gelesen: 1"},
          {},
          60},
         {"a line without a tilde",
@@ -162,7 +164,8 @@ TEST(StoreDamage, DamageIsToldAndTheFileKeptBeforeAnySave)
         {"a long list of records is cut short",
          EveryRecordShort(store, 60),
          "",
-         {"Datensatz 20 (Prüfnummer 12-3-410019): 32 Zeilen statt 33\n    und 40 weitere Datensätze\n"},
+         {"Datensatz 20 (Prüfnummer 12-3-410019): 32 Zeilen statt 33, fehlende Zeilen, leer gelassen: 32\n"
+          "    und 40 weitere Datensätze\n"},
          {},
          60},
         {"cut inside a record beside an older temporary copy",
@@ -225,4 +228,87 @@ TEST(StoreDamage, DamageIsToldAndTheFileKeptBeforeAnySave)
         ASSERT_TRUE(SaveTestDatabase(records, folder.Path()));
         EXPECT_EQ(RecordsTestFolder::Get(copies[0]), c.bytes);
     }
+}
+
+// The line of field n of record r in a formatted store, without its number.
+std::string StoredLine(const std::string& bytes, int r, int n)
+{
+    const size_t begin = LineOf(bytes, r, n);
+    return bytes.substr(begin + 3, bytes.find("\r\n", begin) - begin - 3);
+}
+
+// A record read with a line missing derives nothing from the empty field: loaded as the main
+// program loads (list texts rebuilt), listed and saved, its material texts (18) and list texts
+// (30) are written back as they were read. The first change to the record rebuilds them.
+TEST(StoreDamage, ARecordReadDamagedIsSavedWithItsLinesAsRead)
+{
+    const std::string store = CRecordStore::Format(CRecordStore::Refs(sample_records::MakeRecords(8, 4)));
+    constexpr int kDamaged = 3;
+    for (const int gone : {Fld::MaterialLine, Fld::Basic, Fld::MaterialRecord}) {
+        SCOPED_TRACE(gone);
+        RecordsTestFolder folder;
+        const std::string damaged = WithoutLine(store, kDamaged, gone);
+        RecordsTestFolder::Put(folder / "data.db", damaged);
+        RecordingMessageBox boxes;
+        CRecordStore reader;
+        reader.SetRebuildListTexts(true);
+        std::vector<CVersuch> records;
+        ASSERT_TRUE(reader.Load(records, folder.Path()));
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        for (CVersuch& record : records)
+            record.UpdateListTexts(); // as a fill of the record list does
+        ASSERT_TRUE(SaveTestDatabase(records, folder.Path()));
+        const std::string saved = RecordsTestFolder::Get(folder / "data.db");
+        for (const int field : {Fld::MaterialTexts, Fld::ListTexts}) {
+            // In the input, the lines after the missing one stand one place up.
+            EXPECT_EQ(StoredLine(saved, kDamaged, field),
+                      StoredLine(damaged, kDamaged, field > gone ? field - 1 : field))
+                << field;
+        }
+        EXPECT_EQ(StoredLine(saved, kDamaged, gone), "");
+        EXPECT_NE(StoredLine(saved, kDamaged + 1, Fld::ListTexts), StoredLine(store, kDamaged + 1, Fld::ListTexts))
+            << "a whole record's list texts are rebuilt";
+
+        // A change by the user: the record is like any other from now on.
+        CVersuch& record = records[kDamaged];
+        ASSERT_TRUE(record.KeepsLinesAsRead());
+        const std::string before(record.GetField(Fld::ListTexts));
+        record.SetFieldPart(Fld::Basic, Basic::SamplingPlace, "Band 4");
+        EXPECT_FALSE(record.KeepsLinesAsRead());
+        record.UpdateListTexts();
+        EXPECT_NE(record.GetField(Fld::ListTexts), before);
+    }
+}
+
+// A store that another program saved as UTF-8 loads with the right texts; the file is kept
+// byte for byte and the user told once, naming it; the next save writes cp1252 again.
+TEST(StoreDamage, AStoreSavedAsUtf8IsToldAndKeptBeforeTheSave)
+{
+    const std::vector<CVersuch> made = sample_records::MakeRecords(30, 5);
+    const std::string store = CRecordStore::Format(CRecordStore::Refs(made));
+    std::vector<CVersuch> reference;
+    ASSERT_EQ(CRecordStore::ParseBytes(store, reference), CRecordStore::ParseResult::Ok);
+    const std::string utf8 = Cp1252::ToUtf8(store);
+    RecordsTestFolder folder;
+    RecordsTestFolder::Put(folder / "data.db", utf8);
+
+    RecordingMessageBox boxes;
+    std::vector<CVersuch> records;
+    ASSERT_TRUE(LoadTestDatabase(records, folder.Path()));
+    EXPECT_EQ(FirstDifference(Fields(records), Fields(reference)), "");
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    const std::string& text = boxes.Calls()[0].text;
+    EXPECT_NE(text.find("UTF-8 gespeichert"), std::string::npos) << text;
+    EXPECT_NE(text.find((folder / "data.db").string()), std::string::npos) << text;
+    const std::vector<fs::path> copies = KeptCopies(folder.Path());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(RecordsTestFolder::Get(copies[0]), utf8);
+    EXPECT_NE(text.find(copies[0].string()), std::string::npos) << text;
+
+    ASSERT_TRUE(SaveTestDatabase(records, folder.Path()));
+    EXPECT_EQ(RecordsTestFolder::Get(folder / "data.db"), store);
+    std::vector<CVersuch> again;
+    ASSERT_TRUE(LoadTestDatabase(again, folder.Path()));
+    EXPECT_EQ(boxes.Calls().size(), 1u) << "a store in cp1252 is not told";
+    EXPECT_EQ(KeptCopies(folder.Path()), copies);
 }
