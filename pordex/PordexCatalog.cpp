@@ -28,19 +28,34 @@ std::string CanonicalForm(const std::string& line)
 
 namespace {
 
-// The definitions of catalogue content, and its damaged lines with their indexes.
-std::vector<std::string> SplitDamaged(const std::vector<std::string>& all,
+// The rows of catalogue content (definitions and empty lines), and the lines that are no
+// definition with their indexes.
+std::vector<std::string> SplitDamaged(const MaterialCatalogFile::Content& content,
                                       std::vector<std::pair<std::size_t, std::string>>& damaged)
 {
+    const std::vector<std::string>& all = content.lines;
     std::vector<std::string> lines;
     damaged.clear();
     for (std::size_t i = 0; i < all.size(); ++i) {
-        if (MaterialCatalogFile::IsDamagedLine(all[i]))
-            damaged.emplace_back(i, all[i]);
+        if (!all[i].empty() && !MaterialCatalogFile::IsDefinitionLine(all[i]))
+            damaged.emplace_back(i, content.untrimmed[i]);
         else
             lines.push_back(all[i]);
     }
     return lines;
+}
+
+// The lines of both, by their line numbers.
+UnreadLines InFileOrder(const UnreadLines& a, const UnreadLines& b)
+{
+    std::vector<UnreadLines::Line> lines = a.Lines();
+    lines.insert(lines.end(), b.Lines().begin(), b.Lines().end());
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const UnreadLines::Line& x, const UnreadLines::Line& y) { return x.number < y.number; });
+    UnreadLines merged;
+    for (const UnreadLines::Line& line : lines)
+        merged.Add(line.number, line.text);
+    return merged;
 }
 
 std::string LineId(const std::string& line)
@@ -82,8 +97,8 @@ bool PordexCatalog::Load(const fs::path& dataFolder, std::vector<std::string>& l
         }
         return false;
     }
-    lines = SplitDamaged(content.lines, m_damaged);
-    m_unread = content.unread;
+    lines = SplitDamaged(content, m_damaged);
+    m_unread = InFileOrder(content.unread, content.captions);
     m_before = content.before;
     m_after = content.after;
     m_stored.clear();
@@ -167,7 +182,7 @@ bool PordexCatalog::Save(const std::vector<const MaterialRecord*>& rows, Merge& 
             return false;
         }
         std::vector<std::pair<std::size_t, std::string>> damaged;
-        disk = SplitDamaged(content.lines, damaged);
+        disk = SplitDamaged(content, damaged);
         m_before = content.before;
         m_after = content.after;
         // Damaged lines another program wrote meanwhile are kept too.

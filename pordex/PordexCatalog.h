@@ -16,9 +16,10 @@ class MaterialRecord;
 // write differ from those last read or written, and never loses what another program (the
 // main program adds definitions) wrote into the file meanwhile: the file is read again first
 // and merged. Definitions this program did not change are written back byte for byte.
-// Damaged definition lines (MaterialCatalogFile::IsDamagedLine) are not offered as definitions:
-// they are named once at start and written back as they stand, at their place in the file, as
-// are the lines before the start line and after the stop line.
+// Lines that are no definition (damaged ones, MaterialCatalogFile::IsDamagedLine, and other
+// text that does not begin with "{") are not offered as definitions: they are named once at
+// start and written back as they stand, at their place in the file, as are the lines before
+// the start line and after the stop line. Empty lines are rows, as they always were.
 class PordexCatalog
 {
 public:

@@ -8,6 +8,7 @@
 #include "common/platform/FileIo.h"
 #include "pordex/DefinitionValues.h"
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -41,6 +42,8 @@ bool CSpezifizierungen::LoadSpecifications(const std::filesystem::path& path, st
         list.clear();
     for (auto& kept : m_kept)
         kept.clear();
+    for (auto& section : m_read)
+        section = Section();
     m_unread.Clear();
     m_refused = false;
     std::string bytes;
@@ -79,7 +82,7 @@ bool CSpezifizierungen::LoadSpecifications(const std::filesystem::path& path, st
                     m_refused = true;
                     m_unread.Add(static_cast<int>(i) + 1, Cp1252ToUtf8(lines[i]));
                 } else if (i > first && i < last) {
-                    m_lists[static_cast<std::size_t>(s)].push_back(CStringTool::Trimmed(Cp1252ToUtf8(lines[i])));
+                    ReadEntry(static_cast<int>(i) + 1, lines[i], s);
                 }
                 owner[i] = s;
             }
@@ -119,6 +122,54 @@ bool CSpezifizierungen::LoadSpecifications(const std::filesystem::path& path, st
     return complete;
 }
 
+void CSpezifizierungen::ReadEntry(int number, const std::string& raw, int index)
+{
+    const std::size_t s = static_cast<std::size_t>(index);
+    const std::string entry = CStringTool::Trimmed(Cp1252ToUtf8(raw));
+    const bool readable = IsReadableEntry(entry);
+    m_read[s].raw.push_back(raw);
+    m_read[s].readable.push_back(readable);
+    if (readable)
+        m_lists[s].push_back(entry);
+    else
+        m_unread.Add(number, Cp1252ToUtf8(raw));
+}
+
+std::vector<std::string> CSpezifizierungen::SectionLines(int index) const
+{
+    const std::size_t s = static_cast<std::size_t>(index);
+    const Section& read = m_read[s];
+    std::vector<std::string> entries;
+    std::vector<std::string> raws;
+    for (std::size_t i = 0; i < read.raw.size(); ++i) {
+        if (read.readable[i]) {
+            entries.push_back(CStringTool::Trimmed(Cp1252ToUtf8(read.raw[i])));
+            raws.push_back(read.raw[i]);
+        }
+    }
+    if (entries == m_lists[s])
+        return read.raw;
+    // An entry the user kept keeps its bytes; each line read serves one entry.
+    std::vector<bool> used(raws.size(), false);
+    std::vector<std::string> lines;
+    for (const std::string& entry : m_lists[s]) {
+        std::string line = Utf8ToCp1252(entry);
+        for (std::size_t k = 0; k < raws.size(); ++k) {
+            if (!used[k] && entries[k] == entry) {
+                used[k] = true;
+                line = raws[k];
+                break;
+            }
+        }
+        lines.push_back(line);
+    }
+    for (std::size_t i = 0; i < read.raw.size(); ++i) {
+        if (!read.readable[i])
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(std::min(i, lines.size())), read.raw[i]);
+    }
+    return lines;
+}
+
 std::string CSpezifizierungen::UnreadMessage() const
 {
     return m_unread.Message(m_path, m_refused ? UnreadLines::OnSave::Refused : UnreadLines::OnSave::Kept);
@@ -132,10 +183,10 @@ std::string CSpezifizierungen::FileBytes() const
         bytes += line + "\r\n";
     for (int s = 0; s < ListCount; ++s) {
         const std::size_t list = static_cast<std::size_t>(s);
-        std::vector<std::string> lines = {std::string("DATA_START_") + kSections[list]};
-        lines.insert(lines.end(), m_lists[list].begin(), m_lists[list].end());
-        lines.push_back(std::string("DATA_STOP_") + kSections[list]);
-        bytes += FileIo::EncodeTextLines(lines);
+        bytes += FileIo::EncodeTextLines({std::string("DATA_START_") + kSections[list]});
+        for (const std::string& line : SectionLines(s))
+            bytes += line + "\r\n";
+        bytes += FileIo::EncodeTextLines({std::string("DATA_STOP_") + kSections[list]});
         for (const std::string& line : m_kept[list + 1])
             bytes += line + "\r\n";
     }
@@ -182,6 +233,15 @@ std::vector<std::string> CSpezifizierungen::ListFromText(const std::string& text
             list.push_back(SafeFreeText(entry));
     }
     return list;
+}
+
+bool CSpezifizierungen::IsReadableEntry(const std::string& entry)
+{
+    for (const char c : entry) {
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t')
+            return false;
+    }
+    return SafeFreeText(entry) == entry;
 }
 
 std::string CSpezifizierungen::TextFromList(const std::vector<std::string>& list)

@@ -45,11 +45,12 @@ bool CIndividuelleSiebeDB::Load(const std::filesystem::path& path)
         return true;
     const std::string line = Cp1252ToUtf8(lines[i]);
     m_list = StripSieveComment(line);
-    if (!IsWholeSieveList(m_list)) {
+    if (!IsWholeSieveList(m_list) || SieveSizeTokens(m_list) != m_list) {
         m_unread.Add(static_cast<int>(i) + 1, line);
         m_refuse = true;
-        // The editors show the whole tokens; a cut one would swallow the next size added.
-        m_list = WholeSieveTokens(m_list);
+        // The editors show only the tokens that are sizes: a cut token would swallow the next
+        // size added, and a damaged size would go into the towers chosen from the list.
+        m_list = SieveSizeTokens(WholeSieveTokens(m_list));
     }
     for (++i; i < lines.size(); ++i) {
         m_rest.push_back(lines[i]);
@@ -124,6 +125,34 @@ std::string WholeSieveTokens(const std::string& list)
     std::string tokens;
     for (std::size_t pos = list.find('['); pos != std::string::npos; pos = list.find('[', pos + 1))
         tokens += TokenAt(list, pos);
+    return tokens;
+}
+
+bool IsSieveSize(const std::string& size)
+{
+    bool digit = false;
+    bool point = false;
+    for (const char c : size) {
+        if (c >= '0' && c <= '9')
+            digit = true;
+        else if (c == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digit;
+}
+
+std::string SieveSizeTokens(const std::string& list)
+{
+    std::string tokens;
+    for (int i = 0;; ++i) {
+        const std::string inner = CStringTool::GetDelimitedField(list, "[", "]", i);
+        if (inner.empty())
+            break;
+        if (IsSieveSize(CStringTool::GetField(inner, ';', 0)))
+            tokens += "[" + inner + "]";
+    }
     return tokens;
 }
 

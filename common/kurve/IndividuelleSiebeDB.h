@@ -11,8 +11,9 @@
 // break at the end.
 //
 // Blank lines before the list line are read past. Lines after it are not read but written
-// back as they stand. A list line that is not a row of whole tokens, or a file that is there
-// but cannot be read, is never overwritten: Save refuses and says why.
+// back as they stand. A list line that is not a row of whole tokens of sieve sizes, or a file
+// that is there but cannot be read, is never overwritten: Save refuses and says why. Such a
+// line is named, and only its tokens that are sizes are offered.
 class CIndividuelleSiebeDB
 {
 public:
@@ -48,6 +49,12 @@ std::string StripSieveComment(const std::string& line);
 
 // The sizes of a sieve list text, in its order: the first ";"-item of every "[...]" token.
 std::vector<std::string> SieveListSizes(const std::string& list);
+
+// Whether a text is a sieve size as the lists store it: digits with at most one "." ("8.0",
+// "0.063", "16").
+bool IsSieveSize(const std::string& size);
+// The tokens of a sieve list text whose size is a sieve size, in its order.
+std::string SieveSizeTokens(const std::string& list);
 
 // Whether a sieve list text is nothing but whole "[size;flag]" tokens (or empty).
 bool IsWholeSieveList(const std::string& list);

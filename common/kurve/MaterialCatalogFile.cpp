@@ -39,9 +39,12 @@ void MaterialCatalogFile::Parse(const std::string& bytes, Content& content)
             content.stopFound = true;
             continue;
         }
-        std::string line = CStringTool::Trimmed(Cp1252ToUtf8(raw));
+        content.untrimmed.push_back(Cp1252ToUtf8(raw));
+        std::string line = CStringTool::Trimmed(content.untrimmed.back());
         if (IsDamagedLine(line))
             content.unread.Add(number, line);
+        else if (!line.empty() && !IsDefinitionLine(line))
+            content.captions.Add(number, line);
         content.lines.push_back(std::move(line));
     }
     if (!content.startFound)
@@ -75,6 +78,11 @@ bool MaterialCatalogFile::IsDamagedLine(const std::string& line)
         pos = close + 1;
     }
     return false;
+}
+
+bool MaterialCatalogFile::IsDefinitionLine(const std::string& line)
+{
+    return !line.empty() && line.front() == '{' && !IsDamagedLine(line);
 }
 
 std::string MaterialCatalogFile::LineId(const std::string& line)

@@ -19,6 +19,9 @@ public:
     {
         // The lines between the markers, decoded and trimmed, empty ones kept.
         std::vector<std::string> lines;
+        // The same lines decoded but not trimmed, so that a line kept unread goes back as it
+        // stood.
+        std::vector<std::string> untrimmed;
         // The lines before the start line (the version line among them) and after the stop
         // line, as cp1252 bytes: nothing reads them, but a rewrite keeps them.
         std::vector<std::string> before;
@@ -28,6 +31,9 @@ public:
         // Definition lines that do not read as whole groups (file line numbers) and the
         // markers not found.
         UnreadLines unread;
+        // Lines that are neither empty nor a definition (file line numbers): the material lists
+        // show them as captions, the definition program has no place for them.
+        UnreadLines captions;
         bool Whole() const { return startFound && stopFound; }
     };
 
@@ -42,6 +48,9 @@ public:
     // seven: a stray or missing brace moves every later field, so the line cannot be read as
     // the definition it was, nor written again without changing it.
     static bool IsDamagedLine(const std::string& line);
+    // Whether a line (as Content::lines holds it) is a definition: it begins with "{" and is
+    // not damaged.
+    static bool IsDefinitionLine(const std::string& line);
     // The ID of a definition line: part 0 of its second group ("" for empty lines and captions).
     static std::string LineId(const std::string& line);
 

@@ -18,6 +18,15 @@ std::string Token(const std::string& size, bool ticked)
     return "[" + size + ";" + (ticked ? "1" : "0") + "]";
 }
 
+// The individual sieves as the store keeps them: sizes, not ticks (a tick saved there would tick
+// the size in the next definition's tower too), and no text of a tower that is no size.
+std::string StoredList(const std::string& set)
+{
+    std::string unticked = SieveSizeTokens(set);
+    CStringTool::FindReplace(unticked, ";1]", ";0]", true);
+    return unticked;
+}
+
 } // namespace
 
 const char* SiebturmEditorModel::InitialSet(int set)
@@ -44,16 +53,12 @@ bool SiebturmEditorModel::Open(const std::string& tower, CIndividuelleSiebeDB& s
         });
         if (!known) {
             m_sets[IndividualSet] += Token(size, true);
-            extended = true;
+            extended = extended || IsSieveSize(size);
         }
     }
     bool saved = true;
     if (extended) {
-        // The store keeps sizes, not ticks: a tick saved there would tick the size in the
-        // next definition's tower too.
-        std::string unticked = m_sets[IndividualSet];
-        CStringTool::FindReplace(unticked, ";1]", ";0]", true);
-        store.SetSieveList(unticked);
+        store.SetSieveList(StoredList(m_sets[IndividualSet]));
         saved = store.Save(error);
     }
     const std::string t = ";" + tower + ";";
@@ -90,9 +95,7 @@ bool SiebturmEditorModel::SetIndividualSieves(const std::string& list, CIndividu
 {
     m_sets[IndividualSet] = list;
     Recompute(IndividualSet);
-    std::string unticked = list;
-    CStringTool::FindReplace(unticked, ";1]", ";0]", true);
-    store.SetSieveList(unticked);
+    store.SetSieveList(StoredList(list));
     return store.Save(error);
 }
 

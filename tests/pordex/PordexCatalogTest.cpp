@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <sys/stat.h>
 #include <vector>
@@ -182,9 +183,9 @@ TEST(PordexCatalog, DamagedLinesStayAndTheMainProgramReadsWhatWasWritten)
     TestFolder::Put(file, "VERSION=001\r\nDATA_START\r\n" + damaged + "\r\n}}{{\r\n" + kAdded + "\r\nDATA_STOP\r\n");
     Loaded loaded;
     ASSERT_TRUE(loaded.Load(dir.Path()));
-    // The cut line is not offered as a definition; the caption of braces is.
-    ASSERT_EQ(loaded.records.size(), 2u);
-    loaded.records[1]->SetValue("BEZEICHNUNG", "Neu vom Hauptprogramm, geändert");
+    // Neither the cut line nor the line of braces is offered as a definition.
+    ASSERT_EQ(loaded.records.size(), 1u);
+    loaded.records[0]->SetValue("BEZEICHNUNG", "Neu vom Hauptprogramm, geändert");
     PordexCatalog::Merge merge;
     std::string error;
     ASSERT_TRUE(loaded.Save(merge, error)) << error;
@@ -197,7 +198,45 @@ TEST(PordexCatalog, DamagedLinesStayAndTheMainProgramReadsWhatWasWritten)
     ASSERT_EQ(lines.size(), 3u + BuiltInMaterialLines(false).size());
     MaterialRecord read;
     ParseMaterialRecord(read, lines[2]);
-    EXPECT_EQ(FormatMaterialRecord(read), FormatMaterialRecord(*loaded.records[1]));
+    EXPECT_EQ(FormatMaterialRecord(read), FormatMaterialRecord(*loaded.records[0]));
+}
+
+// A line that is no definition at all (text without braces) is named, is no row of the list, and
+// every save writes it back as it stood, at its place; an empty line stays a row, as it was.
+TEST(PordexCatalog, LineThatIsNoDefinitionIsNamedAndKept)
+{
+    TestFolder dir("pordex");
+    const fs::path file = dir / "pordex/material_def.dat";
+    const std::string text = "  Notiz: K\xF6rnung 0/2 \x81 fehlt ";
+    const std::string before = "VERSION=001\r\nDATA_START\r\n" + std::string(kAdded) + "\r\n" + text + "\r\n\r\n";
+    TestFolder::Put(file,
+                    before + "{0}{SDM-260101120000001|Zweite|0.063 2|||}{1|0.02|100.0}{||||}{}{}{}\r\nDATA_STOP\r\n");
+    Loaded loaded;
+    ASSERT_TRUE(loaded.Load(dir.Path()));
+    ASSERT_EQ(loaded.records.size(), 3u);
+    EXPECT_EQ(loaded.records[0]->GetValue("BEZEICHNUNG"), "Neu vom Hauptprogramm");
+    EXPECT_FALSE(loaded.records[1]->HasName()); // the empty line
+    EXPECT_EQ(loaded.records[2]->GetValue("BEZEICHNUNG"), "Zweite");
+    ASSERT_EQ(loaded.catalog.Unread().Lines().size(), 1u);
+    EXPECT_EQ(loaded.catalog.Unread().Lines()[0].number, 4);
+    const std::string message = loaded.catalog.UnreadMessage();
+    EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+    EXPECT_NE(message.find("Zeile 4: Notiz: K\xC3\xB6rnung"), std::string::npos) << message;
+
+    PordexCatalog::Merge merge;
+    std::string error;
+    loaded.records[2]->SetValue("BEZEICHNUNG", "Zweite, geändert");
+    ASSERT_TRUE(loaded.Save(merge, error)) << error;
+    std::string written = TestFolder::Get(file);
+    EXPECT_EQ(written.compare(0, before.size(), before), 0) << written;
+    EXPECT_NE(written.find("|Zweite, ge\xE4ndert|"), std::string::npos) << written;
+
+    // Deleting the definition before it keeps the line, whole, in the file.
+    loaded.records.erase(loaded.records.begin());
+    ASSERT_TRUE(loaded.Save(merge, error)) << error;
+    written = TestFolder::Get(file);
+    EXPECT_NE(written.find("\r\n" + text + "\r\n"), std::string::npos) << written;
+    EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 6) << written;
 }
 
 // A stray brace inside a group moves every later field: such a line is named, not listed with

@@ -112,6 +112,57 @@ TEST(IndividuelleSiebe, DamagedFileKeepsEveryLineOrIsNotOverwritten)
     }
 }
 
+// An entry that is no sieve size is named, never offered (so it cannot reach a tower), and the
+// file keeps it as it stood.
+TEST(IndividuelleSiebe, DamagedEntriesAreNamedAndNotOffered)
+{
+    TestFolder dir("pordex");
+    const fs::path file = dir / "SiebeUndTuerme.db";
+    struct Case
+    {
+        const char* meaning;
+        std::string bytes;
+        const char* offered;
+    } const cases[] = {
+        {"a damaged size among cut tokens", "[40.0;0][20.0;0][1x0.0;0][6.3;0][5.6", "[40.0;0][20.0;0][6.3;0]"},
+        {"a damaged size in whole tokens", "[40.0;0][1x0.0;0][2.0;0]\t// die individuellen Siebe", "[40.0;0][2.0;0]"},
+        {"a comma, a blank, a second point", "[8,0;0][ 4.0;0][1.2.3;0][0.063;0]", "[0.063;0]"},
+        {"no digit", "[.;0][16;0]", "[16;0]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meaning);
+        TestFolder::Put(file, c.bytes);
+        CIndividuelleSiebeDB db;
+        ASSERT_TRUE(db.Load(file));
+        EXPECT_EQ(db.GetSieveList(), c.offered);
+        ASSERT_EQ(db.Unread().Lines().size(), 1u);
+        EXPECT_EQ(db.Unread().Lines()[0].number, 1);
+        EXPECT_NE(db.UnreadMessage().find(file.string()), std::string::npos);
+        EXPECT_FALSE(db.CanSave());
+
+        // The tower editor lists only the sizes; a save after editing leaves the file alone.
+        SiebturmEditorModel model;
+        model.Open("", db);
+        EXPECT_EQ(model.SetText(SiebturmEditorModel::IndividualSet), c.offered);
+        IndiSiebList list(model.SetText(SiebturmEditorModel::IndividualSet));
+        list.Add("7.1");
+        std::string error;
+        EXPECT_FALSE(model.SetIndividualSieves(list.Result(), db, &error));
+        EXPECT_EQ(TestFolder::Get(file), c.bytes);
+    }
+
+    // A damaged size in a definition's tower stays in that tower but never reaches the file.
+    TestFolder::Put(file, "[40.0;0]\t// die individuellen Siebe");
+    CIndividuelleSiebeDB db;
+    ASSERT_TRUE(db.Load(file));
+    SiebturmEditorModel model;
+    ASSERT_TRUE(model.Open("8.0;7.5;1x0.0", db));
+    EXPECT_EQ(model.Selection(), "8.0;7.5;1x0.0");
+    EXPECT_EQ(TestFolder::Get(file), "[40.0;0][7.5;0]\t// die individuellen Siebe");
+    ASSERT_TRUE(model.SetIndividualSieves(model.SetText(SiebturmEditorModel::IndividualSet), db));
+    EXPECT_EQ(TestFolder::Get(file), "[40.0;0][7.5;0]\t// die individuellen Siebe");
+}
+
 TEST(SiebeAuswahlVerwaltung, AlignsTicksAndLimitsTheTower)
 {
     struct Case

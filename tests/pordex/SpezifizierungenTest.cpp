@@ -77,6 +77,42 @@ TEST(Spezifizierungen, KeepsLinesOutsideTheSections)
     EXPECT_EQ(again.FileBytes(), written);
 }
 
+// A line no definition could store (a NUL byte, the catalogue's separators) is named and not
+// offered; an edit of its list keeps it at its place, and every line not edited keeps its bytes.
+TEST(Spezifizierungen, NamesUnreadableEntriesAndKeepsUneditedLines)
+{
+    TestFolder dir("spez");
+    const fs::path file = dir / "spezifizierungen.dat";
+    const std::string broken = std::string("kaputt ") + '\0' + "\x81 zeile|~";
+    const std::string head = "\r\nVERSION=001\r\n\r\nDATA_START_MATERIALART\r\nBeton  \r\n" + broken
+        + "\r\nKies\r\nDATA_STOP_MATERIALART\r\n";
+    const std::string rest = "DATA_START_VORSCHRIFT\r\n\tTL [alt]\r\nTL\r\nDATA_STOP_VORSCHRIFT\r\n"
+                             "DATA_START_PRUEFART\r\n\xDC"
+                             "berwachung \x81\r\nDATA_STOP_PRUEFART\r\n";
+    TestFolder::Put(file, head + rest);
+    CSpezifizierungen spez;
+    std::string caption, error;
+    ASSERT_TRUE(spez.LoadSpecifications(file, caption, error)) << error;
+    EXPECT_EQ(spez.GetList(0), (std::vector<std::string>{"Beton", "Kies"}));
+    EXPECT_EQ(spez.GetList(1), std::vector<std::string>{"TL"});
+    EXPECT_EQ(spez.GetList(2), std::vector<std::string>{"Überwachung \xC2\x81"});
+    std::vector<int> numbers;
+    for (const UnreadLines::Line& line : spez.Unread().Lines())
+        numbers.push_back(line.number);
+    EXPECT_EQ(numbers, (std::vector<int>{6, 10}));
+    EXPECT_NE(spez.UnreadMessage().find(file.string()), std::string::npos);
+    EXPECT_FALSE(spez.SaveRefused());
+    EXPECT_EQ(spez.FileBytes(), head + rest);
+
+    ASSERT_TRUE(spez.SetList(0, CSpezifizierungen::ListFromText("Sand\r\nBeton\r\nKies\r\n"), error)) << error;
+    EXPECT_EQ(TestFolder::Get(file),
+              "\r\nVERSION=001\r\n\r\nDATA_START_MATERIALART\r\nSand\r\n" + broken
+                  + "\r\nBeton  \r\nKies\r\nDATA_STOP_MATERIALART\r\n" + rest);
+    ASSERT_TRUE(spez.SetList(0, {}, error)) << error;
+    EXPECT_EQ(TestFolder::Get(file),
+              "\r\nVERSION=001\r\n\r\nDATA_START_MATERIALART\r\n" + broken + "\r\nDATA_STOP_MATERIALART\r\n" + rest);
+}
+
 // A section marker inside another section: the file is named and never overwritten, and the
 // list edited stays as the file holds it.
 TEST(Spezifizierungen, RefusesToOverwriteOverlappingSections)

@@ -69,10 +69,9 @@ std::string GrundBaseModel::JoinRemarkLines(const std::string& text)
     for (size_t i = 0; i < lines.size(); ++i) {
         if (i > 0)
             joined += "#CRLF#";
-        for (char c : lines[i]) {
-            if (c != '|')
-                joined += c;
-        }
+        // "|" separates the parts: it becomes "#", as the input shows it.
+        for (char c : lines[i])
+            joined += c == '|' ? '#' : c;
     }
     return joined;
 }

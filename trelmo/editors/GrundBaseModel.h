@@ -50,7 +50,7 @@ public:
     bool ApplyTakeOver();
 
     // The printout remark as stored: six lines of at most 250 characters joined by
-    // "#CRLF#" (always five separators), "|" removed.
+    // "#CRLF#" (always five separators), "|" made "#".
     static std::string JoinRemarkLines(const std::string& text);
     // "#CRLF#" back into line breaks.
     static std::string DecodeLineBreaks(const std::string& stored);

@@ -63,10 +63,10 @@ TEST_F(GrunddatenModelTest, StatusNeedsTheMandatoryTexts)
     }
 }
 
-TEST_F(GrunddatenModelTest, PrintRemarkKeepsSixLinesWithoutBars)
+TEST_F(GrunddatenModelTest, PrintRemarkKeepsSixLinesAndNoSeparator)
 {
     EXPECT_EQ(GrundBaseModel::JoinRemarkLines(""), "#CRLF##CRLF##CRLF##CRLF##CRLF#");
-    EXPECT_EQ(GrundBaseModel::JoinRemarkLines("a|b\r\nc"), "ab#CRLF#c#CRLF##CRLF##CRLF##CRLF#");
+    EXPECT_EQ(GrundBaseModel::JoinRemarkLines("a|b\r\nc"), "a#b#CRLF#c#CRLF##CRLF##CRLF##CRLF#");
     EXPECT_EQ(GrundBaseModel::JoinRemarkLines("1\n2\n3\n4\n5\n6\n7\n8"), "1#CRLF#2#CRLF#3#CRLF#4#CRLF#5#CRLF#6");
     const std::string longLine(300, 'x');
     EXPECT_EQ(GrundBaseModel::JoinRemarkLines(longLine), std::string(250, 'x') + "#CRLF##CRLF##CRLF##CRLF##CRLF#");

@@ -215,12 +215,9 @@ void CGrundBase::SetStoredLimits()
 {
     TextInputGuard::SetRule(m_testedBy->lineEdit(), TextInputRule::RecordPart(GrundBaseModel::kTestedByLength));
     TextInputGuard::SetRule(m_sampledBy->lineEdit(), TextInputRule::RecordPart(GrundBaseModel::kSampledByLength));
-    // The printout's remark keeps six lines, and its lines drop "|".
-    TextInputRule printRemark;
-    printRemark.Replaced = {{u'~', QStringLiteral("#")}, {u'$', QStringLiteral("#")}, {u'|', QString()}};
-    printRemark.MaxLength = GrundBaseModel::kRemarkLineLength;
+    // The printout's remark keeps six lines; its separators become "#" like every record part's.
+    TextInputRule printRemark = TextInputRule::RecordPart(GrundBaseModel::kRemarkLineLength);
     printRemark.MaxLines = GrundBaseModel::kRemarkLines;
-    printRemark.BreakMark = TextInputRule::RecordPart().BreakMark;
     TextInputGuard::SetRule(m_printRemark, printRemark);
 }
 

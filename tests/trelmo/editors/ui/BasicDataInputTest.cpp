@@ -59,8 +59,8 @@ TEST_F(BasicDataInputTest, EachTextFieldShowsWhatTheRecordStores)
          QString(80, QLatin1Char('y'))},
         {"tested by: 35 characters", CGrunddatenDlg::IdTestedBy, Basic::TestedBy, QString(40, QLatin1Char('z')),
          QString(35, QLatin1Char('z'))},
-        {"printout remark: six lines, without |", CGrundBase::IdPrintRemark, Basic::PrintRemark,
-         QStringLiteral("1|a\n2\n3\n4\n5\n6\n7"), QStringLiteral("1a\n2\n3\n4\n5\n6")},
+        {"printout remark: six lines, separators as #", CGrundBase::IdPrintRemark, Basic::PrintRemark,
+         QStringLiteral("1|a~\n2$\n3\n4\n5\n6\n7"), QStringLiteral("1#a#\n2#\n3\n4\n5\n6")},
         {"internal remark: foreign characters", CGrundBase::IdInternalRemark, Basic::Remark,
          QString::fromUtf8("Probe \xF0\x9F\x98\x80\nfeucht $"), QStringLiteral("Probe ?\nfeucht #")},
     };
