@@ -21,8 +21,9 @@ void DrySievingModel::Start()
     AlkaliFractions = r.GetFieldPart(Fld::SievingResults, 0);
     m_sieving.SetPrecision(RowCount, 1, 1, r.GetMixCurveFlag());
     ReadStoredStatus();
-    InputSnapshot = BuildInputSnapshot();
+    // Opening changes nothing: what the first computation derives is no edit of the user.
     ComputeSieving();
+    InputSnapshot = BuildInputSnapshot();
 }
 
 void DrySievingModel::ComputeSieving()

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 
 namespace {
 
@@ -34,10 +35,15 @@ std::string GranoSession::AppTitle()
 bool GranoSession::ReadTransferFile(std::string& message)
 {
     bool readOnly = false;
-    switch (SiebTransferFile::ReadHandOver(m_transferPath, m_record, readOnly)) {
+    SiebTransferFile::HandOverFindings findings;
+    switch (SiebTransferFile::ReadHandOver(m_transferPath, m_record, readOnly, &findings)) {
     case SiebTransferFile::ReadStatus::Read:
         IsReadOnly = readOnly;
+        m_damagedLines.clear();
+        for (int field : findings.damagedFields)
+            m_damagedLines[field] = m_record.GetField(field);
         DeriveModeFlags();
+        TellReadFindings(findings.damagedFields, findings.reencoded);
         return true;
     case SiebTransferFile::ReadStatus::CannotOpen:
         message = ErrorFrame("ERROR 7071\n\n", m_transferPath,
@@ -58,6 +64,33 @@ bool GranoSession::ReadTransferFile(std::string& message)
     }
 }
 
+void GranoSession::TellReadFindings(const std::vector<int>& damagedFields, bool reencoded) const
+{
+    if (damagedFields.empty() && !reencoded)
+        return;
+    std::string text = "[" + m_transferPath + "]";
+    if (!damagedFields.empty()) {
+        text += "\n"
+            + TranslatedText(kTextGranoDamagedLines,
+                             "Die Übergabedatei ist beschädigt. Diese Zeilen können so in keinem Feld stehen:");
+        for (std::size_t i = 0; i < damagedFields.size(); ++i) {
+            char number[8];
+            std::snprintf(number, sizeof number, "%02d", damagedFields[i]);
+            text += (i ? ", " : " ") + std::string(number);
+        }
+        text += "\n"
+            + TranslatedText(kTextGranoDamagedLinesKept,
+                             "Sie werden unverändert zurückgeschrieben, solange die Siebung nicht geändert wird.");
+    }
+    if (reencoded)
+        text += "\n"
+            + TranslatedText(kTextGranoReadAsUtf8,
+                             "Ein anderes Programm hat die Datei im Zeichensatz UTF-8 gespeichert. Sie wurde so "
+                             "gelesen. Beim nächsten Speichern wird sie wieder im Zeichensatz Windows-1252 "
+                             "geschrieben.");
+    ShowMessage(text, AppTitle(), MsgOk | MsgIconWarning);
+}
+
 bool GranoSession::CheckSieveTower(std::string& message) const
 {
     if (!m_record.GetFieldPart(Fld::SieveTower, Tower::Sizes).empty())
@@ -70,7 +103,10 @@ bool GranoSession::CheckSieveTower(std::string& message) const
 
 bool GranoSession::WriteTransferFile(std::string& message)
 {
-    if (SiebTransferFile::WriteHandBack(m_transferPath, m_record)) {
+    CVersuch written = m_record;
+    for (const auto& [field, text] : m_damagedLines)
+        written.SetFieldRaw(field, text);
+    if (SiebTransferFile::WriteHandBack(m_transferPath, written)) {
         m_wasSaved = true;
         return true;
     }

@@ -3,7 +3,9 @@
 #include "trelmo/records/Versuch.h"
 
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 // The one record the sieve-analysis program works on, from reading the transfer file to the
 // report to the main program: the record, the mode flags derived from it, saving into the
@@ -19,13 +21,17 @@ public:
     const std::string& TransferPath() const { return m_transferPath; }
 
     // Reads the record and derives the mode flags. On failure message holds the error text
-    // ("ERROR 7071 ..." or "ERROR 7072 ...") and the record is unchanged.
+    // ("ERROR 7071 ..." or "ERROR 7072 ...") and the record is unchanged. A file read with
+    // damaged lines or in UTF-8 is told to the user, naming the file.
     bool ReadTransferFile(std::string& message);
     // A grading needs the sieve tower of the record's material; false (message set) without one.
     bool CheckSieveTower(std::string& message) const;
     // Writes fields 0 to 30 back; on failure message holds "ERROR 8118 ..." and the previous
-    // file is left as it was.
+    // file is left as it was. Damaged lines go back as they were read until the user has
+    // changed the grading.
     bool WriteTransferFile(std::string& message);
+    // The user changed the grading: from now on every line is written as the record holds it.
+    void GradingEdited() { m_damagedLines.clear(); }
 
     // The closing dialogue: with unsaved changes it asks what to do with them and, when told
     // to, runs save (which stores, writes the transfer file and shows its own error). True
@@ -51,8 +57,11 @@ public:
 
 private:
     void DeriveModeFlags();
+    void TellReadFindings(const std::vector<int>& damagedFields, bool reencoded) const;
 
     CVersuch m_record;
+    // The texts of the damaged lines by field, as read.
+    std::map<int, std::string> m_damagedLines;
     bool m_wasSaved = false;
     std::string m_transferPath;
 };

@@ -30,8 +30,9 @@ void WetSievingModel::Start()
         DryMassAfter = r.GetFieldPart(Fld::GradingResults, 15);
         OldMethod = KText.empty() && !DryMassBefore.empty();
     }
-    InputSnapshot = BuildInputSnapshot();
+    // Opening changes nothing: what the first computation derives is no edit of the user.
     ComputeSieving();
+    InputSnapshot = BuildInputSnapshot();
 }
 
 bool WetSievingModel::IsMassEditable(int row) const

@@ -3,6 +3,7 @@
 #include "common/NumberFieldTextIds.h"
 #include "common/Translate.h"
 #include "common/platform/MessageBoxHandler.h"
+#include "common/platform/Utf8Text.h"
 #include "common/ui/DialogTools.h"
 #include "common/ui/RefusalNotice.h"
 
@@ -20,6 +21,20 @@ void ReplaceAll(std::string& text, const std::string& what, const std::string& w
 {
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
         text.replace(at, what.size(), with);
+}
+
+// A whole page pasted into a number field would run the refusal past the screen: the message
+// quotes the beginning of what was typed.
+std::string ShownTyped(const std::string& typed)
+{
+    constexpr std::size_t kShownChars = 40;
+    std::size_t end = 0;
+    for (std::size_t chars = 0; end < typed.size() && chars < kShownChars; ++chars) {
+        char32_t cp = 0;
+        const std::size_t length = Utf8Text::Decode(typed, end, cp);
+        end += length ? length : 1;
+    }
+    return end < typed.size() ? typed.substr(0, end) + "\u2026" : typed;
 }
 
 // A shown text as a name: one line, single blanks, no markup, no closing colon; "" unless
@@ -208,7 +223,7 @@ void CTypedNumberField::ShowRefusal(const std::string& typed, const std::string&
         message = TranslatedText(kTextNotANumberIn, "Im Feld \"%1\" steht keine Zahl: \"%2\"");
         // The name first: a "%1" typed into the field stays as typed.
         ReplaceAll(message, "%1", fieldName);
-        ReplaceAll(message, "%2", typed);
+        ReplaceAll(message, "%2", ShownTyped(typed));
     }
     message += "\n\n";
     message += field.sign == TypedNumber::Sign::Allowed

@@ -196,7 +196,9 @@ bool CGranoView::OnSave()
 {
     TakeEditedField();
     SievingPageModel& page = ModePage();
-    page.ComputeSieving();
+    // Computes the page as well.
+    if (page.HasUnsavedChanges() || m_session.IsModified)
+        m_session.GradingEdited();
     page.StoreIntoRecord();
     std::string message;
     if (!m_session.WriteTransferFile(message)) {
@@ -224,6 +226,8 @@ bool CGranoView::SaveOnClose()
 {
     TakeEditedField();
     SievingPageModel& page = ModePage();
+    if (page.HasUnsavedChanges() || m_session.IsModified)
+        m_session.GradingEdited();
     page.StoreIntoRecord();
     std::string message;
     if (!m_session.WriteTransferFile(message)) {

@@ -2,6 +2,7 @@
 // dialogue with the one report it ends with.
 #include "grano/GranoSession.h"
 
+#include "common/platform/Cp1252.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "trelmo/records/SiebTransferFile.h"
 #include "tests/support/TestFolder.h"
@@ -10,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace fs = std::filesystem;
 
@@ -196,4 +198,55 @@ TEST_F(GranoSessionTest, AFailedWriteLeavesTheOldFileAndKeepsTheProgramOpen)
                   + "] konnte nicht geschrieben werden.\n\nKeine Berechtigung zum Schreiben der Datei.");
     EXPECT_FALSE(session.WasSaved());
     EXPECT_EQ(fs::file_size(m_path), sizeBefore);
+}
+
+TEST_F(GranoSessionTest, AHandOverNotAsTheMainProgramWroteItIsToldNamingTheFile)
+{
+    CVersuch record;
+    record.SetFieldRaw(0, "ID7");
+    record.SetFieldRaw(18, "Kies 2/8 Körnung");
+    const std::string cp1252 = Utf8ToCp1252(SiebTransferFile::FormatHandOver(record, true));
+    std::string damaged = cp1252;
+    damaged.insert(damaged.find("03~") + 3, "\x01\x02|\x1b");
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+        const char* told; // in the message besides the file's name; nullptr: no message
+    } const cases[] = {
+        {"as written", cp1252, nullptr},
+        {"saved again in UTF-8", Cp1252ToUtf8(cp1252), "UTF-8"},
+        {"a damaged line", damaged, "beschädigt. Diese Zeilen können so in keinem Feld stehen: 03\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(m_path, std::ios::binary) << c.bytes;
+        RecordingMessageBox boxes;
+        GranoSession session;
+        session.SetTransferPath(m_path.string());
+        std::string message;
+        ASSERT_TRUE(session.ReadTransferFile(message));
+        EXPECT_EQ(session.Record().GetField(18), "Kies 2/8 Körnung");
+        if (!c.told) {
+            EXPECT_TRUE(boxes.Calls().empty());
+            continue;
+        }
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        const std::string& text = boxes.Calls()[0].text;
+        EXPECT_NE(text.find("[" + m_path.string() + "]"), std::string::npos) << text;
+        EXPECT_NE(text.find(c.told), std::string::npos) << text;
+        EXPECT_EQ(boxes.Calls()[0].caption, "qalo Sieblinie");
+    }
+
+    // The next save writes the code page of the suite again.
+    std::ofstream(m_path, std::ios::binary) << Cp1252ToUtf8(cp1252);
+    RecordingMessageBox boxes;
+    GranoSession session;
+    session.SetTransferPath(m_path.string());
+    std::string message;
+    ASSERT_TRUE(session.ReadTransferFile(message));
+    ASSERT_TRUE(session.WriteTransferFile(message));
+    std::ifstream in(m_path, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(written.find("18~Kies 2/8 K\xF6rnung\r\n"), std::string::npos);
 }

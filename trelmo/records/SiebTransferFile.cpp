@@ -1,9 +1,14 @@
 #include "trelmo/records/SiebTransferFile.h"
 
+#include "common/Numbers.h"
+#include "common/StringTool.h"
 #include "common/platform/Cp1252.h"
 #include "common/platform/FileIo.h"
+#include "common/platform/Utf8Text.h"
+#include "trelmo/records/RecordFields.h"
 #include "trelmo/records/Versuch.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <vector>
@@ -55,6 +60,75 @@ SiebTransferFile::ReadStatus ReadLines(const std::filesystem::path& path, std::v
     return SiebTransferFile::ReadStatus::Read;
 }
 
+// The hand-over as the main program wrote it, or as another program saved it again in UTF-8.
+SiebTransferFile::ReadStatus ReadHandOverLines(const std::filesystem::path& path, std::vector<std::string>& lines,
+                                               bool& reencoded)
+{
+    std::string bytes;
+    if (!FileIo::ReadAll(path, bytes))
+        return SiebTransferFile::ReadStatus::CannotOpen;
+    if (!bytes.empty() && bytes.back() != '\n')
+        return SiebTransferFile::ReadStatus::Incomplete;
+    reencoded = Utf8Text::IsReencodedCp1252(bytes);
+    lines = reencoded ? FileIo::SplitLines(bytes) : FileIo::DecodeTextLines(bytes);
+    return SiebTransferFile::ReadStatus::Read;
+}
+
+// No field text holds a control character: the store ends its lines with them and keeps a
+// line break as "#CRLF#". A tab is let through, as a text pasted from a table may hold one.
+bool HoldsControlCharacter(std::string_view text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 && c != '\t';
+    });
+}
+
+// What the sieve analysis writes into a part of the grading line: ";"-separated numbers, the
+// pan's "< size" among the sieve labels, and "-" among the passings as shown.
+enum class PartKind { Numbers, SieveLabels, PassingTexts };
+
+bool IsNumberEntry(std::string entry, PartKind kind)
+{
+    if (kind == PartKind::PassingTexts && entry == "-")
+        return true;
+    if (kind == PartKind::SieveLabels && !entry.empty() && entry[0] == '<')
+        entry = CStringTool::Trimmed(entry.substr(1));
+    return entry.empty() || qnum::ScanDouble(entry).used == entry.size();
+}
+
+bool IsNumberList(const std::string& list, PartKind kind)
+{
+    const int count = CStringTool::GetFieldCount(list, ';');
+    for (int i = 0; i < count; ++i) {
+        if (!IsNumberEntry(CStringTool::GetField(list, ';', i), kind))
+            return false;
+    }
+    return true;
+}
+
+// The sieve analysis writes the grading's set-up, sieves and number lists itself: a text
+// there that is no number comes from a damaged line or from parts moved by a stray "|".
+bool IsDamagedGrading(const std::string& text)
+{
+    const std::pair<int, PartKind> parts[] = {
+        {Grading::SetUp, PartKind::Numbers},           {Grading::Passings, PartKind::Numbers},
+        {Grading::SieveLabels, PartKind::SieveLabels}, {Grading::Masses, PartKind::Numbers},
+        {Grading::Percentages, PartKind::Numbers},     {Grading::PassingTexts, PartKind::PassingTexts},
+        {Grading::SampleMass, PartKind::Numbers},      {Grading::PercentSum, PartKind::Numbers},
+        {Grading::MassBefore, PartKind::Numbers},      {Grading::Loss, PartKind::Numbers},
+        {Grading::MassSum, PartKind::Numbers},
+    };
+    return std::any_of(std::begin(parts), std::end(parts), [&text](const std::pair<int, PartKind>& part) {
+        return !IsNumberList(CStringTool::GetField(text, '|', part.first), part.second);
+    });
+}
+
+bool IsDamagedField(int field, const std::string& text)
+{
+    return HoldsControlCharacter(text) || (field == Fld::GradingResults && IsDamagedGrading(text));
+}
+
 } // namespace
 
 std::string SiebTransferFile::FormatHandOver(const CVersuch& record, bool writable)
@@ -69,10 +143,11 @@ bool SiebTransferFile::WriteHandOver(const std::filesystem::path& path, const CV
 }
 
 SiebTransferFile::ReadStatus SiebTransferFile::ReadHandOver(const std::filesystem::path& path, CVersuch& record,
-                                                            bool& readOnly)
+                                                            bool& readOnly, HandOverFindings* findings)
 {
     std::vector<std::string> lines;
-    const ReadStatus read = ReadLines(path, lines);
+    bool reencoded = false;
+    const ReadStatus read = ReadHandOverLines(path, lines, reencoded);
     if (read != ReadStatus::Read)
         return read;
     std::array<std::string, CVersuch::FieldCount> fields;
@@ -89,6 +164,14 @@ SiebTransferFile::ReadStatus SiebTransferFile::ReadHandOver(const std::filesyste
     // Raw: the field-18 rule of the store reader would drop a ";" on every round trip.
     for (int i = 0; i < CVersuch::FieldCount; ++i)
         record.SetFieldRaw(i, fields[static_cast<std::size_t>(i)]);
+    if (findings) {
+        *findings = HandOverFindings();
+        findings->reencoded = reencoded;
+        for (int i = 0; i < CVersuch::FieldCount; ++i) {
+            if (IsDamagedField(i, fields[static_cast<std::size_t>(i)]))
+                findings->damagedFields.push_back(i);
+        }
+    }
     return ReadStatus::Read;
 }
 

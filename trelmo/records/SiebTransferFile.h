@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 class CVersuch;
 
@@ -30,10 +31,21 @@ public:
     static bool WriteHandOver(const std::filesystem::path& path, const CVersuch& record, bool writable,
                               std::string* error = nullptr);
 
+    // What a hand-over that was read tells beyond its fields.
+    struct HandOverFindings
+    {
+        // Field lines that no field text can be as they stand: bytes no text holds (control
+        // characters), or a grading line whose number lists hold no numbers.
+        std::vector<int> damagedFields;
+        // Another program saved the file in UTF-8; it was read so.
+        bool reencoded = false;
+    };
+
     // The sieve analysis's side: fields 0 to 30 are required; fields 31 and 32 and the access
     // line are taken when they are there. Only an access line of exactly "35~R" means view only.
-    // The record is changed only when the result is Read.
-    static ReadStatus ReadHandOver(const std::filesystem::path& path, CVersuch& record, bool& readOnly);
+    // The record is changed only when the result is Read; a damaged line is read as it stands.
+    static ReadStatus ReadHandOver(const std::filesystem::path& path, CVersuch& record, bool& readOnly,
+                                   HandOverFindings* findings = nullptr);
 
     // The sieve analysis writes back fields 0 to 30.
     static std::string FormatHandBack(const CVersuch& record);

@@ -101,6 +101,46 @@ TEST(CTypedNumberField, TakesNumbersAndGivesBackThePreviousValueForASlip)
     }
 }
 
+TEST(CTypedNumberField, ARefusalQuotesOnlyTheBeginningOfALongPaste)
+{
+    UiTestApp app;
+    RecordingMessageBox messages;
+    QDialog dialog;
+    auto* form = new QFormLayout(&dialog);
+    auto* mass = new QLineEdit(&dialog);
+    form->addRow(QStringLiteral("Masse [g]:"), mass);
+    CTypedNumberField::Attach(mass);
+    mass->setText(QStringLiteral("12.5"));
+
+    std::string umlauts;
+    for (int i = 0; i < 60; ++i)
+        umlauts += "\u00e4";
+    const std::string forty = "1234567890abcdefghij1234567890abcdefghij";
+    struct Case
+    {
+        const char* name;
+        std::string typed;
+        std::string quoted;
+    } const cases[] = {
+        {"a page pasted", std::string(3000, '7') + "x", std::string(40, '7') + "\u2026"},
+        {"whole characters", umlauts, umlauts.substr(0, 80) + "\u2026"},
+        {"forty characters whole", forty, forty},
+        {"one more", forty + "k", forty + "\u2026"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.Clear();
+        mass->selectAll();
+        mass->insert(QString::fromStdString(c.typed));
+        EXPECT_FALSE(CTypedNumberField::Take(mass));
+        EXPECT_EQ(mass->text(), QStringLiteral("12.5"));
+        ASSERT_EQ(messages.Calls().size(), 1u);
+        const std::string& text = messages.Calls().front().text;
+        EXPECT_TRUE(Contains(text, ": \"" + c.quoted + "\"\n")) << text;
+        EXPECT_TRUE(Contains(text, "vorigen Wert: 12.5")) << text;
+    }
+}
+
 TEST(CTypedNumberField, KeepsWhatTheProgramShowsAndLeavesUnguardedEditsAlone)
 {
     UiTestApp app;

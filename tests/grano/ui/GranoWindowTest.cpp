@@ -2,6 +2,7 @@
 // computation gives, an edit reaches the record and the transfer file, the options are kept,
 // and a typed mass that is no number is refused with a message.
 #include "common/StringTool.h"
+#include "common/platform/Cp1252.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "common/ui/CopyDataReceiver.h"
 #include "common/ui/DialogTools.h"
@@ -48,6 +49,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <thread>
 #include <unistd.h>
@@ -185,6 +188,84 @@ TEST(GranoWindow, DryPageShowsTheSievingAndAnEditReachesTheTransferFile)
     EXPECT_TRUE(frame.CloseRequest(handBack));
     EXPECT_EQ(handBack, GranoSession::Saved);
     EXPECT_TRUE(messages.Calls().empty());
+}
+
+namespace {
+
+std::string FileBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string LineOf(const std::string& bytes, const std::string& start)
+{
+    const std::size_t at = bytes.find("\n" + start) + 1;
+    return bytes.substr(at, bytes.find("\r\n", at) - at);
+}
+
+} // namespace
+
+TEST(GranoWindow, ADamagedHandOverIsToldAndGoesBackAsItStoodUntilTheGradingIsEdited)
+{
+    // 80 bytes of a damaged disk block inside the grading line, line breaks aside; a "|"
+    // among them moves the parts after it.
+    std::string garbage;
+    for (int i = 0; garbage.size() < 80; ++i) {
+        const char c = static_cast<char>((i * 29 + 7) % 256);
+        if (c != '\r' && c != '\n')
+            garbage += c;
+    }
+    ASSERT_NE(garbage.find('|'), std::string::npos);
+    for (const char* material : {"Frostschutzgemisch 0/32", "Kies 2/8 gewaschen"}) {
+        SCOPED_TRACE(material);
+        RecordingMessageBox messages;
+        HandedOver h(material);
+        ASSERT_TRUE(h.read);
+        EXPECT_TRUE(messages.Calls().empty());
+        std::string bytes = FileBytes(h.path);
+        bytes.insert(bytes.find("\n03~") + 60, garbage);
+        std::ofstream(h.path, std::ios::binary) << bytes;
+        const std::string damagedLine = LineOf(bytes, "03~");
+
+        GranoSession session;
+        session.SetTransferPath(h.path.string());
+        std::string message;
+        ASSERT_TRUE(session.ReadTransferFile(message));
+        ASSERT_EQ(messages.Calls().size(), 1u);
+        const std::string told = messages.Calls()[0].text;
+        EXPECT_NE(told.find(h.path.string()), std::string::npos) << told;
+        EXPECT_NE(told.find(": 03\n"), std::string::npos) << told;
+        messages.Clear();
+
+        // Opened and closed without an edit: no question, nothing written.
+        CMainFrame frame(session);
+        ASSERT_TRUE(frame.Start());
+        CGranoView* view = frame.View();
+        SievingPageModel& model = view->ModePage();
+        EXPECT_FALSE(view->HasUnsavedChanges()) << model.InputSnapshot << "\n" << model.BuildInputSnapshot();
+        std::string handBack;
+        EXPECT_TRUE(frame.CloseRequest(handBack));
+        EXPECT_EQ(handBack, GranoSession::NotSaved);
+        EXPECT_TRUE(messages.Calls().empty());
+        EXPECT_EQ(FileBytes(h.path), bytes);
+
+        // Saved without an edit, the damaged line goes back as it stood.
+        ASSERT_TRUE(view->OnSave());
+        EXPECT_EQ(LineOf(FileBytes(h.path), "03~"), damagedLine);
+        EXPECT_FALSE(view->HasUnsavedChanges());
+
+        // An edit of the grading writes the line as the sieving computed it into the record.
+        CSievingPage* page = session.IsDrySieving ? static_cast<CSievingPage*>(view->DryPage())
+                                                  : static_cast<CSievingPage*>(view->WetPage());
+        Type(page->MassField(2), QStringLiteral("841.7"));
+        EXPECT_TRUE(view->HasUnsavedChanges());
+        ASSERT_TRUE(view->OnSave());
+        const std::string written = LineOf(FileBytes(h.path), "03~");
+        EXPECT_NE(written, damagedLine);
+        EXPECT_EQ(written, "03~" + Utf8ToCp1252(session.Record().GetField(Fld::GradingResults)));
+        EXPECT_TRUE(messages.Calls().empty());
+    }
 }
 
 TEST(GranoWindow, OptionsAreKeptInTheRecordAndAskForSaving)

@@ -1,7 +1,11 @@
 // The transfer file of the sieve analysis: what each side writes and reads, byte for byte
 // where the other program depends on it.
 #include "trelmo/records/SiebTransferFile.h"
+#include "common/platform/Cp1252.h"
+#include "tests/support/SampleData.h"
+#include "tests/support/SampleRecords.h"
 #include "tests/support/TestFolder.h"
+#include "trelmo/records/RecordStore.h"
 #include "trelmo/records/Versuch.h"
 
 #include <gtest/gtest.h>
@@ -182,5 +186,111 @@ TEST_F(SiebTransferFileTest, AHandBackIsTheThirtyOneLinesOfTheSieveAnalysisAndNo
         record.SetFieldRaw(30, "kept");
         EXPECT_EQ(SiebTransferFile::ReadHandBack(m_path, record), c.status);
         EXPECT_EQ(record.GetField(30), c.status == S::Read ? "f30" : "kept");
+    }
+}
+
+namespace {
+
+// 80 bytes of a damaged disk block, without line breaks: control characters, "|" and ";"
+// among them.
+std::string Garbage()
+{
+    std::string bytes;
+    for (int i = 0; bytes.size() < 80; ++i) {
+        const char c = static_cast<char>((i * 29 + 7) % 256);
+        if (c != '\r' && c != '\n')
+            bytes += c;
+    }
+    return bytes;
+}
+
+std::string StrayBar(std::string line)
+{
+    return line.insert(line.find("266.2;") + 5, "|");
+}
+
+} // namespace
+
+TEST_F(SiebTransferFileTest, LinesThatNoFieldCanHoldAreNamedAndReadAsTheyStand)
+{
+    const std::string grading = "03~0|100.0;94.0;45.0;0.0|4.0;2.0;0.063;< 0.063||||||0.0;266.2;943.2;41.3|"
+                                "0.0;5.6;19.9;1.0|100;94;45;-|4732.4|100.0||||||U [-]:@4.0@K\xF6rnung:@1.70\r\n";
+    struct Case
+    {
+        const char* name;
+        std::string line03;
+        std::string line18;
+        std::vector<int> damaged;
+    } const cases[] = {
+        {"as the suite writes it", grading, "18~Kies 2/8\tgewaschen|\x80 \x81\r\n", {}},
+        {"an older empty grading", "03~|||||||||\r\n", "18~\r\n", {}},
+        {"garbage inside the grading", grading.substr(0, 90) + Garbage() + grading.substr(90), "18~x\r\n", {3}},
+        {"printable junk in a number list",
+         "03~0|100.0;9\xFF\xFF\xFF"
+         "4.0;45.0|4.0\r\n",
+         "18~x\r\n",
+         {3}},
+        {"parts moved by a stray bar", StrayBar(grading), "18~x\r\n", {3}},
+        {"a zero byte in a text", grading, std::string("18~Kies") + '\0' + " 2/8\r\n", {18}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string bytes = Lines(33, "35~W\r\n");
+        bytes.replace(bytes.find("18~f18\r\n"), 8, c.line18);
+        bytes.replace(bytes.find("03~f3\r\n"), 7, c.line03);
+        WriteBytes(bytes);
+        CVersuch record;
+        bool readOnly = true;
+        SiebTransferFile::HandOverFindings findings;
+        findings.damagedFields = {99};
+        ASSERT_EQ(SiebTransferFile::ReadHandOver(m_path, record, readOnly, &findings),
+                  SiebTransferFile::ReadStatus::Read);
+        EXPECT_EQ(findings.damagedFields, c.damaged);
+        EXPECT_FALSE(findings.reencoded);
+        // Read as it stands: nothing is dropped or mended on the way in.
+        const std::string line03 = c.line03.substr(3, c.line03.size() - 5);
+        EXPECT_EQ(Utf8ToCp1252(record.GetField(3)), line03);
+        EXPECT_EQ(record.GetField(30), "f30");
+    }
+}
+
+TEST_F(SiebTransferFileTest, RecordsAsTheSuiteKeepsThemAreHandedOverWhole)
+{
+    std::vector<CVersuch> records;
+    ASSERT_TRUE(LoadTestDatabase(records, SampleDataFolder()));
+    ASSERT_FALSE(records.empty());
+    std::mt19937 rng(7);
+    for (int i = 0; i < 200; ++i)
+        records.push_back(sample_records::MakeRecord(i, rng));
+    for (const CVersuch& stored : records) {
+        ASSERT_TRUE(SiebTransferFile::WriteHandOver(m_path, stored, true));
+        CVersuch record;
+        bool readOnly = true;
+        SiebTransferFile::HandOverFindings findings;
+        ASSERT_EQ(SiebTransferFile::ReadHandOver(m_path, record, readOnly, &findings),
+                  SiebTransferFile::ReadStatus::Read);
+        EXPECT_TRUE(findings.damagedFields.empty()) << stored.GetField(0);
+        EXPECT_FALSE(findings.reencoded) << stored.GetField(0);
+    }
+}
+
+TEST_F(SiebTransferFileTest, AHandOverSavedAgainInUtf8IsReadAsUtf8)
+{
+    CVersuch handed;
+    handed.SetFieldRaw(0, "ID1");
+    handed.SetFieldRaw(18, "Kies 2/8 gewaschen|Körnung ÄÖÜ ß €");
+    const std::string cp1252 = Utf8ToCp1252(SiebTransferFile::FormatHandOver(handed, true));
+    for (const bool reencoded : {false, true}) {
+        SCOPED_TRACE(reencoded ? "UTF-8" : "cp1252");
+        WriteBytes(reencoded ? Cp1252ToUtf8(cp1252) : cp1252);
+        CVersuch record;
+        bool readOnly = true;
+        SiebTransferFile::HandOverFindings findings;
+        ASSERT_EQ(SiebTransferFile::ReadHandOver(m_path, record, readOnly, &findings),
+                  SiebTransferFile::ReadStatus::Read);
+        EXPECT_EQ(findings.reencoded, reencoded);
+        EXPECT_TRUE(findings.damagedFields.empty());
+        EXPECT_EQ(record.GetField(18), "Kies 2/8 gewaschen|Körnung ÄÖÜ ß €");
+        EXPECT_FALSE(readOnly);
     }
 }
