@@ -10,7 +10,7 @@
 
 CDEBUGDlg::CDEBUGDlg(QWidget* parent) : CqlDialog(kTemplateId, parent), m_text(new QPlainTextEdit(this))
 {
-    setWindowTitle(QStringLiteral("Dialog"));
+    setWindowTitle(QStringLiteral("Felder des Datensatzes"));
     ControlIds::Set(m_text, kTextId);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     QString numbers;

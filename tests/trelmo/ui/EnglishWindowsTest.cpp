@@ -25,6 +25,7 @@
 #include "trelmo/ui/ArchivierenDlg.h"
 #include "trelmo/ui/ArchivierungsProtokollDlg.h"
 #include "trelmo/ui/DearchivierenDlg.h"
+#include "trelmo/ui/DEBUGDlg.h"
 #include "trelmo/ui/DearchivierungsProtokollDlg.h"
 #include "trelmo/ui/DublizierenDlg.h"
 #include "trelmo/ui/EinstellungenAllgDlg.h"
@@ -174,6 +175,7 @@ TEST_F(EnglishWindowsTest, MainWindowMenusAndDialogs)
         printer.setOutputFormat(QPrinter::PdfFormat);
         add("page setup", new CPageSetupDlg(printer));
         add("splash", new CSplash);
+        add("record fields", new CDEBUGDlg);
         for (auto& [name, dialog] : dialogs) {
             dialog->show();
             Settle();
