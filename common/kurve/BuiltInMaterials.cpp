@@ -1,5 +1,6 @@
 #include "common/kurve/BuiltInMaterials.h"
 
+#include "common/Numbers.h"
 #include "common/StringTool.h"
 
 #include <cstdio>
@@ -253,7 +254,19 @@ std::vector<std::string> BuiltInMaterialLines(bool withOlder)
 
 namespace {
 
-constexpr std::string_view kBuiltInMark = "-DBDBDB-";
+constexpr std::string_view kIdStart = "SDM-DBDBDB-";
+constexpr std::string_view kBuiltInMark = kIdStart.substr(3);
+
+// What follows the mark: the kind up to the next dash, then the number. False without that dash.
+bool SplitAfterMark(std::string_view rest, std::string_view& kind, std::string_view& numberText)
+{
+    const std::size_t dash = rest.find('-');
+    if (dash == std::string_view::npos)
+        return false;
+    kind = rest.substr(0, dash);
+    numberText = rest.substr(dash + 1);
+    return true;
+}
 
 } // namespace
 
@@ -267,7 +280,20 @@ std::string_view BuiltInMaterialKind(std::string_view text)
     const std::size_t mark = text.find(kBuiltInMark);
     if (mark == std::string_view::npos)
         return {};
-    const std::string_view rest = text.substr(mark + kBuiltInMark.size());
-    const std::size_t end = rest.find('-');
-    return end == std::string_view::npos ? std::string_view{} : rest.substr(0, end);
+    std::string_view kind;
+    std::string_view numberText;
+    return SplitAfterMark(text.substr(mark + kBuiltInMark.size()), kind, numberText) ? kind : std::string_view{};
+}
+
+bool ParseBuiltInMaterialId(std::string_view id, std::string& kind, int& number)
+{
+    kind.clear();
+    number = 0;
+    std::string_view kindText;
+    std::string_view numberText;
+    if (id.substr(0, kIdStart.size()) != kIdStart || !SplitAfterMark(id.substr(kIdStart.size()), kindText, numberText))
+        return false;
+    kind = std::string(kindText);
+    number = qnum::ToInt(numberText);
+    return true;
 }

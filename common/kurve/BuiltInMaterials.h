@@ -17,3 +17,7 @@ bool IsBuiltInMaterial(std::string_view text);
 // The kind of the built-in definition text names ("GS" new and "GSRC" recycled railway
 // ballast, "BK", "RK", "RC" railway grain classes, ...); empty for an own material.
 std::string_view BuiltInMaterialKind(std::string_view text);
+
+// Splits a built-in id ("SDM-DBDBDB-<kind>-<number>", text after the number's digits ignored)
+// into its kind and number. False, with kind empty and number 0, when id does not begin so.
+bool ParseBuiltInMaterialId(std::string_view id, std::string& kind, int& number);

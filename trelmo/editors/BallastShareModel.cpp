@@ -11,35 +11,6 @@
 
 #include <cmath>
 
-namespace {
-
-void ReplaceDWithR(std::string& token)
-{
-    for (size_t at = token.find("_D"); at != std::string::npos; at = token.find("_D", at + 2))
-        token[at + 1] = 'R';
-}
-
-} // namespace
-
-int JudgeShare(std::string& token, const std::string& share, std::string& status)
-{
-    status = "0";
-    if (share.empty())
-        return EvalNone;
-    if (token.empty()) {
-        status = "1";
-        return EvalNone;
-    }
-    ReplaceDWithR(token);
-    const int evaluation = EvaluateResult(token, share);
-    status = evaluation == EvalMet ? "8" : evaluation == EvalNotMet ? "9" : "1";
-    return evaluation;
-}
-
-namespace {
-
-} // namespace
-
 BallastShareModel::BallastShareModel(std::string key, int field) : EditorModel(std::move(key)), m_field(field) { }
 
 void BallastShareModel::Load(const CVersuch& record)

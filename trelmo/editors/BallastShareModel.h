@@ -2,11 +2,6 @@
 
 #include "trelmo/editors/EditorModel.h"
 
-// The status of a share decided while the editor is open: "0" without a share, "1" without a
-// requirement, else "8" or "9". The token's "_D" becomes "_R" on the way, and is stored so.
-// Returns the evaluation.
-int JudgeShare(std::string& token, const std::string& share, std::string& status);
-
 // The railway-ballast tests on the two grain classes 40-50 and 31.5-40 mm: per class a total
 // mass and a sub-mass (grains longer than three times their thickness, or grains through the
 // bar sieve); the share of the summed sub-masses in the summed totals is judged against the

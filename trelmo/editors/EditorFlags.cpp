@@ -8,6 +8,12 @@ namespace {
 // Blanks, tabs and line ends leave a result empty; a vertical tab or form feed does not.
 const char kBlanks[] = " \t\r\n";
 
+void ReplaceDWithR(std::string& token)
+{
+    for (size_t at = token.find("_D"); at != std::string::npos; at = token.find("_D", at + 2))
+        token[at + 1] = 'R';
+}
+
 } // namespace
 
 std::string StatusFromEvaluation(int evaluation, const std::string& mainResult)
@@ -82,4 +88,16 @@ int EvaluateResult(const std::string& token, const std::string& result)
     default:
         return EvalNone;
     }
+}
+
+int JudgeShare(std::string& token, const std::string& share, std::string& status)
+{
+    if (share.empty()) {
+        status = StatusFromEvaluation(EvalNone, false);
+        return EvalNone;
+    }
+    ReplaceDWithR(token);
+    const int evaluation = EvaluateResult(token, share);
+    status = StatusFromEvaluation(evaluation, true);
+    return evaluation;
 }

@@ -40,3 +40,8 @@ std::string StateText(int evaluation);
 // "0"). A token that states no limit gives no verdict, so a bare number never fails a result,
 // an empty one included.
 int EvaluateResult(const std::string& token, const std::string& result);
+
+// The status of a share decided while the editor is open: "0" without a share, "1" without a
+// requirement, else "8" or "9". The token's "_D" becomes "_R" on the way, and is stored so:
+// it states the basis the share was judged on. Returns the evaluation.
+int JudgeShare(std::string& token, const std::string& share, std::string& status);

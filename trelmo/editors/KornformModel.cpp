@@ -3,7 +3,6 @@
 #include "common/NumberText.h"
 #include "common/Translate.h"
 #include "common/kurve/RequirementSet.h"
-#include "trelmo/editors/BallastShareModel.h"
 #include "trelmo/editors/EditorFlags.h"
 #include "trelmo/editors/PartList.h"
 #include "trelmo/editors/ShapeTextIds.h"

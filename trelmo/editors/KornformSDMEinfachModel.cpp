@@ -61,7 +61,7 @@ std::string KornformSDMEinfachModel::Verdict() const
 void KornformSDMEinfachModel::Accept()
 {
     const std::string verdict = Verdict();
-    Status = verdict == "1" ? "8" : verdict == "0" ? "9" : BadShare.empty() ? "0" : "1";
+    Status = StatusFromEvaluation(verdict == "1" ? EvalMet : verdict == "0" ? EvalNotMet : EvalNone, !BadShare.empty());
     PartList parts;
     parts.Set(ShapeSimple::Form, "1");
     parts.Set(ShapeSimple::Limit, Limit);

@@ -14,6 +14,11 @@ namespace {
 
 constexpr int kGradingPairs = 19;
 
+int EvaluationOfVerdict(int verdict)
+{
+    return verdict == 1 ? EvalMet : verdict == 0 ? EvalNotMet : EvalNone;
+}
+
 std::string FlagText(int flag)
 {
     return flag == 1 ? "1" : flag == 0 ? "0" : "-1";
@@ -134,7 +139,7 @@ void KornformSDMModel::Recalculate()
     Verdict = -1;
     if (!Limit.empty() && !ShapeIndex.empty())
         Verdict = Value(Limit) >= Value(ShapeIndex) ? 1 : 0;
-    Evaluation = Verdict == 1 ? EvalMet : Verdict == 0 ? EvalNotMet : EvalNone;
+    Evaluation = EvaluationOfVerdict(Verdict);
 }
 
 void KornformSDMModel::Accept()
@@ -142,7 +147,7 @@ void KornformSDMModel::Accept()
     bool anyIndex = false;
     for (const Row& row : Rows)
         anyIndex = anyIndex || !row.Index.empty();
-    Status = Verdict == 1 ? "8" : Verdict == 0 ? "9" : anyIndex ? "1" : "0";
+    Status = StatusFromEvaluation(EvaluationOfVerdict(Verdict), Verdict != -1 || anyIndex);
     PartList parts;
     parts.Set(ShapeFull::Form, "2");
     parts.Set(ShapeFull::Limit, Limit);

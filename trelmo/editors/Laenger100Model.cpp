@@ -10,16 +10,6 @@
 
 #include <cmath>
 
-namespace {
-
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to)
-{
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
-
-} // namespace
-
 Laenger100Model::Laenger100Model(std::string key) : EditorModel(std::move(key)) { }
 
 void Laenger100Model::Load(const CVersuch& record)
@@ -44,18 +34,7 @@ void Laenger100Model::Recalculate()
         if (std::isfinite(share))
             Share = FormatDouble(share, 1);
     }
-    Status = "0";
-    Evaluation = EvalNone;
-    if (Share.empty())
-        return;
-    if (RequirementText.empty()) {
-        Status = "1";
-        return;
-    }
-    // The stored token states the basis the share was judged on.
-    ReplaceAll(RequirementText, "_D", "_R");
-    Evaluation = EvaluateResult(RequirementText, Share);
-    Status = Evaluation == EvalMet ? "8" : Evaluation == EvalNotMet ? "9" : "1";
+    Evaluation = JudgeShare(RequirementText, Share, Status);
 }
 
 std::string Laenger100Model::ValueString() const

@@ -55,17 +55,14 @@ void ZusammRecycModel::Recalculate()
 
 void ZusammRecycModel::Accept()
 {
-    // An untouched test is not done, whatever its rows' lights say while it is open.
-    Status = "0";
-    if (TotalMass.empty())
-        return;
     bool failed = false;
     bool met = false;
     for (int state : States) {
         failed = failed || state == EvalNotMet;
         met = met || state == EvalMet;
     }
-    Status = failed ? "9" : met ? "8" : "1";
+    // An untouched test is not done, whatever its rows' lights say while it is open.
+    Status = StatusFromEvaluation(failed ? EvalNotMet : met ? EvalMet : EvalNone, !TotalMass.empty());
 }
 
 std::string ZusammRecycModel::ValueString() const

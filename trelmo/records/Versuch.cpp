@@ -359,18 +359,10 @@ bool CVersuch::IsGleisschotterRC() const
 
 bool CVersuch::ParseRailwayMaterialId(std::string& classText, int& number) const
 {
-    classText.clear();
-    number = 0;
+    // The key holds the id in brackets.
     const std::string_view key = Part(GetField(5), ';', 8);
-    static constexpr std::string_view kPrefix = "[SDM-DBDBDB-";
-    if (key.substr(0, kPrefix.size()) != kPrefix)
-        return false;
-    const std::size_t dash = key.find('-', kPrefix.size());
-    if (dash == npos)
-        return false;
-    classText = std::string(key.substr(kPrefix.size(), dash - kPrefix.size()));
-    number = qnum::ToInt(key.substr(dash + 1));
-    return true;
+    const std::string_view id = key.substr(0, 1) == "[" ? key.substr(1) : std::string_view{};
+    return ParseBuiltInMaterialId(id, classText, number);
 }
 
 bool CVersuch::GetRailwayGrainClass(int& number) const
