@@ -93,6 +93,24 @@ void CSiebung::SplitMasses()
         m_cells[MassColumn][static_cast<std::size_t>(i)] = Field(MassList, i);
 }
 
+CSiebung::MassSums CSiebung::TakeMasses()
+{
+    SplitMasses();
+    PctTotalText.clear();
+    auto& mass = m_cells[MassColumn];
+    MassSums sums;
+    FilledRows = 0;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(RowCount); ++i) {
+        if (mass[i].empty())
+            continue;
+        sums.entered += Parse(mass[i]);
+        mass[i] = Fixed(Parse(mass[i]), m_massDecimals);
+        sums.shown += Parse(mass[i]);
+        ++FilledRows;
+    }
+    return sums;
+}
+
 void CSiebung::SetDryInput(const std::string& sieves, const std::string& masses, const std::string& initialMass)
 {
     SieveList = sieves;
@@ -134,18 +152,7 @@ void CSiebung::ComputeDry()
     auto& pass = m_cells[PassingColumn];
     auto& pct2 = m_cells[Pct2Column];
     const auto n = static_cast<std::size_t>(RowCount);
-    SplitMasses();
-    PctTotalText.clear();
-
-    FilledRows = 0;
-    double sum = 0.0;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (mass[i].empty())
-            continue;
-        mass[i] = Fixed(Parse(mass[i]), m_massDecimals);
-        sum += Parse(mass[i]);
-        ++FilledRows;
-    }
+    const double sum = TakeMasses().shown;
     SumText = Fixed(sum, m_massDecimals);
 
     LossText = "0.0";
@@ -218,18 +225,7 @@ void CSiebung::ComputeWet()
     auto& pass = m_cells[PassingColumn];
     auto& pct2 = m_cells[Pct2Column];
     const auto n = static_cast<std::size_t>(RowCount);
-    SplitMasses();
-    PctTotalText.clear();
-
-    FilledRows = 0;
-    double entered = 0.0;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (mass[i].empty())
-            continue;
-        entered += Parse(mass[i]);
-        mass[i] = Fixed(Parse(mass[i]), m_massDecimals);
-        ++FilledRows;
-    }
+    const double entered = TakeMasses().entered;
     WetMassSum = Fixed(entered, m_massDecimals);
 
     PanMassText = mass[n - 1];

@@ -65,6 +65,16 @@ public:
 private:
     void SplitSieves();
     void SplitMasses();
+    // The masses as entered and as shown (each rounded to the mass decimals first): the dry
+    // sieving adds up what it shows, the washed one what was weighed.
+    struct MassSums
+    {
+        double entered = 0.0;
+        double shown = 0.0;
+    };
+    // The start both sievings share: the masses into their cells, rounded, the filled rows
+    // counted and the percentage total emptied.
+    MassSums TakeMasses();
     std::string FormatPassing(double value, int row) const;
 
     int m_massDecimals = 0;

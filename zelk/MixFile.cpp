@@ -1,13 +1,11 @@
 #include "zelk/MixFile.h"
 
 #include "common/Numbers.h"
-#include "common/platform/AtomicFile.h"
 #include "common/platform/FileIo.h"
 #include "common/platform/FileOps.h"
 #include "trelmo/records/MixFileKey.h"
 #include "trelmo/records/TimestampId.h"
 
-#include <cerrno>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -174,30 +172,6 @@ bool CMixFile::SaveNew(const fs::path& folder, std::time_t now, const std::vecto
 {
     std::error_code ec;
     fs::create_directories(folder, ec);
-    const std::string bytes = FileIo::EncodeTextLines(lines);
-    for (std::time_t t = now; t < now + 60; ++t) {
-        const fs::path target = folder / (MakeTimestampId(t) + ".qlm");
-        if (fs::exists(target, ec))
-            continue;
-        int err = 0;
-        {
-            AtomicFile file(target, ops);
-            if (file.Open(error) && file.Write(bytes, error) && file.CommitNoReplace(error)) {
-                written = target;
-                return true;
-            }
-            // Taken by another program meanwhile: the next name.
-            if (!fs::exists(target, ec))
-                err = file.Error() != 0 ? file.Error() : EIO;
-        }
-        // Set once the temporary file is gone, for the caller's message.
-        if (err != 0) {
-            errno = err;
-            return false;
-        }
-    }
-    if (error)
-        *error = "no free file name";
-    errno = EEXIST;
-    return false;
+    const auto name = [&folder](std::time_t t) { return folder / (MakeTimestampId(t) + ".qlm"); };
+    return FileIo::WriteNewTextLines(name, now, lines, written, error, ops);
 }

@@ -3,6 +3,7 @@
 #include "common/platform/AtomicFile.h"
 #include "common/platform/Cp1252.h"
 #include "common/platform/FileOps.h"
+#include "common/platform/FileSystem.h"
 #include "common/platform/TextLines.h"
 
 #include <cerrno>
@@ -121,4 +122,36 @@ bool FileIo::WriteTextLines(const std::filesystem::path& path, const std::vector
                             std::string* error, FileOps& ops)
 {
     return WriteAll(path, EncodeTextLines(lines), error, ops);
+}
+
+bool FileIo::WriteNewTextLines(const std::function<std::filesystem::path(std::time_t)>& nameAt, std::time_t now,
+                               const std::vector<std::string>& lines, std::filesystem::path& written,
+                               std::string* error, FileOps& ops)
+{
+    const std::string bytes = EncodeTextLines(lines);
+    for (std::time_t t = now; t < now + 60; ++t) {
+        const std::filesystem::path path = nameAt(t);
+        if (FileSystem::Exists(path))
+            continue;
+        int err = 0;
+        {
+            AtomicFile file(path, ops);
+            if (file.Open(error) && file.Write(bytes, error) && file.CommitNoReplace(error)) {
+                written = path;
+                return true;
+            }
+            // Taken by another writer meanwhile: the next name.
+            if (!FileSystem::Exists(path))
+                err = file.Error() != 0 ? file.Error() : EIO;
+        }
+        // Set once the temporary file is gone, for the caller's message.
+        if (err != 0) {
+            errno = err;
+            return false;
+        }
+    }
+    if (error)
+        *error = "no free file name";
+    errno = EEXIST;
+    return false;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <ctime>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,4 +40,11 @@ public:
                                std::string* error = nullptr);
     static bool WriteTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines,
                                std::string* error, FileOps& ops);
+    // Writes the lines as a new file under the first free name of nameAt(now), nameAt(now + 1),
+    // ... (a minute's worth), never over an existing file: two files made within one second
+    // must not overwrite each other. written is the file's path; on failure errno holds the
+    // system's error number (EEXIST when every name was taken).
+    static bool WriteNewTextLines(const std::function<std::filesystem::path(std::time_t)>& nameAt, std::time_t now,
+                                  const std::vector<std::string>& lines, std::filesystem::path& written,
+                                  std::string* error, FileOps& ops);
 };

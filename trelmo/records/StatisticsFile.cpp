@@ -4,7 +4,6 @@
 #include "common/StringTool.h"
 #include "common/Translate.h"
 #include "common/kurve/MaterialRecord.h"
-#include "common/platform/AtomicFile.h"
 #include "common/platform/FileIo.h"
 #include "common/platform/FileOps.h"
 #include "common/platform/FileSystem.h"
@@ -267,31 +266,8 @@ bool CStatisticsFile::Write(const std::filesystem::path& dataFolder, char kind, 
             errno = ENOTDIR;
         return false;
     }
-    const std::string bytes = FileIo::EncodeTextLines(lines);
-    // Two statistics made within one second must not overwrite each other.
-    for (std::time_t t = now; t < now + 60; ++t) {
-        const std::filesystem::path path = folder / (std::string(1, kind) + LocalTime(t, "%Y%m%d-%H%M%S") + ".sta");
-        if (FileSystem::Exists(path))
-            continue;
-        int err = 0;
-        {
-            AtomicFile file(path, ops);
-            if (file.Open(error) && file.Write(bytes, error) && file.CommitNoReplace(error)) {
-                written = path;
-                return true;
-            }
-            // Taken by another statistics meanwhile: the next name.
-            if (!FileSystem::Exists(path))
-                err = file.Error() != 0 ? file.Error() : EIO;
-        }
-        // Set once the temporary file is gone, for the caller's message.
-        if (err != 0) {
-            errno = err;
-            return false;
-        }
-    }
-    if (error)
-        *error = "no free file name";
-    errno = EEXIST;
-    return false;
+    const auto name = [&folder, kind](std::time_t t) {
+        return folder / (std::string(1, kind) + LocalTime(t, "%Y%m%d-%H%M%S") + ".sta");
+    };
+    return FileIo::WriteNewTextLines(name, now, lines, written, error, ops);
 }

@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -206,18 +205,13 @@ bool CDatabaseBackup::Start(const fs::path& store, std::time_t now, std::functio
         if (done)
             done();
     };
-    try {
-        m_thread = std::thread(copy);
-    } catch (const std::system_error&) {
-        copy(); // no thread to be had: copied here
-    }
+    m_worker.Run(copy);
     return true;
 }
 
 bool CDatabaseBackup::Wait(std::string* error, int* err)
 {
-    if (m_thread.joinable())
-        m_thread.join();
+    m_worker.Join();
     if (!m_ok && err)
         *err = m_errno;
     return m_ok || Fail(error, m_error);

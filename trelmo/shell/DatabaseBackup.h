@@ -1,10 +1,11 @@
 #pragma once
 
+#include "common/platform/WorkerThreads.h"
+
 #include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <thread>
 
 class FileOps;
 
@@ -52,7 +53,7 @@ public:
 
 private:
     FileOps* m_ops;
-    std::thread m_thread;
+    WorkerThreads m_worker;
     bool m_ok = true;
     std::string m_error;
     int m_errno = 0;
