@@ -23,7 +23,8 @@ std::string C(const std::string& text)
 
 std::string Span(int count, const std::string& text)
 {
-    char prefix[8];
+    // Room for any int, so that no value can be cut (the compiler checks it at -O2).
+    char prefix[16];
     std::snprintf(prefix, sizeof prefix, "#%02d", count);
     return prefix + text;
 }

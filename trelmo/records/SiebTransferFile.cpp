@@ -17,7 +17,8 @@ namespace {
 
 std::string FieldLine(int i, std::string_view text)
 {
-    char number[8];
+    // Room for any int, so that no value can be cut (the compiler checks it at -O2).
+    char number[16];
     std::snprintf(number, sizeof number, "%02d~", i);
     return number + std::string(text);
 }
