@@ -46,11 +46,13 @@ void CButtonListbox::BuildKeyLists()
 {
     m_normal = CTestPartStates::ListItems(false);
     m_railwayList = CTestPartStates::ListItems(true);
+    m_railwayRecycled = CTestPartStates::ListItems(true, true);
 }
 
 void CButtonListbox::InitList()
 {
     m_railway = false;
+    m_recycled = false;
     Refill();
 }
 
@@ -58,7 +60,8 @@ void CButtonListbox::Refill()
 {
     ++m_refills;
     clear();
-    for (const std::string& item : m_railway ? m_railwayList : m_normal) {
+    const std::vector<std::string>& items = !m_railway ? m_normal : m_recycled ? m_railwayRecycled : m_railwayList;
+    for (const std::string& item : items) {
         auto* row = new QListWidgetItem(QString::fromStdString(NameOf(item)), this);
         // A long name is cut at the list's edge: the whole of it on hover.
         row->setToolTip(row->text());
@@ -68,11 +71,13 @@ void CButtonListbox::Refill()
     setFixedHeight(count() * kItemHeight + 2);
 }
 
-void CButtonListbox::SetRailwayMode(bool on)
+void CButtonListbox::SetRailwayMode(bool on, bool recycled)
 {
-    if (on == m_railway)
+    recycled = on && recycled;
+    if (on == m_railway && recycled == m_recycled)
         return;
     m_railway = on;
+    m_recycled = recycled;
     Refill();
 }
 

@@ -11,7 +11,8 @@
 // The test parts of the selected record beside the record list (control 1268): one flat
 // button per test kind with its status square, the parts the record does not have greyed
 // out, the row under the mouse highlighted. Items are "key|name"; one list for ordinary
-// aggregates and one for railway ballast.
+// aggregates and one for railway ballast, the latter with the recycled composition added for
+// recycled railway grain classes.
 class CButtonListbox : public QListWidget
 {
     Q_OBJECT
@@ -29,7 +30,7 @@ public:
     void InitList();
     // The rows of the current list; the height fits them exactly.
     void Refill();
-    void SetRailwayMode(bool on);
+    void SetRailwayMode(bool on, bool recycled = false);
     bool RailwayMode() const { return m_railway; }
     void SetAvailable(const std::string& key, bool on);
     void ClearStatuses();
@@ -60,7 +61,9 @@ private:
     bool m_showAll = false;
     std::vector<std::string> m_normal;
     std::vector<std::string> m_railwayList;
+    std::vector<std::string> m_railwayRecycled;
     bool m_railway = false;
+    bool m_recycled = false;
     int m_hover = -1;
     int m_refills = 0;
 };

@@ -165,7 +165,7 @@ void CRecordRowDelegate::PaintStatusStrip(QPainter& painter, const QRect& cell, 
     const int bottom = cell.bottom() + 1; // exclusive, as the list's item rectangles are
     const int left = cell.left();
     const std::string list = record.GetTestList();
-    const std::vector<std::string>& keys = CTestPartStates::Keys(record.IsRailwayMaterial());
+    const std::vector<std::string>& keys = CTestPartStates::KeysOf(record);
     for (size_t j = 0; j < keys.size(); ++j) {
         const int x = left + 3 + 7 * static_cast<int>(j);
         const QRect bar(x, top + 3, 5, bottom - 3 - (top + 3));

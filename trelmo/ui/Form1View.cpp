@@ -398,7 +398,7 @@ void CForm1View::OnSelectionTimer()
     const SelectionUpdate update = SelectionUpdate::Compute(selected);
     // The key list fits the record whose test parts it shows.
     if (const CVersuch* working = WorkingRecord())
-        m_testParts->SetRailwayMode(working->IsRailwayMaterial());
+        m_testParts->SetRailwayMode(working->IsRailwayMaterial(), CTestPartStates::ShowsRecycledComposition(*working));
     emit StatusTextChanged(QString::fromStdString(update.statusText));
     UpdateButtons(update.count);
     ApplyPanelRule(IdMaterialStatistics, update.materialStatistics);

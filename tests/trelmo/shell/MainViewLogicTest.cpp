@@ -49,6 +49,46 @@ TEST(TestPartStates, ListItemsCarryKeyAndName)
     EXPECT_EQ(ballast[8], "VA_GS_UMWELT|Umweltverträglichkeit");
 }
 
+// Only a railway grain class whose test-part list holds the recycled composition gets its row,
+// after the nine ballast rows; every other record keeps its list.
+TEST(TestPartStates, RecycledRailwayGrainClassesListTheirComposition)
+{
+    struct Case
+    {
+        const char* materialId;
+        const char* testList;
+        size_t keys; // 15 ordinary, 9 railway, 10 with the recycled composition
+    } const cases[] = {
+        {"SDM-DBDBDB-RC-0041", "[VA_GRUND:1][VA_RCZUS:0][VA_GS_KORNFORM:0]", 10},
+        {"SDM-DBDBDB-BK-0105", "[VA_GRUND:1][VA_RCZUS:8]", 10},
+        {"SDM-DBDBDB-RC-0041", "[VA_GRUND:1][VA_GS_KORNFORM:0]", 9},
+        {"SDM-DBDBDB-GSRC-0019", "[VA_GRUND:1][VA_RCZUS:0][VA_GS_UMWELT:0]", 9}, // ballast, no grain class
+        {"SDM-DBDBDB-XX-0105", "[VA_RCZUS:0]", 9},
+        {"SDM-240315103012345", "[VA_GRUND:1][VA_RCZUS:0]", 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.materialId) + " " + c.testList);
+        CVersuch record = Make("A-1-0001");
+        record.SetFieldRaw(Fld::MaterialLine, std::string("SDM;;KG2;;;;;;[") + c.materialId + "]");
+        record.SetTestList(c.testList);
+        const std::vector<std::string>& keys = CTestPartStates::KeysOf(record);
+        ASSERT_EQ(keys.size(), c.keys);
+        EXPECT_EQ(CTestPartStates::ShowsRecycledComposition(record), c.keys == 10);
+        if (c.keys == 15)
+            continue;
+        // The ballast rows keep their places: the strip's bars do not move.
+        const std::vector<std::string>& ballast = CTestPartStates::Keys(true);
+        EXPECT_TRUE(std::equal(ballast.begin(), ballast.end(), keys.begin()));
+        if (c.keys == 10) {
+            EXPECT_EQ(keys[9], "VA_RCZUS");
+        }
+    }
+    const std::vector<std::string> items = CTestPartStates::ListItems(true, true);
+    ASSERT_EQ(items.size(), 10u);
+    EXPECT_EQ(items[9], "VA_RCZUS|stoffl. Zusammens.");
+    EXPECT_EQ(CTestPartStates::ListItems(false, true), CTestPartStates::ListItems(false));
+}
+
 TEST(SelectionUpdate, PanelRulesFollowTheSelection)
 {
     CVersuch a = Make("A-1-0001");

@@ -8,6 +8,7 @@
 #include "common/ui/QlDialog.h"
 #include "tests/common/LanguageTestFolder.h"
 #include "tests/trelmo/ui/SampleDataWindow.h"
+#include "trelmo/editors/ui/ZusammRecycDBKGDlg.h"
 #include "trelmo/records/Versuch.h"
 #include "trelmo/shell/TestPartStates.h"
 #include "trelmo/ui/ButtonListbox.h"
@@ -164,6 +165,7 @@ protected:
         ASSERT_NE(record, nullptr) << number;
         CButtonListbox& list = *View().TestParts();
         EXPECT_EQ(list.RailwayMode(), record->IsRailwayMaterial()) << number;
+        EXPECT_EQ(static_cast<size_t>(list.count()), CTestPartStates::KeysOf(*record).size()) << number;
         for (int row = 0; row < list.count(); ++row) {
             const std::string key = list.GetKey(row);
             EXPECT_EQ(list.IsAvailable(row), record->HasTestPart(key)) << number << " " << key;
@@ -449,6 +451,47 @@ TEST_F(TestPartDispatchTest, EveryTestPartOfTheTableOpensItsEditor)
     EXPECT_EQ(StoreBytes(), before);
     for (const char* key : {"VA_KRIST", "VA_REINH", "VA_UMWEL", "VA_NEU", ""})
         EXPECT_FALSE(dispatch->Open(key)) << key;
+}
+
+// A recycled railway grain class (12-3-26014, material RC-0041) lists its recycled composition
+// after the ballast tests and enters it from there in the railway editor; a railway record
+// without it keeps the nine ballast rows.
+TEST_F(TestPartDispatchTest, RecycledRailwayGrainClassEntersItsCompositionFromTheList)
+{
+    Open(true);
+    CButtonListbox& list = *View().TestParts();
+    SelectNumber("12-3-25052");
+    ASSERT_TRUE(list.RailwayMode());
+    ASSERT_EQ(list.count(), 9);
+    for (int row = 0; row < list.count(); ++row)
+        EXPECT_EQ(list.GetKey(row), CTestPartStates::Keys(true)[static_cast<size_t>(row)]) << row;
+
+    SelectNumber("12-3-26014");
+    const CVersuch* record = Model().Record(RowOfNumber("12-3-26014"));
+    ASSERT_NE(record, nullptr);
+    ASSERT_TRUE(record->IsRailwayGrainMaterial());
+    ExpectTestPartsOf("12-3-26014");
+    ASSERT_EQ(list.count(), 10);
+    EXPECT_EQ(list.GetKey(9), "VA_RCZUS");
+    EXPECT_EQ(list.item(9)->text(), QStringLiteral("stoffl. Zusammens."));
+    EXPECT_TRUE(list.IsAvailable(9));
+
+    std::string opened;
+    EXPECT_TRUE(ClickTestPart("VA_RCZUS", [&](QDialog& dialog) {
+        opened = dialog.metaObject()->className();
+        Type(dialog, CZusammRecycDBKGDlg::MassId(1), "18450");
+        Type(dialog, CZusammRecycDBKGDlg::MassId(2), "6120,5");
+        Press(dialog, 1);
+    }));
+    EXPECT_EQ(opened, "CZusammRecycDBKGDlg");
+    const CVersuch stored = StoredRecord("12-3-26014");
+    const std::string mix(stored.GetField(Fld::RecycledMix));
+    // The third constituent is the one already stored; the shares are of the new total.
+    EXPECT_EQ(mix.rfind("25182.8|100.0|Altschotter|18450.0|73.3|Neuschotter|6120.5|24.3|Betonbruch|612.3|2.4|", 0), 0u)
+        << mix;
+    EXPECT_NE(stored.GetTestList().find("[VA_RCZUS:1]"), std::string::npos) << stored.GetTestList();
+    ExpectTestPartsOf("12-3-26014");
+    EXPECT_EQ(list.count(), 10);
 }
 
 // One working record, the focused one: the test-part list, its squares and the editors follow
