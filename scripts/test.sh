@@ -6,7 +6,9 @@ cd "$(dirname "$0")/.."
 # The layout is checked before the tests: it takes seconds and names every file that left it.
 if ! git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror 2>/dev/null; then
   echo "files differ from .clang-format (clang-format -i on them, or: git ls-files '*.cpp' '*.h' | xargs clang-format -i):" >&2
-  git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run 2>&1 | grep -o '^[^:]*:' | sort -u | tr -d ':' >&2
+  # Only the diagnostics' "path:line:col:" heads: the quoted source lines beneath them hold colons too.
+  git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run 2>&1 | grep -oE '^[^: ]+\.(cpp|h):[0-9]+:' | cut -d: -f1 \
+    | sort -u >&2
   exit 1
 fi
 build_dir="${QALO_BUILD_DIR:-build}"

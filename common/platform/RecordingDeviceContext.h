@@ -19,7 +19,7 @@ enum class DcRecordKind {
     BitmapStretched,
 };
 
-// One drawing call as a test sees it, in logical units, with the state in force.
+// One recorded drawing call, in logical units, with the state in force.
 struct DcRecord
 {
     DcRecordKind kind = DcRecordKind::LineTo;
@@ -37,8 +37,10 @@ struct DcRecord
     DeviceContextState state;
 };
 
-// Device context for tests: records every primitive and measures text with fixed metrics,
-// so that tests can pin texts, positions, fonts and state.
+// Device context without output: records every primitive and measures text with fixed
+// metrics. The printers draw a page on one once to learn where its lists end, and take the
+// printable area from one made with the printer's capabilities; the tests read the records to
+// pin texts, positions, fonts and state.
 //
 // Metrics of a font of cell height h (|height|, or 100 when the height is 0):
 //   text width  = number of UTF-8 characters x advance, rounded, where the advance is the

@@ -1,18 +1,18 @@
 // Page blocks and parts of a printed statistic, and the points of its chart curves.
 #include "brenlo/BrenloDoc.h"
 #include "brenlo/StatChart.h"
+#include "brenlo/StatPages.h"
 #include "brenlo/StatPrintPage.h"
 #include "brenlo/StatZeichner.h"
+#include "brenlo/Statistik.h"
 #include "common/AppSettings.h"
 #include "common/StatisticsPrintSettings.h"
 #include "common/kurve/RequirementSet.h"
 #include "common/platform/RecordingDeviceContext.h"
 #include "tests/brenlo/ParsedStatistic.h"
-#include "tests/common/LanguageTestFolder.h"
 #include "tests/support/GermanTextCheck.h"
+#include "tests/support/LanguageTestFolder.h"
 #include "tests/support/SampleData.h"
-#include "brenlo/StatPages.h"
-#include "brenlo/Statistik.h"
 
 #include <gtest/gtest.h>
 

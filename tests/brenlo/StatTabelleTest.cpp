@@ -6,7 +6,7 @@
 #include "brenlo/Statistik.h"
 #include "common/platform/RecordingDeviceContext.h"
 #include "tests/brenlo/ParsedStatistic.h"
-#include "tests/common/LanguageTestFolder.h"
+#include "tests/support/LanguageTestFolder.h"
 #include "tests/support/SampleData.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "common/LanguageGlobals.h"
 #include "common/Translate.h"
-#include "tests/common/LanguageTestFolder.h"
+#include "tests/support/LanguageTestFolder.h"
 
 #include <gtest/gtest.h>
 

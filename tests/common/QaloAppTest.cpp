@@ -3,8 +3,8 @@
 #include "common/LanguageGlobals.h"
 #include "common/platform/Cp1252.h"
 #include "common/platform/RecordingDeviceContext.h"
+#include "tests/support/PlatformTestFolder.h"
 #include "tests/support/RecordingMessageBox.h"
-#include "tests/common/platform/PlatformTestFolder.h"
 
 #include <cerrno>
 #include <cstdlib>

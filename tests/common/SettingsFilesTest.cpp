@@ -2,8 +2,8 @@
 #include "common/SettingsNotSaved.h"
 #include "common/StatisticsPrintSettings.h"
 #include "common/platform/ProfileFile.h"
-#include "tests/common/LanguageTestFolder.h"
 #include "tests/support/FaultyFileOps.h"
+#include "tests/support/LanguageTestFolder.h"
 #include "tests/support/SampleData.h"
 #include "tests/support/TestFolder.h"
 

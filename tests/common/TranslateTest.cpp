@@ -4,7 +4,7 @@
 #include "common/LanguageGlobals.h"
 #include "common/TextTokenizer.h"
 #include "common/platform/FileLock.h"
-#include "tests/common/LanguageTestFolder.h"
+#include "tests/support/LanguageTestFolder.h"
 
 #include <gtest/gtest.h>
 

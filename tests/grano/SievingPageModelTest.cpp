@@ -1,11 +1,11 @@
 #include "common/StringTool.h"
+#include "common/kurve/PunktArray.h"
 #include "grano/DrySievingModel.h"
-#include "tests/common/LanguageTestFolder.h"
 #include "grano/GranoSession.h"
 #include "grano/SievingEvaluation.h"
 #include "grano/ValuesPageModel.h"
 #include "grano/WetSievingModel.h"
-#include "common/kurve/PunktArray.h"
+#include "tests/support/LanguageTestFolder.h"
 #include "tests/support/SampleData.h"
 #include "trelmo/records/RecordFields.h"
 

@@ -1,7 +1,7 @@
 #include "common/StringTool.h"
 #include "common/kurve/MaterialRecord.h"
 #include "pordex/DefinitionValues.h"
-#include "tests/common/LanguageTestFolder.h"
+#include "tests/support/LanguageTestFolder.h"
 #include "tests/support/SampleData.h"
 
 #include <gtest/gtest.h>

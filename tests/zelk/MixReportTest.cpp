@@ -2,11 +2,11 @@
 // the tables and the header, footer and chart of a small mix designed into its band.
 #include "common/AppSettings.h"
 #include "common/QaloApp.h"
-#include "common/platform/RecordingDeviceContext.h"
 #include "common/platform/Cp1252.h"
 #include "common/platform/FileIo.h"
-#include "tests/common/LanguageTestFolder.h"
+#include "common/platform/RecordingDeviceContext.h"
 #include "tests/support/GermanTextCheck.h"
+#include "tests/support/LanguageTestFolder.h"
 #include "tests/support/SampleData.h"
 #include "tests/support/TestFolder.h"
 #include "zelk/MixFile.h"

@@ -5,8 +5,8 @@
 #include "common/platform/ErrorText.h"
 #include "common/platform/TextLines.h"
 #include "common/platform/Utf8Text.h"
-#include "trelmo/records/RecordFields.h"
 #include "common/platform/WorkerThreads.h"
+#include "trelmo/records/RecordFields.h"
 #include "trelmo/records/Versuch.h"
 
 #include <algorithm>

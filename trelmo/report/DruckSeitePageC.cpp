@@ -4,9 +4,9 @@
 
 #include "common/NumberText.h"
 #include "common/StringTool.h"
+#include "common/kurve/DiagramDrawing.h"
 #include "common/kurve/ReportTable.h"
 #include "common/kurve/ReportText.h"
-#include "common/kurve/DiagramDrawing.h"
 #include "common/platform/DeviceContext.h"
 #include "trelmo/records/TestValueParts.h"
 #include "trelmo/records/Versuch.h"
@@ -14,8 +14,8 @@
 #include "trelmo/report/DcTextStateSaver.h"
 #include "trelmo/report/RecordTexts.h"
 #include "trelmo/report/ReportDrawing.h"
-#include "trelmo/report/SectionParts.h"
 #include "trelmo/report/ReportTextIds.h"
+#include "trelmo/report/SectionParts.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "DiagramTestSupport.h"
 #include "common/platform/RecordingDeviceContext.h"
+#include "tests/support/DiagramTestSupport.h"
 #include "tests/support/RecordingMessageBox.h"
 
 using namespace diagramtest;

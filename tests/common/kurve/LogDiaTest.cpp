@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "DiagramTestSupport.h"
 #include "common/kurve/DiaAchse.h"
 #include "common/kurve/DiagramDrawing.h"
 #include "common/kurve/PunktArray.h"
 #include "common/kurve/RequirementSet.h"
 #include "common/platform/RecordingDeviceContext.h"
+#include "tests/support/DiagramTestSupport.h"
 #include "tests/support/RecordingMessageBox.h"
 
 using namespace diagramtest;

@@ -1,7 +1,7 @@
 #include "common/platform/AtomicFile.h"
 #include "common/platform/FileIo.h"
 #include "tests/support/FaultyFileOps.h"
-#include "PlatformTestFolder.h"
+#include "tests/support/PlatformTestFolder.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>

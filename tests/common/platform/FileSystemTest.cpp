@@ -1,5 +1,5 @@
 #include "common/platform/FileSystem.h"
-#include "PlatformTestFolder.h"
+#include "tests/support/PlatformTestFolder.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "common/platform/Process.h"
-#include "PlatformTestFolder.h"
+#include "tests/support/PlatformTestFolder.h"
 
 #include <chrono>
 #include <csignal>

@@ -2,7 +2,7 @@
 #include "common/platform/FileLock.h"
 #include "common/platform/ProfileFile.h"
 #include "tests/support/FaultyFileOps.h"
-#include "PlatformTestFolder.h"
+#include "tests/support/PlatformTestFolder.h"
 
 #include <chrono>
 #include <fcntl.h>

@@ -1,5 +1,5 @@
 #include "common/platform/Registry.h"
-#include "PlatformTestFolder.h"
+#include "tests/support/PlatformTestFolder.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

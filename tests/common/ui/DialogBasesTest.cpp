@@ -1,13 +1,13 @@
 #include "common/ui/ControlIds.h"
+#include "common/ui/Label.h"
 #include "common/ui/QlDialog.h"
 #include "common/ui/QlPropertyPage.h"
 #include "common/ui/QlPropertySheet.h"
-#include "common/ui/Label.h"
 #include "common/ui/Splash.h"
 #include "common/ui/StatusSortierungDlg.h"
 #include "common/ui/UiContext.h"
-#include "tests/common/LanguageTestFolder.h"
-#include "tests/common/ui/UiTestApp.h"
+#include "tests/support/LanguageTestFolder.h"
+#include "tests/support/UiTestApp.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // A main window's placement in its settings section: applied whole or not at all, pulled back
 // onto the screen, and written back as the normal rectangle.
 #include "common/ui/FramePlacement.h"
-#include "tests/common/ui/UiTestApp.h"
+#include "tests/support/UiTestApp.h"
 
 #include <QGuiApplication>
 #include <QMainWindow>

@@ -10,7 +10,7 @@
 #include "common/ui/RestrictEdit.h"
 #include "common/ui/TextHelpersUi.h"
 #include "common/ui/TextInputGuard.h"
-#include "tests/common/ui/UiTestApp.h"
+#include "tests/support/UiTestApp.h"
 
 #include <QApplication>
 #include <QClipboard>

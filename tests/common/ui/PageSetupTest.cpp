@@ -4,7 +4,7 @@
 #include "common/ui/DialogTools.h"
 #include "common/ui/PageSetupDlg.h"
 #include "common/ui/QtTranslations.h"
-#include "tests/common/ui/UiTestApp.h"
+#include "tests/support/UiTestApp.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "common/ui/SingleInstance.h"
-#include "tests/common/ui/UiTestApp.h"
+#include "tests/support/UiTestApp.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

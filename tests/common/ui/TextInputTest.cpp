@@ -6,8 +6,8 @@
 #include "common/ui/RestrictEdit.h"
 #include "common/ui/TextInputGuard.h"
 #include "common/ui/TextInputRule.h"
-#include "tests/common/ui/UiTestApp.h"
 #include "tests/common/ui/XvfbServer.h"
+#include "tests/support/UiTestApp.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -4,7 +4,7 @@
 #include "common/ui/CommandIds.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
-#include "tests/common/LanguageTestFolder.h"
+#include "tests/support/LanguageTestFolder.h"
 
 #include <QComboBox>
 #include <QDialog>

@@ -1,11 +1,11 @@
 // A guarded number field as a user meets it: what the program shows is kept whatever it is,
 // a typed slip is refused with a message naming the field, and the field keeps its value.
-#include "tests/support/RecordingMessageBox.h"
 #include "common/ui/DialogTools.h"
 #include "common/ui/TypedNumberField.h"
-#include "tests/common/LanguageTestFolder.h"
-#include "tests/common/ui/UiTestApp.h"
+#include "tests/support/LanguageTestFolder.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "tests/support/SampleData.h"
+#include "tests/support/UiTestApp.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,7 +1,7 @@
 #include "common/ui/ControlIds.h"
 #include "common/ui/VersionInfoReader.h"
 #include "common/ui/VersionsUndSystemDatenDlg.h"
-#include "tests/common/ui/UiTestApp.h"
+#include "tests/support/UiTestApp.h"
 
 #include <QRadioButton>
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 #include "trelmo/editors/GrunddatenModel.h"
 
 #include "EditorRecords.h"
-#include "trelmo/editors/PartList.h"
-#include "tests/common/LanguageTestFolder.h"
+#include "tests/support/LanguageTestFolder.h"
 #include "tests/support/SampleData.h"
 #include "tests/support/TestFolder.h"
+#include "trelmo/editors/PartList.h"
 
 #include <gtest/gtest.h>
 

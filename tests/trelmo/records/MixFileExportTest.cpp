@@ -1,8 +1,7 @@
 // The mix file handed to the mix-design program, byte for byte.
-#include "tests/support/RecordingMessageBox.h"
-#include "tests/common/LanguageTestFolder.h"
-#include "tests/support/RecordingMessageBox.h"
 #include "tests/support/FaultyFileOps.h"
+#include "tests/support/LanguageTestFolder.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "tests/support/SampleData.h"
 #include "tests/trelmo/records/RecordsTestFolder.h"
 #include "tests/trelmo/records/StatisticsRecords.h"

@@ -1,10 +1,10 @@
 #include "ReportTestSupport.h"
 
 #include "common/StringTool.h"
+#include "tests/support/LanguageTestFolder.h"
 #include "trelmo/editors/WbsMassModel.h"
 #include "trelmo/editors/WbsSizeModel.h"
 #include "trelmo/records/RecordFields.h"
-#include "tests/common/LanguageTestFolder.h"
 
 #include <gtest/gtest.h>
 

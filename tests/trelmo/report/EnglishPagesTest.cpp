@@ -1,8 +1,8 @@
 // Every sample record's report printed in English with the shipped language file: no page may
 // draw a German program text (stored values aside), and the print adds no entry to the file.
 #include "ReportTestSupport.h"
-#include "tests/common/LanguageTestFolder.h"
 #include "tests/support/GermanTextCheck.h"
+#include "tests/support/LanguageTestFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // recording device context.
 #include "ReportTestSupport.h"
 #include "SectionRecords.h"
+#include "tests/support/LanguageTestFolder.h"
+#include "trelmo/records/TestValueParts.h"
 #include "trelmo/report/AlkaliTable.h"
 #include "trelmo/report/TableLayout.h"
-#include "trelmo/records/TestValueParts.h"
-#include "tests/common/LanguageTestFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The statistics dialog's filter, period label and calendar-week list.
-#include "tests/common/LanguageTestFolder.h"
+#include "tests/support/LanguageTestFolder.h"
 #include "tests/support/TestFolder.h"
 #include "trelmo/shell/KWwaehlenModel.h"
 #include "trelmo/shell/StatistikDlgModel.h"

@@ -3,7 +3,7 @@
 // saves its picture there.
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
-#include "tests/common/ui/UiTestApp.h"
+#include "tests/support/UiTestApp.h"
 #include "trelmo/ui/ArchivierenDlg.h"
 #include "trelmo/ui/ArchivierungsProtokollDlg.h"
 #include "trelmo/ui/DearchivierenDlg.h"

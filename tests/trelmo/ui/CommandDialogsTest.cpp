@@ -2,20 +2,20 @@
 // the sample catalogue, the general settings' line layouts and the help window. With
 // QALO_SHOT_DIR set, each saves its picture there.
 #include "common/AppSettings.h"
+#include "common/LanguageGlobals.h"
 #include "common/kurve/MaterialRecord.h"
 #include "common/kurve/ui/MaterialListCtrl.h"
-#include "tests/support/RecordingMessageBox.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
-#include "tests/common/ui/UiTestApp.h"
+#include "common/ui/HilfeDlg.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "tests/support/SampleData.h"
+#include "tests/support/UiTestApp.h"
 #include "trelmo/records/RecordFields.h"
 #include "trelmo/records/Versuch.h"
 #include "trelmo/shell/MainProgramState.h"
 #include "trelmo/shell/ShellHelpers.h"
 #include "trelmo/ui/EinstellungenAllgDlg.h"
-#include "common/LanguageGlobals.h"
-#include "common/ui/HilfeDlg.h"
 #include "trelmo/ui/NeuDlg.h"
 
 #include <QApplication>

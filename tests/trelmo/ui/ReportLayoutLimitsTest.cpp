@@ -2,7 +2,7 @@
 // file and read back word by word with pdftotext -bbox: no two words print over each other, no
 // word lies outside the sheet, and every result row and sieve-loss warning is on paper.
 #include "common/StringTool.h"
-#include "tests/common/LanguageTestFolder.h"
+#include "tests/support/LanguageTestFolder.h"
 #include "tests/support/PdfSheets.h"
 #include "tests/trelmo/ui/ReportPdf.h"
 #include "trelmo/editors/WbsMassModel.h"

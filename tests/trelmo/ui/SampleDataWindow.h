@@ -3,9 +3,9 @@
 // The main window of the program on a fresh copy of the sample data folder, with the state a
 // test must not inherit from the one before (program state, customers) reset and a runtime
 // folder of its own for the lock and the copy-data channel.
-#include "tests/common/ui/UiTestApp.h"
 #include "tests/support/SampleData.h"
 #include "tests/support/StoredRecords.h"
+#include "tests/support/UiTestApp.h"
 #include "trelmo/records/CustomerMap.h"
 #include "trelmo/shell/MainProgramState.h"
 #include "trelmo/shell/QaloDoc.h"

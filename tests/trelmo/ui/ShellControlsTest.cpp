@@ -1,6 +1,6 @@
 // The test-part list and the command registry of the main window on their own.
 #include "common/ui/CommandIds.h"
-#include "tests/common/ui/UiTestApp.h"
+#include "tests/support/UiTestApp.h"
 #include "trelmo/ui/ButtonListbox.h"
 #include "trelmo/ui/CommandRegistry.h"
 

@@ -1,12 +1,12 @@
 // The statistics dialog, the calendar-week picker and the mix-file manager as a user meets
 // them. With QALO_SHOT_DIR set, each saves its picture there.
-#include "tests/support/RecordingMessageBox.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
 #include "common/ui/PersListCtrl.h"
-#include "tests/common/ui/UiTestApp.h"
 #include "tests/support/FaultyFileOps.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/UiTestApp.h"
 #include "trelmo/ui/KWwaehlenDlg.h"
 #include "trelmo/ui/StatistikDlg.h"
 #include "trelmo/ui/ZelkungsverwaltungDlg.h"

@@ -3,10 +3,10 @@
 // does not have opens only with Alt, and nothing opens while the sieve analysis runs.
 #include "common/kurve/TestPartTable.h"
 #include "common/platform/FileIo.h"
-#include "tests/support/RecordingMessageBox.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/QlDialog.h"
-#include "tests/common/LanguageTestFolder.h"
+#include "tests/support/LanguageTestFolder.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "tests/trelmo/ui/SampleDataWindow.h"
 #include "trelmo/editors/ui/ZusammRecycDBKGDlg.h"
 #include "trelmo/records/Versuch.h"

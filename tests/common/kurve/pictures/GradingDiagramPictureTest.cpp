@@ -9,7 +9,7 @@
 #include "common/kurve/RequirementSet.h"
 #include "common/kurve/SplineMonoton.h"
 #include "common/ui/QtDeviceContext.h"
-#include "tests/common/kurve/DiagramTestSupport.h"
+#include "tests/support/DiagramTestSupport.h"
 
 #include <QFile>
 #include <QImage>

@@ -2,9 +2,9 @@
 // when, and what the dialog hands back.
 #include "common/kurve/ui/SiebturmAuswahlDlg.h"
 #include "common/kurve/ui/SiebturmEditorDlg.h"
-#include "tests/support/RecordingMessageBox.h"
 #include "common/ui/ControlIds.h"
-#include "tests/common/LanguageTestFolder.h"
+#include "tests/support/LanguageTestFolder.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "tests/support/TestFolder.h"
 
 #include <QApplication>

@@ -6,9 +6,9 @@
 // file, the picture's name ending in "-en").
 #include "common/ui/ControlIds.h"
 #include "common/ui/QlDialog.h"
-#include "tests/common/LanguageTestFolder.h"
-#include "tests/common/ui/UiTestApp.h"
+#include "tests/support/LanguageTestFolder.h"
 #include "tests/support/SampleData.h"
+#include "tests/support/UiTestApp.h"
 
 #include <QApplication>
 #include <QFocusEvent>

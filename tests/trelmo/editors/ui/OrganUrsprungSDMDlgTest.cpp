@@ -2,7 +2,7 @@
 // radio button shows its conclusion at once, and OK returns the typed colour and the choice.
 // With QALO_EDITOR_PICTURES=<folder> the dialog is saved as a picture.
 #include "common/ui/ControlIds.h"
-#include "tests/common/ui/UiTestApp.h"
+#include "tests/support/UiTestApp.h"
 #include "tests/trelmo/editors/EditorRecords.h"
 #include "trelmo/editors/OrganUrsprungSDMModel.h"
 #include "trelmo/editors/ui/OrganUrsprungSDMDlg.h"

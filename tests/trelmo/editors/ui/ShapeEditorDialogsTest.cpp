@@ -1,10 +1,10 @@
 // The particle-shape, flakiness and petrography dialogs offscreen: typed inputs recalculate
 // when left, the faces and lights follow the verdict, OK hands the model its status. With
 // QALO_EDITOR_PICTURES=<folder> each dialog is saved as a picture.
-#include "tests/support/RecordingMessageBox.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/Label.h"
-#include "tests/common/LanguageTestFolder.h"
+#include "tests/support/LanguageTestFolder.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "tests/support/SampleData.h"
 #include "tests/trelmo/editors/EditorRecords.h"
 #include "tests/trelmo/editors/ui/EditorDialogDriver.h"
@@ -12,19 +12,19 @@
 #include "trelmo/editors/KornformModel.h"
 #include "trelmo/editors/KornformSDMEinfachModel.h"
 #include "trelmo/editors/KornformSDMModel.h"
+#include "trelmo/editors/PartList.h"
 #include "trelmo/editors/PetrographieModel.h"
 #include "trelmo/editors/PlattigkeitGleisschotterModel.h"
 #include "trelmo/editors/PlattigkeitModel.h"
-#include "trelmo/editors/ui/KornformGleisschotterDlg.h"
-#include "trelmo/editors/ui/PlattigkeitGleisschotterDlg.h"
 #include "trelmo/editors/ui/KornformDlg.h"
+#include "trelmo/editors/ui/KornformGleisschotterDlg.h"
 #include "trelmo/editors/ui/KornformSDMDlg.h"
 #include "trelmo/editors/ui/KornformSDMEinfachDlg.h"
 #include "trelmo/editors/ui/PetroTextEditDlg.h"
 #include "trelmo/editors/ui/PetrographieDlg.h"
 #include "trelmo/editors/ui/PlattigkeitDlg.h"
+#include "trelmo/editors/ui/PlattigkeitGleisschotterDlg.h"
 #include "trelmo/editors/ui/VerdictFaces.h"
-#include "trelmo/editors/PartList.h"
 #include "trelmo/records/ShapeValueParts.h"
 
 #include <QAbstractButton>
