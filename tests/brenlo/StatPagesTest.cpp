@@ -409,8 +409,8 @@ TEST(StatPagesTest, WideBlocksGoOnFurtherPages)
 }
 
 // The print of a statistic whose blocks are wider than the sheet keeps every rule, fill and
-// text on the paper, shows every value of every column on some page and heads each part of a
-// split block with its block's head.
+// text on the paper (the logo box in the header too), shows every value of every column on some
+// page and heads each part of a split block with its block's head.
 TEST(StatPagesTest, WideStatisticStaysOnThePaper)
 {
     CBrenloDoc doc;
@@ -418,6 +418,9 @@ TEST(StatPagesTest, WideStatisticStaysOnThePaper)
     std::string warning;
     std::vector<std::string> values;
     ASSERT_TRUE(doc.Load(WideStatisticFile(values), "T20250301.sta", message, warning)) << message;
+    AppSettings app;
+    StatisticsPrintSettings logoSettings;
+    logoSettings.CompanyLogo = true;
     const char* const blockHeads[] = {"Siebkorn Durchgang", "", "Petrographie", "Stoffliche Zusammensetzung"};
     for (const Rect sheet : {Rect{0, 0, 21000, -29700}, Rect{0, 0, 20000, -28700}, Rect{0, 0, 29700, -21000}}) {
         const std::string size = std::to_string(sheet.right) + " wide";
@@ -428,7 +431,7 @@ TEST(StatPagesTest, WideStatisticStaysOnThePaper)
         for (std::size_t n = 0; n < pages.size(); ++n) {
             RecordingDeviceContext dc;
             StatPrintPage::Draw(dc, sheet, pages[n], static_cast<int>(n) + 1, static_cast<int>(pages.size()), doc,
-                                table, StatisticsPrintSettings(), RequirementSet());
+                                table, logoSettings, RequirementSet(), &app);
             const std::string page = size + ", page " + std::to_string(n + 1);
             EXPECT_EQ(OffTheSheet(dc, sheet), "") << page;
             const std::string head = blockHeads[pages[n].kind - 1];
