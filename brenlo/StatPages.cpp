@@ -16,6 +16,48 @@ void StatPages::TestsPerPage(int printableHeight, int& last, int& other)
     }
 }
 
+std::vector<std::pair<int, int>> StatPages::FittingRuns(const StatTabelle& table, int first, int count)
+{
+    const StatBlock& b = table.block;
+    const auto width = [&table](int column) { return table.widths.at(static_cast<std::size_t>(column)); };
+    int basic = 0;
+    for (int c = 0; c < b.basic; ++c)
+        basic += width(c);
+    std::vector<std::pair<int, int>> runs;
+    int start = first;
+    int taken = basic;
+    for (int c = first; c < first + count; ++c) {
+        if (c > start && !b.Fits(taken + width(c))) {
+            runs.emplace_back(start, c - start);
+            start = c;
+            taken = basic;
+        }
+        taken += width(c);
+    }
+    if (count > 0)
+        runs.emplace_back(start, first + count - start);
+    return runs;
+}
+
+namespace {
+
+// One page per run of a block's columns, so that no column is cut at the page's edge. The
+// pages count their first column from origin.
+void AddBlockPages(std::vector<StatPageInfo>& pages, const StatPageInfo& base, const StatTabelle& table, int kind,
+                   int part, int first, int count, int origin = 0)
+{
+    for (const auto& [column, columns] : StatPages::FittingRuns(table, first, count)) {
+        StatPageInfo p = base;
+        p.kind = kind;
+        p.part = part;
+        p.firstColumn = column - origin;
+        p.columnCount = columns;
+        pages.push_back(p);
+    }
+}
+
+} // namespace
+
 std::vector<StatPageInfo> StatPages::Paginate(const CStatistik& statistik, const StatTabelle& table,
                                               int printableHeight, bool chartPage)
 {
@@ -43,44 +85,24 @@ std::vector<StatPageInfo> StatPages::Paginate(const CStatistik& statistik, const
             p.compositionFits = b.compositionFits;
             pages.push_back(p);
         } else {
+            // A head group still too wide for the page goes on as many pages as it needs.
             const int groups[3] = {b.g1, b.g2, b.g3};
             int column = 0;
             for (int g = 0; g < 3; ++g) {
-                if (groups[g] <= 0)
+                const int count = std::min(groups[g], b.sieves - column);
+                if (count <= 0)
                     continue;
-                StatPageInfo p = base;
-                p.part = g + 1;
-                p.firstColumn = column;
-                p.columnCount = groups[g];
-                column += groups[g];
-                pages.push_back(p);
+                AddBlockPages(pages, base, table, StatPageInfo::Tests, g + 1, b.basic + column, count, b.basic);
+                column += count;
             }
         }
         const bool anySecondary = std::any_of(b.secondary.begin(), b.secondary.end(), [](bool s) { return s; });
-        if (!b.secondaryFits && (anySecondary || b.railway) && b.secondaryCount > 0) {
-            StatPageInfo p = base;
-            p.kind = StatPageInfo::Secondary;
-            p.part = 4;
-            p.firstColumn = b.firstSecondary;
-            p.columnCount = b.secondaryCount;
-            pages.push_back(p);
-        }
-        if (!b.petroFits && statistik.IsPetrographyRequired() && b.petroCount > 0) {
-            StatPageInfo p = base;
-            p.kind = StatPageInfo::Petrography;
-            p.part = 5;
-            p.firstColumn = b.firstPetro;
-            p.columnCount = b.petroCount;
-            pages.push_back(p);
-        }
-        if (!b.compositionFits && statistik.IsCompositionRequired() && b.compositionCount > 0) {
-            StatPageInfo p = base;
-            p.kind = StatPageInfo::Composition;
-            p.part = 6;
-            p.firstColumn = b.firstComposition;
-            p.columnCount = b.compositionCount;
-            pages.push_back(p);
-        }
+        if (!b.secondaryFits && (anySecondary || b.railway))
+            AddBlockPages(pages, base, table, StatPageInfo::Secondary, 4, b.firstSecondary, b.secondaryCount);
+        if (!b.petroFits && statistik.IsPetrographyRequired())
+            AddBlockPages(pages, base, table, StatPageInfo::Petrography, 5, b.firstPetro, b.petroCount);
+        if (!b.compositionFits && statistik.IsCompositionRequired())
+            AddBlockPages(pages, base, table, StatPageInfo::Composition, 6, b.firstComposition, b.compositionCount);
     }
     if (chartPage) {
         StatPageInfo p;

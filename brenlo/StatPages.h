@@ -2,6 +2,7 @@
 
 #include "brenlo/StatTabelle.h"
 
+#include <utility>
 #include <vector>
 
 class CStatistik;
@@ -32,4 +33,7 @@ public:
                                               int printableHeight, bool chartPage);
     // Tests on the last block and on every other block.
     static void TestsPerPage(int printableHeight, int& last, int& other);
+    // The columns first .. first + count - 1 in runs (first column, count) that each fit on
+    // the page beside the basic columns; a column too wide for any page has a run of its own.
+    static std::vector<std::pair<int, int>> FittingRuns(const StatTabelle& table, int first, int count);
 };

@@ -103,9 +103,11 @@ void StatPrintPage::Draw(DeviceContext& dc, const Rect& page, const StatPageInfo
             dc.DrawText(" " + pairs[k].second, Rect{L + 3200, top, R, top - 400}, vcentre);
         }
         if (settings.CompanyLogo && logo != nullptr) {
+            // The box's right rule stays 1 mm inside the sheet: on the edge it is half cut off.
+            const int width = 9000 - 100;
             const bool picture = !logo->Logo.IsEmpty() && logo->Logo.GetWidth() > 0;
-            const int height = picture ? 9000 * logo->Logo.GetHeight() / logo->Logo.GetWidth() : 9000 * 310 / 1498;
-            CQaloApp::DrawLogoBox(*logo, dc, Rect{R - 9000, y, R, y - height}, true);
+            const int height = picture ? width * logo->Logo.GetHeight() / logo->Logo.GetWidth() : width * 310 / 1498;
+            CQaloApp::DrawLogoBox(*logo, dc, Rect{R - 9000, y, R - 9000 + width, y - height}, true);
         }
         y -= CBrenloDoc::kHeaderBand;
     }

@@ -71,8 +71,8 @@ void StatTabelle::Build(const CStatistik& statistik, int pageRight, const StatMa
     using test_line::Fields;
     using test_line::Group;
     Reset();
-    const int usable = pageRight - measures.left;
     StatBlock& b = block;
+    b.usable = pageRight - measures.left;
     b.type = statistik.GetType();
     b.petroShown = statistik.IsPetrographyRequired();
     b.compositionShown = statistik.IsCompositionRequired();
@@ -121,10 +121,10 @@ void StatTabelle::Build(const CStatistik& statistik, int pageRight, const StatMa
     const int n = static_cast<int>(sieves.size());
     b.sieves = n;
     b.g1 = n;
-    if (measures.sieve * n + total > usable) {
+    if (!b.Fits(measures.sieve * n + total)) {
         b.g2 = n / 2;
         b.g1 = n - b.g2;
-        if (measures.sieve * b.g2 + total > usable) {
+        if (!b.Fits(measures.sieve * b.g2 + total)) {
             b.g1 = b.g2 = n - (2 * n / 3);
             b.g3 = (2 * n / 3) - b.g1;
         }
@@ -184,7 +184,7 @@ void StatTabelle::Build(const CStatistik& statistik, int pageRight, const StatMa
             AddColumn(2000, C(T(kTextHeadGrains, "Körner")), C(T(kTextHeadLonger100, "länger 100mm")),
                       UnitText("#C[M.-%]"));
         b.secondaryCount = static_cast<int>(widths.size()) - b.firstSecondary;
-        b.secondaryFits = total < usable;
+        b.secondaryFits = b.Fits(total);
     }
 
     b.firstPetro = static_cast<int>(widths.size());
@@ -197,7 +197,7 @@ void StatTabelle::Build(const CStatistik& statistik, int pageRight, const StatMa
         AddColumn(2000, "", "#03" + T(kTextHeadPetroSum, "Summe"), "#CA");
         AddColumn(2000, "", "", "#CB");
         AddColumn(2000, "", "", "#CC");
-        b.petroFits = total < usable;
+        b.petroFits = b.Fits(total);
     }
     b.petroCount = static_cast<int>(widths.size()) - b.firstPetro;
 
@@ -227,7 +227,7 @@ void StatTabelle::Build(const CStatistik& statistik, int pageRight, const StatMa
             AddColumn(2000, head1, C(first), C(second));
         }
         if (!names.empty())
-            b.compositionFits = total < usable;
+            b.compositionFits = b.Fits(total);
     }
     b.compositionCount = static_cast<int>(widths.size()) - b.firstComposition;
 }

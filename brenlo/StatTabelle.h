@@ -26,8 +26,12 @@ struct StatBlock
     bool secondaryFits = false;
     bool petroFits = false;
     bool compositionFits = false;
+    int usable = 0; // width the columns may take: the page's right edge less the left margin
 
     int ConformityColumn() const { return basic - 1; }
+    // Columns of this total width fit the page when their closing rule stays inside it: a
+    // rule on the page's edge is half off the sheet, or cut off by the printer.
+    bool Fits(int width) const { return width < usable; }
 };
 
 // The columns of a statistics listing: widths (1/100 mm) and three head lines ('|'-joined

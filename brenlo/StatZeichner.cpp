@@ -92,6 +92,15 @@ bool StatZeichner::CellRect(DeviceContext* dc, const Rect& row, int column, int 
     return true;
 }
 
+bool StatZeichner::DrawnSpanRect(DeviceContext* dc, const Rect& row, int column, int span, Rect& cell) const
+{
+    const int end = std::min(column + span, static_cast<int>(m_widths.size()));
+    for (int c = std::max(column, 0); c < end; ++c)
+        if (m_left[static_cast<std::size_t>(c)] >= 0)
+            return CellRect(dc, row, c, end - c, cell);
+    return false;
+}
+
 void StatZeichner::DrawFrame(DeviceContext* dc, const Rect& cell, bool topEdge, bool bottomEdge) const
 {
     if (dc == nullptr)
@@ -294,7 +303,7 @@ void StatZeichner::DrawAtCells(DeviceContext* dc, const Rect& row, const std::st
         return;
     const std::vector<std::string> values = AtValues(group);
     Rect whole;
-    if (dc != nullptr && group.find("_*") != std::string::npos && CellRect(dc, row, first, count, whole)) {
+    if (dc != nullptr && group.find("_*") != std::string::npos && DrawnSpanRect(dc, row, first, count, whole)) {
         const int m = Margin();
         const int one = row.top < row.bottom ? 1 : -1;
         dc->FillSolidRect(Rect{whole.left - m + 1, row.top + one, whole.right + m - 1, row.bottom - one}, kLightRed);
@@ -352,7 +361,7 @@ void StatZeichner::DrawHeadRow(DeviceContext* dc, const Rect& row, int headRow, 
         if (out != nullptr)
             cell_format::AppendExportText(*out, text, span);
         Rect cell;
-        if (dc != nullptr && CellRect(dc, row, k, span, cell)) {
+        if (dc != nullptr && DrawnSpanRect(dc, row, k, span, cell)) {
             // Composition heads join the spanning head above them.
             const bool inComposition =
                 composition && k >= m_block.firstComposition && k < m_block.firstComposition + m_block.compositionCount;

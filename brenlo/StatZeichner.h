@@ -35,6 +35,9 @@ public:
     int TotalWidth(DeviceContext* dc) const;
     // The cell of span columns from column; false when the column is not drawn.
     bool CellRect(DeviceContext* dc, const Rect& row, int column, int span, Rect& cell) const;
+    // The cell over the drawn columns of span columns from column (a spanning head whose
+    // block a printed page shows in part); false when none of them is drawn.
+    bool DrawnSpanRect(DeviceContext* dc, const Rect& row, int column, int span, Rect& cell) const;
 
     void DrawFrame(DeviceContext* dc, const Rect& cell, bool topEdge = true, bool bottomEdge = true) const;
     void DrawText(DeviceContext* dc, const Rect& cell, const std::string& text, cell_format::Align align) const;

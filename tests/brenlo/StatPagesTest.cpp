@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <unistd.h>
 
 namespace {
@@ -76,16 +77,31 @@ TEST(StatPagesTest, PartsOfANarrowPage)
     ASSERT_EQ(widePages.size(), 2u);
     EXPECT_TRUE(widePages[0].secondaryFits);
 
-    // Narrow page: three sieve head groups and a secondary page per block.
-    StatTabelle narrow;
-    narrow.Build(s, 10000, StatMasse(), false);
-    const auto narrowPages = StatPages::Paginate(s, narrow, 30000, false);
-    std::vector<int> parts;
-    for (const StatPageInfo& p : narrowPages)
-        parts.push_back(p.part);
-    EXPECT_EQ(parts, (std::vector<int>{1, 2, 3, 4, 1, 2, 3, 4}));
-    EXPECT_EQ(narrowPages[1].firstColumn, 2);
-    EXPECT_EQ(narrowPages[1].columnCount, 2);
+    // Narrow pages: three sieve head groups and a secondary page per block; where two sieves
+    // do not fit beside the basic columns (6900 of 9200 usable), each group takes two pages.
+    struct Narrow
+    {
+        int pageRight;
+        std::vector<int> parts;
+        int secondFirst, secondCount;
+    };
+    const Narrow narrowCases[] = {
+        {12000, {1, 2, 3, 4, 1, 2, 3, 4}, 2, 2},
+        {10000, {1, 1, 2, 2, 3, 3, 4, 1, 1, 2, 2, 3, 3, 4}, 1, 1},
+    };
+    for (const Narrow& c : narrowCases) {
+        StatTabelle narrow;
+        narrow.Build(s, c.pageRight, StatMasse(), false);
+        EXPECT_EQ(narrow.block.g3, 2) << c.pageRight;
+        const auto narrowPages = StatPages::Paginate(s, narrow, 30000, false);
+        std::vector<int> parts;
+        for (const StatPageInfo& p : narrowPages)
+            parts.push_back(p.part);
+        EXPECT_EQ(parts, c.parts) << c.pageRight;
+        ASSERT_GT(narrowPages.size(), 1u);
+        EXPECT_EQ(narrowPages[1].firstColumn, c.secondFirst) << c.pageRight;
+        EXPECT_EQ(narrowPages[1].columnCount, c.secondCount) << c.pageRight;
+    }
 
     // A railway statistic prints its secondary tests on pages of their own.
     const CStatistik railway = WithTests("MD", 3);
@@ -286,4 +302,149 @@ TEST(StatPagesTest, EnglishPagesHoldNoGermanProgramText)
     }
     EXPECT_EQ(faults, "");
     EXPECT_EQ(language.ChangesSince(before), "");
+}
+
+namespace {
+
+// A period statistic (the widest basic columns) of two tests with eight sieves, eight secondary
+// columns, the petrography block and a composition of ten materials: each block is wider than
+// an A4 sheet leaves beside the basic columns. Every value is a text of its own, so that a
+// drawn value tells its column; values: each value of the file.
+std::string WideStatisticFile(std::vector<std::string>& values)
+{
+    std::string materials;
+    for (int m = 1; m <= 10; ++m)
+        materials += "Stoff " + std::to_string(m) + "@";
+    std::string bytes = "DATA_START\r\nTYP=T\r\nSIEBTURM=0.063;0.5;1;2;4;8;16;31.5\r\nIS_NOETIG_VA_PETRO=1\r\n"
+                        "IS_NOETIG_VA_RCZUS=1\r\nVA_RCZUS_MATERIALIEN="
+        + materials + "\r\n";
+    for (int t = 1; t <= 2; ++t) {
+        const std::string test = std::to_string(t);
+        const auto value = [&](int block, int column) {
+            values.push_back(test + std::to_string(block) + "." + std::to_string(column));
+            return values.back();
+        };
+        bytes += "VERSUCH={12-3-" + test + ";0" + test + ".02.2025;Trocken;DIN EN 12620;Kies 0/32;1; }{";
+        for (int s = 1; s <= 8; ++s)
+            bytes += (s > 1 ? ";" : "") + value(1, s);
+        // Secondary fields 0-5, 8 and 11 (the bulk density) hold values.
+        bytes += "}{";
+        for (int f = 0; f < 14; ++f)
+            bytes += (f > 0 ? ";" : "") + (f <= 5 || f == 8 || f == 11 ? value(2, f) : std::string());
+        bytes += "}{";
+        for (int p = 1; p <= 8; ++p)
+            bytes += value(3, p) + "@";
+        bytes += "}{";
+        for (int c = 1; c <= 10; ++c)
+            bytes += value(4, c) + "@";
+        bytes += "}\r\n";
+    }
+    for (int m = 1; m <= 10; ++m)
+        values.push_back("Stoff " + std::to_string(m));
+    return bytes + "DATA_STOP\r\n";
+}
+
+// What a page draws off the sheet: a rule on or past an edge (half of it or all is lost), a
+// fill or a text line that reaches past one.
+std::string OffTheSheet(const RecordingDeviceContext& dc, const Rect& sheet)
+{
+    std::string faults;
+    const auto inside = [&sheet](double x, double y) {
+        return x > sheet.left && x < sheet.right && y < sheet.top && y > sheet.bottom;
+    };
+    for (const DcRecord& r : dc.Records()) {
+        bool off = false;
+        if (r.kind == DcRecordKind::LineTo)
+            off = !inside(r.points.at(0).x, r.points.at(0).y) || !inside(r.points.at(1).x, r.points.at(1).y);
+        else if (r.kind == DcRecordKind::FillSolidRect)
+            off = std::min(r.rect.left, r.rect.right) < sheet.left || std::max(r.rect.left, r.rect.right) > sheet.right;
+        for (const TextRun& line : r.lines)
+            off = off || line.origin.x < sheet.left || line.origin.x + line.width > sheet.right;
+        if (off)
+            faults += "kind " + std::to_string(static_cast<int>(r.kind)) + " '" + r.text + "' at x "
+                + std::to_string(r.points.empty() ? r.rect.left : r.points[0].x) + "; ";
+    }
+    return faults;
+}
+
+} // namespace
+
+// Every block wider than the page goes on as many pages as it needs, one head group, one
+// secondary, petrography or composition part after the other; a run of columns that would end
+// on the sheet's edge is a column too wide. Where a block fits it stays on one page.
+TEST(StatPagesTest, WideBlocksGoOnFurtherPages)
+{
+    struct Case
+    {
+        const char* sheet;
+        int width;
+        const char* parts; // part:first column+count of each page
+    };
+    // Basic columns 13400 wide; sieves from column 6, secondary from 14, petrography from 22,
+    // composition from 30.
+    const Case cases[] = {
+        // Four sieves beside the basic columns end on the edge of an A4 sheet: three head groups.
+        {"A4 to the edge", 21000,
+         "1:0+3 2:3+3 3:6+2 4:14+3 4:17+3 4:20+2 5:22+3 5:25+3 5:28+2 6:30+3 6:33+3 6:36+3 6:39+1 "},
+        // The sieves fit as one group; the secondary block misses by 1 mm.
+        {"A4 across", 29700, "1:0+8 4:14+7 4:21+1 5:22+7 5:29+1 6:30+7 6:37+3 "},
+    };
+    CBrenloDoc doc;
+    std::string message;
+    std::string warning;
+    std::vector<std::string> values;
+    ASSERT_TRUE(doc.Load(WideStatisticFile(values), "T20250301.sta", message, warning)) << message;
+    for (const Case& c : cases) {
+        StatTabelle table;
+        table.Build(doc.Statistik(), c.width, StatMasse(), false);
+        ASSERT_EQ(table.widths.size(), 40u);
+        std::string parts;
+        for (const StatPageInfo& p : StatPages::Paginate(doc.Statistik(), table, 20000, false)) {
+            parts += std::to_string(p.part) + ":" + std::to_string(p.firstColumn) + "+" + std::to_string(p.columnCount)
+                + " ";
+            EXPECT_EQ(p.kind, p.part <= 3 ? StatPageInfo::Tests : p.part - 2) << c.sheet;
+        }
+        EXPECT_EQ(parts, c.parts) << c.sheet;
+    }
+}
+
+// The print of a statistic whose blocks are wider than the sheet keeps every rule, fill and
+// text on the paper (the logo box in the header too), shows every value of every column on some
+// page and heads each part of a split block with its block's head.
+TEST(StatPagesTest, WideStatisticStaysOnThePaper)
+{
+    CBrenloDoc doc;
+    std::string message;
+    std::string warning;
+    std::vector<std::string> values;
+    ASSERT_TRUE(doc.Load(WideStatisticFile(values), "T20250301.sta", message, warning)) << message;
+    AppSettings app;
+    StatisticsPrintSettings logoSettings;
+    logoSettings.CompanyLogo = true;
+    const char* const blockHeads[] = {"Siebkorn Durchgang", "", "Petrographie", "Stoffliche Zusammensetzung"};
+    for (const Rect sheet : {Rect{0, 0, 21000, -29700}, Rect{0, 0, 20000, -28700}, Rect{0, 0, 29700, -21000}}) {
+        const std::string size = std::to_string(sheet.right) + " wide";
+        StatTabelle table;
+        table.Build(doc.Statistik(), sheet.right, StatMasse(), false);
+        const std::vector<StatPageInfo> pages = StatPages::Paginate(doc.Statistik(), table, 20000, false);
+        std::set<std::string> drawn;
+        for (std::size_t n = 0; n < pages.size(); ++n) {
+            RecordingDeviceContext dc;
+            StatPrintPage::Draw(dc, sheet, pages[n], static_cast<int>(n) + 1, static_cast<int>(pages.size()), doc,
+                                table, logoSettings, RequirementSet(), &app);
+            const std::string page = size + ", page " + std::to_string(n + 1);
+            EXPECT_EQ(OffTheSheet(dc, sheet), "") << page;
+            const std::string head = blockHeads[pages[n].kind - 1];
+            if (!head.empty()) {
+                EXPECT_NE(dc.FindText(head), nullptr) << page << " lacks " << head;
+            }
+            for (const std::string& text : dc.Texts())
+                drawn.insert(text);
+        }
+        std::string missing;
+        for (const std::string& value : values)
+            if (drawn.count(value) == 0)
+                missing += value + " ";
+        EXPECT_EQ(missing, "") << size;
+    }
 }
