@@ -1,5 +1,7 @@
 #include "common/kurve/MaterialText.h"
 
+#include "common/kurve/DatasheetTextIds.h"
+
 #include "common/NumberText.h"
 #include "common/ProductVersion.h"
 #include "common/StringTool.h"
@@ -19,6 +21,10 @@ namespace {
 const char* const kBreakMark = Cp1252Marks::InvertedQuestion;
 
 const char* const kCrLf = "\r\n";
+
+// The data sheet's rules are this many characters wide; its values start after the labels.
+constexpr std::size_t kSheetWidth = 58;
+constexpr std::size_t kLabelWidth = 22;
 
 // A secondary test of material definitions that is no test part of a record.
 const char* const kUValueKey = "VA_UWERT";
@@ -121,6 +127,13 @@ std::string Display(const std::string& token)
     return FormatRequirementValue(token, 1);
 }
 
+// One row of the sheet's requirement table, its head too.
+std::string RowText(const std::string& sieve1, const std::string& sieve2, const std::string& limit,
+                    const std::string& name)
+{
+    return PadRight(sieve1, 9) + " " + PadRight(sieve2, 9) + " " + PadRight(limit, 13) + " " + name;
+}
+
 // A long fractions text gets one break near its middle.
 std::string BreakWhenLong(std::string text)
 {
@@ -188,46 +201,69 @@ std::string RczusCell(const std::string& element)
     return cell + kBreakMark;
 }
 
+// A rule of the sheet's width with a title after its first three marks ("=== TITLE ====").
+std::string Rule(char mark, const std::string& title)
+{
+    std::string line = std::string(3, mark) + " " + title + " ";
+    const std::size_t count = CharCount(line);
+    return count < kSheetWidth ? line + std::string(kSheetWidth - count, mark) : line;
+}
+
+// A label in front of its value: the values stand in one column, and a longer label keeps a
+// blank before its value.
+std::string Labelled(int id, const char* german, const char* placeholder)
+{
+    return PadRight(TranslatedText(id, german), kLabelWidth - 1) + " " + placeholder + " ";
+}
+
+// The lines of the sheet with its placeholders, in the user's language.
+std::vector<std::string> DatasheetTemplate()
+{
+    return {
+        "",
+        Rule('=', TranslatedText(kTextSheetTitle, "DATENBLATT")),
+        " ",
+        Labelled(kTextSheetName, "Bezeichnung:", "%BEZEICHNUNG%"),
+        " ",
+        PadRight("ID:", kLabelWidth) + "%ID% ",
+        Labelled(kTextSheetCreated, "Angelegt:", "%CTIME%"),
+        Labelled(kTextSheetChanged, "zuletzt geändert:", "%MTIME%"),
+        " ",
+        Labelled(kTextSheetTower, "Siebturm:", "%SIEBTURM%"),
+        Labelled(kTextSheetPlantGrading, "Werkstyp. Sieblinie:", "%WTS%"),
+        " ",
+        Labelled(kTextSheetMaterialKind, "Materialart:", "%SPEZ_1%"),
+        Labelled(kTextSheetRegulation, "Vorschrift:", "%SPEZ_2%"),
+        Labelled(kTextSheetTestKind, "Prüfart:", "%SPEZ_3%"),
+        " ",
+        Rule('-', TranslatedText(kTextSheetSieveRows, "Siebanforderungen")),
+        " ",
+        RowText(TranslatedText(kTextSheetFirstSieve, "1. Sieb"), TranslatedText(kTextSheetSecondSieve, "2. Sieb"),
+                TranslatedText(kTextSheetRequirement, "Anforderung"), TranslatedText(kTextSheetRowName, "Bezeichnung"))
+            + " ",
+        "%SIEBANFORDERUNGEN% ",
+        " ",
+        Rule('-', TranslatedText(kTextSheetSecondary, "Nebenprüfungen")),
+        "%NEBENPRUEFUNGEN% ",
+        "  " + TranslatedText(kTextSheetNoteFirst, "(Anm: Eine detailierte Darstellung der Nebenprüfungen"),
+        "  " + TranslatedText(kTextSheetNoteSecond, "erfolgt in einer späteren Version)") + " ",
+        " ",
+        std::string(kSheetWidth, '='),
+        TranslatedText(kTextSheetGenerated, "Datenblatt generiert:") + " %DATUM% ",
+    };
+}
+
 } // namespace
 
 std::string FormatMaterialDatasheet(const MaterialRecord& record)
 {
-    static const char* const kLines[] = {
-        "",
-        "=== DATENBLATT ===========================================",
-        " ",
-        "Bezeichnung:          %BEZEICHNUNG% ",
-        " ",
-        "ID:                   %ID% ",
-        "Angelegt:             %CTIME% ",
-        "zuletzt geändert:     %MTIME% ",
-        " ",
-        "Siebturm:             %SIEBTURM% ",
-        "Werkstyp. Sieblinie:  %WTS% ",
-        " ",
-        "Materialart:          %SPEZ_1% ",
-        "Vorschrift:           %SPEZ_2% ",
-        "Prüfart:              %SPEZ_3% ",
-        " ",
-        "--- Siebanforderungen ------------------------------------",
-        " ",
-        "1. Sieb   2. Sieb   Anforderung   Bezeichnung ",
-        "%SIEBANFORDERUNGEN% ",
-        " ",
-        "--- Nebenprüfungen ---------------------------------------",
-        "%NEBENPRUEFUNGEN% ",
-        "  (Anm: Eine detailierte Darstellung der Nebenprüfungen",
-        "  erfolgt in einer späteren Version) ",
-        " ",
-        "==========================================================",
-        "Datenblatt generiert: %DATUM% ",
-    };
     std::string text;
-    for (const char* line : kLines) {
+    for (const std::string& line : DatasheetTemplate()) {
         text += line;
         text += kCrLf;
     }
-    text += std::string("qalo pordex ") + kProductVersion + " - Materialdefinitionen" + kCrLf;
+    text += std::string("qalo pordex ") + kProductVersion + " - "
+        + TranslatedText(kTextSheetProgram, "Materialdefinitionen") + kCrLf;
 
     std::map<std::string, std::string> values;
     for (const char* key :
@@ -246,9 +282,8 @@ std::string FormatMaterialDatasheet(const MaterialRecord& record)
     std::string rows;
     for (const std::string& row : SplitNonEmpty(record.GetValue("SIEBANFORDERUNGEN"), '@')) {
         rows += kCrLf;
-        rows += PadRight(CStringTool::GetField(row, '|', 0), 9) + " " + PadRight(CStringTool::GetField(row, '|', 7), 9)
-            + " " + PadRight(Display(CStringTool::GetField(row, '|', 1)), 13) + " "
-            + CStringTool::GetField(row, '|', 2);
+        rows += RowText(CStringTool::GetField(row, '|', 0), CStringTool::GetField(row, '|', 7),
+                        Display(CStringTool::GetField(row, '|', 1)), CStringTool::GetField(row, '|', 2));
     }
     values["SIEBANFORDERUNGEN"] = rows;
 

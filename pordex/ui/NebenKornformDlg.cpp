@@ -1,5 +1,6 @@
 #include "pordex/ui/NebenKornformDlg.h"
 
+#include "common/UnitText.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/TypedNumberField.h"
 
@@ -39,7 +40,7 @@ CNebenKornformDlg::CNebenKornformDlg(const std::string& item, QWidget* parent)
     ControlIds::Set(label, 3000);
     layout->addWidget(label, 5, 0, 1, 2);
     layout->addWidget(m_requirement, 5, 2);
-    layout->addWidget(new QLabel(QStringLiteral("M.-%"), this), 5, 3);
+    layout->addWidget(new QLabel(ToQ(UnitText("M.-%")), this), 5, 3);
     layout->addLayout(MakeOkCancelRow(), 6, 0, 1, 4);
     connect(m_single, &QRadioButton::toggled, this, &CNebenKornformDlg::ApplyMode);
     // The fraction's sizes are named by the choice they belong to.

@@ -6,9 +6,12 @@
 #include "common/ui/TypedNumberField.h"
 #include "pordex/ui/CatalogueTextRule.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <algorithm>
 
 CNebenRcZusDlg::CNebenRcZusDlg(const std::string& item, QWidget* parent)
     : CNebenpruefungDlg(kTemplateId, "VA_RCZUS", item, parent)
@@ -37,6 +40,7 @@ CNebenRcZusDlg::CNebenRcZusDlg(const std::string& item, QWidget* parent)
                 value->setText(ToQ(RoundedNumberText(FromQ(value->text()), 1)));
         });
     }
+    layout->setColumnStretch(0, 1);
     layout->addLayout(MakeOkCancelRow(), RcZusItem::Rows + 1, 0, 1, 2);
 }
 
@@ -48,7 +52,23 @@ bool CNebenRcZusDlg::OnInitDialog()
         m_names[i]->setText(ToQ(r.names[i]));
         m_values[i]->setText(ToQ(r.values[i]));
     }
+    FitNames();
     return true;
+}
+
+void CNebenRcZusDlg::FitNames()
+{
+    // The constituents' names are long ("Beton, Betonprodukte, Mörtel"): the fields show the
+    // longest stored name whole, and room for one of that kind when there is none yet.
+    const QFontMetrics metrics(m_names[0]->font());
+    int text = metrics.averageCharWidth() * kNameChars;
+    for (const QLineEdit* name : m_names)
+        text = std::max(text, metrics.horizontalAdvance(name->text()));
+    text = std::min(text, metrics.averageCharWidth() * kMostNameChars);
+    // The frame and the field's inner margins, as the field's own size hint counts them.
+    const int frame = m_names[0]->sizeHint().width() - metrics.horizontalAdvance(QLatin1Char('x')) * 17;
+    for (QLineEdit* name : m_names)
+        name->setMinimumWidth(text + frame + metrics.averageCharWidth());
 }
 
 void CNebenRcZusDlg::OnOK()

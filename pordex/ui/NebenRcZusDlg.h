@@ -22,6 +22,10 @@ protected:
     void OnOK() override;
 
 private:
+    static constexpr int kNameChars = 32;      // what a field shows of an empty row
+    static constexpr int kMostNameChars = 100; // the fields grow no wider for a longer name
+    void FitNames();
+
     std::array<QLineEdit*, RcZusItem::Rows> m_names{};
     std::array<QLineEdit*, RcZusItem::Rows> m_values{};
 };

@@ -2,6 +2,7 @@
 
 #include "common/StringTool.h"
 #include "common/Translate.h"
+#include "common/UnitText.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/HilfeDlg.h"
@@ -77,7 +78,7 @@ CSiebanforderungDlg::CSiebanforderungDlg(std::filesystem::path dataFolder, QWidg
     limitRow->addWidget(m_lower);
     limitRow->addWidget(m_relation);
     limitRow->addWidget(m_value);
-    limitRow->addWidget(Tagged(new QLabel(QStringLiteral("[M.-%]"), this), 1029));
+    limitRow->addWidget(Tagged(new QLabel(ToQ(UnitText("[M.-%]")), this), 1029));
     layout->addLayout(limitRow, 3, 0, 1, 3);
     m_passing = Tagged(new QRadioButton(QStringLiteral("Durchgang"), this), 1075);
     m_residue = Tagged(
@@ -126,6 +127,10 @@ CSiebanforderungDlg::CSiebanforderungDlg(std::filesystem::path dataFolder, QWidg
     connect(help, &QPushButton::clicked, this, [this] {
         CHilfeDlg window(this);
         window.Topic = "siebanford";
+        // The window's own title, "Tipps und Tricks", names the main program's tips; this help
+        // explains the requirement and is titled so, in a language-file section of its own.
+        window.setWindowTitle(QStringLiteral("Anforderung an den Siebdurchgang"));
+        window.SetSubId(kTemplateId);
         window.exec();
     });
     connect(m_relation, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int index) {

@@ -1,6 +1,8 @@
 #include "common/ProductVersion.h"
 #include "common/kurve/MaterialRecord.h"
 #include "common/kurve/MaterialText.h"
+#include "tests/support/LanguageTestFolder.h"
+#include "tests/support/SampleData.h"
 
 #include <gtest/gtest.h>
 
@@ -93,12 +95,17 @@ TEST(MaterialText, Datasheet)
     const std::pair<std::size_t, std::string> expected[] = {
         {0, ""},
         {1, "=== DATENBLATT ==========================================="},
+        {2, " "},
         {3, "Bezeichnung:          Sand %SIEBTURM% "},
         {5, "ID:                   SDM-240315103012345 "},
+        {6, "Angelegt:              "},
+        {7, "zuletzt geändert:      "},
         {9, "Siebturm:             0.063 2 "},
         {10, "Werkstyp. Sieblinie:  0.063/1 2/90 "},
         {12, "Materialart:           "},
         {13, "Vorschrift:           TL Gestein "},
+        {14, "Prüfart:               "},
+        {16, "--- Siebanforderungen ------------------------------------"},
         {18, "1. Sieb   2. Sieb   Anforderung   Bezeichnung "},
         {19, ""},
         {20, "0.063               <= 1          Feinanteil"},
@@ -108,12 +115,78 @@ TEST(MaterialText, Datasheet)
         {25, "Kornform"},
         {26, "VA_GS_WASSER "},
         {27, "  (Anm: Eine detailierte Darstellung der Nebenprüfungen"},
+        {28, "  erfolgt in einer späteren Version) "},
+        {30, "=========================================================="},
     };
     for (const auto& [index, line] : expected)
         EXPECT_EQ(lines[index], line) << index;
     EXPECT_EQ(lines[31].substr(0, 22), "Datenblatt generiert: ");
     EXPECT_EQ(lines[31].size(), 22u + 16u + 1u) << lines[31];
     EXPECT_EQ(lines[32], std::string("qalo pordex ") + kProductVersion + " - Materialdefinitionen");
+}
+
+// In English the sheet's own words are English and its values keep their column; what the
+// definition stores (names, regulation) stays as stored, and German stays German with the
+// English file beside it.
+TEST(MaterialText, DatasheetInTheUsersLanguage)
+{
+    MaterialRecord record;
+    record.SetValue("BEZEICHNUNG", "Edelsplitt");
+    record.SetValue("SIEBTURM", "2 8");
+    record.SetValue("WTS", "2 3@8 95");
+    record.SetValue("SPEZ_2", "TL Gestein");
+    record.SetValue("SIEBANFORDERUNGEN", "8|90_GE|Überkorn|1||1||@2|0-10|Unterkorn|1||1||4");
+    record.SetValue("NEBENPRUEFUNGEN", "[VA_KORNF|20_LE][VA_GS_WASSER|0,5_LE]");
+    const char* const german[] = {
+        "DATENBLATT",  "Bezeichnung",    "Angelegt", "geändert",          "Siebturm",  "Werkstyp",
+        "Materialart", "Vorschrift",     "Prüfart",  "Siebanforderungen", "1. Sieb",   "2. Sieb",
+        "Anforderung", "Nebenprüfungen", "Anm:",     "späteren",          "generiert", "Materialdefinitionen",
+        "Kornform"};
+
+    LanguageTestFolder language;
+    std::filesystem::copy_file(SourceRoot() / "lang" / "QaloLang-en.txt", language.FileOf("en"));
+    for (const char* code : {"en", "de"}) {
+        SCOPED_TRACE(code);
+        Language().LanguageCode = code;
+        const std::string text = FormatMaterialDatasheet(record);
+        const std::vector<std::string> lines = SplitCrLf(text.substr(0, text.size() - 2));
+        ASSERT_EQ(lines.size(), 33u);
+        // Stored texts are the definition's own.
+        EXPECT_NE(text.find("TL Gestein"), std::string::npos);
+        EXPECT_NE(text.find("Überkorn"), std::string::npos);
+        if (Language().IsGerman()) {
+            for (const char* word : german)
+                EXPECT_NE(text.find(word), std::string::npos) << word;
+            continue;
+        }
+        // The sheet's own words, without the stored names and the regulation.
+        std::string own = text;
+        for (const char* stored : {"Überkorn", "Unterkorn", "TL Gestein"})
+            own.replace(own.find(stored), std::string(stored).size(), "");
+        for (const char* word : german)
+            EXPECT_EQ(own.find(word), std::string::npos) << word;
+        const std::pair<std::size_t, std::string> expected[] = {
+            {1, "=== DATA SHEET ==========================================="},
+            {3, "Name:                 Edelsplitt "},
+            {5, "ID:                    "},
+            {9, "Sieve set:            2 8 "},
+            {10, "Plant-typ. grading:   2/3 8/95 "},
+            {13, "Standard:             TL Gestein "},
+            {16, "--- Sieve requirements -----------------------------------"},
+            {18, "1st sieve 2nd sieve Requirement   Name "},
+            {20, "8                   >= 90         Überkorn"},
+            {21, "2         4         0-10          Unterkorn "},
+            {23, "--- Secondary tests --------------------------------------"},
+            {25, "Particle shape"},
+            {26, "VA_GS_WASSER "},
+            {27, "  (Note: a detailed view of the secondary tests"},
+            {28, "  follows in a later version) "},
+        };
+        for (const auto& [index, line] : expected)
+            EXPECT_EQ(lines[index], line) << index;
+        EXPECT_EQ(lines[31].substr(0, 22), "Data sheet generated: ");
+        EXPECT_EQ(lines[32], std::string("qalo pordex ") + kProductVersion + " - Material definitions");
+    }
 }
 
 TEST(MaterialText, NamesAndRelations)

@@ -1,0 +1,226 @@
+// pordex in the user's language: units, titles and the data sheet of an English window hold
+// no German, a German one stays German, and the composition dialog shows long names whole.
+#include "common/LanguageGlobals.h"
+#include "common/kurve/ui/MaterialListCtrl.h"
+#include "common/ui/ControlIds.h"
+#include "common/ui/HilfeDlg.h"
+#include "pordex/PordexSession.h"
+#include "pordex/ui/DatenblattDlg.h"
+#include "pordex/ui/MainFrame.h"
+#include "pordex/ui/NebenKornformDlg.h"
+#include "pordex/ui/NebenRcZusDlg.h"
+#include "pordex/ui/PordexView.h"
+#include "pordex/ui/SiebanforderungDlg.h"
+#include "tests/support/LanguageTestFolder.h"
+#include "tests/support/SampleData.h"
+#include "tests/support/ShownTexts.h"
+#include "tests/support/TestFolder.h"
+#include "tests/support/UiTestApp.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A language folder with the shipped English file, set to one language.
+struct ShippedLanguage
+{
+    LanguageTestFolder folder;
+    explicit ShippedLanguage(const char* code)
+    {
+        fs::copy_file(SourceRoot() / "lang" / "QaloLang-en.txt", folder.FileOf("en"));
+        Language().LanguageCode = code;
+    }
+};
+
+// Every text the window shows, one per line.
+QString ShownText(QWidget* window)
+{
+    QString all;
+    for (const auto& [where, text] : shown_texts::Collect(window))
+        all += text + QLatin1Char('\n');
+    return all;
+}
+
+// Runs action on the next modal dialog as soon as it shows; it must be a Dialog.
+template <class Dialog>
+void OnModal(std::function<void(Dialog*)> action)
+{
+    QTimer::singleShot(0, [action] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        action(dialog);
+    });
+}
+
+// Where a field draws its cursor, in the field's coordinates.
+int CursorX(QLineEdit* edit)
+{
+    return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+}
+
+QPushButton* ButtonOf(QWidget* window, int id)
+{
+    return qobject_cast<QPushButton*>(ControlIds::Find(window, id));
+}
+
+} // namespace
+
+// The unit of shares by mass is the language's in every pordex window that shows one.
+TEST(PordexLanguage, WindowsShowTheUnitOfSharesInTheirLanguage)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<QDialog*()> make;
+    };
+    const Case windows[] = {
+        {"sieve requirement",
+         [] {
+             auto* dialog = new CSiebanforderungDlg(fs::temp_directory_path());
+             dialog->Set("8.0|90-99_|Kornscheide|1|0|1||||0", "2.0 8.0 16.0", "");
+             return dialog;
+         }},
+        {"particle shape, one value", [] { return new CNebenKornformDlg("VA_KORNF|20|0|"); }},
+        {"particle shape, fractions", [] { return new CNebenKornformDlg("VA_KORNF|20|1|4.0-8.0_8.0-16.0"); }},
+    };
+    for (const char* code : {"de", "en"}) {
+        ShippedLanguage language(code);
+        for (const Case& c : windows) {
+            SCOPED_TRACE(std::string(code) + " " + c.name);
+            std::unique_ptr<QDialog> dialog(c.make());
+            dialog->show();
+            QApplication::processEvents();
+            const QString shown = ShownText(dialog.get());
+            if (Language().IsGerman()) {
+                EXPECT_TRUE(shown.contains(QStringLiteral("M.-%"))) << shown.toStdString();
+            } else {
+                EXPECT_FALSE(shown.contains(QStringLiteral("M.-%"))) << shown.toStdString();
+                EXPECT_TRUE(shown.contains(QStringLiteral("wt.-%"))) << shown.toStdString();
+            }
+            dialog->close();
+        }
+    }
+}
+
+// The help of the requirement dialog is titled after what it explains, in the user's language.
+TEST(PordexLanguage, RequirementHelpIsTitledAfterTheRequirement)
+{
+    const std::pair<const char*, QString> cases[] = {
+        {"de", QStringLiteral("Anforderung an den Siebdurchgang")},
+        {"en", QStringLiteral("Requirement for the passing")},
+    };
+    for (const auto& [code, title] : cases) {
+        SCOPED_TRACE(code);
+        ShippedLanguage language(code);
+        const std::string before = language.folder.Read("en");
+        CSiebanforderungDlg requirement(fs::temp_directory_path());
+        requirement.Set("", "2.0 8.0", "");
+        requirement.show();
+        QString shown;
+        std::string topic;
+        OnModal<CHilfeDlg>([&](CHilfeDlg* help) {
+            shown = help->windowTitle();
+            topic = help->Topic;
+            help->reject();
+        });
+        ButtonOf(&requirement, 1077)->click();
+        EXPECT_EQ(shown, title);
+        EXPECT_EQ(topic, "siebanford");
+        // The shipped file has the title: nothing was added to it.
+        EXPECT_EQ(language.folder.ChangesSince(before), "");
+        requirement.close();
+    }
+}
+
+// "Datenblatt" of a sample definition: in English none of the sheet's German words is left,
+// in German all of them are there.
+TEST(PordexLanguage, DataSheetIsInTheUsersLanguage)
+{
+    const char* const german[] = {"DATENBLATT",
+                                  "Bezeichnung:",
+                                  "Angelegt:",
+                                  "zuletzt geändert:",
+                                  "Siebturm:",
+                                  "Werkstyp. Sieblinie:",
+                                  "Materialart:",
+                                  "Vorschrift:",
+                                  "Prüfart:",
+                                  "--- Siebanforderungen",
+                                  "1. Sieb   2. Sieb   Anforderung   Bezeichnung",
+                                  "--- Nebenprüfungen",
+                                  "(Anm: Eine detailierte Darstellung",
+                                  "erfolgt in einer späteren Version)",
+                                  "Datenblatt generiert:",
+                                  "Materialdefinitionen"};
+    for (const char* code : {"de", "en"}) {
+        SCOPED_TRACE(code);
+        UiTestApp app;
+        ShippedLanguage language(code);
+        TestFolder dir("pordex-sheet");
+        CopySampleData(dir.Path());
+        PordexSession session;
+        std::string caption, error;
+        ASSERT_TRUE(session.Load(dir.Path(), caption, error)) << error;
+        CMainFrame frame(session);
+        ASSERT_TRUE(frame.Create());
+        frame.show();
+        CPordexView* view = frame.View();
+        view->List()->setCurrentIndex(view->List()->model()->index(1, 1));
+        QString sheet;
+        OnModal<CDatenblattDlg>([&](CDatenblattDlg* dialog) {
+            sheet = dialog->findChild<QPlainTextEdit*>()->toPlainText();
+            dialog->reject();
+        });
+        ButtonOf(view, 1207)->click();
+        ASSERT_FALSE(sheet.isEmpty());
+        for (const char* word : german)
+            EXPECT_EQ(sheet.contains(QString::fromUtf8(word)), Language().IsGerman()) << word;
+        frame.hide();
+    }
+}
+
+// The composition dialog's name fields show a long constituent's name whole, in both languages:
+// the text runs from the field's first character position to its last without being scrolled.
+TEST(PordexLanguage, CompositionShowsLongNamesWhole)
+{
+    const char* const names[] = {
+        "Beton, Betonprodukte, Mörtel",
+        "Mauerziegel, Kalksandsteine, nicht schwimmender Porenbeton",
+    };
+    for (const char* code : {"de", "en"}) {
+        ShippedLanguage language(code);
+        for (const char* name : names) {
+            SCOPED_TRACE(std::string(code) + " " + name);
+            CNebenRcZusDlg dialog(std::string("VA_RCZUS|Asphalt@") + name + "@|@90_LE@");
+            dialog.show();
+            QApplication::processEvents();
+            for (int id : {1038, 1039}) {
+                auto* edit = qobject_cast<QLineEdit*>(ControlIds::Find(&dialog, id));
+                ASSERT_NE(edit, nullptr);
+                edit->setCursorPosition(0);
+                edit->grab();
+                const int start = CursorX(edit);
+                edit->setCursorPosition(static_cast<int>(edit->text().size()));
+                edit->grab();
+                const int end = CursorX(edit);
+                // A scrolled text moves its end less than its width.
+                EXPECT_GE(end - start, edit->fontMetrics().horizontalAdvance(edit->text()) - 1)
+                    << edit->text().toStdString();
+                EXPECT_LE(end, edit->contentsRect().right());
+            }
+            dialog.close();
+        }
+    }
+}
