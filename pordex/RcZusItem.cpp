@@ -11,7 +11,10 @@ RcZusItem RcZusItem::Parse(const std::string& item)
     for (int i = 0; i < Rows; ++i) {
         r.names[static_cast<std::size_t>(i)] = CStringTool::GetField(names, '@', i);
         const std::string v = CStringTool::GetField(values, '@', i);
-        r.values[static_cast<std::size_t>(i)] = v.substr(0, v.find('_'));
+        const std::size_t mark = v.find('_');
+        r.values[static_cast<std::size_t>(i)] = v.substr(0, mark);
+        if (mark != std::string::npos)
+            r.relations[static_cast<std::size_t>(i)] = v.substr(mark);
     }
     return r;
 }
@@ -25,7 +28,8 @@ std::string RcZusItem::Format() const
         std::string v = this->values[static_cast<std::size_t>(i)];
         const std::size_t first = v.find_first_not_of(" \t");
         v = first == std::string::npos ? std::string() : SafeFreeText(v.substr(first));
-        values += (v.empty() ? v : v + "_LE") + "@";
+        const std::string& relation = relations[static_cast<std::size_t>(i)];
+        values += (v.empty() ? v : v + (relation.empty() ? "_LE" : relation)) + "@";
     }
     return "VA_RCZUS|" + names + "|" + values;
 }

@@ -9,7 +9,10 @@ struct RcZusItem
 {
     static constexpr int Rows = 12;
     std::array<std::string, Rows> names;
-    std::array<std::string, Rows> values; // the number, without "_LE"
+    std::array<std::string, Rows> values; // the number, without its relation ("_LE")
+    // Each row's stored relation. The window edits largest shares, but a catalogue may hold
+    // a smallest one ("90_GE": at least 90 % concrete); saving must not turn it around.
+    std::array<std::string, Rows> relations;
 
     static RcZusItem Parse(const std::string& item);
     std::string Format() const;

@@ -75,7 +75,7 @@ void CNebenRcZusDlg::OnOK()
 {
     if (!CTypedNumberField::TakeAll(this))
         return;
-    RcZusItem r;
+    RcZusItem r = RcZusItem::Parse(m_item); // keeps each row's stored relation
     for (std::size_t i = 0; i < RcZusItem::Rows; ++i) {
         r.names[i] = FromQ(m_names[i]->text());
         r.values[i] = FromQ(m_values[i]->text());

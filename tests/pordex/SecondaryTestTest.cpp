@@ -90,6 +90,11 @@ TEST(SecondaryTestItems, ParameterFamilies)
     r.values[0] = " 10.0";
     EXPECT_EQ(r.Format(), "VA_RCZUS|Beton,Mörtel @@@@@@@@@@@@|10.0_LE@@@@@@@@@@@@");
     EXPECT_EQ(RcZusItem::Parse(r.Format()).values[0], "10.0");
+    // A smallest share stays one when the row is saved again, its value changed or not.
+    RcZusItem least = RcZusItem::Parse("VA_RCZUS|Beton@Ziegel@|90_GE@5_LE@");
+    EXPECT_EQ(least.values[0], "90");
+    least.values[0] = "85.0";
+    EXPECT_EQ(least.Format(), "VA_RCZUS|Beton@Ziegel@@@@@@@@@@@|85.0_GE@5_LE@@@@@@@@@@@");
 }
 
 TEST(MaterialDefinitionForm, OkWritesTestsInKeyOrderAndKeepsUnknownOnes)

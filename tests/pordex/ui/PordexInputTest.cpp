@@ -207,4 +207,23 @@ TEST(PordexInput, FreeTextsShowWhatTheirFilesStore)
         ADD_FAILURE() << call.text;
 }
 
+// The composition window edits largest shares; a smallest share the catalogue holds ("at
+// least 90 % concrete") stays one when another row is changed and OK is pressed.
+TEST(PordexInput, CompositionKeepsAStoredSmallestShare)
+{
+    CNebenRcZusDlg dialog("VA_RCZUS|Beton@Ziegel@|90_GE@5_LE@");
+    QTimer::singleShot(0, [&] {
+        auto* brick = qobject_cast<QLineEdit*>(ControlIds::Find(&dialog, 1021));
+        ASSERT_NE(brick, nullptr);
+        brick->clear();
+        brick->setFocus();
+        Type(brick, QStringLiteral("7"));
+        ButtonOf(&dialog, IDOK)->click();
+        if (dialog.isVisible())
+            dialog.reject();
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.Item(), "VA_RCZUS|Beton@Ziegel@@@@@@@@@@@|90_GE@7_LE@@@@@@@@@@@");
+}
+
 } // namespace
