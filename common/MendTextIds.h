@@ -70,3 +70,6 @@ inline constexpr int kTextSum = 21454;                 // "Summe:", the sum row 
 inline constexpr int kTextSumM2 = 21455;               // "Summe M2:", the same after washing
 inline constexpr int kTextValueColumn = 21456;         // "Wert"
 inline constexpr int kTextGradingNumber = 21457;       // "Körnungsziffer"
+
+// The main window's tool bar, named in the menu that lists the bars (block 22100).
+inline constexpr int kTextToolBarTitle = 22371; // "Symbolleiste"

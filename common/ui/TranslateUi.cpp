@@ -124,6 +124,15 @@ void TranslateMenuItems(const QList<QAction*>& items, int menuId, int subId, int
     CloseLanguageFile();
 }
 
+// A text of few letters (a unit, "31,5 - 40 mm") is translated when the file has its entry,
+// but never added: translators are not asked for every unit and size.
+void TranslateControl(QWidget* control, const std::string& key, bool mayAdd)
+{
+    std::string value;
+    if (mayAdd || LanguageFile().FindEntry(key, value))
+        LookupWindowText(control, key, false);
+}
+
 } // namespace
 
 void LookupWindowText(QWidget* window, const std::string& key, bool isCaption)
@@ -183,8 +192,8 @@ void TranslateDialog(QWidget* window, int dialogId, int subId)
             file.SetSection("\r\n\r\n[Dialog-Global]");
             LookupWindowText(control, Key("IDC", kCancelId), false);
             file.SetSection(section);
-        } else if (id >= kFirstControlId && id <= kLastControlId && AsciiLetters(text) >= 3) {
-            LookupWindowText(control, Key("IDC", id), false);
+        } else if (id >= kFirstControlId && id <= kLastControlId) {
+            TranslateControl(control, Key("IDC", id), AsciiLetters(text) >= 3);
         }
     }
     CloseLanguageFile();

@@ -3,6 +3,11 @@
 #include "common/StringTool.h"
 #include "common/Translate.h"
 
+#include <QAbstractItemDelegate>
+#include <QStyleOptionViewItem>
+
+#include <algorithm>
+
 CKennwerteListCtrl::CKennwerteListCtrl(QWidget* parent) : CValuesListCtrl(false, parent) { }
 
 void CKennwerteListCtrl::Fill(const std::vector<std::string>& rows)
@@ -18,4 +23,20 @@ void CKennwerteListCtrl::Fill(const std::vector<std::string>& rows)
         const bool printed = CStringTool::GetField(rows[i], '|', 2) != "0";
         setItem(r, 2, new QTableWidgetItem(printed ? yes : no));
     }
+    // A long name (a translated one mostly) widens its column instead of being cut.
+    const int names = NamesWidth();
+    if (names > columnWidth(0))
+        setColumnWidth(0, names);
+}
+
+int CKennwerteListCtrl::NamesWidth() const
+{
+    // Every row, not only those the list shows now (as sizeHintForColumn takes them).
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    QAbstractItemDelegate* delegate = itemDelegateForColumn(0) ? itemDelegateForColumn(0) : itemDelegate();
+    int width = 0;
+    for (int r = 0; r < rowCount(); ++r)
+        width = std::max(width, delegate->sizeHint(option, model()->index(r, 0)).width());
+    return width + (showGrid() ? 1 : 0);
 }

@@ -14,4 +14,8 @@ public:
 
     // One row per "label|value|flag"; a flag "0" shows "nein", anything else "ja".
     void Fill(const std::vector<std::string>& rows);
+
+private:
+    // The width the widest name of the rows needs.
+    int NamesWidth() const;
 };

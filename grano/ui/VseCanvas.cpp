@@ -1,6 +1,7 @@
 #include "grano/ui/VseCanvas.h"
 
 #include "common/NumberText.h"
+#include "common/SizeText.h"
 #include "common/Translate.h"
 #include "common/kurve/DiaAchse.h"
 #include "common/kurve/PolygonMonoton.h"
@@ -99,6 +100,20 @@ LogDiaLayout CVseCanvas::DiagramLayout(int w, int h, double axisMinimum)
     return l;
 }
 
+void CVseCanvas::SetAxisNumbers(CLogDia& dia, double axisMinimum)
+{
+    static const struct
+    {
+        double x;
+        const char* text;
+    } kLabels[] = {{0.001, "0,001"}, {0.002, "0,002"}, {0.006, "0,006"}, {0.01, "0,01"}, {0.02, "0,02"}, {0.06, "0,06"},
+                   {0.2, "0,2"},     {0.6, "0,6"},     {2.0, "2,0"},     {6.0, "6,0"},   {20, "20"},     {60, "60"}};
+    for (const auto& label : kLabels) {
+        if (label.x >= axisMinimum)
+            dia.SetXAchsenWert(label.x, SizeText(label.text), "Arial", 260, 2, 150, 1);
+    }
+}
+
 void CVseCanvas::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -112,16 +127,7 @@ void CVseCanvas::paintEvent(QPaintEvent*)
     m_diaReady = m_dia.Create(dc, l) != 0;
     if (!m_diaReady)
         return;
-    static const struct
-    {
-        double x;
-        const char* text;
-    } kLabels[] = {{0.001, "0,001"}, {0.002, "0,002"}, {0.006, "0,006"}, {0.01, "0,01"}, {0.02, "0,02"}, {0.06, "0,06"},
-                   {0.2, "0,2"},     {0.6, "0,6"},     {2.0, "2,0"},     {6.0, "6,0"},   {20, "20"},     {60, "60"}};
-    for (const auto& label : kLabels) {
-        if (label.x >= in.axisMinimum)
-            m_dia.SetXAchsenWert(label.x, label.text, "Arial", 260, 2, 150, 1);
-    }
+    SetAxisNumbers(m_dia, in.axisMinimum);
     if (in.requirements)
         m_dia.SetRequirements(*in.requirements);
     m_dia.zeichnen(dc);

@@ -16,6 +16,8 @@ public:
 
     // The diagram in a canvas of w x h (0.01 mm), the axis beginning at axisMinimum.
     static LogDiaLayout DiagramLayout(int w, int h, double axisMinimum);
+    // The sizes written under the x axis from axisMinimum up, in the window's language.
+    static void SetAxisNumbers(CLogDia& dia, double axisMinimum);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

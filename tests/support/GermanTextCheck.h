@@ -5,7 +5,7 @@
 //   - marked "#" + German, as the language layer shows a text the file lacks,
 //   - the German default of a text id of the shipped file and not an English value of it,
 //   - or holds a word of a list of German words the programs drew without an id, a word
-//     with an umlaut or "ß", or the German unit "M.-%",
+//     with an umlaut or "ß", the German unit "M.-%" or a decimal comma,
 // unless it is part of the data it was printed from (names, remarks, stored result lines).
 #include "tests/support/LanguageFileEntries.h"
 
@@ -43,6 +43,16 @@ public:
                 piece += c;
             }
         }
+        // A stored number inside a stored text ("Feinanteil f1,5") may be drawn on its own.
+        std::string number;
+        for (char c : utf8 + " ") {
+            if (IsDigit(c) || (c == ',' && !number.empty())) {
+                number += c;
+            } else {
+                m_dataPieces.insert(number);
+                number.clear();
+            }
+        }
     }
     void ForgetData()
     {
@@ -72,6 +82,10 @@ public:
         // The German unit of shares by mass ("Masse-Prozent"), also in its short form.
         if (part.find("M.-%") != std::string::npos || part.find("[M%]") != std::string::npos)
             return true;
+        // A size or limit the page wrote with the German decimal comma ("31,5 - 40").
+        for (std::size_t i = 1; i + 1 < part.size(); ++i)
+            if (part[i] == ',' && IsDigit(part[i - 1]) && IsDigit(part[i + 1]))
+                return true;
         for (const std::string& word : Words(part)) {
             if (kGermanWords().count(Lower(word)) || word.find_first_of("\xC3") != std::string::npos)
                 return true;
@@ -177,6 +191,8 @@ private:
         }
         return words;
     }
+
+    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
     static bool HasLetters(const std::string& text)
     {

@@ -34,6 +34,7 @@
 #include <QTableView>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -111,6 +112,8 @@ inline std::vector<std::pair<QString, QString>> Collect(const QWidget* window)
     if (const auto* main = qobject_cast<const QMainWindow*>(window); main && main->menuWidget())
         if (const auto* bar = qobject_cast<const QMenuBar*>(main->menuWidget()))
             AddMenu(bar->actions(), QStringLiteral("main"), out);
+    if (const auto* menu = qobject_cast<const QMenu*>(window))
+        AddMenu(menu->actions(), QStringLiteral("popup"), out);
     QList<QWidget*> widgets = window->findChildren<QWidget*>();
     for (const QWidget* w : widgets) {
         if (!IsShown(w, window) || (w->isWindow() && w != window))
@@ -182,7 +185,14 @@ public:
         QString data = QString::fromStdString(utf8);
         data.remove(QLatin1Char('&'));
         m_data += data.simplified() + QLatin1Char('\n');
+        const QStringList pieces = data.split(QRegularExpression(QStringLiteral("[|;@{}~$\\t\\n\\r]")));
+        for (const QString& piece : pieces)
+            m_dataPieces.insert(piece.simplified());
     }
+    // English texts may hold neither the German unit "M.-%" nor a decimal comma ("31,5 - 40")
+    // unless stored texts show them; a stored text is matched whole or by long words here, since
+    // a short program text ("[M.-%]", "31,5") is found inside the data too.
+    void CheckUnitsAndDecimals() { m_unitsAndDecimals = true; }
     void Allow(const QString& text) { m_allowed.insert(shown_texts::Plain(text)); }
 
     // Takes what the window shows now, in the current language, under a name of the test's
@@ -269,7 +279,7 @@ public:
                 const bool marked = text.startsWith(QLatin1Char('#'));
                 const bool untranslated = (shown_texts::HasWords(text) || text.size() < 3)
                     && (german.count(text) || m_germanDefaults.count(text)) && !IsLanguageNeutral(text);
-                if (marked || untranslated) {
+                if (marked || untranslated || HasGermanUnitOrDecimal(text)) {
                     listed.insert(text);
                     faults += name + " | " + where.toStdString() + " | " + text.toStdString() + "\n";
                 }
@@ -311,6 +321,21 @@ private:
         return parts;
     }
 
+    bool HasGermanUnitOrDecimal(const QString& text) const
+    {
+        if (!m_unitsAndDecimals || m_allowed.count(text) || m_dataPieces.count(text))
+            return false;
+        if (text.contains(QLatin1String("M.-%")))
+            return true;
+        // A stored name beside a program text ("Database material: 31,5/63 ...") keeps its
+        // comma: a word of six characters or more that the data holds.
+        static const QRegularExpression decimalComma(QStringLiteral("\\d,\\d"));
+        const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        return std::any_of(words.begin(), words.end(), [&](const QString& word) {
+            return word.contains(decimalComma) && (word.size() < 6 || !m_data.contains(word));
+        });
+    }
+
     bool IsLanguageNeutral(const QString& text) const
     {
         return m_english.count(text) || m_allowed.count(text) || m_data.contains(text);
@@ -320,6 +345,8 @@ private:
     std::set<QString> m_germanDefaults;
     std::set<QString> m_allowed;
     QString m_data;
+    std::set<QString> m_dataPieces;
+    bool m_unitsAndDecimals = false;
     std::string m_cut;
     std::set<std::string> m_cutHeads; // once, however many tab pages show the list
     std::map<std::string, std::vector<std::pair<QString, QString>>> m_german;

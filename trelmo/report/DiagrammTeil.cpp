@@ -269,7 +269,7 @@ void DiagrammTeil::DrawBallastChart(DeviceContext& dc, const Rect& rect)
     static const Label labels[] = {{0.063, "0.063"}, {0.5, "0.5"}, {22.4, "22,4"}, {31.5, "31,5"}, {40, "40"},
                                    {50, "50"},       {63, "63"},   {80, "80"},     {90, "90"}};
     for (const Label& l : labels)
-        m_ballastDia.SetXAchsenWert(l.x, l.text, "Arial", 260, 2, 150, 1);
+        m_ballastDia.SetXAchsenWert(l.x, PrintedSizeText(l.text), "Arial", 260, 2, 150, 1);
     m_ballastDia.zeichnen(dc);
 
     DcStateSaver saver(dc, -1);

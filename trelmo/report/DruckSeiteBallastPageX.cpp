@@ -110,7 +110,7 @@ void CDruckSeite::PrintBallastSummary(DeviceContext& dc)
         {6243, "Kornformkennzahl", "VA_GS_KORNFORM"},
         {6244, "Plattigkeitskennzahl", "VA_GS_PLATTIGKEIT"},
         {6245, "Reinheit/Gesteinsbeschaffenheit", "VA_GS_REINHEIT"},
-        {5015, "Wasseraufnahme", "VA_GS_WASSER"},
+        {kTextSummaryWaterAbsorption, "Wasseraufnahme", "VA_GS_WASSER"},
         {6247, "Kristallisation", "VA_GS_KRISTALL"},
     };
     const Rect& s = m_layout.StatementRect;

@@ -108,7 +108,7 @@ void CDruckSeite::PrintShapeIndex(DeviceContext& dc, bool shape)
     heading(c4, c5, {required, PrintedUnitText("[M.-%]")});
     TextOutCentredOnPair(dc, c4, c5, y1 - 860, part(BallastShare::Display));
     TextOutCentredOnPair(dc, c0, c1, yh - 40, "40 - 50");
-    TextOutCentredOnPair(dc, c0, c1, yh - 370, "31,5 - 40");
+    TextOutCentredOnPair(dc, c0, c1, yh - 370, PrintedSizeText("31,5 - 40"));
     TextOutCentredOnPair(dc, c0, c1, y1 - 40, MakeTranslatedText(6382, "Summe"));
     if (!shape) {
         TextOutCentredOnPair(dc, c1, c2, yh - 40, "25");

@@ -157,10 +157,10 @@ void CDruckSeite::PrintCrystallisation(DeviceContext& dc)
     centred(3, y - 660, "[g]");
     centred(4, y - 660, PrintedUnitText("[M.-%]"));
     centred(5, y - 100, MakeTranslatedText(6284, "Soll"));
-    centred(5, y - 380, "<= 3,0 %");
+    centred(5, y - 380, PrintedSizeText("<= 3,0 %"));
     centred(5, y - 660, MakeTranslatedText(6331, "erfüllt?"));
     centred(0, yb - 40, "40 - 50");
-    centred(0, yb - 360, "31,5 - 40");
+    centred(0, yb - 360, PrintedSizeText("31,5 - 40"));
     centred(0, yb - 680, MakeTranslatedText(6332, "Gesamtergebnis"));
 
     const int rowY[] = {yb - 40, yb - 360, yb - 680};

@@ -2,6 +2,7 @@
 
 #include "common/StringTool.h"
 #include "common/Translate.h"
+#include "common/SizeText.h"
 #include "common/UnitText.h"
 #include "common/kurve/DiagramDrawing.h"
 #include "common/kurve/ReportText.h"
@@ -70,6 +71,11 @@ std::string MakeTranslatedText(int id, const std::string& german)
 std::string PrintedUnitText(const std::string& german)
 {
     return UnitText(german, true);
+}
+
+std::string PrintedSizeText(const std::string& german)
+{
+    return SizeText(german, true);
 }
 
 std::string FitTextToWidth(const DeviceContext& dc, const std::string& text, int maxWidth)

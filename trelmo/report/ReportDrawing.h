@@ -28,6 +28,8 @@ void DrawTaggedText(DeviceContext& dc, int x, int y, const std::string& text);
 std::string MakeTranslatedText(int id, const std::string& german);
 // A unit text ("ri [M.-%]") with the unit of shares by mass in the printed language.
 std::string PrintedUnitText(const std::string& german);
+// A size or limit text of the page ("31,5 - 40") with the decimal mark of the printed language.
+std::string PrintedSizeText(const std::string& german);
 
 // The longest beginning of the text (whole characters) whose width in the selected font is
 // at most maxWidth; the whole text when it fits.

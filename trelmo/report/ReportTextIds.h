@@ -63,3 +63,6 @@ inline constexpr int kTextMethodSievings = 22359;      // "Die Korngrößenverte
 inline constexpr int kTextMethodTwoSievings = 22360;   // "zwei Siebungen ermittelt"
 inline constexpr int kTextMethodThreeSievings = 22361; // "drei Siebungen ermittelt"
 inline constexpr int kTextShareUnitShort = 22362;      // "[M%]", the crushed-faces table's unit of shares
+// 5015 is the test part's name "Wasseraufnahme"; page X's summary line "Bestimmung der ..."
+// goes on in lower case.
+inline constexpr int kTextSummaryWaterAbsorption = 22370; // "Wasseraufnahme"

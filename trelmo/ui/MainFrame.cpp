@@ -319,6 +319,8 @@ void CMainFrame::TranslateMenuBar()
     SetGermanTexts();
     TranslateMenu(menuBar(), kMenuId);
     TranslateMenu(m_contextMenu, kContextMenuId);
+    // The bars' own menu (a right click beside them) names the tool bar by its title.
+    m_toolBar->setWindowTitle(ToQ(TranslatedText(kTextToolBarTitle, "Symbolleiste")));
     for (const auto& [id, action] : m_commands->Actions()) {
         const QString text = PlainText(action->text());
         action->setToolTip(text);

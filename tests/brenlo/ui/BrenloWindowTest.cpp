@@ -318,6 +318,7 @@ TEST(BrenloWindowTest, ShippedEnglishFileCoversTheWindows)
 {
     const fs::path shipped = fs::path(QALO_TEST_DATA).parent_path().parent_path() / "lang" / "QaloLang-en.txt";
     ShownTextsCheck check(shipped);
+    check.CheckUnitsAndDecimals();
     for (const char* code : {"de", "en"}) {
         SCOPED_TRACE(code);
         Folder data;

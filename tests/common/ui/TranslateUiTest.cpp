@@ -127,6 +127,28 @@ TEST(TranslateDialog, TranslatedFileSetsTheTextsAndCancelComesFromTheGlobalSecti
     EXPECT_EQ(folder.Read(), file);
 }
 
+// A unit or size of few letters is never added, but the entry a file has for it is shown, as
+// for any other text; one the file lacks stays German.
+TEST(TranslateDialog, TextsOfFewLettersShowTheirEntries)
+{
+    LanguageTestFolder folder;
+    const std::string file = LanguageTestFolder::Header()
+        + "\r\n\r\n[Dialog-614]\r\nIDC3004-de=[M.-%]\r\nIDC3004=[wt.-%]"
+          "\r\nIDC3005-de=31,5 - 40 mm\r\nIDC3005=31.5 - 40 mm"
+          "\r\n\r\n[Dialog-615]\r\nIDC3006=[vol.-%]";
+    folder.Write(file);
+
+    TestDialog d;
+    d.Add<QLabel>(3004, "[M.-%]");
+    d.Add<QLabel>(3005, "31,5 - 40 mm");
+    d.Add<QLabel>(3006, "[V.-%]");
+    TranslateDialog(d.dialog.get(), 614, 0);
+    EXPECT_EQ(d.Text(3004), "[wt.-%]");
+    EXPECT_EQ(d.Text(3005), "31.5 - 40 mm");
+    EXPECT_EQ(d.Text(3006), "[V.-%]") << "another dialog's entry";
+    EXPECT_EQ(folder.Read(), file);
+}
+
 // Only the texts the controls were made with are German defaults. A text set since then (a
 // record's value, a text translated already, the first item of an editable list) is neither
 // looked up, nor replaced by an entry of its id, nor added to the file.

@@ -15,6 +15,7 @@
 #include "grano/ui/FooApp.h"
 #include "grano/ui/GranoView.h"
 #include "grano/ui/KennwerteDruckDlg.h"
+#include "grano/ui/KennwerteListCtrl.h"
 #include "grano/ui/MainFrame.h"
 #include "grano/ui/OptionenDlg.h"
 #include "grano/ui/PropPage1.h"
@@ -41,6 +42,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -469,6 +472,7 @@ TEST(GranoWindow, ShippedEnglishFileCoversTheWindows)
     RecordingMessageBox messages;
     const fs::path shipped = SourceRoot() / "lang" / "QaloLang-en.txt";
     ShownTextsCheck check(shipped);
+    check.CheckUnitsAndDecimals();
     check.Allow(QStringLiteral("K (Hazen)")); // a formula's name
     for (const CVersuch& r : SampleRecords())
         for (int field = 0; field < 33; ++field)
@@ -508,6 +512,39 @@ TEST(GranoWindow, ShippedEnglishFileCoversTheWindows)
     }
     const std::string faults = check.Faults();
     EXPECT_TRUE(faults.empty()) << faults;
+}
+
+// The names of the values page's list are shown whole in either language, the longer English
+// ones ("Grading number [wt.-%]:") too: the column is as wide as its widest name.
+TEST(GranoWindow, ValueNamesFitTheirColumn)
+{
+    RecordingMessageBox messages;
+    const fs::path shipped = SourceRoot() / "lang" / "QaloLang-en.txt";
+    for (const char* code : {"de", "en"}) {
+        SCOPED_TRACE(code);
+        LanguageTestFolder language;
+        fs::copy_file(shipped, language.FileOf("en"));
+        Language().LanguageCode = code;
+        HandedOver h("Frostschutzgemisch 0/32");
+        CMainFrame frame(h.session);
+        ASSERT_TRUE(frame.Start());
+        frame.show();
+        frame.View()->Tabs()->setCurrentIndex(3);
+        QApplication::processEvents();
+        const QTableWidget* list = frame.View()->ValuesPage()->Values();
+        ASSERT_GT(list->rowCount(), 3);
+        // An item's text has the focus frame's margin and one pixel on each side.
+        const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+        const QFontMetrics metrics(list->font());
+        bool gradingNumber = false;
+        for (int r = 0; r < list->rowCount(); ++r) {
+            const QString name = list->item(r, 0)->text();
+            gradingNumber = gradingNumber || name.contains(Language().IsGerman() ? "Körnungsziffer" : "Grading number");
+            EXPECT_LE(metrics.horizontalAdvance(name) + margins, list->columnWidth(0)) << name.toStdString();
+        }
+        EXPECT_TRUE(gradingNumber);
+        messages.Script({MsgResult::No});
+    }
 }
 
 TEST(GranoWindow, AFailedWriteOnClosingKeepsTheProgramOpen)

@@ -3,10 +3,13 @@
 #include "common/kurve/LogDia.h"
 #include "common/platform/RecordingDeviceContext.h"
 #include "grano/ui/VseCanvas.h"
+#include "tests/support/LanguageTestFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 TEST(VseCanvas, AxisTitleAndNumbersStayInsideTheCanvas)
 {
@@ -34,5 +37,36 @@ TEST(VseCanvas, AxisTitleAndNumbersStayInsideTheCanvas)
             EXPECT_LE(highest, 0) << r.text << " above a canvas of " << c.w << " x " << c.h;
         }
         EXPECT_TRUE(titleSeen);
+    }
+}
+
+// The sizes under the x axis are written with the decimal mark of the window's language.
+TEST(VseCanvas, AxisNumbersFollowTheLanguage)
+{
+    const struct
+    {
+        const char* code;
+        std::vector<std::string> numbers;
+    } cases[] = {
+        {"de", {"0,001", "0,002", "0,006", "0,01", "0,02", "0,06", "0,2", "0,6", "2,0", "6,0", "20", "60"}},
+        {"en", {"0.001", "0.002", "0.006", "0.01", "0.02", "0.06", "0.2", "0.6", "2.0", "6.0", "20", "60"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        LanguageTestFolder language;
+        Language().LanguageCode = c.code;
+        RecordingDeviceContext dc;
+        CLogDia dia;
+        ASSERT_NE(dia.Create(dc, CVseCanvas::DiagramLayout(20000, 12000, 0.001)), 0);
+        CVseCanvas::SetAxisNumbers(dia, 0.001);
+        dia.zeichnen(dc);
+        for (const std::string& number : c.numbers)
+            EXPECT_NE(dc.FindText(number), nullptr) << number;
+        // No number of the other language beside them.
+        for (const std::string& text : dc.Texts()) {
+            if (!text.empty() && text[0] >= '0' && text[0] <= '9') {
+                EXPECT_EQ(text.find(Language().IsGerman() ? '.' : ','), std::string::npos) << text;
+            }
+        }
     }
 }

@@ -1,6 +1,7 @@
 // Every sample record's report printed in English with the shipped language file: no page may
 // draw a German program text (stored values aside), and the print adds no entry to the file.
 #include "ReportTestSupport.h"
+#include "SectionRecords.h"
 #include "tests/support/GermanTextCheck.h"
 #include "tests/support/LanguageTestFolder.h"
 
@@ -93,10 +94,58 @@ TEST(EnglishPages, SampleRecordsPrintNoGermanProgramText)
     EXPECT_EQ(language.ChangesSince(before), "");
 }
 
+// The sizes and limits the railway-ballast pages write themselves (the chart's axis, the
+// crystallisation's size class and limit, the shape tables' size class) take the decimal mark of
+// the printed language, and German print keeps the German one in an English program. So does
+// the summary's water-absorption line, in lower case after "Determination of".
+TEST(EnglishPages, BallastPagesWriteSizesInThePrintedLanguage)
+{
+    struct Case
+    {
+        const char* name;
+        const char* code;
+        bool printGerman;
+        std::vector<std::string> shown;
+        std::vector<std::string> notShown;
+    };
+    // The stored sieve sizes print as stored ("22.4" in the sieve table) in either language.
+    const std::vector<std::string> german = {"22,4", "31,5", "31,5 - 40", "<= 3,0 %", "Bestimmung der Wasseraufnahme:"};
+    const std::vector<std::string> englishForms = {"31.5 - 40", "<= 3.0 %", "Determination of water absorption:"};
+    const std::vector<std::string> english = {"22.4", "31.5", "31.5 - 40", "<= 3.0 %",
+                                              "Determination of water absorption:"};
+    const Case cases[] = {
+        {"german", "de", false, german, englishForms},
+        {"english", "en", false, english, german},
+        {"german print of an english program", "en", true, german, englishForms},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LanguageTestFolder language;
+        std::filesystem::copy_file(ShippedEnglish(), language.FileOf("en"));
+        Language().LanguageCode = c.code;
+        Language().PrintGerman = c.printGerman;
+        CVersuch record = sectionrecords::BallastRecord();
+        std::vector<std::string> texts;
+        for (int page = 1; page <= 2; ++page) {
+            RecordingDeviceContext dc(TypicalPrinter());
+            LaidOut(record, page)->PrintPage(dc, kPage);
+            for (const std::string& text : dc.Texts())
+                texts.push_back(text);
+        }
+        const auto printed = [&](const std::string& text) {
+            return std::find(texts.begin(), texts.end(), text) != texts.end();
+        };
+        for (const std::string& text : c.shown)
+            EXPECT_TRUE(printed(text)) << text;
+        for (const std::string& text : c.notShown)
+            EXPECT_FALSE(printed(text)) << text;
+    }
+}
+
 TEST(EnglishPages, CheckFindsGermanTextsButNotDataOrEnglish)
 {
     GermanTextCheck check(ShippedEnglish());
-    check.AllowData("Kieswerk Süd|Baustelle Nord");
+    check.AllowData("Kieswerk Süd|Baustelle Nord|Feinanteil f1,5");
     struct Case
     {
         const char* text;
@@ -111,6 +160,10 @@ TEST(EnglishPages, CheckFindsGermanTextsButNotDataOrEnglish)
         {"Körnungsziffer [M.-%]:", true},
         {"ri [M.-%]", true},
         {"[M%]", true},
+        {"31,5 - 40", true},
+        {"Required <= 3,0 %", true},
+        {"1,5", false}, // a stored number
+        {"A, B", false},
         {"ri [wt.-%]", false},
         {"Kieswerk Süd", false},   // a stored name
         {"Baustelle Nord", false}, // a stored caption

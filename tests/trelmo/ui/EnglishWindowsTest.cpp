@@ -44,6 +44,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetricsF>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>
@@ -129,6 +130,7 @@ TEST_F(EnglishWindowsTest, MainWindowMenusAndDialogs)
 {
     m_app.SetPermission(false, true);
     ShownTextsCheck check(Shipped());
+    check.CheckUnitsAndDecimals();
     AllowSampleData(check);
     InBothLanguages([&](CMainFrame& frame) {
         if (!Language().IsGerman()) {
@@ -139,6 +141,11 @@ TEST_F(EnglishWindowsTest, MainWindowMenusAndDialogs)
         SelectNumber("12-3-25004");
         Settle();
         check.Take("main window", &frame);
+        // The menu of the bars (a right click beside them) names the tool bar.
+        const std::unique_ptr<QMenu> bars(frame.createPopupMenu());
+        ASSERT_NE(bars, nullptr);
+        ASSERT_FALSE(bars->actions().isEmpty());
+        check.Take("bars menu", bars.get());
 
         std::vector<std::pair<std::string, std::unique_ptr<QDialog>>> dialogs;
         const auto add = [&](const char* name, QDialog* dialog) { dialogs.emplace_back(name, dialog); };
@@ -233,6 +240,7 @@ TEST_F(EnglishWindowsTest, EveryTestPartEditor)
         {"VA_GS_LAENGER100", "12-3-25052", 0}, {"VA_GS_REINHEIT", "12-3-25052", 0},
     };
     ShownTextsCheck check(Shipped());
+    check.CheckUnitsAndDecimals();
     AllowSampleData(check);
     InBothLanguages([&](CMainFrame&) {
         CTestPartDispatch* dispatch = View().findChild<CTestPartDispatch*>();

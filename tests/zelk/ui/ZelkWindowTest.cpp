@@ -2,6 +2,7 @@
 #include "common/NumberText.h"
 #include "common/OwnTextIds.h"
 #include "common/ProductVersion.h"
+#include "common/kurve/BuiltInMaterials.h"
 #include "common/kurve/ui/IndiSiebEditorDlg.h"
 #include "common/kurve/ui/NeuesSiebDlg.h"
 #include "common/kurve/ui/SiebturmAuswahlDlg.h"
@@ -570,6 +571,7 @@ TEST(ZelkWindow, ShippedEnglishFileCoversTheWindows)
     RecordingMessageBox messages;
     const std::filesystem::path shipped = SourceRoot() / "lang" / "QaloLang-en.txt";
     ShownTextsCheck check(shipped);
+    check.CheckUnitsAndDecimals();
     check.AllowData(MixFile());
     check.Allow(QStringLiteral("1-10"));
     check.Allow(QStringLiteral("11-20"));
@@ -589,6 +591,9 @@ TEST(ZelkWindow, ShippedEnglishFileCoversTheWindows)
             std::string catalogue;
             ASSERT_TRUE(FileIo::ReadAll(data / "pordex" / "material_def.dat", catalogue));
             check.AllowData(Cp1252ToUtf8(catalogue));
+            // The built-in definitions' names ("31,5/63 Gleisschotter") are names as well.
+            for (const std::string& line : BuiltInMaterialLines(true))
+                check.AllowData(line);
             check.AllowData(data.Path().string());
             TestFolder::Put(data / "zelk" / "tmp.qlm", MixFile());
             CZelkSession session;

@@ -1,5 +1,7 @@
 #include "trelmo/editors/ui/KornformDlg.h"
 
+#include "common/UnitText.h"
+#include "common/ui/DialogTools.h"
 #include "trelmo/editors/KornformModel.h"
 
 #include <QGridLayout>
@@ -12,7 +14,7 @@ CKornformDlg::CKornformDlg(KornformModel& model, QWidget* parent) : CMassShareDl
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
     grid->addWidget(new QLabel(QStringLiteral("[g]"), this), 0, 1, Qt::AlignHCenter);
-    grid->addWidget(new QLabel(QStringLiteral("[M.-%]"), this), 0, 2, Qt::AlignHCenter);
+    grid->addWidget(new QLabel(ToQ(UnitText("[M.-%]")), this), 0, 2, Qt::AlignHCenter);
     AddMassShareRows(
         grid,
         {

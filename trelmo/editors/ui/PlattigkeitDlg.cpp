@@ -1,5 +1,6 @@
 #include "trelmo/editors/ui/PlattigkeitDlg.h"
 
+#include "common/SizeText.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/Label.h"
 #include "trelmo/editors/EditorFlags.h"
@@ -89,8 +90,8 @@ void CPlattigkeitDlg::ToControls()
 {
     m_display = m_flakiness.RequirementDisplay();
     for (int r = 0; r < PlattigkeitModel::kRows; ++r) {
-        m_fractions[r] = PlattigkeitModel::kFractions[r];
-        m_slots[r] = PlattigkeitModel::kSlots[r];
+        m_fractions[r] = SizeText(PlattigkeitModel::kFractions[r]);
+        m_slots[r] = SizeText(PlattigkeitModel::kSlots[r]);
     }
     CEditorDlg::ToControls();
 }

@@ -1,6 +1,7 @@
 #include "trelmo/editors/ui/WBS2PropPage1.h"
 
 #include "common/Translate.h"
+#include "common/UnitText.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
 #include "common/ui/TypedNumberField.h"
@@ -128,7 +129,7 @@ bool CWBS2PropPage1::OnInitDialog()
     m_list->SetColumns({{ToQ(TranslatedText(kTextWbsRangeColumn, "Bereich") + " [kg]"), 200},
                         {ToQ(TranslatedText(kTextWbsActualColumn, "Ist")), 100},
                         {ToQ(TranslatedText(kTextWbsActualColumn, "Ist") + " [%]"), 100},
-                        {ToQ(TranslatedText(kTextWbsRequiredColumn, "Soll") + " [M.-%]"), 100},
+                        {ToQ(TranslatedText(kTextWbsRequiredColumn, "Soll") + UnitText(" [M.-%]")), 100},
                         {ToQ(TranslatedText(kTextWbsMetColumn, "erfüllt")), 40}});
     m_list->SetRowCount(WbsMassModel::kListRows);
     m_weight->setCurrentIndex(m_model.WeightClass);
