@@ -488,6 +488,7 @@ TEST(PordexWindow, ShippedEnglishFileCoversTheWindows)
     RecordingMessageBox messages;
     const fs::path shipped = SourceRoot() / "lang" / "QaloLang-en.txt";
     ShownTextsCheck check(shipped);
+    check.CheckUnitsAndDecimals();
     SampleFolder sample;
     for (const char* file :
          {"pordex/material_def.dat", "pordex/spezifizierungen.dat", "Kategorien.db", "SiebeUndTuerme.db"}) {
