@@ -162,6 +162,42 @@ TEST(Sections, ResultTableRowsNotesAndWarning)
     EXPECT_EQ(dc.FindText("Stoffe organ. Urspr.:")->points[0].y, -10450);
 }
 
+TEST(Sections, ResultLabelKeepsAGapToAWideFraction)
+{
+    struct Case
+    {
+        const char* line;
+        const char* label;
+        const char* fraction;
+        bool narrowerFont;
+    };
+    const Case cases[] = {
+        {"Kornform für [mm]:@31.5-45.0@11.0@20@2", "Kornform für [mm]:", "31.5-45.0", true},
+        {"Kornform für [mm]:@4-8@11.0@20@2", "Kornform für [mm]:", "4-8", false},
+        {"Durchgang: @0.063@1.2@<= 3@2@", "Durchgang: ", "0.063", false},
+    };
+    for (const Case& c : cases) {
+        CVersuch record;
+        record.SetFieldPart(Fld::ShapeSettings, 2, c.line);
+        auto page = LaidOut(record);
+        RecordingDeviceContext dc(TypicalPrinter());
+        page->PrintGradingResults(dc, -10000);
+        const int x = page->Layout().ResultTableOrigin.x;
+        const DcRecord* label = dc.FindText(c.label);
+        const DcRecord* fraction = dc.FindText(c.fraction);
+        ASSERT_NE(label, nullptr) << c.line;
+        ASSERT_NE(fraction, nullptr) << c.line;
+        const Extent l = ExtentOf(*label);
+        const Extent v = ExtentOf(*fraction);
+        // At least 1 mm free between label and value; the value inside its column, centred.
+        EXPECT_GE(v.left - l.right, 100) << c.line;
+        EXPECT_LE(v.right, x + 1600) << c.line;
+        EXPECT_EQ(fraction->points[0].x, x + 800) << c.line;
+        EXPECT_EQ(fraction->state.font.height < 330, c.narrowerFont) << c.line;
+        EXPECT_TRUE(dc.StateIsAsConstructed()) << dc.StateChangesSinceConstruction();
+    }
+}
+
 TEST(Sections, SievingDataChainsTheColumns)
 {
     struct Case
