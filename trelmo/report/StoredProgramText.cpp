@@ -10,6 +10,8 @@
 #include "trelmo/report/ReportDrawing.h"
 
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -105,7 +107,7 @@ std::string EntryOf(BraskLangFile& file, int id)
 }
 
 // The file of the current language and, when that is another, the English file beside it,
-// each held open for one recognition, so that its many look-ups take the lock once.
+// held open while the spellings are read, so that the many look-ups take the lock once.
 class LookupSession
 {
 public:
@@ -159,46 +161,88 @@ private:
     std::unique_lock<std::mutex> m_englishLock;
 };
 
-// The ways a program text of the id may have been stored: German, English and the current
-// language.
-std::vector<std::string> Spellings(const LookupSession& session, int id)
+// The ways each stored text may have been written: German, English and the current language.
+using SpellingTable = std::map<int, std::vector<std::string>>;
+
+SpellingTable ReadSpellings()
 {
-    if (id == 0)
-        return {std::string()};
-    std::vector<std::string> spellings{GermanOf(id)};
-    for (const std::string& entry : {session.English(id), session.Current(id)}) {
-        if (!entry.empty())
-            spellings.push_back(entry);
+    const LookupSession session;
+    SpellingTable table;
+    for (const StoredText& text : kStoredTexts) {
+        std::vector<std::string>& spellings = table[text.id];
+        spellings.push_back(text.german);
+        for (const std::string& entry : {session.English(text.id), session.Current(text.id)}) {
+            if (!entry.empty())
+                spellings.push_back(entry);
+        }
     }
-    return spellings;
+    return table;
+}
+
+// A language file as far as a change to it shows: path, size and time of the last write.
+std::string FileStamp(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec)
+        return path.string() + "|-";
+    const auto time = std::filesystem::last_write_time(path, ec);
+    return path.string() + "|" + std::to_string(size) + "|" + std::to_string(time.time_since_epoch().count());
+}
+
+// The spellings, read again only when the language or one of its files changed: a page asks
+// for every label it prints, and each look-up would search the whole file.
+std::shared_ptr<const SpellingTable> KnownSpellings()
+{
+    static std::mutex mutex;
+    static std::string cachedKey;
+    static std::shared_ptr<const SpellingTable> cached;
+    const std::filesystem::path current = LanguageFilePath();
+    const std::string key =
+        Language().LanguageCode + "|" + FileStamp(current) + "|" + FileStamp(current.parent_path() / "QaloLang-en.txt");
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!cached || key != cachedKey) {
+        cached = std::make_shared<const SpellingTable>(ReadSpellings());
+        // Reading may have created the current file: stamp it as it is now.
+        cachedKey = Language().LanguageCode + "|" + FileStamp(current) + "|"
+            + FileStamp(current.parent_path() / "QaloLang-en.txt");
+    }
+    return cached;
+}
+
+const std::vector<std::string>& Spellings(const SpellingTable& table, int id)
+{
+    static const std::vector<std::string> none{std::string()};
+    const auto found = table.find(id);
+    return found == table.end() ? none : found->second;
 }
 
 // The suffix with its unit of shares by mass in each spelling.
-std::vector<std::string> SuffixSpellings(const LookupSession& session, const std::string& suffix)
+std::vector<std::string> SuffixSpellings(const SpellingTable& table, const std::string& suffix)
 {
     static const std::string unit = "M.-%";
     const std::size_t at = suffix.find(unit);
     if (at == std::string::npos)
         return {suffix};
     std::vector<std::string> spellings;
-    for (const std::string& spelling : Spellings(session, kTextMassPercentUnit))
+    for (const std::string& spelling : Spellings(table, kTextMassPercentUnit))
         spellings.push_back(std::string(suffix).replace(at, unit.size(), spelling));
     return spellings;
 }
 
-bool IsSpelling(const LookupSession& session, const std::string& stored, int id)
+bool IsSpelling(const SpellingTable& table, const std::string& stored, int id)
 {
-    for (const std::string& spelling : Spellings(session, id)) {
+    for (const std::string& spelling : Spellings(table, id)) {
         if (stored == spelling)
             return true;
     }
     return false;
 }
 
-bool MatchesForm(const LookupSession& session, const std::string& stored, const LabelForm& form)
+bool MatchesForm(const SpellingTable& table, const std::string& stored, const LabelForm& form)
 {
-    const std::vector<std::string> suffixes = SuffixSpellings(session, form.suffix);
-    for (const std::string& word : Spellings(session, form.id)) {
+    const std::vector<std::string> suffixes = SuffixSpellings(table, form.suffix);
+    for (const std::string& word : Spellings(table, form.id)) {
         for (const std::string& suffix : suffixes) {
             if (stored == word + suffix)
                 return true;
@@ -213,9 +257,9 @@ std::string Printed(int id)
 }
 
 // The remainder of text after a beginning in one of the id's spellings; false without one.
-bool StripStart(const LookupSession& session, std::string& text, int id)
+bool StripStart(const SpellingTable& table, std::string& text, int id)
 {
-    for (const std::string& spelling : Spellings(session, id)) {
+    for (const std::string& spelling : Spellings(table, id)) {
         if (!spelling.empty() && text.compare(0, spelling.size(), spelling) == 0) {
             text.erase(0, spelling.size());
             return true;
@@ -224,9 +268,9 @@ bool StripStart(const LookupSession& session, std::string& text, int id)
     return false;
 }
 
-bool StripEnd(const LookupSession& session, std::string& text, int id)
+bool StripEnd(const SpellingTable& table, std::string& text, int id)
 {
-    for (const std::string& spelling : Spellings(session, id)) {
+    for (const std::string& spelling : Spellings(table, id)) {
         if (!spelling.empty() && text.size() >= spelling.size()
             && text.compare(text.size() - spelling.size(), spelling.size(), spelling) == 0) {
             text.erase(text.size() - spelling.size());
@@ -242,9 +286,10 @@ std::string StoredProgramText::Label(const std::string& stored)
 {
     if (stored.empty())
         return stored;
-    const LookupSession session;
+    const std::shared_ptr<const SpellingTable> known = KnownSpellings();
+    const SpellingTable& table = *known;
     for (const LabelForm& form : kLabels) {
-        if (MatchesForm(session, stored, form))
+        if (MatchesForm(table, stored, form))
             return Printed(form.id) + PrintedUnitText(form.suffix);
     }
     return stored;
@@ -252,10 +297,11 @@ std::string StoredProgramText::Label(const std::string& stored)
 
 bool StoredProgramText::IsLabel(const std::string& stored, int id)
 {
-    const LookupSession session;
+    const std::shared_ptr<const SpellingTable> known = KnownSpellings();
+    const SpellingTable& table = *known;
     for (const LabelForm& form : kLabels) {
         if (form.id == id)
-            return MatchesForm(session, stored, form);
+            return MatchesForm(table, stored, form);
     }
     return false;
 }
@@ -264,9 +310,10 @@ std::string StoredProgramText::Choice(const std::string& stored, std::initialize
 {
     if (stored.empty())
         return stored;
-    const LookupSession session;
+    const std::shared_ptr<const SpellingTable> known = KnownSpellings();
+    const SpellingTable& table = *known;
     for (int id : ids) {
-        if (IsSpelling(session, stored, id))
+        if (IsSpelling(table, stored, id))
             return Printed(id);
     }
     return stored;
@@ -274,11 +321,12 @@ std::string StoredProgramText::Choice(const std::string& stored, std::initialize
 
 std::string StoredProgramText::RequirementNote(const std::string& stored)
 {
-    const LookupSession session;
+    const std::shared_ptr<const SpellingTable> known = KnownSpellings();
+    const SpellingTable& table = *known;
     std::string limit = stored;
-    if (!StripStart(session, limit, kTextNoteRequired) || !StripEnd(session, limit, kTextNoteMet))
+    if (!StripStart(table, limit, kTextNoteRequired) || !StripEnd(table, limit, kTextNoteMet))
         return stored;
-    const bool notMet = StripEnd(session, limit, kTextNoteNot);
+    const bool notMet = StripEnd(table, limit, kTextNoteNot);
     // The limit is followed by one blank before "nicht "/"erfüllt".
     if (limit.empty() || limit.back() != ' ')
         return stored;
