@@ -290,7 +290,7 @@ std::string StoredProgramText::Label(const std::string& stored)
     const SpellingTable& table = *known;
     for (const LabelForm& form : kLabels) {
         if (MatchesForm(table, stored, form))
-            return Printed(form.id) + PrintedUnitText(form.suffix);
+            return Printed(form.id) + UnitText(form.suffix, true);
     }
     return stored;
 }
