@@ -107,7 +107,8 @@ std::string EntryOf(BraskLangFile& file, int id)
 }
 
 // The file of the current language and, when that is another, the English file beside it,
-// held open while the spellings are read, so that the many look-ups take the lock once.
+// held open while the spellings are read (under the lock of their cache), so that the many
+// look-ups take the file's lock once.
 class LookupSession
 {
 public:
@@ -120,7 +121,6 @@ public:
         std::error_code ec;
         if (path.parent_path().empty() || !std::filesystem::is_regular_file(path, ec))
             return;
-        m_englishLock = std::unique_lock<std::mutex>(EnglishMutex());
         m_english = EnglishFile().Begin(path, "en", Language().FileLockTimeoutMs);
     }
     ~LookupSession()
@@ -145,11 +145,6 @@ public:
     }
 
 private:
-    static std::mutex& EnglishMutex()
-    {
-        static std::mutex mutex;
-        return mutex;
-    }
     static BraskLangFile& EnglishFile()
     {
         static BraskLangFile file;
@@ -158,7 +153,6 @@ private:
 
     bool m_current = false;
     bool m_english = false;
-    std::unique_lock<std::mutex> m_englishLock;
 };
 
 // The ways each stored text may have been written: German, English and the current language.
