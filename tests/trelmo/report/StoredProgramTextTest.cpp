@@ -59,14 +59,24 @@ const LabelCase kLabelCases[] = {
 TEST(StoredProgramText, LabelsPrintInThePagesLanguage)
 {
     ShippedEnglishFolder folder;
-    const std::string before = folder.language.Read();
     for (const LabelCase& c : kLabelCases)
         EXPECT_EQ(StoredProgramText::Label(c.stored), c.english) << c.stored;
     Language().PrintGerman = true;
     for (const LabelCase& c : kLabelCases)
         EXPECT_EQ(StoredProgramText::Label(c.stored), c.german) << c.stored;
-    // Recognising a text asks the translators for nothing.
-    EXPECT_EQ(folder.language.ChangesSince(before), "");
+}
+
+TEST(StoredProgramText, RecognisingAddsNoEntryToTheLanguageFile)
+{
+    LanguageTestFolder language;
+    // A file that knows only the water content's label.
+    language.Write(LanguageTestFolder::Header()
+                   + "\r\n[MsgString]\r\nIDS-5180-de=Wassergehalt\r\nIDS-5180=Water content\r\n");
+    const std::string before = language.Read();
+    EXPECT_EQ(StoredProgramText::Label("Durchgang: "), "Durchgang: ");
+    EXPECT_EQ(StoredProgramText::Label("Wassergehalt [%]:"), "Water content [%]:");
+    EXPECT_EQ(StoredProgramText::Choice("Halde 3", {kTextOpenStockpile}), "Halde 3");
+    EXPECT_EQ(language.ChangesSince(before), "");
 }
 
 TEST(StoredProgramText, EnglishFormsAreRecognisedWhenTheLanguageIsGerman)
