@@ -1,7 +1,10 @@
 // Single sections of the report page on the recording device context.
 #include "ReportTestSupport.h"
+#include "tests/support/LanguageTestFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 using namespace reporttest;
 
@@ -196,6 +199,23 @@ TEST(Sections, ResultLabelKeepsAGapToAWideFraction)
         EXPECT_EQ(fraction->state.font.height < 330, c.narrowerFont) << c.line;
         EXPECT_TRUE(dc.StateIsAsConstructed()) << dc.StateChangesSinceConstruction();
     }
+}
+
+TEST(Sections, FlowCoefficientSavedInEnglishKeepsItsDecimalsInGerman)
+{
+    LanguageTestFolder language;
+    std::filesystem::copy_file(std::filesystem::path(QALO_TEST_DATA).parent_path().parent_path() / "lang"
+                                   / "QaloLang-en.txt",
+                               language.FileOf("en"));
+    Language().PrintGerman = true;
+    CVersuch record;
+    record.SetFieldPart(Fld::FlowOrCrystal, 8, "Flow coefficient [s]:@@12.50@@1@");
+    auto page = LaidOut(record);
+    RecordingDeviceContext dc(TypicalPrinter());
+    page->PrintGradingResults(dc, -10000);
+    EXPECT_NE(dc.FindText("Fließkoeffizient [s]:"), nullptr);
+    EXPECT_NE(dc.FindText("12.50"), nullptr);
+    EXPECT_EQ(dc.FindText("Flow coefficient [s]:"), nullptr);
 }
 
 TEST(Sections, SievingDataChainsTheColumns)
