@@ -1,10 +1,10 @@
 #pragma once
 
+#include "trelmo/records/StoredTextIds.h" // the labels and choices stored into records
+
 // Text ids of the captions, messages and report labels of the flow-coefficient,
 // crystallisation, over-100-mm, ballast-purity and environmental-compatibility editors.
 inline constexpr int kTextFlowCaption = 5120;        // "Fließkoeffizient   Prüf-Nr.: "
-inline constexpr int kTextFlowReportLabel = 5208;    // "Fließkoeffizient [s]:"
-inline constexpr int kTextFlowDensityLabel = 5209;   // "Rohdichte Fließk. [Mg/m³]:"
 inline constexpr int kTextNoDataCaption = 5232;      // "Keine Daten vorhanden"
 inline constexpr int kTextCrystalCaption = 5233;     // "Kristallisation   Prüf-Nr.: "
 inline constexpr int kTextCrystalNoSieving = 5234;   // "Es sind noch keine Siebungsdaten vorhanden!"

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "trelmo/records/StoredTextIds.h" // the labels and choices stored into records
+
 // Text ids of the particle-shape, flakiness and petrography editors: captions, messages and
 // the labels their openers store into report lines. Each id keeps its number for good. The
 // caption of the message that no sieving is there yet is kTextNoDataCaption (5232).
-inline constexpr int kTextShapeLabel = 5204;              // "Kornform:" (report line)
-inline constexpr int kTextShapeFractionLabel = 5205;      // "Kornform für [mm]"
-inline constexpr int kTextShapeIndexLabel = 5206;         // "Kornformkennzahl"
-inline constexpr int kTextFlakinessLabel = 5207;          // "Plattigkeitskennzahl [%]:"
 inline constexpr int kTextRailwayShapeCaption = 5229;     // "Kornform    Prüf-Nr."
 inline constexpr int kTextBallastShapeCaption = 5230;     // "Kornformkennzahl  Prüf-Nr.: "
 inline constexpr int kTextShapeNoSieving = 5231;          // "Es sind noch keine Siebungsdaten vorhanden!"

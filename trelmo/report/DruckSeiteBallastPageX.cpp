@@ -7,6 +7,7 @@
 #include "common/platform/DeviceContext.h"
 #include "trelmo/records/Versuch.h"
 #include "trelmo/report/DcTextStateSaver.h"
+#include "trelmo/report/RecordTexts.h"
 #include "trelmo/report/ReportDrawing.h"
 #include "trelmo/report/ReportTextIds.h"
 
@@ -51,9 +52,7 @@ void CDruckSeite::PrintBallastHeader(DeviceContext& dc)
         {MakeTranslatedText(6262, "geprüft am:"), FormatCompactDateTime(basic(Basic::TestDate))},
     };
     const Row sampling[] = {
-        {MakeTranslatedText(6263, "Entnahmestelle:"),
-         basic(BallastBasic::PlaceText) + ", " + basic(BallastBasic::CleaningText) + ", "
-             + basic(BallastBasic::LoadingText) + ", " + basic(BallastBasic::StockpileText)},
+        {MakeTranslatedText(6263, "Entnahmestelle:"), SamplingPointText(r)},
         {MakeTranslatedText(6264, "Entnahme durch:"), basic(Basic::SampledBy)},
         {MakeTranslatedText(6265, "Entnahme am:"), FormatCompactDateTime(basic(Basic::SamplingDate))},
         {MakeTranslatedText(6266, "Witterung bei Probenahme:"), basic(BallastBasic::Weather)},

@@ -5,10 +5,12 @@
 #include "common/StringTool.h"
 #include "common/kurve/ReportText.h"
 #include "common/platform/DeviceContext.h"
+#include "trelmo/records/StoredTextIds.h"
 #include "trelmo/records/Versuch.h"
 #include "trelmo/report/DcStateSaver.h"
 #include "trelmo/report/RecordTexts.h"
 #include "trelmo/report/ReportDrawing.h"
+#include "trelmo/report/StoredProgramText.h"
 
 #include <algorithm>
 #include <vector>
@@ -138,10 +140,11 @@ int CDruckSeite::PrintGradingResults(DeviceContext& dc, int y)
             break;
         case Organic:
             DrawNoteText(dc, x - 2300, y, MakeTranslatedText(6120, "Stoffe organ. Urspr.:"));
-            DrawNoteText(dc, x + 300, y, *item.text);
+            DrawNoteText(dc, x + 300, y, OrganicColourText(*item.text));
             break;
         case OrganicMore:
-            DrawNoteText(dc, x + 300, y, *item.text);
+            DrawNoteText(dc, x + 300, y,
+                         StoredProgramText::Choice(*item.text, {kTextOrganicHarmless, kTextOrganicFurtherTest}));
             break;
         case LossWarning: {
             DcStateSaver state(dc, BkMode::Transparent);
@@ -167,6 +170,11 @@ void CDruckSeite::PrintResultRow(DeviceContext& dc, int x, int y, const std::str
     for (int i = 0; i < 6; ++i)
         c[i] = CStringTool::GetField(row, '@', i);
     c[4] = FulfilmentText(c[4]);
+    // A flow coefficient keeps its decimals; other values lose trailing zeros.
+    const bool flow = c[0].find("Fließ") != std::string::npos || StoredProgramText::IsLabel(c[0], kTextFlowReportLabel)
+        || StoredProgramText::IsLabel(c[0], kTextFlowDensityLabel);
+    if (!header)
+        c[0] = StoredProgramText::Label(c[0]);
     const int x1 = x + 2200;
     const int x2 = x + 4900;
     const Font& cellFont = header ? m_fonts.Times310 : m_fonts.Courier330;
@@ -179,9 +187,11 @@ void CDruckSeite::PrintResultRow(DeviceContext& dc, int x, int y, const std::str
 
     dc.SetTextAlign(TextAlign::Center | TextAlign::Top);
     dc.SelectFont(cellFont);
-    dc.TextOut(x + 800, y, c[1]);
-    // A flow coefficient keeps its decimals; other values lose trailing zeros.
-    if (c[0].find("Fließ") == std::string::npos)
+    if (header)
+        dc.TextOut(x + 800, y, c[1]);
+    else // A fraction wider than the sieve column ("31.5-45.0") keeps a gap to its label.
+        TextOutCentredFitted(dc, x + 50, x + 1550, y, c[1]);
+    if (!flow)
         c[2] = TrimMeasuredValue(c[2]);
     dc.TextOut(x1, y, c[2]);
     if (header)

@@ -6,6 +6,7 @@
 #include "trelmo/records/Versuch.h"
 #include "trelmo/report/DcStateSaver.h"
 #include "trelmo/report/ReportDrawing.h"
+#include "trelmo/report/StoredProgramText.h"
 
 namespace {
 
@@ -115,7 +116,8 @@ int CDruckSeite::PrintSievingData(DeviceContext& dc, int y)
 int CDruckSeite::PrintCharacteristicValues(DeviceContext& dc, int y)
 {
     const std::string list = m_record->GetFieldPart(Fld::GradingResults, Grading::Characteristics);
-    const std::string uSentence = m_record->GetFieldPart(Fld::GradingResults, Grading::CharacteristicNote);
+    const std::string uSentence =
+        StoredProgramText::RequirementNote(m_record->GetFieldPart(Fld::GradingResults, Grading::CharacteristicNote));
     if (y != 0)
         m_layout.CharacteristicsOrigin.y = y;
     const int x = m_layout.CharacteristicsOrigin.x;
@@ -133,7 +135,7 @@ int CDruckSeite::PrintCharacteristicValues(DeviceContext& dc, int y)
         if (!m_space.Place(PageSpace::Characteristics, item, y - (note ? 320 : 0) - 330))
             break;
         dc.SelectFont(m_fonts.Times310);
-        dc.TextOut(x, y, label);
+        dc.TextOut(x, y, StoredProgramText::Label(label));
         dc.SelectFont(m_fonts.Courier330);
         dc.TextOut(x + 2900, y, CStringTool::GetField(list, '@', 2 * item + 1));
         if (note) {

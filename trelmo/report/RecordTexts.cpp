@@ -1,10 +1,15 @@
 #include "trelmo/report/RecordTexts.h"
 
 #include "common/platform/Utf8Text.h"
+#include "trelmo/records/RecordFields.h"
+#include "trelmo/records/StoredTextIds.h"
+#include "trelmo/records/Versuch.h"
 #include "trelmo/report/ReportDrawing.h"
+#include "trelmo/report/StoredProgramText.h"
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
 
 void WrapTextToLines(std::vector<std::string>& lines, int maxLength)
 {
@@ -84,4 +89,55 @@ std::string TrimMeasuredValue(const std::string& value)
     if (!out.empty() && out.back() == '.')
         out.pop_back();
     return out;
+}
+
+std::string OrganicColourText(const std::string& stored)
+{
+    const std::size_t colon = stored.find(": ");
+    const std::size_t semicolon = stored.rfind("; ");
+    if (colon == std::string::npos || semicolon == std::string::npos || semicolon < colon)
+        return stored;
+    const std::string label = stored.substr(0, colon);
+    const std::string colour = stored.substr(colon + 2, semicolon - colon - 2);
+    const std::string comparison = stored.substr(semicolon + 2);
+    return StoredProgramText::Choice(label, {kTextOrganicColour}) + ": "
+        + StoredProgramText::Choice(colour, {kTextColourlessToYellow, kTextReddishToBlack}) + "; "
+        + StoredProgramText::Choice(comparison, {kTextOrganicLighter, kTextOrganicDarker});
+}
+
+namespace {
+
+// The text of one sampling choice: the ids its stored number stands for; a number outside
+// the list ("other") leaves the text as typed, no number at all lets any choice match.
+std::string SamplingChoiceText(const CVersuch& record, int numberPart, int textPart,
+                               std::initializer_list<std::initializer_list<int>> choices)
+{
+    const std::string text = record.GetFieldPart(Fld::Basic, textPart);
+    const std::string number = record.GetFieldPart(Fld::Basic, numberPart);
+    int n = 0;
+    for (const std::initializer_list<int>& ids : choices) {
+        if (number == std::to_string(n++))
+            return StoredProgramText::Choice(text, ids);
+    }
+    if (!number.empty() && number != "-1")
+        return text;
+    for (const std::initializer_list<int>& ids : choices) {
+        const std::string printed = StoredProgramText::Choice(text, ids);
+        if (printed != text)
+            return printed;
+    }
+    return text;
+}
+
+} // namespace
+
+std::string SamplingPointText(const CVersuch& record)
+{
+    using namespace BallastBasic;
+    return SamplingChoiceText(record, PlaceChoice, PlaceText,
+                              {{kTextPlaceWorks, kTextPlaceRcPlant}, {kTextPlaceRailLoading}, {kTextPlaceLorryLoading}})
+        + ", " + SamplingChoiceText(record, CleaningChoice, CleaningText, {{kTextWithCleaning}, {kTextWithoutCleaning}})
+        + ", " + SamplingChoiceText(record, LoadingChoice, LoadingText, {{kTextWheelLoader}}) + ", "
+        + SamplingChoiceText(record, StockpileChoice, StockpileText,
+                             {{kTextFromSilo}, {kTextFromConveyor}, {kTextBeltDischarge}, {kTextOpenStockpile}});
 }

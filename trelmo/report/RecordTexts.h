@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class CVersuch;
+
 // Refills lines with the wrapped lines of its first element: blanks trimmed and collapsed,
 // words appended (each with one blank) while word and line together stay below maxLength; a
 // line that cannot take the next word is pushed even when empty. At least one line (" ").
@@ -23,3 +25,13 @@ std::string FulfilmentText(const std::string& code);
 // A measured value as the result table prints it: with a decimal point, trailing zeros and
 // then a trailing point removed ("12.50" -> "12.5", "3.00" -> "3").
 std::string TrimMeasuredValue(const std::string& value);
+
+// The organic-matter line "Farbe: <colour>; <comparison>" in the page's language: the label,
+// a colour of the editor's list and the comparison as StoredProgramText prints them; a typed
+// colour, and a line of any other form, as stored.
+std::string OrganicColourText(const std::string& stored);
+
+// Page X's sampling point: the four sampling choices of the railway basic data, each printed
+// in the page's language when it is the text of its stored choice number (or, stored without
+// a number, of one of its group's choices), a text typed for "other" as stored.
+std::string SamplingPointText(const CVersuch& record);

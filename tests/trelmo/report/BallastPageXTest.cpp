@@ -1,8 +1,12 @@
 // Page X of a railway-ballast record on the recording device context.
 #include "ReportTestSupport.h"
 #include "SectionRecords.h"
+#include "tests/support/LanguageTestFolder.h"
+#include "trelmo/report/RecordTexts.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 using namespace reporttest;
 using namespace sectionrecords;
@@ -68,6 +72,81 @@ TEST(BallastPageX, HeaderBlockValues)
     RecordingDeviceContext empty(TypicalPrinter());
     page->PrintBallastHeader(empty);
     EXPECT_EQ(ValueBeside(empty, "Entnahmestelle:"), ", , , ");
+}
+
+TEST(BallastPageX, SamplingPointChoicesPrintInThePagesLanguage)
+{
+    LanguageTestFolder language;
+    std::filesystem::copy_file(std::filesystem::path(QALO_TEST_DATA).parent_path().parent_path() / "lang"
+                                   / "QaloLang-en.txt",
+                               language.FileOf("en"));
+    struct Choice
+    {
+        int number;
+        int text;
+    };
+    const Choice choices[] = {{BallastBasic::PlaceChoice, BallastBasic::PlaceText},
+                              {BallastBasic::CleaningChoice, BallastBasic::CleaningText},
+                              {BallastBasic::LoadingChoice, BallastBasic::LoadingText},
+                              {BallastBasic::StockpileChoice, BallastBasic::StockpileText}};
+    struct Case
+    {
+        const char* name;
+        const char* numbers[4];
+        const char* texts[4];
+        const char* english;
+        const char* german;
+    };
+    const Case cases[] = {
+        {"saved in German",
+         {"1", "0", "0", "3"},
+         {"an der Bahnverladung", "mit Nachreinigung", "mit Radlader", "Freilager (Halde)"},
+         "at the rail loading, with re-screening, with a wheel loader, open store (stockpile)",
+         "an der Bahnverladung, mit Nachreinigung, mit Radlader, Freilager (Halde)"},
+        {"saved in English",
+         {"0", "1", "0", "0"},
+         {"at the plant", "without re-screening", "with a wheel loader", "from the silo/silo outlet"},
+         "at the plant, without re-screening, with a wheel loader, from the silo/silo outlet",
+         "im Werk, ohne Nachreinigung, mit Radlader, aus Silo/-auslauf"},
+        // Typed for "other" (even a choice's words), and texts kept without their number.
+        {"other choices and texts without numbers",
+         {"3", "", "1", "-1"},
+         {"an der Bahnverladung", "ohne Nachreinigung", "Radlader", "Bandabwurf"},
+         "an der Bahnverladung, without re-screening, Radlader, belt discharge",
+         "an der Bahnverladung, ohne Nachreinigung, Radlader, Bandabwurf"},
+    };
+    for (const Case& c : cases) {
+        CVersuch record = BallastRecord();
+        for (int i = 0; i < 4; ++i) {
+            record.SetFieldPart(Fld::Basic, choices[i].number, c.numbers[i]);
+            record.SetFieldPart(Fld::Basic, choices[i].text, c.texts[i]);
+        }
+        const CVersuch stored = record;
+        Language().PrintGerman = false;
+        EXPECT_EQ(SamplingPointText(record), c.english) << c.name;
+        Language().PrintGerman = true;
+        EXPECT_EQ(SamplingPointText(record), c.german) << c.name;
+        for (int f = 0; f < CVersuch::FieldCount; ++f)
+            EXPECT_EQ(std::string(record.GetField(f)), std::string(stored.GetField(f))) << c.name;
+    }
+
+    // On the page, however the header wraps the value.
+    Language().PrintGerman = false;
+    CVersuch record = BallastRecord();
+    for (int i = 0; i < 4; ++i) {
+        record.SetFieldPart(Fld::Basic, choices[i].number, cases[0].numbers[i]);
+        record.SetFieldPart(Fld::Basic, choices[i].text, cases[0].texts[i]);
+    }
+    auto page = LaidOut(record);
+    RecordingDeviceContext dc(TypicalPrinter());
+    page->PrintBallastHeader(dc);
+    std::string drawn;
+    for (const DcRecord* r : dc.Find(DcRecordKind::TextOut))
+        drawn += r->text + (r->text.empty() || r->text.back() == ' ' ? "" : " ");
+    EXPECT_NE(drawn.find("Sampling point:"), std::string::npos) << drawn;
+    EXPECT_NE(drawn.find(cases[0].english), std::string::npos) << drawn;
+    for (const char* german : cases[0].texts)
+        EXPECT_EQ(drawn.find(german), std::string::npos) << german;
 }
 
 TEST(BallastPageX, SummaryVerdictsFromTheTestList)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace reporttest;
@@ -63,7 +64,95 @@ std::vector<CVersuch> RecordsBeyondTheSamples()
     return records;
 }
 
+// Labels and choice texts the programs store with a record, as a German and an English save
+// write them.
+struct StoredForm
+{
+    const char* german;
+    const char* english;
+};
+const StoredForm kStoredForms[] = {
+    {"Bodengruppe:", "Soil group:"},
+    {"Körnungsziffer [M.-%]:", "Grading number [wt.-%]:"},
+    {"T/U/S [M.-%]:", "T/U/S [wt.-%]:"},
+    {"G/X [M.-%]:", "G/X [wt.-%]:"},
+    {"Wassergehalt [%]:", "Water content [%]:"},
+    {"Fließkoeffizient [s]:", "Flow coefficient [s]:"},
+    {"Rohdichte Fließk. [Mg/m³]:", "Particle density flow coeff. [Mg/m³]:"},
+    {"Kornform für [mm]:", "Particle shape for [mm]:"},
+    {"Kornformkennzahl:", "Shape index:"},
+    {"Kornform:", "Particle shape:"},
+    {"an der Bahnverladung", "at the rail loading"},
+    {"mit Nachreinigung", "with re-screening"},
+    {"mit Radlader", "with a wheel loader"},
+    {"Freilager (Halde)", "open store (stockpile)"},
+};
+
+// The record as a save in English would have written its labels and choices.
+CVersuch SavedInEnglish(const CVersuch& record)
+{
+    CVersuch copy = record;
+    for (int f = 0; f < CVersuch::FieldCount; ++f) {
+        std::string field(record.GetField(f));
+        for (const StoredForm& form : kStoredForms) {
+            const std::string german = form.german;
+            for (std::size_t at = field.find(german); at != std::string::npos; at = field.find(german, at))
+                field.replace(at, german.size(), form.english);
+        }
+        copy.SetFieldRaw(f, field);
+    }
+    return copy;
+}
+
+// The drawn texts that hold a stored form of the other language, one line each.
+std::string OtherLanguageForms(CVersuch& record, bool printedInEnglish)
+{
+    std::string found;
+    const std::string number = record.GetFieldPart(Fld::Basic, Basic::TestNumber);
+    for (const auto& [where, text] : PrintedTexts(record)) {
+        for (const StoredForm& form : kStoredForms) {
+            if (text.find(printedInEnglish ? form.german : form.english) != std::string::npos)
+                found += number + " " + where + ": " + text + "\n";
+        }
+    }
+    return found;
+}
+
 } // namespace
+
+TEST(EnglishPages, StoredLabelsAndChoicesPrintInThePagesLanguage)
+{
+    LanguageTestFolder language;
+    std::filesystem::copy_file(ShippedEnglish(), language.FileOf("en"));
+    const std::vector<CVersuch>& samples = SampleRecords();
+    // Every form is in the sample data, so that each is printed.
+    for (const StoredForm& form : kStoredForms) {
+        const bool stored = std::any_of(samples.begin(), samples.end(), [&form](const CVersuch& r) {
+            for (int f = 0; f < CVersuch::FieldCount; ++f) {
+                if (std::string(r.GetField(f)).find(form.german) != std::string::npos)
+                    return true;
+            }
+            return false;
+        });
+        EXPECT_TRUE(stored) << form.german;
+    }
+
+    std::string inEnglish;
+    std::string inGerman;
+    for (const CVersuch& sample : samples) {
+        CVersuch german = sample;
+        Language().PrintGerman = false;
+        inEnglish += OtherLanguageForms(german, true);
+        for (int f = 0; f < CVersuch::FieldCount; ++f)
+            ASSERT_EQ(std::string(german.GetField(f)), std::string(sample.GetField(f)))
+                << "printing changed field " << f;
+        CVersuch english = SavedInEnglish(sample);
+        Language().PrintGerman = true;
+        inGerman += OtherLanguageForms(english, false);
+    }
+    EXPECT_EQ(inEnglish, "") << "saved in German, printed in English";
+    EXPECT_EQ(inGerman, "") << "saved in English, printed in German";
+}
 
 TEST(EnglishPages, SampleRecordsPrintNoGermanProgramText)
 {

@@ -1,7 +1,10 @@
+#include "tests/support/LanguageTestFolder.h"
 #include "trelmo/records/Versuch.h"
 #include "trelmo/report/RecordTexts.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 TEST(RecordTexts, WrapTextToLines)
 {
@@ -90,4 +93,37 @@ TEST(RecordTexts, RecordAnswersForTheReport)
     EXPECT_FALSE(ballast.HasBallastSieveTolerance());
     ballast.SetFieldRaw(25, "{0}{ID|Kies}{1|0|0}{Gesteinskörnung|DIN EN 12620|Werkseigene Produktionskontrolle}");
     EXPECT_EQ(ballast.GetTestTypeText(), "Werkseigene Produktionskontrolle");
+}
+
+TEST(RecordTexts, OrganicColourLineInThePagesLanguage)
+{
+    LanguageTestFolder language;
+    std::filesystem::copy_file(std::filesystem::path(QALO_TEST_DATA).parent_path().parent_path() / "lang"
+                                   / "QaloLang-en.txt",
+                               language.FileOf("en"));
+    struct Case
+    {
+        const char* stored;
+        const char* english;
+        const char* german;
+    };
+    const Case cases[] = {
+        {"Farbe: farblos bis gelb; heller als Farbbezugslösung",
+         "Colour: colourless to yellow; lighter than the reference colour solution",
+         "Farbe: farblos bis gelb; heller als Farbbezugslösung"},
+        {"Colour: reddish to black; darker than the reference colour solution",
+         "Colour: reddish to black; darker than the reference colour solution",
+         "Farbe: rötlich bis schwarz; dunkler als Farbbezugslösung"},
+        // A typed colour stays, the program's words around it follow the page.
+        {"Farbe: hellbraun; heller als Farbbezugslösung",
+         "Colour: hellbraun; lighter than the reference colour solution",
+         "Farbe: hellbraun; heller als Farbbezugslösung"},
+        // A line of another form prints as stored.
+        {"nicht nachweisbar", "nicht nachweisbar", "nicht nachweisbar"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OrganicColourText(c.stored), c.english) << c.stored;
+    Language().PrintGerman = true;
+    for (const Case& c : cases)
+        EXPECT_EQ(OrganicColourText(c.stored), c.german) << c.stored;
 }

@@ -1,7 +1,10 @@
 // Single sections of the report page on the recording device context.
 #include "ReportTestSupport.h"
+#include "tests/support/LanguageTestFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 using namespace reporttest;
 
@@ -160,6 +163,59 @@ TEST(Sections, ResultTableRowsNotesAndWarning)
     emptyPage->PrintGradingResults(dc, -10000);
     EXPECT_EQ(dc.FindText("Siebe [mm]"), nullptr);
     EXPECT_EQ(dc.FindText("Stoffe organ. Urspr.:")->points[0].y, -10450);
+}
+
+TEST(Sections, ResultLabelKeepsAGapToAWideFraction)
+{
+    struct Case
+    {
+        const char* line;
+        const char* label;
+        const char* fraction;
+        bool narrowerFont;
+    };
+    const Case cases[] = {
+        {"Kornform für [mm]:@31.5-45.0@11.0@20@2", "Kornform für [mm]:", "31.5-45.0", true},
+        {"Kornform für [mm]:@4-8@11.0@20@2", "Kornform für [mm]:", "4-8", false},
+        {"Durchgang: @0.063@1.2@<= 3@2@", "Durchgang: ", "0.063", false},
+    };
+    for (const Case& c : cases) {
+        CVersuch record;
+        record.SetFieldPart(Fld::ShapeSettings, 2, c.line);
+        auto page = LaidOut(record);
+        RecordingDeviceContext dc(TypicalPrinter());
+        page->PrintGradingResults(dc, -10000);
+        const int x = page->Layout().ResultTableOrigin.x;
+        const DcRecord* label = dc.FindText(c.label);
+        const DcRecord* fraction = dc.FindText(c.fraction);
+        ASSERT_NE(label, nullptr) << c.line;
+        ASSERT_NE(fraction, nullptr) << c.line;
+        const Extent l = ExtentOf(*label);
+        const Extent v = ExtentOf(*fraction);
+        // At least 1 mm free between label and value; the value inside its column, centred.
+        EXPECT_GE(v.left - l.right, 100) << c.line;
+        EXPECT_LE(v.right, x + 1600) << c.line;
+        EXPECT_EQ(fraction->points[0].x, x + 800) << c.line;
+        EXPECT_EQ(fraction->state.font.height < 330, c.narrowerFont) << c.line;
+        EXPECT_TRUE(dc.StateIsAsConstructed()) << dc.StateChangesSinceConstruction();
+    }
+}
+
+TEST(Sections, FlowCoefficientSavedInEnglishKeepsItsDecimalsInGerman)
+{
+    LanguageTestFolder language;
+    std::filesystem::copy_file(std::filesystem::path(QALO_TEST_DATA).parent_path().parent_path() / "lang"
+                                   / "QaloLang-en.txt",
+                               language.FileOf("en"));
+    Language().PrintGerman = true;
+    CVersuch record;
+    record.SetFieldPart(Fld::FlowOrCrystal, 8, "Flow coefficient [s]:@@12.50@@1@");
+    auto page = LaidOut(record);
+    RecordingDeviceContext dc(TypicalPrinter());
+    page->PrintGradingResults(dc, -10000);
+    EXPECT_NE(dc.FindText("Fließkoeffizient [s]:"), nullptr);
+    EXPECT_NE(dc.FindText("12.50"), nullptr);
+    EXPECT_EQ(dc.FindText("Flow coefficient [s]:"), nullptr);
 }
 
 TEST(Sections, SievingDataChainsTheColumns)

@@ -10,6 +10,7 @@
 #include "trelmo/report/PrintPages.h"
 #include "trelmo/report/ReportDrawing.h"
 #include "trelmo/report/ReportTextIds.h"
+#include "trelmo/report/StoredProgramText.h"
 
 #include <gtest/gtest.h>
 
@@ -320,7 +321,9 @@ void PrintAndCheck(const std::string& suite, const char* keep)
             for (std::size_t c : {std::size_t{0}, std::size_t{2}}) {
                 if (c >= row.size())
                     continue;
-                for (const std::string& token : Tokens(row[c])) {
+                // A label the programs stored prints in the page's language.
+                const std::string cell = c == 0 ? StoredProgramText::Label(row[c]) : row[c];
+                for (const std::string& token : Tokens(cell)) {
                     // Values lose trailing zeros on paper ("41.0" prints "41").
                     std::string word = token;
                     if (c == 2 && word.find('.') != std::string::npos) {

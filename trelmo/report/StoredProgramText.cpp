@@ -1,0 +1,329 @@
+#include "trelmo/report/StoredProgramText.h"
+
+#include "common/BraskLangFile.h"
+#include "common/LanguageGlobals.h"
+#include "common/MendTextIds.h"
+#include "common/Translate.h"
+#include "common/UnitText.h"
+#include "common/kurve/GradingCharacteristics.h"
+#include "trelmo/records/StoredTextIds.h"
+#include "trelmo/report/ReportDrawing.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+// grano's note under the U value: "Soll " + limit + " " + ["nicht "] + "erfüllt".
+constexpr int kTextNoteRequired = 7246;
+constexpr int kTextNoteNot = 7247;
+constexpr int kTextNoteMet = 7248;
+
+struct StoredText
+{
+    int id;
+    const char* german;
+};
+
+// Every text the programs write into a record that a page prints, with its German default.
+const StoredText kStoredTexts[] = {
+    {kTextWaterContentLabel, "Wassergehalt"},
+    {kTextShapeLabel, "Kornform:"},
+    {kTextShapeFractionLabel, "Kornform für [mm]"},
+    {kTextShapeIndexLabel, "Kornformkennzahl"},
+    {kTextFlakinessLabel, "Plattigkeitskennzahl [%]:"},
+    {kTextFlowReportLabel, "Fließkoeffizient [s]:"},
+    {kTextFlowDensityLabel, "Rohdichte Fließk. [Mg/m³]:"},
+    {kTextGradingNumber, "Körnungsziffer"},
+    {GradingCharacteristics::kTextSoilGroup, GradingCharacteristics::kTextSoilGroupDefault},
+    {kTextNoteRequired, "Soll "},
+    {kTextNoteNot, "nicht "},
+    {kTextNoteMet, "erfüllt"},
+    {kTextPlaceWorks, "im Werk"},
+    {kTextPlaceRcPlant, "an der RC-Anlage"},
+    {kTextPlaceRailLoading, "an der Bahnverladung"},
+    {kTextPlaceLorryLoading, "an der Lkw-Verladung"},
+    {kTextWithCleaning, "mit Nachreinigung"},
+    {kTextWithoutCleaning, "ohne Nachreinigung"},
+    {kTextWheelLoader, "mit Radlader"},
+    {kTextFromSilo, "aus Silo/-auslauf"},
+    {kTextFromConveyor, "vom Verladeband"},
+    {kTextBeltDischarge, "Bandabwurf"},
+    {kTextOpenStockpile, "Freilager (Halde)"},
+    {kTextOrganicLighter, "heller als Farbbezugslösung"},
+    {kTextOrganicDarker, "dunkler als Farbbezugslösung"},
+    {kTextOrganicColour, "Farbe"},
+    {kTextOrganicHarmless, "Frei von organischen Stoffen/nur unbedenkliche Mengen."},
+    {kTextOrganicFurtherTest, "Weitere Beurteilung über Mörtelverfahren nötig."},
+    {kTextColourlessToYellow, "farblos bis gelb"},
+    {kTextReddishToBlack, "rötlich bis schwarz"},
+    {kTextMassPercentUnit, "M.-%"},
+};
+
+// A stored label: the text of an id (none for 0) followed by a suffix whose "M.-%" is written
+// in the language of the save, as grano and the editors compose them.
+struct LabelForm
+{
+    int id;
+    const char* suffix;
+};
+
+const LabelForm kLabels[] = {
+    {kTextWaterContentLabel, " [%]:"},
+    {kTextShapeLabel, ""},
+    {kTextShapeFractionLabel, ":"},
+    {kTextShapeIndexLabel, ":"},
+    {kTextFlakinessLabel, ""},
+    {kTextFlowReportLabel, ""},
+    {kTextFlowDensityLabel, ""},
+    {kTextGradingNumber, " [M.-%]:"},
+    {GradingCharacteristics::kTextSoilGroup, ":"},
+    {0, "T/U/S [M.-%]:"},
+    {0, "G/X [M.-%]:"},
+};
+
+const char* GermanOf(int id)
+{
+    for (const StoredText& text : kStoredTexts) {
+        if (text.id == id)
+            return text.german;
+    }
+    return "";
+}
+
+// The translation the open language file holds for the id; "" without one ("#" + German is
+// an entry still waiting for its translator).
+std::string EntryOf(BraskLangFile& file, int id)
+{
+    file.SetSection("\r\n[MsgString]");
+    std::string value;
+    if (!file.FindEntry("IDS-" + std::to_string(id) + "=", value))
+        return std::string();
+    value = file.ToUtf8(BraskLangFile::Unescape(value));
+    return value.empty() || value[0] == '#' ? std::string() : value;
+}
+
+// The file of the current language and, when that is another, the English file beside it,
+// held open while the spellings are read (under the lock of their cache), so that the many
+// look-ups take the file's lock once.
+class LookupSession
+{
+public:
+    LookupSession()
+    {
+        m_current = OpenLanguageFile();
+        if (Language().LanguageCode == "en")
+            return;
+        const std::filesystem::path path = LanguageFilePath().parent_path() / "QaloLang-en.txt";
+        std::error_code ec;
+        if (path.parent_path().empty() || !std::filesystem::is_regular_file(path, ec))
+            return;
+        m_english = EnglishFile().Begin(path, "en", Language().FileLockTimeoutMs);
+    }
+    ~LookupSession()
+    {
+        if (m_english)
+            EnglishFile().End();
+        if (m_current)
+            CloseLanguageFile();
+    }
+    LookupSession(const LookupSession&) = delete;
+    LookupSession& operator=(const LookupSession&) = delete;
+
+    // The id's entry in the current language's file. Only looked up, never added: a page
+    // that merely checks a stored text asks the translators for nothing.
+    std::string Current(int id) const { return m_current ? EntryOf(LanguageFile(), id) : std::string(); }
+    // The id's entry in the English file, whatever language is set.
+    std::string English(int id) const
+    {
+        if (Language().LanguageCode == "en")
+            return Current(id);
+        return m_english ? EntryOf(EnglishFile(), id) : std::string();
+    }
+
+private:
+    static BraskLangFile& EnglishFile()
+    {
+        static BraskLangFile file;
+        return file;
+    }
+
+    bool m_current = false;
+    bool m_english = false;
+};
+
+// The ways each stored text may have been written: German, English and the current language.
+using SpellingTable = std::map<int, std::vector<std::string>>;
+
+SpellingTable ReadSpellings()
+{
+    const LookupSession session;
+    SpellingTable table;
+    for (const StoredText& text : kStoredTexts) {
+        std::vector<std::string>& spellings = table[text.id];
+        spellings.push_back(text.german);
+        for (const std::string& entry : {session.English(text.id), session.Current(text.id)}) {
+            if (!entry.empty())
+                spellings.push_back(entry);
+        }
+    }
+    return table;
+}
+
+// A language file as far as a change to it shows: path, size and time of the last write.
+std::string FileStamp(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec)
+        return path.string() + "|-";
+    const auto time = std::filesystem::last_write_time(path, ec);
+    return path.string() + "|" + std::to_string(size) + "|" + std::to_string(time.time_since_epoch().count());
+}
+
+// The spellings, read again only when the language or one of its files changed: a page asks
+// for every label it prints, and each look-up would search the whole file.
+std::shared_ptr<const SpellingTable> KnownSpellings()
+{
+    static std::mutex mutex;
+    static std::string cachedKey;
+    static std::shared_ptr<const SpellingTable> cached;
+    const std::filesystem::path current = LanguageFilePath();
+    const std::string key =
+        Language().LanguageCode + "|" + FileStamp(current) + "|" + FileStamp(current.parent_path() / "QaloLang-en.txt");
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!cached || key != cachedKey) {
+        cached = std::make_shared<const SpellingTable>(ReadSpellings());
+        // Reading may have created the current file: stamp it as it is now.
+        cachedKey = Language().LanguageCode + "|" + FileStamp(current) + "|"
+            + FileStamp(current.parent_path() / "QaloLang-en.txt");
+    }
+    return cached;
+}
+
+const std::vector<std::string>& Spellings(const SpellingTable& table, int id)
+{
+    static const std::vector<std::string> none{std::string()};
+    const auto found = table.find(id);
+    return found == table.end() ? none : found->second;
+}
+
+// The suffix with its unit of shares by mass in each spelling.
+std::vector<std::string> SuffixSpellings(const SpellingTable& table, const std::string& suffix)
+{
+    static const std::string unit = "M.-%";
+    const std::size_t at = suffix.find(unit);
+    if (at == std::string::npos)
+        return {suffix};
+    std::vector<std::string> spellings;
+    for (const std::string& spelling : Spellings(table, kTextMassPercentUnit))
+        spellings.push_back(std::string(suffix).replace(at, unit.size(), spelling));
+    return spellings;
+}
+
+bool IsSpelling(const SpellingTable& table, const std::string& stored, int id)
+{
+    for (const std::string& spelling : Spellings(table, id)) {
+        if (stored == spelling)
+            return true;
+    }
+    return false;
+}
+
+bool MatchesForm(const SpellingTable& table, const std::string& stored, const LabelForm& form)
+{
+    const std::vector<std::string> suffixes = SuffixSpellings(table, form.suffix);
+    for (const std::string& word : Spellings(table, form.id)) {
+        for (const std::string& suffix : suffixes) {
+            if (stored == word + suffix)
+                return true;
+        }
+    }
+    return false;
+}
+
+std::string Printed(int id)
+{
+    return id == 0 ? std::string() : MakeTranslatedText(id, GermanOf(id));
+}
+
+// The remainder of text after a beginning in one of the id's spellings; false without one.
+bool StripStart(const SpellingTable& table, std::string& text, int id)
+{
+    for (const std::string& spelling : Spellings(table, id)) {
+        if (!spelling.empty() && text.compare(0, spelling.size(), spelling) == 0) {
+            text.erase(0, spelling.size());
+            return true;
+        }
+    }
+    return false;
+}
+
+bool StripEnd(const SpellingTable& table, std::string& text, int id)
+{
+    for (const std::string& spelling : Spellings(table, id)) {
+        if (!spelling.empty() && text.size() >= spelling.size()
+            && text.compare(text.size() - spelling.size(), spelling.size(), spelling) == 0) {
+            text.erase(text.size() - spelling.size());
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+std::string StoredProgramText::Label(const std::string& stored)
+{
+    if (stored.empty())
+        return stored;
+    const std::shared_ptr<const SpellingTable> known = KnownSpellings();
+    const SpellingTable& table = *known;
+    for (const LabelForm& form : kLabels) {
+        if (MatchesForm(table, stored, form))
+            return Printed(form.id) + UnitText(form.suffix, true);
+    }
+    return stored;
+}
+
+bool StoredProgramText::IsLabel(const std::string& stored, int id)
+{
+    const std::shared_ptr<const SpellingTable> known = KnownSpellings();
+    const SpellingTable& table = *known;
+    for (const LabelForm& form : kLabels) {
+        if (form.id == id)
+            return MatchesForm(table, stored, form);
+    }
+    return false;
+}
+
+std::string StoredProgramText::Choice(const std::string& stored, std::initializer_list<int> ids)
+{
+    if (stored.empty())
+        return stored;
+    const std::shared_ptr<const SpellingTable> known = KnownSpellings();
+    const SpellingTable& table = *known;
+    for (int id : ids) {
+        if (IsSpelling(table, stored, id))
+            return Printed(id);
+    }
+    return stored;
+}
+
+std::string StoredProgramText::RequirementNote(const std::string& stored)
+{
+    const std::shared_ptr<const SpellingTable> known = KnownSpellings();
+    const SpellingTable& table = *known;
+    std::string limit = stored;
+    if (!StripStart(table, limit, kTextNoteRequired) || !StripEnd(table, limit, kTextNoteMet))
+        return stored;
+    const bool notMet = StripEnd(table, limit, kTextNoteNot);
+    // The limit is followed by one blank before "nicht "/"erfüllt".
+    if (limit.empty() || limit.back() != ' ')
+        return stored;
+    return Printed(kTextNoteRequired) + limit + (notMet ? Printed(kTextNoteNot) : std::string())
+        + Printed(kTextNoteMet);
+}

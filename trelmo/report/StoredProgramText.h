@@ -1,0 +1,30 @@
+#pragma once
+
+// Texts the program itself wrote into a record, printed in the page's language: the labels of
+// stored result and characteristic lines and the texts of choices stored beside their number.
+// A record keeps them in the language it was saved in; a page recognises such a text in
+// German (the default of its text id) or English (the id's entry in the English language
+// file), whatever the current language and print setting, and prints it as the page prints
+// that id. Anything else (names, remarks, typed texts, a label of no program text) prints as
+// stored. The record is never changed.
+
+#include <initializer_list>
+#include <string>
+
+class StoredProgramText
+{
+public:
+    // The label of a stored result or characteristic line ("Wassergehalt [%]:", "Soil group:",
+    // "T/U/S [wt.-%]:").
+    static std::string Label(const std::string& stored);
+    // True when the stored label is the one of the text id in either language.
+    static bool IsLabel(const std::string& stored, int id);
+
+    // A choice text stored beside its number: the choice's text when the stored one is the
+    // text of one of these ids (the texts the number may stand for).
+    static std::string Choice(const std::string& stored, std::initializer_list<int> ids);
+
+    // The note under a characteristic value: "Soll <limit> [nicht ]erfüllt" in either
+    // language; the limit stays as stored.
+    static std::string RequirementNote(const std::string& stored);
+};
