@@ -3,6 +3,8 @@
 #include "brenlo/TestLine.h"
 #include "common/Translate.h"
 #include "common/platform/DeviceContext.h"
+#include "trelmo/records/StoredTextIds.h"
+#include "trelmo/report/StoredProgramText.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -193,17 +195,13 @@ void StatZeichner::DrawCell(DeviceContext* dc, const Rect& row, int column, cons
 
 namespace {
 
-// The sieving column: the statistics file holds the German word of the program that wrote
-// it; the table shows it in the current language and exports it as stored.
+// The sieving column: the statistics file holds the word in the language of the program that
+// wrote it; the table shows it in the current language and exports it as stored.
 constexpr int kSievingColumn = 2;
 
 std::string ShownSieving(const std::string& stored)
 {
-    if (stored == "Nass")
-        return TranslatedText(5401, stored);
-    if (stored == "Trocken")
-        return TranslatedText(5402, stored);
-    return stored;
+    return StoredProgramText::Choice(stored, {kTextSievingWet, kTextSievingDry});
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "brenlo/TestLine.h"
 #include "common/StringTool.h"
 #include "common/Translate.h"
+#include "trelmo/records/StoredTextIds.h"
+#include "trelmo/report/StoredProgramText.h"
 
 #include <cstdio>
 
@@ -94,6 +96,11 @@ void CStatistik::ParseStatisticLines()
         m_materialCurve = test_line::Group(test_line::Groups(m_tests.front()), 5);
 }
 
+std::string CStatistik::TestKind() const
+{
+    return StoredProgramText::Choice(Value("PRUEFART"), {kTextSelfMonitoring, kTextSiteDelivered, kTextSiteBuiltIn});
+}
+
 std::string CStatistik::Value(const std::string& key) const
 {
     const auto it = m_keys.find(key);
@@ -154,7 +161,7 @@ void CStatistik::BuildInfoLines(std::vector<std::pair<std::string, std::string>>
     if (m_type == Material) {
         pairs.emplace_back(TranslatedText(7385, "Material:"), Value("MATERIAL") + " (" + Value("MATERIALART") + ")");
         pairs.emplace_back(TranslatedText(7386, "Vorschrift:"), Value("VORSCHRIFT"));
-        pairs.emplace_back(TranslatedText(6110, "Prüfart:"), Value("PRUEFART"));
+        pairs.emplace_back(TranslatedText(6110, "Prüfart:"), TestKind());
         pairs.emplace_back(TranslatedText(7387, "Entnahmezeitraum:"), range);
         pairs.emplace_back(TranslatedText(7388, "Statistik erstellt am:"), FormatStatDate(Value("ERSTELLT_AM")));
         return;
@@ -167,6 +174,6 @@ void CStatistik::BuildInfoLines(std::vector<std::pair<std::string, std::string>>
         pairs.emplace_back(TranslatedText(7381, "Entnahmezeitraum:"), value);
     else
         pairs.emplace_back(TranslatedText(7382, "Entnahmedatum:"), value);
-    pairs.emplace_back(TranslatedText(6110, "Prüfart:"), Value("PRUEFART"));
+    pairs.emplace_back(TranslatedText(6110, "Prüfart:"), TestKind());
     pairs.emplace_back(TranslatedText(7384, "Statistik erstellt am:"), FormatStatDate(Value("ERSTELLT_AM")));
 }

@@ -32,6 +32,9 @@ public:
     std::string GetTypeName() const;
     std::string GetOperatorText() const;
     std::string GetOperatorLabel() const;
+    // The test kind, written in the language of the program that made the file, in the
+    // current language.
+    std::string TestKind() const;
     // The label/value pairs at the top of the listing and the printout.
     void BuildInfoLines(std::vector<std::pair<std::string, std::string>>& pairs) const;
 

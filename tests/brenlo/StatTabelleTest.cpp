@@ -197,6 +197,44 @@ TEST(StatTabelleTest, EnglishCellsShowTheSievingAndVerdictsTranslatedAndExportTh
     EXPECT_NE(out.find("\tNass\t"), std::string::npos) << out;
 }
 
+// The main program writes the sieving word and the test kind in its own language: brenlo
+// shows them in its language whichever wrote the file, and any other text as it stands.
+TEST(StatTabelleTest, SievingAndTestKindOfAFileWrittenInTheOtherLanguage)
+{
+    LanguageTestFolder language;
+    std::filesystem::copy_file(SourceRoot() / "lang" / "QaloLang-en.txt", language.FileOf("en"));
+    struct Case
+    {
+        const char* code;
+        const char* sieving;
+        const char* kind;
+        const char* shownSieving;
+        const char* shownKind;
+    };
+    const Case cases[] = {
+        {"de", "Wet", "Internal inspection", "Nass", "Eigenüberwachung"},
+        {"en", "Trocken", "Eigenüberwachung", "Dry", "Internal inspection"},
+        {"de", "Nass", "Eigenüberwachung", "Nass", "Eigenüberwachung"},
+        {"de", "feucht", "Werk", "feucht", "Werk"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + c.sieving);
+        Language().LanguageCode = c.code;
+        const CStatistik s = Parsed({"TYP=M", "SIEBTURM=2;8", std::string("PRUEFART=") + c.kind,
+                                     std::string("VERSUCH={101;03.03.2025;") + c.sieving + ";n;m;1; }{98.5;35}{}"});
+        StatTabelle t;
+        t.Build(s, 28800, StatMasse(), false);
+        StatZeichner z;
+        z.SetPositions(t);
+        RecordingDeviceContext dc;
+        std::string out;
+        StatLineDrawer(z).DrawLine(&dc, Rect{1000, -5000, 28000, -5400}, s.GetTests()[0], &out);
+        EXPECT_NE(dc.FindText(c.shownSieving), nullptr);
+        EXPECT_NE(out.find(std::string("\t") + c.sieving + "\t"), std::string::npos) << out;
+        EXPECT_EQ(s.TestKind(), c.shownKind);
+    }
+}
+
 TEST(StatTabelleTest, SpanningHeadCoversItsColumns)
 {
     const CStatistik s = Parsed({"TYP=M", "IS_NOETIG_VA_PETRO=1"});

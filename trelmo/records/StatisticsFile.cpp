@@ -3,6 +3,7 @@
 #include "common/CompactDate.h"
 #include "common/StringTool.h"
 #include "common/Translate.h"
+#include "trelmo/records/StoredTextIds.h"
 #include "common/kurve/MaterialRecord.h"
 #include "common/platform/FileIo.h"
 #include "common/platform/FileOps.h"
@@ -126,11 +127,11 @@ void CStatisticsFile::WriteStatisticsHeader(const std::vector<const CVersuch*>& 
     keys["DATUMBIS"] = FormatCompactDate(CStringTool::GetField(filter, '|', 5), CompactDateForm::IsoDateOnly);
     keys["MATERIALART"] = first.GetFieldPart(Fld::ListTexts, ListCol::MaterialKind);
     if (CStringTool::GetField(filter, '|', 6) == "1")
-        keys["PRUEFART"] = TranslatedText(5182, "Eigenüberwachung");
+        keys["PRUEFART"] = TranslatedText(kTextSelfMonitoring, "Eigenüberwachung");
     else if (CStringTool::GetField(filter, '|', 7) == "1")
-        keys["PRUEFART"] = TranslatedText(5183, "Baustellenüberwachung / Lieferzustand");
+        keys["PRUEFART"] = TranslatedText(kTextSiteDelivered, "Baustellenüberwachung / Lieferzustand");
     else if (CStringTool::GetField(filter, '|', 8) == "1")
-        keys["PRUEFART"] = TranslatedText(5184, "Baustellenüberwachung / eingebauter Zustand");
+        keys["PRUEFART"] = TranslatedText(kTextSiteBuiltIn, "Baustellenüberwachung / eingebauter Zustand");
     keys["BETREIBER"] = first.GetFieldPart(Fld::Basic, Basic::Operator);
     keys["BETREIBER_NR"] = first.GetFieldPart(Fld::Basic, Basic::OperatorNumber);
     keys["WERK"] = first.GetFieldPart(Fld::Basic, Basic::Plant);

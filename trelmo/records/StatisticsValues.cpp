@@ -3,6 +3,7 @@
 #include "common/Numbers.h"
 #include "common/StringTool.h"
 #include "common/Translate.h"
+#include "trelmo/records/StoredTextIds.h"
 #include "common/platform/Cp1252Marks.h"
 #include "trelmo/records/AlkaliValues.h"
 #include "trelmo/records/RecordFields.h"
@@ -234,10 +235,10 @@ std::string CStatisticsValues::FormatStatisticsTestValues(const CVersuch& record
     std::string sieving;
     switch (record.GetSievingMode()) {
     case 1:
-        sieving = TranslatedText(5401, "Nass");
+        sieving = TranslatedText(kTextSievingWet, "Nass");
         break;
     case 2:
-        sieving = TranslatedText(5402, "Trocken");
+        sieving = TranslatedText(kTextSievingDry, "Trocken");
         break;
     default:
         break;

@@ -29,3 +29,10 @@ inline constexpr int kTextOrganicHarmless = 5293;    // conclusion for "lighter"
 inline constexpr int kTextOrganicFurtherTest = 5294; // conclusion for "darker"
 inline constexpr int kTextColourlessToYellow = 5420; // colour list entry "farblos bis gelb"
 inline constexpr int kTextReddishToBlack = 5421;     // colour list entry "rötlich bis schwarz"
+
+// Texts the main program writes into a statistics file for brenlo to show.
+inline constexpr int kTextSelfMonitoring = 5182; // test kind "Eigenüberwachung"
+inline constexpr int kTextSiteDelivered = 5183;  // "Baustellenüberwachung / Lieferzustand"
+inline constexpr int kTextSiteBuiltIn = 5184;    // "Baustellenüberwachung / eingebauter Zustand"
+inline constexpr int kTextSievingWet = 5401;     // sieving column "Nass"
+inline constexpr int kTextSievingDry = 5402;     // sieving column "Trocken"

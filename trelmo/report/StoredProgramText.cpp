@@ -61,6 +61,11 @@ const StoredText kStoredTexts[] = {
     {kTextColourlessToYellow, "farblos bis gelb"},
     {kTextReddishToBlack, "rötlich bis schwarz"},
     {kTextMassPercentUnit, "M.-%"},
+    {kTextSelfMonitoring, "Eigenüberwachung"},
+    {kTextSiteDelivered, "Baustellenüberwachung / Lieferzustand"},
+    {kTextSiteBuiltIn, "Baustellenüberwachung / eingebauter Zustand"},
+    {kTextSievingWet, "Nass"},
+    {kTextSievingDry, "Trocken"},
 };
 
 // A stored label: the text of an id (none for 0) followed by a suffix whose "M.-%" is written
