@@ -29,6 +29,8 @@ inline constexpr int kTextOrganicHarmless = 5293;    // conclusion for "lighter"
 inline constexpr int kTextOrganicFurtherTest = 5294; // conclusion for "darker"
 inline constexpr int kTextColourlessToYellow = 5420; // colour list entry "farblos bis gelb"
 inline constexpr int kTextReddishToBlack = 5421;     // colour list entry "rötlich bis schwarz"
+inline constexpr int kTextSaltSodium = 21458;        // crystallisation salt "Natriumsulfat (Na)"
+inline constexpr int kTextSaltMagnesium = 21459;     // "Magnesiumsulfat (Mg)"
 
 // Texts the main program writes into a statistics file for brenlo to show.
 inline constexpr int kTextSelfMonitoring = 5182; // test kind "Eigenüberwachung"

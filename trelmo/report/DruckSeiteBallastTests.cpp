@@ -4,12 +4,14 @@
 
 #include "common/StringTool.h"
 #include "common/platform/DeviceContext.h"
+#include "trelmo/records/StoredTextIds.h"
 #include "trelmo/records/TestValueParts.h"
 #include "trelmo/records/Versuch.h"
 #include "trelmo/report/DcTextStateSaver.h"
 #include "trelmo/report/RecordTexts.h"
 #include "trelmo/report/ReportDrawing.h"
 #include "trelmo/report/SectionParts.h"
+#include "trelmo/report/StoredProgramText.h"
 
 namespace {
 
@@ -125,7 +127,9 @@ void CDruckSeite::PrintCrystallisation(DeviceContext& dc)
     dc.TextOut(x, y + 100, MakeTranslatedText(6321, "Kristallisation"));
     if (!part(CrystalPart::SaltText).empty()) {
         dc.SelectFont(m_fonts.Times310);
-        dc.TextOut(x + 2600, y + 100, MakeTranslatedText(6322, "mit ") + part(CrystalPart::SaltText));
+        dc.TextOut(x + 2600, y + 100,
+                   MakeTranslatedText(6322, "mit ")
+                       + StoredProgramText::Choice(part(CrystalPart::SaltText), {kTextSaltSodium, kTextSaltMagnesium}));
     }
     dc.SelectFont(m_fonts.Times310);
     dc.SetTextAlign(TextAlign::Left | TextAlign::Top);

@@ -66,6 +66,8 @@ const StoredText kStoredTexts[] = {
     {kTextSiteBuiltIn, "Baustellenüberwachung / eingebauter Zustand"},
     {kTextSievingWet, "Nass"},
     {kTextSievingDry, "Trocken"},
+    {kTextSaltSodium, "Natriumsulfat (Na)"},
+    {kTextSaltMagnesium, "Magnesiumsulfat (Mg)"},
 };
 
 // A stored label: the text of an id (none for 0) followed by a suffix whose "M.-%" is written

@@ -86,6 +86,7 @@ const StoredForm kStoredForms[] = {
     {"mit Nachreinigung", "with re-screening"},
     {"mit Radlader", "with a wheel loader"},
     {"Freilager (Halde)", "open store (stockpile)"},
+    {"Magnesiumsulfat (Mg)", "magnesium sulphate (Mg)"},
 };
 
 // The record as a save in English would have written its labels and choices.
