@@ -145,7 +145,8 @@ public:
 
     // Page X blocks of a railway-ballast record.
     void PrintBallastSieveTable(DeviceContext& dc);
-    void PrintBallastHeader(DeviceContext& dc);
+    // The header block; returns the y under its last line and the gap under it.
+    int PrintBallastHeader(DeviceContext& dc);
     void PrintBallastSummary(DeviceContext& dc);
     void PrintPlantStatement(DeviceContext& dc);
     void DrawBallastPageFrame(DeviceContext& dc, const Rect& page);
