@@ -179,18 +179,19 @@ void CMixReport::DrawFooter(DeviceContext& dc)
     DrawLine(dc, page.left, bottom + 1800, page.right, bottom + 1800);
     DrawLine(dc, middle, bottom + 1800, middle, bottom);
 
+    // The left column keeps clear of the form code that reads upward in the corner.
+    const int left = page.left + kFormCodeInset + 250;
     if (Option(m_session.Mix().printFilePath)) {
-        TextOutTop(dc, page.left + 200, bottom + 2300, MakeTranslatedText(7144, "Datei:"), TextAlign::Left);
+        TextOutTop(dc, left, bottom + 2300, MakeTranslatedText(7144, "Datei:"), TextAlign::Left);
         TextOutTop(dc, page.left + 1000, bottom + 2300,
                    FitTextToWidth(dc, m_map["DATEIPFAD"], page.right - 100 - (page.left + 1000)), TextAlign::Left);
     }
-    TextOutTop(dc, page.left + 200, bottom + 1700, MakeTranslatedText(7145, "Bemerkung:"), TextAlign::Left);
+    TextOutTop(dc, left, bottom + 1700, MakeTranslatedText(7145, "Bemerkung:"), TextAlign::Left);
     const std::string& remark = m_session.Mix().remark;
     const int lineY[] = {bottom + 1200, bottom + 850, bottom + 500};
     for (int i = 0; i < 3; ++i) {
         const std::string line = CStringTool::GetFieldStr(remark, "{{{CRLF}}}", i);
-        TextOutTop(dc, page.left + 200, lineY[i], FitTextToWidth(dc, line, middle - 100 - (page.left + 200)),
-                   TextAlign::Left);
+        TextOutTop(dc, left, lineY[i], FitTextToWidth(dc, line, middle - 100 - left), TextAlign::Left);
     }
 
     const int dateLeft = middle + 200;
@@ -207,9 +208,10 @@ void CMixReport::DrawFooter(DeviceContext& dc)
 void CMixReport::DrawFormCode(DeviceContext& dc)
 {
     DcStateSaver saver(dc, BkMode::Transparent);
-    // Reading upward from the corner, inside the frame.
+    // Reading upward from the corner, inside the frame and clear of its rules.
     dc.SelectFont(ReportFonts::Make("Courier New", 200, 400, 2701));
-    TextOutTop(dc, m_layout.page.left, m_layout.page.bottom, kFormCode, TextAlign::Left);
+    TextOutTop(dc, m_layout.page.left + kFormCodeInset, m_layout.page.bottom + kFormCodeInset, kFormCode,
+               TextAlign::Left);
 }
 
 void CMixReport::DrawPageFrame(DeviceContext& dc)

@@ -24,6 +24,8 @@ class CMixReport
 public:
     // The form code printed upright at the bottom left corner: the product version.
     static constexpr const char* kFormCode = kProductVersion;
+    // Its distance from the frame's left and bottom rules.
+    static constexpr int kFormCodeInset = 50;
 
     explicit CMixReport(const CZelkSession& session);
 
@@ -63,8 +65,15 @@ public:
     // The tower's sizes as its text gives them, largest first (the sieves the mixture has).
     static std::vector<std::string> TowerSizeTexts(const std::string& tower);
 
+    // The font of the tables' heads: the text font, or smaller alike for all heads when the
+    // evaluation table's heads (a translation, mostly) would run into each other.
+    Font HeadFont(DeviceContext& dc) const;
+
 private:
     bool Option(const std::string& value) const { return value == "1"; }
+    // "@"-fields: the row labels' head, then the heads of the sieve, value, limit and state
+    // columns.
+    std::string EvaluationHeader() const;
 
     const CZelkSession& m_session;
     const AppSettings* m_settings = nullptr;

@@ -3,7 +3,6 @@
 #include "common/NumberText.h"
 #include "common/StringTool.h"
 #include "common/UnitText.h"
-#include "common/kurve/DiagramDrawing.h"
 #include "common/platform/DeviceContext.h"
 #include "common/platform/SelectionScope.h"
 #include "trelmo/report/DcStateSaver.h"
@@ -16,7 +15,51 @@ namespace {
 
 constexpr COLORREF kBlack = MakeColorref(0, 0, 0);
 
+// The evaluation table's heads: their centres right of the row labels' end, the room right of
+// the last one, and the least distance between two heads.
+constexpr int kEvaluationCentres[] = {1500, 3100, 4400, 5600};
+constexpr int kLastHeadRoom = 600;
+constexpr int kHeadGap = 100;
+
 } // namespace
+
+std::string CMixReport::EvaluationHeader() const
+{
+    return m_session.Mix().materialRecord.empty()
+        ? MakeTranslatedText(7136, "@@Ist [%]@Soll [%]@erfüllt")
+        : MakeTranslatedText(7137, "@Siebgröße [mm]@Ist [%]@Soll [%]@erfüllt");
+}
+
+Font CMixReport::HeadFont(DeviceContext& dc) const
+{
+    // The evaluation table's heads stand closest: the heads of all tables take the largest size,
+    // up to the text font, at which those keep their distance from each other, from the row
+    // labels and from the frame.
+    const Font previous = dc.SelectFont(m_normal);
+    const std::string header = EvaluationHeader();
+    int half[4];
+    for (int c = 0; c < 4; ++c)
+        half[c] = dc.GetTextExtent(CStringTool::GetField(header, '@', c + 1)).cx / 2;
+    dc.SelectFont(previous);
+    // The tightest room for what the heads need, as a fraction room / need (at most one).
+    long long room = 1;
+    long long need = 1;
+    auto keep = [&room, &need](int r, int n) {
+        if (n > 0 && static_cast<long long>(r) * need < room * n) {
+            room = std::max(0, r);
+            need = n;
+        }
+    };
+    keep(kEvaluationCentres[0] - kHeadGap, half[0]);
+    for (int c = 0; c < 3; ++c)
+        keep(kEvaluationCentres[c + 1] - kEvaluationCentres[c] - kHeadGap, half[c] + half[c + 1]);
+    keep(kLastHeadRoom, half[3]);
+    Font font = m_normal;
+    const int height = std::max(font.height * 6 / 10, static_cast<int>(font.height * room / need));
+    font.width = font.width * height / font.height;
+    font.height = height;
+    return font;
+}
 
 void CMixReport::DrawSieveTable(DeviceContext& dc, Point o)
 {
@@ -47,11 +90,13 @@ void CMixReport::DrawSieveTable(DeviceContext& dc, Point o)
     };
     static const Head heads[] = {
         {7148, "Siebgröße", "[mm]"}, {7149, "Rückstand", "[M.-%]"}, {7150, "Durchgang", "[M.-%]"}};
+    dc.SelectFont(HeadFont(dc));
     for (int c = 0; c < 3; ++c) {
         const int x = (columns[c] + columns[c + 1]) / 2;
         TextOutTop(dc, x, o.y - 60, MakeTranslatedText(heads[c].id, heads[c].german), TextAlign::Center);
         TextOutTop(dc, x, o.y - 420, UnitText(heads[c].unit, true), TextAlign::Center);
     }
+    dc.SelectFont(m_normal);
 
     auto row = [&](int r, const std::string& size, const std::string& rest, const std::string& pass) {
         const int y = headerBottom - r * MixReportLayout::kSieveRowHeight - 5;
@@ -71,22 +116,15 @@ void CMixReport::DrawSieveTable(DeviceContext& dc, Point o)
 void CMixReport::DrawEvaluationTable(DeviceContext& dc, Point o)
 {
     DcStateSaver saver(dc, BkMode::Transparent);
-    const std::string header = m_session.Mix().materialRecord.empty()
-        ? MakeTranslatedText(7136, "@@Ist [%]@Soll [%]@erfüllt")
-        : MakeTranslatedText(7137, "@Siebgröße [mm]@Ist [%]@Soll [%]@erfüllt");
+    const std::string header = EvaluationHeader();
     dc.SelectFont(m_normal);
     auto field = [&header](int n) { return CStringTool::GetField(header, '@', n); };
     TextOutTop(dc, o.x, o.y, field(0), TextAlign::Right);
-    // Each centred head has the room up to halfway to its neighbours (the labels end at o.x);
-    // a longer one (a translation, mostly) is set smaller rather than run into the next.
-    static const int kCentres[] = {1500, 3100, 4400, 5600};
-    static const int kHalfRoom[] = {800, 650, 600, 600};
-    for (int c = 0; c < 4; ++c) {
-        const std::string text = field(c + 1);
-        const Font previous = dc.SelectFont(FontToFit(dc, text, 2 * kHalfRoom[c] - 100));
-        TextOutTop(dc, o.x + kCentres[c], o.y, text, TextAlign::Center);
-        dc.SelectFont(previous);
-    }
+    // Longer heads (a translation, mostly) make all heads smaller alike rather than run into
+    // each other.
+    dc.SelectFont(HeadFont(dc));
+    for (int c = 0; c < 4; ++c)
+        TextOutTop(dc, o.x + kEvaluationCentres[c], o.y, field(c + 1), TextAlign::Center);
 
     int y = o.y;
     std::string previousLabel;
@@ -155,9 +193,11 @@ void CMixReport::DrawMaterialTable(DeviceContext& dc, Point o)
         DrawLine(dc, left, bottom, right, bottom);
     for (int x : {left, designation, share, right})
         DrawLine(dc, x, o.y, x, bottom);
+    dc.SelectFont(HeadFont(dc));
     TextOutTop(dc, left + 100, o.y - 100, MakeTranslatedText(7139, "Prüfnummer"), TextAlign::Left);
     TextOutTop(dc, designation + 100, o.y - 100, MakeTranslatedText(7140, "Materialbezeichnung"), TextAlign::Left);
     TextOutTop(dc, right - 100, o.y - 100, MakeTranslatedText(7141, "Anteil [%]"), TextAlign::Right);
+    dc.SelectFont(m_normal);
 
     const bool swatches = Option(mix.printAllCurves);
     // Filling a swatch sets the background colour; the table leaves it as it found it.

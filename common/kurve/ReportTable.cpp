@@ -42,7 +42,20 @@ void ReportTable::SetCellText(int column, int row, const std::string& text) cons
 {
     if (!dc || column < 0 || column >= Columns() || row < 0 || row >= Rows())
         return;
-    dc->TextOut(columnX[static_cast<std::size_t>(column)] + textInset, rowY[static_cast<std::size_t>(row)], text);
+    const int x = columnX[static_cast<std::size_t>(column)];
+    const int y = rowY[static_cast<std::size_t>(row)];
+    // A label wider than its cell (a translation, mostly) takes a smaller font rather than run
+    // into the next column's rule; the last column has no rule to its right to keep clear of.
+    const int room =
+        column + 1 < Columns() ? std::abs(columnX[static_cast<std::size_t>(column) + 1] - x) - 2 * textInset : 0;
+    const Font fitted = FontToFit(*dc, text, room);
+    if (fitted == dc->GetFont()) {
+        dc->TextOut(x + textInset, y, text);
+        return;
+    }
+    const Font previous = dc->SelectFont(fitted);
+    dc->TextOut(x + textInset, y, text);
+    dc->SelectFont(previous);
 }
 
 void ReportTable::DrawCellCentred(int firstColumn, int lastColumn, int row, const std::string& text) const

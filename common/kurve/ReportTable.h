@@ -21,7 +21,8 @@ struct ReportTable
     // Horizontal rules at every row from the first to the last column, then the vertical
     // rules, with the current pen.
     void DrawRules() const;
-    // The text at (column x + inset, row y) with the current alignment; nothing outside.
+    // The text at (column x + inset, row y) with the current alignment, in a smaller font when
+    // it is wider than the cell less the inset on both sides; nothing outside.
     void SetCellText(int column, int row, const std::string& text) const;
     // The text at the middle between two columns at the row y, in a smaller font when it is
     // wider than the cell less the inset on both sides; nothing when either column or the row

@@ -2,6 +2,7 @@
 // the tables and the header, footer and chart of a small mix designed into its band.
 #include "common/AppSettings.h"
 #include "common/QaloApp.h"
+#include "common/StringTool.h"
 #include "common/platform/Cp1252.h"
 #include "common/platform/FileIo.h"
 #include "common/platform/RecordingDeviceContext.h"
@@ -9,6 +10,7 @@
 #include "tests/support/LanguageTestFolder.h"
 #include "tests/support/SampleData.h"
 #include "tests/support/TestFolder.h"
+#include "trelmo/report/ReportDrawing.h"
 #include "zelk/MixFile.h"
 #include "zelk/MixPrintMap.h"
 #include "zelk/MixReport.h"
@@ -571,6 +573,70 @@ TEST(MixReportTest, WholePage)
     EXPECT_EQ(shares[20]->text, "5.0");
     EXPECT_EQ(shares[19]->points.at(0).y - shares[20]->points.at(0).y, 350);
     EXPECT_EQ(printed.dc.Find(DcRecordKind::FillSolidRect).size(), 20u);
+}
+
+// The heads of the sieve, evaluation and material tables come in one size, in German and in
+// English, whose evaluation heads are longer: the size at which no evaluation head runs into
+// its neighbour.
+TEST(MixReportTest, TableHeadsInOneSize)
+{
+    struct Head
+    {
+        int id;
+        const char* german;
+    };
+    const Head heads[] = {{7148, "Siebgröße"},  {7149, "Rückstand"},           {7150, "Durchgang"},
+                          {7139, "Prüfnummer"}, {7140, "Materialbezeichnung"}, {7141, "Anteil [%]"}};
+    auto check = [&heads](const char* language) {
+        SCOPED_TRACE(language);
+        Mix mix("MATERIALTABELLEDRUCKEN=[1]\r\n");
+        Printed printed(mix.session);
+        printed.Print();
+        std::vector<const DcRecord*> found;
+        for (const Head& h : heads)
+            found.push_back(printed.dc.FindText(MakeTranslatedText(h.id, h.german)));
+        const std::string header = MakeTranslatedText(7137, "@Siebgröße [mm]@Ist [%]@Soll [%]@erfüllt");
+        std::vector<const DcRecord*> evaluation;
+        for (int c = 1; c <= 4; ++c)
+            evaluation.push_back(printed.dc.FindText(CStringTool::GetField(header, '@', c)));
+        found.insert(found.end(), evaluation.begin(), evaluation.end());
+        for (const DcRecord* r : found) {
+            ASSERT_NE(r, nullptr);
+            EXPECT_EQ(r->state.font.height, found[0]->state.font.height) << r->text;
+        }
+        for (std::size_t c = 0; c + 1 < evaluation.size(); ++c)
+            EXPECT_LT(evaluation[c]->rect.right, evaluation[c + 1]->rect.left)
+                << evaluation[c]->text << " | " << evaluation[c + 1]->text;
+    };
+    check("German");
+    LanguageTestFolder language;
+    std::filesystem::copy_file(SourceRoot() / "lang" / "QaloLang-en.txt", language.FileOf("en"));
+    ASSERT_EQ(MakeTranslatedText(7149, "Rückstand"), "Retained");
+    check("English");
+}
+
+// The version reading upward in the bottom left corner keeps clear of the frame's two rules and
+// of the remark's lines beside it.
+TEST(MixReportTest, FormCodeClearOfTheFrameAndTheRemark)
+{
+    Mix mix("");
+    Printed printed(mix.session);
+    printed.Print();
+    const DcRecord* code = printed.dc.FindText(CMixReport::kFormCode);
+    ASSERT_NE(code, nullptr);
+    double left = 1e9, right = -1e9, bottom = 1e9;
+    for (const PointF& p : Corners(*code)) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        bottom = std::min(bottom, p.y);
+    }
+    EXPECT_GE(left, printed.Page().left + 50);
+    EXPECT_GE(bottom, printed.Page().bottom + 50);
+    for (const char* line : {"erste Zeile", "zweite Zeile"}) {
+        const DcRecord* remark = printed.dc.FindText(line);
+        ASSERT_NE(remark, nullptr) << line;
+        EXPECT_GE(remark->rect.left, right + 50) << line;
+    }
 }
 
 TEST(MixReportTest, EnglishPageHoldsNoGermanProgramText)

@@ -1,5 +1,6 @@
 #include "trelmo/report/AlkaliTable.h"
 
+#include "common/UnitText.h"
 #include "trelmo/report/ReportDrawing.h"
 #include "trelmo/report/ReportTextIds.h"
 
@@ -143,5 +144,5 @@ std::string TranslatedAlkaliCell(const std::string& german)
         {"Opalsandstein und Flint", kTextAlkaliOpalineAndFlint},
     };
     const auto found = ids.find(german);
-    return found == ids.end() ? PrintedUnitText(german) : MakeTranslatedText(found->second, german);
+    return found == ids.end() ? UnitText(german, true) : MakeTranslatedText(found->second, german);
 }

@@ -3,7 +3,9 @@
 #include "common/AppSettings.h"
 #include "common/NumberText.h"
 #include "common/QaloApp.h"
+#include "common/SizeText.h"
 #include "common/StringTool.h"
+#include "common/UnitText.h"
 #include "common/kurve/DiaAchse.h"
 #include "common/kurve/DiagramDrawing.h"
 #include "common/kurve/RequirementSet.h"
@@ -256,7 +258,7 @@ void DiagrammTeil::DrawBallastChart(DeviceContext& dc, const Rect& rect)
 {
     GleisschotterDiaLayout layout;
     InitDiaLayout(layout, rect);
-    layout.yCaption = MakeTranslatedText(6227, "Siebdurchgang in") + PrintedUnitText(" M.-%");
+    layout.yCaption = MakeTranslatedText(6227, "Siebdurchgang in") + UnitText(" M.-%", true);
     layout.title = MakeTranslatedText(6228, "Korndurchmesser") + " [mm]";
     m_ballastDia.Create(dc, layout);
     m_ballastDia.variant1 = m_dbs ? 1 : 0;
@@ -269,7 +271,7 @@ void DiagrammTeil::DrawBallastChart(DeviceContext& dc, const Rect& rect)
     static const Label labels[] = {{0.063, "0.063"}, {0.5, "0.5"}, {22.4, "22,4"}, {31.5, "31,5"}, {40, "40"},
                                    {50, "50"},       {63, "63"},   {80, "80"},     {90, "90"}};
     for (const Label& l : labels)
-        m_ballastDia.SetXAchsenWert(l.x, PrintedSizeText(l.text), "Arial", 260, 2, 150, 1);
+        m_ballastDia.SetXAchsenWert(l.x, SizeText(l.text, true), "Arial", 260, 2, 150, 1);
     m_ballastDia.zeichnen(dc);
 
     DcStateSaver saver(dc, -1);

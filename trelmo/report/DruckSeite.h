@@ -131,8 +131,8 @@ public:
     // "erfüllt" for "1", "NICHT" and on the next line "ERFÜLLT" for "2", else nothing.
     void DrawFulfilledWord(DeviceContext& dc, int x, int y, const std::string& state);
 
-    // Page C sections; each takes the running offset below the top of the page-C area and
-    // returns the height it used (the crushed faces) or the new offset.
+    // Page C sections; each takes its distance below the top of the page-C area and returns
+    // the room it takes there, without the gap the page leaves before the next section.
     int PrintCrushedFacesByMethod(DeviceContext& dc, int method);
     int PrintCrushedFaces(DeviceContext& dc);
     int PrintRecycledComposition(DeviceContext& dc, int offset);
@@ -145,7 +145,8 @@ public:
 
     // Page X blocks of a railway-ballast record.
     void PrintBallastSieveTable(DeviceContext& dc);
-    void PrintBallastHeader(DeviceContext& dc);
+    // The header block; returns the y under its last line and the gap under it.
+    int PrintBallastHeader(DeviceContext& dc);
     void PrintBallastSummary(DeviceContext& dc);
     void PrintPlantStatement(DeviceContext& dc);
     void DrawBallastPageFrame(DeviceContext& dc, const Rect& page);

@@ -29,7 +29,7 @@ struct Row
 
 } // namespace
 
-void CDruckSeite::PrintBallastHeader(DeviceContext& dc)
+int CDruckSeite::PrintBallastHeader(DeviceContext& dc)
 {
     const CVersuch& r = *m_record;
     auto basic = [&r](int part) { return r.GetFieldPart(Fld::Basic, part); };
@@ -67,10 +67,13 @@ void CDruckSeite::PrintBallastHeader(DeviceContext& dc)
     dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
     dc.SetTextColor(MakeColorref(0, 0, 0));
     // A value too long for its room goes on in further lines, 330 apart, as page A's header
-    // does; a line still too wide takes the smaller font. Returns the y under the last line.
+    // does; a line still too wide takes the smaller font. A label wider than its value column
+    // (a translation, or a printer's wider face) pushes its value right, a blank's width clear.
+    // Returns the y of the last line.
     auto draw = [&](int x, int y, int valueX, const Row& row) {
         dc.SelectFont(m_fonts.Times310);
         dc.TextOut(x, y, row.label);
+        valueX = std::max(valueX, dc.GetTextExtent(row.label + " ").cx);
         const int room = HeaderValueWidth(y, x + valueX);
         for (const std::string& line : WrapToChars(row.value, CharsForWidth(room, 330, true))) {
             dc.SelectFont(m_fonts.Courier330);
@@ -94,6 +97,7 @@ void CDruckSeite::PrintBallastHeader(DeviceContext& dc)
         y -= 350;
     }
     dc.SelectFont(previousFont);
+    return y;
 }
 
 void CDruckSeite::PrintBallastSummary(DeviceContext& dc)
@@ -256,13 +260,19 @@ void CDruckSeite::PrintUndersizeNotice(DeviceContext& dc)
 
 void CDruckSeite::PrintPageX(DeviceContext& dc)
 {
+    // The chart's top (its axis labels stand above it) keeps the distance it has from a header
+    // of one line a value; a header whose values wrap moves it down, the chart's foot and all
+    // under it stay.
+    constexpr int kChartUnderHeader = 500;
+    const int headerFoot = PrintBallastHeader(dc);
     if (!m_record->GetFieldPart(Fld::GradingResults, Grading::Passings).empty()) {
         m_chart.LoadFromRecord(m_record);
         PrintGradingTable(dc);
-        m_chart.DrawBallastChart(dc, m_layout.ChartRect);
+        Rect chart = m_layout.ChartRect;
+        chart.top = std::min(chart.top, headerFoot - kChartUnderHeader);
+        m_chart.DrawBallastChart(dc, chart);
         PrintSievingData(dc, 0);
     }
-    PrintBallastHeader(dc);
     PrintBallastSummary(dc);
     PrintPlantStatement(dc);
     DrawBallastPageFrame(dc, m_pageRect);

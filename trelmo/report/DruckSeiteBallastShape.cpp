@@ -2,6 +2,9 @@
 // flakiness and long-grain tables.
 #include "trelmo/report/DruckSeite.h"
 
+#include "common/SizeText.h"
+#include "common/UnitText.h"
+#include "common/kurve/DiagramDrawing.h"
 #include "common/platform/DeviceContext.h"
 #include "trelmo/records/ShapeValueParts.h"
 #include "trelmo/records/TestValueParts.h"
@@ -105,14 +108,14 @@ void CDruckSeite::PrintShapeIndex(DeviceContext& dc, bool shape)
                 {MakeTranslatedText(6377, "Gewicht der Körner"), MakeTranslatedText(6379, "Siebung mit"),
                  MakeTranslatedText(6380, "Stabsieben"), "[g]"});
     }
-    heading(c4, c5, {required, PrintedUnitText("[M.-%]")});
-    TextOutCentredOnPair(dc, c4, c5, y1 - 860, part(BallastShare::Display));
-    TextOutCentredOnPair(dc, c0, c1, yh - 40, "40 - 50");
-    TextOutCentredOnPair(dc, c0, c1, yh - 370, PrintedSizeText("31,5 - 40"));
-    TextOutCentredOnPair(dc, c0, c1, y1 - 40, MakeTranslatedText(6382, "Summe"));
+    heading(c4, c5, {required, UnitText("[M.-%]", true)});
+    TextOutCentredBetween(dc, c4, c5, y1 - 860, part(BallastShare::Display));
+    TextOutCentredBetween(dc, c0, c1, yh - 40, "40 - 50");
+    TextOutCentredBetween(dc, c0, c1, yh - 370, SizeText("31,5 - 40", true));
+    TextOutCentredBetween(dc, c0, c1, y1 - 40, MakeTranslatedText(6382, "Summe"));
     if (!shape) {
-        TextOutCentredOnPair(dc, c1, c2, yh - 40, "25");
-        TextOutCentredOnPair(dc, c1, c2, yh - 370, "20");
+        TextOutCentredBetween(dc, c1, c2, yh - 40, "25");
+        TextOutCentredBetween(dc, c1, c2, yh - 370, "20");
     }
     dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
     dc.TextOut(c2 + 100, y1 - 20, shape ? "A=" : "C=");
@@ -168,18 +171,18 @@ void CDruckSeite::PrintLongGrains(DeviceContext& dc)
 
     dc.SelectFont(m_fonts.Times310);
     dc.SetTextAlign(TextAlign::Center | TextAlign::Top);
-    TextOutCentredOnPair(dc, cols[0], cols[1], y - 100, MakeTranslatedText(6350, "Körner länger"));
-    TextOutCentredOnPair(dc, cols[0], cols[1], y - 380, MakeTranslatedText(6351, "als 100 mm"));
-    TextOutCentredOnPair(dc, cols[0], cols[1], y - 660, "[g]");
-    TextOutCentredOnPair(dc, cols[1], cols[2], y - 100, MakeTranslatedText(6352, "Anteil der Körner"));
-    TextOutCentredOnPair(dc, cols[1], cols[2], y - 380, MakeTranslatedText(6353, "länger als 100 mm"));
-    TextOutCentredOnPair(dc, cols[1], cols[2], y - 660, PrintedUnitText("[M.-%]"));
-    TextOutCentredOnPair(dc, cols[2], cols[3], y - 100, MakeTranslatedText(6354, "Soll"));
-    TextOutCentredOnPair(dc, cols[2], cols[3], y - 380, PrintedUnitText("[M.-%]"));
+    TextOutCentredBetween(dc, cols[0], cols[1], y - 100, MakeTranslatedText(6350, "Körner länger"));
+    TextOutCentredBetween(dc, cols[0], cols[1], y - 380, MakeTranslatedText(6351, "als 100 mm"));
+    TextOutCentredBetween(dc, cols[0], cols[1], y - 660, "[g]");
+    TextOutCentredBetween(dc, cols[1], cols[2], y - 100, MakeTranslatedText(6352, "Anteil der Körner"));
+    TextOutCentredBetween(dc, cols[1], cols[2], y - 380, MakeTranslatedText(6353, "länger als 100 mm"));
+    TextOutCentredBetween(dc, cols[1], cols[2], y - 660, UnitText("[M.-%]", true));
+    TextOutCentredBetween(dc, cols[2], cols[3], y - 100, MakeTranslatedText(6354, "Soll"));
+    TextOutCentredBetween(dc, cols[2], cols[3], y - 380, UnitText("[M.-%]", true));
     dc.SelectFont(m_fonts.Courier330);
-    TextOutCentredOnPair(dc, cols[0], cols[1], y - 1190, part(Over100Part::Mass));
-    TextOutCentredOnPair(dc, cols[1], cols[2], y - 1190, part(Over100Part::Share));
-    TextOutCentredOnPair(dc, cols[2], cols[3], y - 1190, part(Over100Part::Display));
+    TextOutCentredBetween(dc, cols[0], cols[1], y - 1190, part(Over100Part::Mass));
+    TextOutCentredBetween(dc, cols[1], cols[2], y - 1190, part(Over100Part::Share));
+    TextOutCentredBetween(dc, cols[2], cols[3], y - 1190, part(Over100Part::Display));
 
     dc.SelectFont(m_fonts.Times310);
     dc.SetTextAlign(TextAlign::Left | TextAlign::Top);

@@ -2,6 +2,7 @@
 #include "trelmo/report/DruckSeite.h"
 
 #include "common/StringTool.h"
+#include "common/UnitText.h"
 #include "common/platform/DeviceContext.h"
 #include "trelmo/records/Versuch.h"
 #include "trelmo/report/BallastSieveColumns.h"
@@ -169,7 +170,7 @@ void CDruckSeite::PrintBallastSieveTable(DeviceContext& dc)
         {0, "[M.-%]", X + 8350, Y - 800, X + 9750, false},        {6286, "erfüllt?", X + 9750, Y - 800, right, true},
     };
     for (const Cell& c : cells) {
-        const std::string text = c.id ? MakeTranslatedText(c.id, c.text) : PrintedUnitText(c.text);
+        const std::string text = c.id ? MakeTranslatedText(c.id, c.text) : UnitText(c.text, true);
         dc.SelectFont(m_fonts.Times310);
         if (c.oneLine && dc.GetTextExtent(text).cx > c.right - c.left - 100)
             dc.SelectFont(m_fonts.Times250);

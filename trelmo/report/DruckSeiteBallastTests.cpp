@@ -2,7 +2,10 @@
 // environmental compatibility.
 #include "trelmo/report/DruckSeite.h"
 
+#include "common/SizeText.h"
 #include "common/StringTool.h"
+#include "common/UnitText.h"
+#include "common/kurve/DiagramDrawing.h"
 #include "common/platform/DeviceContext.h"
 #include "trelmo/records/StoredTextIds.h"
 #include "trelmo/records/TestValueParts.h"
@@ -102,11 +105,11 @@ void CDruckSeite::PrintPurity(DeviceContext& dc)
         dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
         dc.TextOut(x + 11500, row, part(PurityPart::Mass(k)));
         dc.SetTextAlign(TextAlign::Center | TextAlign::Top);
-        TextOutCentredOnPair(dc, x + 12000, x + 14000, row, part(PurityPart::Share(k)));
+        TextOutCentredBetween(dc, x + 12000, x + 14000, row, part(PurityPart::Share(k)));
     }
     dc.SetTextAlign(TextAlign::Center | TextAlign::Top);
-    TextOutCentredOnPair(dc, x + 10000, x + 12000, y - 4920, part(PurityPart::TotalMass));
-    TextOutCentredOnPair(dc, x + 12000, x + 14000, y - 4920, part(PurityPart::TotalShare));
+    TextOutCentredBetween(dc, x + 10000, x + 12000, y - 4920, part(PurityPart::TotalMass));
+    TextOutCentredBetween(dc, x + 12000, x + 14000, y - 4920, part(PurityPart::TotalShare));
     dc.SelectFont(previousFont);
 }
 
@@ -148,7 +151,7 @@ void CDruckSeite::PrintCrystallisation(DeviceContext& dc)
     dc.SelectFont(m_fonts.Times310);
     dc.SetTextAlign(TextAlign::Center | TextAlign::Top);
     auto centred = [&](int c, int line, const std::string& text) {
-        TextOutCentredOnPair(dc, edges[c], edges[c + 1], line, text);
+        TextOutCentredBetween(dc, edges[c], edges[c + 1], line, text);
     };
     centred(0, y - 100, MakeTranslatedText(6325, "Kornklasse"));
     centred(0, y - 380, MakeTranslatedText(6326, "Quadratloch"));
@@ -157,14 +160,14 @@ void CDruckSeite::PrintCrystallisation(DeviceContext& dc)
     centred(1, y - 660, "[g]");
     centred(2, y - 100, MakeTranslatedText(6328, "Rückwaage"));
     centred(2, y - 660, "[g]");
-    TextOutCentredOnPair(dc, edges[3], edges[5], y - 100, MakeTranslatedText(6329, "Anteil < 22,4 mm"));
+    TextOutCentredBetween(dc, edges[3], edges[5], y - 100, MakeTranslatedText(6329, "Anteil < 22,4 mm"));
     centred(3, y - 660, "[g]");
-    centred(4, y - 660, PrintedUnitText("[M.-%]"));
+    centred(4, y - 660, UnitText("[M.-%]", true));
     centred(5, y - 100, MakeTranslatedText(6284, "Soll"));
-    centred(5, y - 380, PrintedSizeText("<= 3,0 %"));
+    centred(5, y - 380, SizeText("<= 3,0 %", true));
     centred(5, y - 660, MakeTranslatedText(6331, "erfüllt?"));
     centred(0, yb - 40, "40 - 50");
-    centred(0, yb - 360, PrintedSizeText("31,5 - 40"));
+    centred(0, yb - 360, SizeText("31,5 - 40", true));
     centred(0, yb - 680, MakeTranslatedText(6332, "Gesamtergebnis"));
 
     const int rowY[] = {yb - 40, yb - 360, yb - 680};
@@ -205,7 +208,7 @@ void CDruckSeite::PrintWaterAbsorption(DeviceContext& dc)
     dc.SelectFont(m_fonts.Times310);
     dc.SetTextAlign(TextAlign::Center | TextAlign::Top);
     auto centred = [&](int i, int j, int line, const std::string& text) {
-        TextOutCentredOnPair(dc, c[i], c[j], line, text);
+        TextOutCentredBetween(dc, c[i], c[j], line, text);
     };
     centred(0, 1, yh + 700, MakeTranslatedText(6287, "Stein-"));
     centred(0, 1, yh + 400, MakeTranslatedText(6288, "Nr."));

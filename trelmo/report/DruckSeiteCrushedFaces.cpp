@@ -3,11 +3,14 @@
 
 #include "common/NumberText.h"
 #include "common/StringTool.h"
+#include "common/UnitText.h"
+#include "common/kurve/DiagramDrawing.h"
 #include "common/kurve/ReportTable.h"
 #include "common/platform/Cp1252Marks.h"
 #include "common/platform/DeviceContext.h"
 #include "trelmo/records/Versuch.h"
 #include "trelmo/report/DcTextStateSaver.h"
+#include "trelmo/report/PageCTextIds.h"
 #include "trelmo/report/RecordTexts.h"
 #include "trelmo/report/ReportDrawing.h"
 #include "trelmo/report/ReportTextIds.h"
@@ -65,18 +68,19 @@ int CDruckSeite::PrintCrushedFacesByMethod(DeviceContext& dc, int method)
     table.DrawRules();
     dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
     dc.SelectFont(m_fonts.Times420);
-    dc.TextOut(X[0], Y[0] + 500, MakeTranslatedText(5006, "Bruchflächigkeit"));
+    dc.TextOut(X[0], Y[0] + 500, MakeTranslatedText(kTextCrushedFacesTitle, "Bruchflächigkeit"));
 
     dc.SelectFont(m_fonts.Times310);
     dc.SetTextAlign(TextAlign::Center | TextAlign::Top);
     // Each row is labelled by the fraction whose values it shows, also across a skipped one.
     const std::string labels = part(18);
     for (int i = 0; i < n; ++i)
-        TextOutCentredOnPair(dc, X[0], X[1], Y[4] - 350 * i - 40, CStringTool::GetField(labels, '@', filled[i]));
+        TextOutCentredBetween(dc, X[0], X[1], Y[4] - 350 * i - 40, CStringTool::GetField(labels, '@', filled[i]));
 
-    DrawTabbedColumn(table, 1, 2, 0, MakeTranslatedText(7510, "Menge aus\tSieblinie\tM1"));
+    DrawTabbedColumn(table, 1, 2, 0, MakeTranslatedText(kTextMethodAmountHead, "Menge aus\tSieblinie\tM1"));
     DrawTabbedCells(table, 2, 4, 0, 2, 0,
-                    MakeTranslatedText(7511, "vollst. gebr.\ttw. gebr.\tSonstige\tvollst. gerundet\tgebr. Oberfl."));
+                    MakeTranslatedText(kTextMethodClassHeads,
+                                       "vollst. gebr.\ttw. gebr.\tSonstige\tvollst. gerundet\tgebr. Oberfl."));
     DrawTabbedCells(table, 2, 4, 1, 2, 0, "> 90 %\t50 - 90 %\t10 - 50 %\t< 10 %");
     table.DrawCellCentred(10, 11, 1, "10-100 %");
     table.DrawCellCentred(11, 12, 1, "> 50 %");
@@ -85,23 +89,23 @@ int CDruckSeite::PrintCrushedFacesByMethod(DeviceContext& dc, int method)
     DrawTabbedRow(table, 0, 1, 3,
                   "mm\t[g]\t[g]\t" + share + "\t[g]\t" + share + "\t[g]\t" + share + "\t[g]\t" + share + "\t" + share
                       + "\t" + share + "\t[g]\t[g]");
-    table.DrawCellCentred(12, 13, 0, MakeTranslatedText(7514, "Summe"));
+    table.DrawCellCentred(12, 13, 0, MakeTranslatedText(kTextMethodSum, "Summe"));
     table.DrawCellCentred(12, 13, 2, "MXX");
     if (!one)
-        table.DrawCellCentred(13, 14, 0, MakeTranslatedText(6178, "Einwaage"));
+        table.DrawCellCentred(13, 14, 0, MakeTranslatedText(kTextSampleMass, "Einwaage"));
 
     dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
-    table.SetCellText(0, 0, MakeTranslatedText(7515, "Kornklasse"));
-    table.SetCellText(0, 5, MakeTranslatedText(7516, "Summe:"));
+    table.SetCellText(0, 0, MakeTranslatedText(kTextMethodSizeClass, "Kornklasse"));
+    table.SetCellText(0, 5, MakeTranslatedText(kTextMethodSumRow, "Summe:"));
     if (one) {
-        table.SetCellText(0, 6, MakeTranslatedText(7517, "Ergebnis"));
-        table.SetCellText(1, 6, MakeTranslatedText(7518, "ganzz. ger.:"));
+        table.SetCellText(0, 6, MakeTranslatedText(kTextMethodResult, "Ergebnis"));
+        table.SetCellText(1, 6, MakeTranslatedText(kTextMethodRounded, "ganzz. ger.:"));
     } else {
-        table.SetCellText(0, 6, MakeTranslatedText(7519, "Gewichtete"));
-        table.SetCellText(1, 6, MakeTranslatedText(7520, "gem. Werte:"));
+        table.SetCellText(0, 6, MakeTranslatedText(kTextMethodWeighted, "Gewichtete"));
+        table.SetCellText(1, 6, MakeTranslatedText(kTextMethodMeanValues, "gem. Werte:"));
     }
-    table.SetCellText(0, 7, MakeTranslatedText(7521, "Sollwert:"));
-    table.SetCellText(0, 8, MakeTranslatedText(7522, "Erfüllt:"));
+    table.SetCellText(0, 7, MakeTranslatedText(kTextMethodRequired, "Sollwert:"));
+    table.SetCellText(0, 8, MakeTranslatedText(kTextMethodMet, "Erfüllt:"));
 
     dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
     dc.SelectFont(m_fonts.Courier280Semibold);
@@ -130,7 +134,8 @@ int CDruckSeite::PrintCrushedFacesByMethod(DeviceContext& dc, int method)
     for (const auto& [p, column] : {std::pair{5, 4}, {6, 6}, {7, 8}, {2, 10}, {1, 12}})
         dc.TextOut(X[column] - 550, Y[7] - 40, required(p));
     dc.SelectFont(previousFont);
-    return n * 350 + 4500;
+    // Its rules end 3320 + 350 n under its origin; the room leaves 880 under them.
+    return n * 350 + 4200;
 }
 
 int CDruckSeite::PrintCrushedFaces(DeviceContext& dc)
@@ -166,34 +171,35 @@ int CDruckSeite::PrintCrushedFaces(DeviceContext& dc)
         dc.TextOut(X[0] + 950, y - 1600 - 350 * i - 40,
                    CStringTool::GetFieldStr(labels, Cp1252Marks::InvertedQuestion, filled[i]));
 
-    TextOutCentredOnPair(dc, X[2], X[4], y - 610, MakeTranslatedText(6204, "vollrundflächig"));
-    TextOutCentredOnPair(dc, X[6], X[10], y - 610, MakeTranslatedText(6205, "bruchflächig"));
-    TextOutCentredOnPair(dc, X[1], X[2], y - 850, MakeTranslatedText(6178, "Einwaage"));
-    TextOutCentredOnPair(dc, X[1], X[2], y - 1250, "[g]");
+    TextOutCentredBetween(dc, X[2], X[4], y - 610, MakeTranslatedText(kTextOlderFullyRounded, "vollrundflächig"));
+    TextOutCentredBetween(dc, X[6], X[10], y - 610, MakeTranslatedText(kTextOlderCrushed, "bruchflächig"));
+    TextOutCentredBetween(dc, X[1], X[2], y - 850, MakeTranslatedText(kTextSampleMass, "Einwaage"));
+    TextOutCentredBetween(dc, X[1], X[2], y - 1250, "[g]");
     static const char* const kRanges[] = {"  < 10%", "  10% - 50%", "  50% - 90%", "  > 90%"};
     for (int g = 0; g < 4; ++g) {
         const int left = X[2 + 2 * g];
         const int middle = X[3 + 2 * g];
         const int right = X[4 + 2 * g];
-        TextOutCentredOnPair(dc, left, right, y - 550, MakeTranslatedText(6207, "gebrochene"));
-        TextOutCentredOnPair(dc, left, right, y - 850, MakeTranslatedText(6208, "Oberfläche") + kRanges[g]);
-        TextOutCentredOnPair(dc, left, middle, y - 1250, "[g]");
-        TextOutCentredOnPair(dc, middle, right, y - 1250, PrintedUnitText("[M.-%]"));
+        TextOutCentredBetween(dc, left, right, y - 550, MakeTranslatedText(kTextOlderCrushedHead, "gebrochene"));
+        TextOutCentredBetween(dc, left, right, y - 850,
+                              MakeTranslatedText(kTextOlderSurfaceHead, "Oberfläche") + kRanges[g]);
+        TextOutCentredBetween(dc, left, middle, y - 1250, "[g]");
+        TextOutCentredBetween(dc, middle, right, y - 1250, UnitText("[M.-%]", true));
     }
-    dc.TextOut(x + 15800, y - 610, MakeTranslatedText(6215, "gebr. Oberfläche"));
-    dc.TextOut(x + 15800, y - 550, MakeTranslatedText(6216, "Summe"));
+    dc.TextOut(x + 15800, y - 610, MakeTranslatedText(kTextOlderSumSurface, "gebr. Oberfläche"));
+    dc.TextOut(x + 15800, y - 550, MakeTranslatedText(kTextOlderSum, "Summe"));
     dc.TextOut(x + 15800, y - 850, "10% - 100%");
-    dc.TextOut(x + 15800, y - 1250, PrintedUnitText("[M.-%]"));
+    dc.TextOut(x + 15800, y - 1250, UnitText("[M.-%]", true));
 
     dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
-    dc.TextOut(X[1] - 100, b - 1780, MakeTranslatedText(6217, "Gesamt:"));
+    dc.TextOut(X[1] - 100, b - 1780, MakeTranslatedText(kTextOlderTotal, "Gesamt:"));
     dc.TextOut(X[1] - 100, b - 2170, MakeTranslatedText(kTextCrushedShare, "Anteil:"));
-    dc.TextOut(X[1] - 100, b - 2560, MakeTranslatedText(6218, "Sollwert:"));
-    dc.TextOut(X[1] - 100, b - 2980, MakeTranslatedText(6219, "Sollw. erfüllt?"));
+    dc.TextOut(X[1] - 100, b - 2560, MakeTranslatedText(kTextOlderRequired, "Sollwert:"));
+    dc.TextOut(X[1] - 100, b - 2980, MakeTranslatedText(kTextOlderRequiredMet, "Sollw. erfüllt?"));
 
     dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
     dc.SelectFont(m_fonts.Times420);
-    dc.TextOut(X[0], y + 500, MakeTranslatedText(5006, "Bruchflächigkeit"));
+    dc.TextOut(X[0], y + 500, MakeTranslatedText(kTextCrushedFacesTitle, "Bruchflächigkeit"));
 
     dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
     dc.SelectFont(m_fonts.Courier330);
@@ -217,13 +223,15 @@ int CDruckSeite::PrintCrushedFaces(DeviceContext& dc)
 
     dc.SelectFont(m_fonts.Times310);
     const int xc = X[7] + 2800;
-    dc.TextOut(xc, b - 3400, MakeTranslatedText(6223, "gebr. Oberfläche") + PrintedUnitText(" >50% [M.-%]:"));
-    dc.TextOut(xc, b - 3750, MakeTranslatedText(6224, "Soll") + PrintedUnitText(" [M.-%]:"));
-    dc.TextOut(xc, b - 4100, MakeTranslatedText(6225, "Soll erfüllt?"));
+    dc.TextOut(xc, b - 3400,
+               MakeTranslatedText(kTextOlderOverHalfSurface, "gebr. Oberfläche") + UnitText(" >50% [M.-%]:", true));
+    dc.TextOut(xc, b - 3750, MakeTranslatedText(kTextOlderOverHalfRequired, "Soll") + UnitText(" [M.-%]:", true));
+    dc.TextOut(xc, b - 4100, MakeTranslatedText(kTextOlderOverHalfMet, "Soll erfüllt?"));
     dc.SelectFont(m_fonts.Courier330);
     dc.TextOut(X[7] + 3900, b - 3400, part(34));
     dc.TextOut(X[7] + 3900, b - 3750, required(1));
     dc.TextOut(X[7] + 3900, b - 4100, YesNoText(part(7)));
     dc.SelectFont(previousFont);
-    return n * 350 + 5000;
+    // Its last line is 4100 + 350 n under its origin.
+    return n * 350 + 4700;
 }

@@ -35,7 +35,9 @@ void CDruckSeite::DrawPageNumber(DeviceContext& dc)
     if (count < 2)
         return;
     DcStateSaver saver(dc, BkMode::Transparent);
-    dc.SetTextAlign(TextAlign::Right | TextAlign::Baseline);
+    // The cell's foot, not the baseline, 0.5 mm above the frame's bottom rule: a baseline
+    // there set the descenders on the rule.
+    dc.SetTextAlign(TextAlign::Right | TextAlign::Bottom);
     dc.SetTextColor(MakeColorref(0, 0, 0));
     dc.SelectFont(m_fonts.Times310);
     const std::string text = MakeTranslatedText(6134, "Seite") + " " + std::to_string(number) + " "

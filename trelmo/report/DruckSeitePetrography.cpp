@@ -2,6 +2,7 @@
 #include "trelmo/report/DruckSeite.h"
 
 #include "common/StringTool.h"
+#include "common/UnitText.h"
 #include "common/kurve/DiagramDrawing.h"
 #include "common/platform/DeviceContext.h"
 #include "trelmo/records/Versuch.h"
@@ -83,7 +84,7 @@ void CDruckSeite::PrintPetrography(DeviceContext& dc)
         {6172, "quellfähige, organische Bestandteile", 9200, 20320},
     };
     for (const Caption& c : rowCaptions)
-        dc.TextOut(X + c.dx, Y - c.dy, c.id ? MakeTranslatedText(c.id, c.text) : PrintedUnitText(c.text));
+        dc.TextOut(X + c.dx, Y - c.dy, c.id ? MakeTranslatedText(c.id, c.text) : UnitText(c.text, true));
     dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
     dc.TextOut(X + 10500, Y - 8200, MakeTranslatedText(6173, "Summe:  "));
 
@@ -153,7 +154,7 @@ void CDruckSeite::PrintPetrography(DeviceContext& dc)
     // A caption longer than its band (a translation, mostly) is set smaller so that it ends
     // inside the band's rules.
     for (const ColumnCaption& c : columnCaptions) {
-        const std::string text = c.id ? MakeTranslatedText(c.id, c.text) : PrintedUnitText(c.text);
+        const std::string text = c.id ? MakeTranslatedText(c.id, c.text) : UnitText(c.text, true);
         const Font fitted = FontToFit(dc, text, c.band - 200);
         const Font previous = dc.SelectFont(fitted);
         dc.TextOut(X + c.dx, Y - c.dy, text);

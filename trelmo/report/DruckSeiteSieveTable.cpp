@@ -4,6 +4,7 @@
 #include "common/NumberText.h"
 #include "common/Numbers.h"
 #include "common/StringTool.h"
+#include "common/UnitText.h"
 #include "common/platform/DeviceContext.h"
 #include "trelmo/records/Versuch.h"
 #include "trelmo/report/DcStateSaver.h"
@@ -105,7 +106,7 @@ void CDruckSeite::PrintSieveTable(DeviceContext& dc)
     const char* units[] = {"[mm]", "[g]", "[M.-%]", "[M.-%]", "[M.-%]"};
     for (int c = 0; c < 5; ++c) {
         dc.DrawText(headers[c], Rect{x[c], Y - 50, x[c + 1], Y - 800}, kHeaderCell);
-        dc.DrawText(PrintedUnitText(units[c]), Rect{x[c], Y - 400, x[c + 1], Y - 800}, kHeaderCell);
+        dc.DrawText(UnitText(units[c], true), Rect{x[c], Y - 400, x[c + 1], Y - 800}, kHeaderCell);
     }
     saver.Restore();
 }
@@ -164,7 +165,7 @@ void CDruckSeite::PrintArmourSieveTable(DeviceContext& dc, int x, int y, const s
     const char* units[] = {"[mm]", "M [kg]", "ri [M.-%]", "Ri [M.-%]", "Pi [M.-%]", "[M.-%]"};
     for (int c = 0; c < 6; ++c) {
         dc.DrawText(headers[c], Rect{xs[c], y - 50, xs[c + 1], y - 800}, kHeaderCell);
-        dc.DrawText(PrintedUnitText(units[c]), Rect{xs[c], y - 400, xs[c + 1], y - 800}, kHeaderCell);
+        dc.DrawText(UnitText(units[c], true), Rect{xs[c], y - 400, xs[c + 1], y - 800}, kHeaderCell);
     }
     DrawLine(dc, xs[0], bottom, xs[6], bottom);
     for (int xi : xs)

@@ -2,6 +2,7 @@
 #include "trelmo/report/DruckSeite.h"
 
 #include "common/StringTool.h"
+#include "common/UnitText.h"
 #include "common/platform/DeviceContext.h"
 #include "trelmo/records/Versuch.h"
 #include "trelmo/report/DcStateSaver.h"
@@ -96,9 +97,9 @@ int CDruckSeite::PrintSievingData(DeviceContext& dc, int y)
             MakeTranslatedText(6122, "getr. Probe M1 vor dem Auswaschen") + " [g]:", options(Sieving::WashedBefore));
         row(y0 - 320,
             MakeTranslatedText(6123, "getr. Probe M2 nach dem Auswaschen") + " [g]:", options(Sieving::WashedAfter));
-        row(y0 - 640, MakeTranslatedText(6124, "Siebverlust") + PrintedUnitText(" [M.-%]:"),
+        row(y0 - 640, MakeTranslatedText(6124, "Siebverlust") + UnitText(" [M.-%]:", true),
             options(Sieving::LossPercent));
-        row(y0 - 960, MakeTranslatedText(6125, "Feinanteil") + PrintedUnitText(" f [M.-%]:"), options(Sieving::Fines));
+        row(y0 - 960, MakeTranslatedText(6125, "Feinanteil") + UnitText(" f [M.-%]:", true), options(Sieving::Fines));
         result = y0 - 1040;
     } else if (before.empty()) {
         row(y0, MakeTranslatedText(6130, "Probemenge") + " [g]:", mass);

@@ -2,8 +2,6 @@
 
 #include "common/StringTool.h"
 #include "common/Translate.h"
-#include "common/SizeText.h"
-#include "common/UnitText.h"
 #include "common/kurve/DiagramDrawing.h"
 #include "common/kurve/ReportText.h"
 #include "common/platform/DeviceContext.h"
@@ -26,21 +24,22 @@ std::size_t NextCharEnd(const std::string& text, std::size_t pos)
 
 } // namespace
 
-void TextOutCentredInRect(DeviceContext& dc, const Rect& rect, int y, const std::string& text)
+void TextOutCentredInRect(DeviceContext& dc, const Rect& rect, const std::string& text)
 {
-    dc.TextOut((rect.left + rect.right) / 2, y, text);
-}
-
-void TextOutCentredOnPair(DeviceContext& dc, int x1, int x2, int y, const std::string& text)
-{
-    TextOutCentredBetween(dc, x1, x2, y, text);
+    const unsigned previousAlign = dc.SetTextAlign(TextAlign::Center | TextAlign::Top);
+    // The text's top half its height above the middle: up is +y on report pages, -y on screen.
+    const int half = dc.GetTextExtent(text).cy / 2;
+    const int middle = (rect.top + rect.bottom) / 2;
+    dc.TextOut((rect.left + rect.right) / 2, dc.GetMapMode() == MapMode::HiMetric ? middle + half : middle - half,
+               text);
+    dc.SetTextAlign(previousAlign);
 }
 
 void TextOutCentredFitted(DeviceContext& dc, int x1, int x2, int y, const std::string& text)
 {
     // Half a millimetre stays free beside each rule.
     const Font previous = dc.SelectFont(FontToFit(dc, text, std::abs(x2 - x1) - 100));
-    TextOutCentredOnPair(dc, x1, x2, y, text);
+    TextOutCentredBetween(dc, x1, x2, y, text);
     dc.SelectFont(previous);
 }
 
@@ -66,16 +65,6 @@ std::string MakeTranslatedText(int id, const std::string& german)
 {
     // Reports pass the printing flag, so that "print reports in German" takes effect.
     return TranslatedText(id, german, true);
-}
-
-std::string PrintedUnitText(const std::string& german)
-{
-    return UnitText(german, true);
-}
-
-std::string PrintedSizeText(const std::string& german)
-{
-    return SizeText(german, true);
 }
 
 std::string FitTextToWidth(const DeviceContext& dc, const std::string& text, int maxWidth)

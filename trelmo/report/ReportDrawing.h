@@ -10,13 +10,13 @@
 
 class DeviceContext;
 
-// The text once at the middle of the rectangle's x range (integer midpoint), at y, with the
-// alignment the caller set.
-void TextOutCentredInRect(DeviceContext& dc, const Rect& rect, int y, const std::string& text);
-// The same at the middle of two x positions.
-void TextOutCentredOnPair(DeviceContext& dc, int x1, int x2, int y, const std::string& text);
-// The same, in a smaller font when the selected one would take the text up to a rule at either
-// position (a translation, mostly); the font is put back afterwards.
+// The text once at the middle of the rectangle, across and up and down (integer midpoints, the
+// text's cell height from the selected font); the alignment is put back afterwards.
+void TextOutCentredInRect(DeviceContext& dc, const Rect& rect, const std::string& text);
+// The text at the middle of two x positions at y, with the alignment the caller set, in a
+// smaller font when the selected one would take the text up to a rule at either position (a
+// translation, mostly); the font is put back afterwards. Without the fitting, the owner is
+// TextOutCentredBetween (common/kurve/DiagramDrawing.h).
 void TextOutCentredFitted(DeviceContext& dc, int x1, int x2, int y, const std::string& text);
 
 // A text with the tags "<n>" (on the line), "<t>" (100 lower), "<h>" (100 higher) and "<k>"
@@ -26,10 +26,6 @@ void DrawTaggedText(DeviceContext& dc, int x, int y, const std::string& text);
 
 // The translation of a German default text for a text id, as a report prints it.
 std::string MakeTranslatedText(int id, const std::string& german);
-// A unit text ("ri [M.-%]") with the unit of shares by mass in the printed language.
-std::string PrintedUnitText(const std::string& german);
-// A size or limit text of the page ("31,5 - 40") with the decimal mark of the printed language.
-std::string PrintedSizeText(const std::string& german);
 
 // The longest beginning of the text (whole characters) whose width in the selected font is
 // at most maxWidth; the whole text when it fits.

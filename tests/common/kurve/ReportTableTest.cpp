@@ -118,6 +118,44 @@ TEST(ReportTable, CellTextsAndTabbedFields)
     EXPECT_EQ(dc.FindText("q")->points[0], (Point{2500, -800}));
 }
 
+// A label wider than its cell less the insets is set smaller so that it ends before the next
+// column's rule; one that fits, and one in the last column (no rule to its right), keep the font.
+TEST(ReportTable, CellTextKeepsClearOfTheNextRule)
+{
+    RecordingDeviceContext dc;
+    Font font;
+    font.faceName = "Arial";
+    font.height = 200; // 100 per character
+    dc.SelectFont(font);
+    dc.MarkState();
+    const ReportTable table = FourColumns(dc); // columns 1000 apart, inset 50
+
+    struct Case
+    {
+        const char* what;
+        int column;
+        std::string text;
+        int height; // of the font it is set in
+    } cases[] = {
+        {"fits its 900", 0, "ninechars", 200},
+        {"wider than 900", 1, "twelve chars", 150},
+        {"last column, nothing to its right", 3, "twelve chars", 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dc.ClearRecords();
+        table.SetCellText(c.column, 1, c.text);
+        const DcRecord* text = dc.FindText(c.text);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->state.font.height, c.height);
+        EXPECT_EQ(text->points[0], (Point{table.columnX[static_cast<std::size_t>(c.column)] + 50, -400}));
+        if (c.column + 1 < table.columnCount) {
+            EXPECT_LE(text->rect.right, table.columnX[static_cast<std::size_t>(c.column) + 1] - 50);
+        }
+        EXPECT_TRUE(dc.StateIsAsMarked()) << dc.StateChangesSinceMark();
+    }
+}
+
 TEST(ReportText, MarkupTextRaisesAndLowersPieces)
 {
     RecordingDeviceContext dc;

@@ -61,7 +61,9 @@ TEST(BallastPageX, HeaderBlockValues)
     EXPECT_EQ(dc.FindText("15.03.2024")->points[0], (Point{L + 2300, T - 100 - 700 - 350 - 700 - 3 * 350}));
     EXPECT_EQ(ValueBeside(dc, "Entnahmestelle:"), "Werk, ohne Reinigung, Radlader, Halde 3");
     EXPECT_EQ(dc.FindText("Entnahmestelle:")->points[0], (Point{L + 300, T - 3600}));
-    EXPECT_EQ(dc.FindText("trocken, 12 °C")->points[0].x, L + 300 + 3200);
+    // In its column, or a blank (155 in Times 310 here) right of a label wider than the column.
+    const DcRecord* weather = dc.FindText("Witterung bei Probenahme:");
+    EXPECT_EQ(dc.FindText("trocken, 12 °C")->points[0].x, std::max(L + 300 + 3200, weather->rect.right + 155));
     EXPECT_EQ(ValueBeside(dc, "Protokoll- lfd.Nr./Jahr:"), "17 / 2024");
     EXPECT_EQ(ValueBeside(dc, "Entnahme am:"), "14.03.2024 10:30");
 
@@ -398,4 +400,65 @@ TEST(BallastPageX, WashedMassesAndUndersizeNoticeKeepClearOfTheSieveTable)
     EXPECT_TRUE(n.top < ExtentOf(*range).bottom || n.left > tableRight)
         << "notice " << n.left << ", " << n.top << "; range row bottom " << ExtentOf(*range).bottom;
     EXPECT_GT(n.bottom, page->Layout().StatementRect.top);
+}
+
+// Header values long enough to wrap (regulation, sampling place, weather, blast pile) push the
+// chart's top down below the header's last line; the chart's foot, and all under it, stay. The
+// last line's value keeps a gap after its label.
+TEST(BallastPageX, AWrappingHeaderPushesTheChartDown)
+{
+    struct Case
+    {
+        const char* what;
+        std::string standard, place, weather, blastPile;
+        bool moved; // the chart's top lower than under the short header
+    } cases[] = {
+        {"short values", "DBS 918 061", "Werk", "trocken, 12 °C", "S-112", false},
+        {"every value wraps", "DIN EN 13450:2013-08 / DBS 918061:2019-06 mit Anhang B, Ergänzung 2 und Änderung 1",
+         "Werk Hartfels Süd an der Bahnverladung Gleis 4, Übergabestelle der Verladeanlage",
+         "bedeckt, leichter Nieselregen am Vormittag, am Nachmittag trocken bei 12 °C und Westwind",
+         "Sprenghaufwerk S-112 aus der zweiten Sohle, Abbauabschnitt Nordost, Sprengung vom 12.03.", true},
+    };
+    Extent plain; // the chart under the short header
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CVersuch record = BallastRecord();
+        record.SetFieldPart(Fld::MaterialTexts, Marks::Standard, c.standard);
+        record.SetFieldPart(Fld::Basic, BallastBasic::PlaceText, c.place);
+        record.SetFieldPart(Fld::Basic, BallastBasic::Weather, c.weather);
+        record.SetFieldPart(Fld::Basic, BallastBasic::BlastPile, c.blastPile);
+        record.SetFieldPart(Fld::Basic, BallastBasic::ReportNumber, "52");
+        record.SetFieldPart(Fld::Basic, BallastBasic::Year, "2025");
+        auto page = MakePage(record);
+        RecordingDeviceContext dc(TypicalPrinter());
+        page->PrintPage(dc, kPage);
+
+        // The chart draws with the window origin at its corner, the header without.
+        Extent chart;
+        double headerFoot = 1e18;
+        for (const DcRecord& r : dc.Records()) {
+            const Extent e = ExtentOf(r);
+            if (e.Empty())
+                continue;
+            if (r.state.windowOrg != Point{}) {
+                chart.top = std::max(chart.top, e.top);
+                chart.bottom = std::min(chart.bottom, e.bottom);
+            }
+        }
+        const DcRecord* label = dc.FindText("Protokoll- lfd.Nr./Jahr:");
+        const DcRecord* value = dc.FindText("52 / 2025");
+        ASSERT_NE(label, nullptr);
+        ASSERT_NE(value, nullptr);
+        headerFoot = std::min(ExtentOf(*label).bottom, ExtentOf(*value).bottom);
+        EXPECT_GT(headerFoot, chart.top);
+        EXPECT_GT(value->points[0].x, label->rect.right);
+        EXPECT_EQ(value->points[0].y, label->points[0].y);
+        if (!c.moved) {
+            plain = chart;
+        } else {
+            EXPECT_LT(chart.top, plain.top);
+            EXPECT_EQ(chart.bottom, plain.bottom);
+        }
+        EXPECT_TRUE(OutsidePage(dc, kPage).empty()) << OutsidePage(dc, kPage).front();
+    }
 }

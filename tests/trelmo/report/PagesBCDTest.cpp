@@ -4,6 +4,8 @@
 #include "SectionRecords.h"
 #include "tests/support/LanguageTestFolder.h"
 #include "trelmo/records/TestValueParts.h"
+#include "trelmo/report/PageCTextIds.h"
+#include "trelmo/report/ReportDrawing.h"
 #include "trelmo/report/AlkaliTable.h"
 #include "trelmo/report/TableLayout.h"
 
@@ -126,7 +128,7 @@ TEST(PageC, CrushedFacesFormsAndLabels)
     auto page = LaidOut(record);
     const Point origin = page->Layout().CrushedFacesOrigin;
     RecordingDeviceContext dc(TypicalPrinter());
-    EXPECT_EQ(page->PrintCrushedFacesByMethod(dc, 2), 2 * 350 + 4500);
+    EXPECT_EQ(page->PrintCrushedFacesByMethod(dc, 2), 2 * 350 + 4200);
     // Each row is labelled by the fraction whose values it shows.
     const DcRecord* second = dc.FindText("16/22");
     ASSERT_NE(second, nullptr);
@@ -145,15 +147,51 @@ TEST(PageC, CrushedFacesFormsAndLabels)
     EXPECT_NE(one.FindText("ganzz. ger.:"), nullptr);
     EXPECT_EQ(one.FindText("1300"), nullptr); // the sample-mass cell has no column
 
-    // The older form, n = 0: frame, labels and rows without values; height 5000.
+    // The older form, n = 0: frame, labels and rows without values; room 4700.
     CVersuch bare = WithTests("", "[VA_BRUCH:1]");
     auto barePage = LaidOut(bare);
     RecordingDeviceContext older(TypicalPrinter());
-    EXPECT_EQ(barePage->PrintCrushedFaces(older), 5000);
+    EXPECT_EQ(barePage->PrintCrushedFaces(older), 4700);
     EXPECT_NE(older.FindText("Anteil:"), nullptr);
     EXPECT_NE(older.FindText("Sollw. erfüllt?"), nullptr);
     for (const DcRecord* r : NonEmptyTexts(older))
         EXPECT_EQ(r->text.find("nan"), std::string::npos);
+}
+
+// The labels of the table by method end before the next column's rule in either language
+// ("Requirement:" is longer than "Sollwert:"), in both forms of the table.
+TEST(PageC, MethodTableLabelsStayInTheirCells)
+{
+    CVersuch record = WithTests("[VA_BRUCH|30_GE|5_LE|||90_GE|1_LE|]", "[VA_BRUCH:8]");
+    SetParts(record, Fld::Crushed, {{18, "8/11"}, {19, "2"}, {20, "1000@1204.2@60.2@412.3@20.6@120.0@6.0"}});
+    auto check = [&record](const char* language) {
+        for (int method : {1, 2}) {
+            SCOPED_TRACE(std::string(language) + ", method " + std::to_string(method));
+            auto page = LaidOut(record);
+            const int x = page->Layout().CrushedFacesOrigin.x;
+            // The label columns and the rules right of them; labels start 100 inside.
+            const int rules[] = {x - 300, x + 1300, x + 2900};
+            RecordingDeviceContext dc(TypicalPrinter());
+            page->PrintCrushedFacesByMethod(dc, method);
+            int labels = 0;
+            for (const DcRecord* r : dc.Find(DcRecordKind::TextOut)) {
+                for (int c = 0; c < 2; ++c) {
+                    if (r->text.empty() || r->points[0].x != rules[c] + 100
+                        || (r->state.textAlign & TextAlign::HorizontalMask) != TextAlign::Left)
+                        continue;
+                    ++labels;
+                    EXPECT_LE(r->rect.right, rules[c + 1] - 100) << r->text;
+                }
+            }
+            EXPECT_GE(labels, 6);
+            EXPECT_TRUE(dc.StateIsAsConstructed()) << dc.StateChangesSinceConstruction();
+        }
+    };
+    check("German");
+    LanguageTestFolder english;
+    std::filesystem::copy_file(SourceRoot() / "lang" / "QaloLang-en.txt", english.FileOf("en"));
+    ASSERT_EQ(MakeTranslatedText(kTextMethodRequired, "Sollwert:"), "Requirement:");
+    check("English");
 }
 
 // A sand with its sand equivalent and no other test of page C: the page is printed, and holds

@@ -149,16 +149,12 @@ inline Extent ExtentOf(const DcRecord& r)
     return e;
 }
 
-// The records drawn outside the rectangle, except the margin items: the version text in the
-// left margin, and the page number, whose baseline stands 0.5 mm above the bottom edge so
-// that the lower part of its cell (no descending letters in "Seite 1 von 2") passes the edge.
+// The records drawn outside the rectangle, except the version text in the left margin.
 inline std::vector<std::string> OutsidePage(const RecordingDeviceContext& dc, const Rect& page)
 {
     std::vector<std::string> out;
     for (const DcRecord& r : dc.Records()) {
         if (r.kind == DcRecordKind::TextOut && r.text == CDruckSeite::kVersionText)
-            continue;
-        if (r.kind == DcRecordKind::TextOut && r.points.at(0) == Point{page.right - 50, page.bottom + 50})
             continue;
         const Extent e = ExtentOf(r);
         if (e.Empty())

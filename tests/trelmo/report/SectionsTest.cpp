@@ -360,7 +360,9 @@ TEST(Sections, PageNumberAndTitleLines)
     const DcRecord* number = dc.FindText("Seite 2 von 2");
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->points[0], (Point{19350, -27650}));
-    EXPECT_EQ(number->state.textAlign, TextAlign::Right | TextAlign::Baseline);
+    EXPECT_EQ(number->state.textAlign, TextAlign::Right | TextAlign::Bottom);
+    // Its whole cell, descenders too, clear of the frame's bottom rule.
+    EXPECT_EQ(ExtentOf(*number).bottom, kPage.bottom + 50);
     EXPECT_EQ(number->state.font.faceName, "Times New Roman");
     EXPECT_EQ(dc.FindText("KORNSUMMENLINIE"), nullptr); // page-1 items only on page 1
 

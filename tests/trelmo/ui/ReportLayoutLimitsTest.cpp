@@ -264,6 +264,19 @@ std::vector<CVersuch> LimitRecords(std::vector<CVersuch>& samples)
     if (CVersuch* r = copy([](const CVersuch& v) { return v.IsGleisschotterTest(); }, "99-LIM-010"))
         r->SetFieldPart(Fld::MaterialTexts, Marks::Standard,
                         "DIN EN 13450:2013-08 / DBS 918061:2019-06 mit Anhang B und Ergänzung 2");
+    // Railway ballast whose header values each wrap: the chart gives way downward.
+    if (CVersuch* r = copy([](const CVersuch& v) { return v.IsGleisschotterTest(); }, "99-LIM-013")) {
+        r->SetFieldPart(Fld::MaterialTexts, Marks::Standard,
+                        "DIN EN 13450:2013-08 / DBS 918061:2019-06 mit Anhang B, Ergänzung 2 und Änderung 1");
+        r->SetFieldPart(Fld::Basic, BallastBasic::PlaceText,
+                        "Werk Hartfels Süd an der Bahnverladung Gleis 4, Übergabestelle der Verladeanlage");
+        r->SetFieldPart(Fld::Basic, BallastBasic::Weather,
+                        "bedeckt, leichter Nieselregen am Vormittag, am Nachmittag trocken bei 12 °C und Westwind");
+        r->SetFieldPart(Fld::Basic, BallastBasic::BlastPile,
+                        "Sprenghaufwerk S-112 aus der zweiten Sohle, Abbauabschnitt Nordost, Sprengung vom 12.03.");
+        r->SetFieldPart(Fld::Basic, BallastBasic::ReportNumber, "52");
+        r->SetFieldPart(Fld::Basic, BallastBasic::Year, "2025");
+    }
     {
         // Armourstone size distribution: its requirement table's heads stand 15 mm apart.
         CVersuch r;
@@ -293,7 +306,7 @@ void PrintAndCheck(const std::string& suite, const char* keep)
     std::string made;
     for (const CVersuch& r : limits)
         made += r.GetFieldPart(Fld::Basic, Basic::TestNumber) + " ";
-    ASSERT_EQ(limits.size(), 12u) << "a sample record to start a limit case from is missing: " << made;
+    ASSERT_EQ(limits.size(), 13u) << "a sample record to start a limit case from is missing: " << made;
     const std::string& customer = kCustomer;
     const std::string& regulation = kRegulation;
 
@@ -364,6 +377,8 @@ void PrintAndCheck(const std::string& suite, const char* keep)
     EXPECT_NE(textOf["99-LIM-009"].find("sechste Zeile"), std::string::npos);
     for (const char* word : {"Anhang", "Ergänzung"})
         EXPECT_NE(textOf["99-LIM-010"].find(word), std::string::npos) << word;
+    for (const char* word : {"Änderung", "Verladeanlage", "Westwind", "Nordost,"})
+        EXPECT_NE(textOf["99-LIM-013"].find(word), std::string::npos) << word;
     // The basic-data editor's "not chosen" prints as nothing beside "Prüfart:".
     for (std::size_t i = 0; i < sheets.size(); ++i) {
         for (const Word& label : sheets[i].words) {
