@@ -223,6 +223,19 @@ GranoRun::Outcome GranoRun::EndedWithoutReport(CRecordList& records, const std::
     return Outcome::Refused;
 }
 
+GranoRun::Outcome GranoRun::TakeAtTermination(CRecordList& records, const std::filesystem::path& dataFolder,
+                                              bool editGranted, MainProgramState& state, int& row)
+{
+    row = -1;
+    if (!state.GranoRunning || !editGranted || state.GranoRecordId.empty())
+        return Outcome::Nothing;
+    // A file that cannot be taken now (still the hand-over, cut off) is left for the next start.
+    Status status = Status::Read;
+    return TakeInto(state.GranoRecordId, records, TransferPath(dataFolder), state, row, status) == Outcome::Taken
+        ? Outcome::Taken
+        : Outcome::Nothing;
+}
+
 GranoRun::Outcome GranoRun::TakeLeftHandBack(CRecordList& records, const std::filesystem::path& dataFolder,
                                              bool editGranted, MainProgramState& state, int& row)
 {

@@ -45,6 +45,13 @@ public:
     static Outcome EndedWithoutReport(CRecordList& records, const std::filesystem::path& dataFolder, bool editGranted,
                                       MainProgramState& state, int& row);
 
+    // This program is ended (SIGTERM) while the sieve analysis runs: a grading it saved for
+    // the run's record is taken now, before the store is saved, since the next start finds
+    // the store newer than the file and leaves it. Nobody is there to answer a message, so
+    // none is shown; the run goes on. Nothing when no grading was saved.
+    static Outcome TakeAtTermination(CRecordList& records, const std::filesystem::path& dataFolder, bool editGranted,
+                                     MainProgramState& state, int& row);
+
     // A grading saved in the sieve analysis whose report never arrived (this program had
     // ended meanwhile) is still in the transfer file: with the edit permission it is taken
     // into its record and the user is told. Nothing when the file holds no such grading or

@@ -14,7 +14,9 @@
 #include "common/ui/TranslateUi.h"
 #include "common/ui/UiContext.h"
 #include "common/ui/VersionsUndSystemDatenDlg.h"
+#include "trelmo/records/RecordFields.h"
 #include "trelmo/records/RecordStore.h"
+#include "trelmo/records/Versuch.h"
 #include "trelmo/shell/ExternalPrograms.h"
 #include "trelmo/shell/GranoRun.h"
 #include "trelmo/shell/GranoTextIds.h"
@@ -469,6 +471,19 @@ void CMainFrame::CloseOnTerminate()
     close();
 }
 
+void CMainFrame::TakeGradingAtTermination()
+{
+    int row = -1;
+    if (!m_view
+        || GranoRun::TakeAtTermination(m_view->Records(), m_dataFolder, UiContext::Current().EditGranted(), MainState(),
+                                       row)
+            != GranoRun::Outcome::Taken)
+        return;
+    std::fprintf(stderr, "trelmo: terminated during the sieve analysis; the grading it saved was taken into %s\n",
+                 std::string(m_view->Records().Record(row)->FieldPartView(Fld::Basic, Basic::TestNumber)).c_str());
+    std::fflush(stderr);
+}
+
 bool CMainFrame::SaveOnceAtTermination()
 {
     std::string why;
@@ -493,6 +508,8 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    if (m_terminating)
+        TakeGradingAtTermination();
     if (m_terminating ? !SaveOnceAtTermination() : (m_view && !m_view->SaveAllRecords())) {
         // The user keeps the program open rather than lose the changes.
         event->ignore();

@@ -66,6 +66,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // At SIGTERM: one save without asking; a failure is written to standard error.
     bool SaveOnceAtTermination();
+    // At SIGTERM during the sieve analysis: a grading it saved goes into the store first.
+    void TakeGradingAtTermination();
 
 private:
     void BuildMenu();

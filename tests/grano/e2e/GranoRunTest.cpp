@@ -208,6 +208,39 @@ TEST_F(GranoRunTest, TheMainProgramStaysOpenForTheSieveAnalysisAndTakesWhatItSav
     EXPECT_EQ(run.WaitForExit(), 0) << run.ErrorOutput();
 }
 
+// The main program ended by SIGTERM (a logout) while the sieve analysis stays open after saving:
+// the store it saves on the way out holds that grading, and no file is left to take again.
+TEST_F(GranoRunTest, AGradingSavedBeforeTheMainProgramIsTerminatedReachesTheStore)
+{
+    const std::string number = "12-3-26009";
+    const fs::path pidFile = m_root / "grano.pid";
+    const std::string grano = "m1 1000; m2 990; masses 0 100 200 300 200 100 80 10; save; once " + pidFile.string();
+    TrelmoProcess run(m_inst->Program(), m_root / "session", m_root / "run.err",
+                      {{"QALO_SCRIPT", "select " + number + "; testpart VA_SIEBL"},
+                       {"QALO_GRANO_SCRIPT", grano},
+                       {"QALO_AUTOCLOSE_MS", "600000"}});
+    ASSERT_TRUE(run.Started());
+    pid_t granoPid = -1;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            std::ifstream in(pidFile);
+            in >> granoPid;
+            return granoPid > 0;
+        },
+        std::chrono::seconds(90)))
+        << run.ErrorOutput();
+    run.Terminate();
+    const int exit = run.WaitForExit();
+    ::kill(granoPid, SIGKILL);
+    EXPECT_EQ(exit, 0) << run.ErrorOutput();
+    const std::vector<CVersuch> after = Store();
+    const CVersuch* record = Find(after, number);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->GetFieldPart(Fld::SievingOptions, Sieving::Masses), "0.0;100.0;200.0;300.0;200.0;100.0;80.0;10.0")
+        << run.ErrorOutput();
+    EXPECT_FALSE(fs::exists(m_inst->Data() / SiebTransferFile::FileName));
+}
+
 // The main program had ended before the sieve analysis could report (here: it is not running at
 // all): its next start takes the grading saved there and says so.
 TEST_F(GranoRunTest, AGradingWhoseReportNeverArrivedIsTakenAtTheNextStart)

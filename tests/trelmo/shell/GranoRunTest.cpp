@@ -316,6 +316,54 @@ TEST(GranoRun, ASieveAnalysisEndingUnreportedHandsBackWhatItSaved)
     }
 }
 
+// The main program ended by SIGTERM while the sieve analysis runs takes what it saved before
+// the store is saved, quietly; the next start would find the store newer and leave it.
+TEST(GranoRun, AGradingSavedBeforeTheMainProgramIsEndedIsTakenFirst)
+{
+    struct Case
+    {
+        const char* name;
+        Left left;
+        bool running;
+        bool editGranted;
+        GranoRun::Outcome outcome;
+    };
+    using O = GranoRun::Outcome;
+    const Case cases[] = {
+        {"saved in the sieve analysis", Left::Graded, true, true, O::Taken},
+        {"nothing saved yet", Left::HandOver, true, true, O::Nothing},
+        {"cut off", Left::CutOff, true, true, O::Nothing},
+        {"another record's grading", Left::GradedOther, true, true, O::Nothing},
+        {"view only", Left::Graded, true, false, O::Nothing},
+        {"no run", Left::Graded, false, true, O::Nothing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunFixture f;
+        Leave(f, c.left);
+        const std::filesystem::path path = GranoRun::TransferPath(f.folder.Path());
+        const std::string before = Bytes(path);
+        f.state.GranoRunning = c.running;
+        f.state.GranoProcess = c.running ? 4711 : -1;
+        f.state.GranoRecordId = c.running ? "ID-2" : "";
+        RecordingMessageBox boxes;
+        int row = -7;
+        EXPECT_EQ(GranoRun::TakeAtTermination(f.list, f.folder.Path(), c.editGranted, f.state, row), c.outcome);
+        EXPECT_TRUE(boxes.Calls().empty());
+        EXPECT_EQ(Bytes(path), before);
+        if (c.outcome == O::Taken) {
+            EXPECT_EQ(f.list.Record(row), &f.Record("ID-2"));
+            EXPECT_EQ(Masses(f.Record("ID-2")), "100.0;200.0");
+            // Once saved, the taken file goes, so that no later start takes it again.
+            GranoRun::ForgetTakenHandBack(f.folder.Path(), f.state);
+            EXPECT_FALSE(std::filesystem::exists(path));
+        } else {
+            EXPECT_EQ(row, -1);
+            EXPECT_EQ(Masses(f.Record("ID-2")), "");
+        }
+    }
+}
+
 // A grading whose report never arrived is taken at the next start, once: after the store was
 // saved with it, its file is gone, and a later start does not take it over newer changes.
 TEST(GranoRun, AGradingLeftBehindIsTakenOnceAtTheNextStart)
