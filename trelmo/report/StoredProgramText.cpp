@@ -9,6 +9,7 @@
 #include "trelmo/records/StoredTextIds.h"
 #include "trelmo/report/ReportDrawing.h"
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -192,12 +193,23 @@ std::string FileStamp(const std::filesystem::path& path)
 }
 
 // The spellings, read again only when the language or one of its files changed: a page asks
-// for every label it prints, and each look-up would search the whole file.
+// for every label it prints, and each look-up would search the whole file. The files are
+// looked at no more than once a second for the same language settings, since a page of many
+// labels would otherwise spend more on finding them than on drawing itself.
 std::shared_ptr<const SpellingTable> KnownSpellings()
 {
+    using Clock = std::chrono::steady_clock;
     static std::mutex mutex;
+    static std::string cachedSettings;
     static std::string cachedKey;
+    static Clock::time_point checkedAt;
     static std::shared_ptr<const SpellingTable> cached;
+    const std::string settings = Language().LanguageCode + "|" + Language().ProgramFolder.string();
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (cached && settings == cachedSettings && Clock::now() - checkedAt < std::chrono::seconds(1))
+            return cached;
+    }
     const std::filesystem::path current = LanguageFilePath();
     const std::string key =
         Language().LanguageCode + "|" + FileStamp(current) + "|" + FileStamp(current.parent_path() / "QaloLang-en.txt");
@@ -208,6 +220,8 @@ std::shared_ptr<const SpellingTable> KnownSpellings()
         cachedKey = Language().LanguageCode + "|" + FileStamp(current) + "|"
             + FileStamp(current.parent_path() / "QaloLang-en.txt");
     }
+    cachedSettings = settings;
+    checkedAt = Clock::now();
     return cached;
 }
 

@@ -85,10 +85,15 @@ TEST(StoredProgramText, EnglishFormsAreRecognisedWhenTheLanguageIsGerman)
     Language().LanguageCode = "de";
     for (const LabelCase& c : kLabelCases)
         EXPECT_EQ(StoredProgramText::Label(c.stored), c.german) << c.stored;
-    // Without an English file only the German forms are known.
-    std::filesystem::remove(folder.language.FileOf("en"));
-    EXPECT_EQ(StoredProgramText::Label("Soil group:"), "Soil group:");
-    EXPECT_EQ(StoredProgramText::Label("Bodengruppe:"), "Bodengruppe:");
+    // Without an English file beside the programs only the German forms are known.
+    {
+        LanguageTestFolder bare;
+        Language().LanguageCode = "de";
+        EXPECT_EQ(StoredProgramText::Label("Soil group:"), "Soil group:");
+        EXPECT_EQ(StoredProgramText::Label("Bodengruppe:"), "Bodengruppe:");
+    }
+    // Back in the folder with the English file, its forms are known again.
+    EXPECT_EQ(StoredProgramText::Label("Soil group:"), "Bodengruppe:");
 }
 
 TEST(StoredProgramText, ChoicesMatchOnlyTheirOwnIds)
