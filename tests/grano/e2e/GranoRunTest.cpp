@@ -60,6 +60,28 @@ protected:
         return false;
     }
 
+    // The sieve analysis's steps: a grading (kSavedMasses) saved, then it stays open and writes
+    // its process id to the file.
+    static std::string SaveAndStayOpen(const fs::path& pidFile)
+    {
+        return "m1 1000; m2 990; masses 0 100 200 300 200 100 80 10; save; once " + pidFile.string();
+    }
+    static constexpr const char* kSavedMasses = "0.0;100.0;200.0;300.0;200.0;100.0;80.0;10.0";
+    // The process id of a sieve analysis that has saved (-1 when none did within 90 s), once the
+    // main program's error output also holds said.
+    static pid_t SavedGranoProcess(const fs::path& pidFile, const TrelmoProcess& run, const std::string& said = "")
+    {
+        pid_t pid = -1;
+        const bool up = WaitUntil(
+            [&] {
+                std::ifstream in(pidFile);
+                in >> pid;
+                return pid > 0 && run.ErrorOutput().find(said) != std::string::npos;
+            },
+            std::chrono::seconds(90));
+        return up ? pid : -1;
+    }
+
     TestFolder m_folder{"e2e-grano"};
     const fs::path m_root = m_folder.Path();
     std::unique_ptr<TrelmoInstallation> m_inst;
@@ -173,32 +195,23 @@ TEST_F(GranoRunTest, TheMainProgramStaysOpenForTheSieveAnalysisAndTakesWhatItSav
 {
     const std::string number = "12-3-26009";
     const fs::path pidFile = m_root / "grano.pid";
-    const std::string grano = "m1 1000; m2 990; masses 0 100 200 300 200 100 80 10; save; once " + pidFile.string();
     // A long auto-close answers the messages and writes them to the error output.
     TrelmoProcess run(m_inst->Program(), m_root / "session", m_root / "run.err",
                       {{"QALO_SCRIPT", "select " + number + "; testpart VA_SIEBL; close"},
-                       {"QALO_GRANO_SCRIPT", grano},
+                       {"QALO_GRANO_SCRIPT", SaveAndStayOpen(pidFile)},
                        {"QALO_AUTOCLOSE_MS", "600000"}});
     ASSERT_TRUE(run.Started());
-    pid_t granoPid = -1;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            std::ifstream in(pidFile);
-            in >> granoPid;
-            return granoPid > 0 && run.ErrorOutput().find("qalo: script: close") != std::string::npos;
-        },
-        std::chrono::seconds(90)))
-        << run.ErrorOutput();
+    const pid_t granoPid = SavedGranoProcess(pidFile, run, "qalo: script: close");
+    ASSERT_GT(granoPid, 0) << run.ErrorOutput();
     std::this_thread::sleep_for(std::chrono::seconds(2));
     EXPECT_TRUE(run.Running()) << run.ErrorOutput();
     EXPECT_NE(run.ErrorOutput().find("Beenden Sie bitte zuerst das Kornsummenlinienprogramm"), std::string::npos)
         << run.ErrorOutput();
 
     ASSERT_EQ(::kill(granoPid, SIGKILL), 0);
-    const std::string masses = "0.0;100.0;200.0;300.0;200.0;100.0;80.0;10.0";
     const bool taken = WaitForStore([&](const std::vector<CVersuch>& records) {
         const CVersuch* record = Find(records, number);
-        return record && record->GetFieldPart(Fld::SievingOptions, Sieving::Masses) == masses;
+        return record && record->GetFieldPart(Fld::SievingOptions, Sieving::Masses) == kSavedMasses;
     });
     EXPECT_TRUE(taken) << run.ErrorOutput();
     EXPECT_NE(run.ErrorOutput().find("ohne Rückmeldung beendet"), std::string::npos) << run.ErrorOutput();
@@ -214,21 +227,13 @@ TEST_F(GranoRunTest, AGradingSavedBeforeTheMainProgramIsTerminatedReachesTheStor
 {
     const std::string number = "12-3-26009";
     const fs::path pidFile = m_root / "grano.pid";
-    const std::string grano = "m1 1000; m2 990; masses 0 100 200 300 200 100 80 10; save; once " + pidFile.string();
     TrelmoProcess run(m_inst->Program(), m_root / "session", m_root / "run.err",
                       {{"QALO_SCRIPT", "select " + number + "; testpart VA_SIEBL"},
-                       {"QALO_GRANO_SCRIPT", grano},
+                       {"QALO_GRANO_SCRIPT", SaveAndStayOpen(pidFile)},
                        {"QALO_AUTOCLOSE_MS", "600000"}});
     ASSERT_TRUE(run.Started());
-    pid_t granoPid = -1;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            std::ifstream in(pidFile);
-            in >> granoPid;
-            return granoPid > 0;
-        },
-        std::chrono::seconds(90)))
-        << run.ErrorOutput();
+    const pid_t granoPid = SavedGranoProcess(pidFile, run);
+    ASSERT_GT(granoPid, 0) << run.ErrorOutput();
     run.Terminate();
     const int exit = run.WaitForExit();
     ::kill(granoPid, SIGKILL);
@@ -236,8 +241,7 @@ TEST_F(GranoRunTest, AGradingSavedBeforeTheMainProgramIsTerminatedReachesTheStor
     const std::vector<CVersuch> after = Store();
     const CVersuch* record = Find(after, number);
     ASSERT_NE(record, nullptr);
-    EXPECT_EQ(record->GetFieldPart(Fld::SievingOptions, Sieving::Masses), "0.0;100.0;200.0;300.0;200.0;100.0;80.0;10.0")
-        << run.ErrorOutput();
+    EXPECT_EQ(record->GetFieldPart(Fld::SievingOptions, Sieving::Masses), kSavedMasses) << run.ErrorOutput();
     EXPECT_FALSE(fs::exists(m_inst->Data() / SiebTransferFile::FileName));
 }
 
