@@ -508,10 +508,17 @@ void CVersuch::UpdateListTexts()
     DeriveMaterialSpecifications(id, name, spez1, spez2, spez3, ctime);
 
     const std::string_view line = GetField(5);
-    std::string designation =
-        std::string(Part(line, ';', 2)) + " " + std::string(Part(line, ';', 6)) + " " + std::string(Part(line, ';', 7));
-    CStringTool::FindReplace(designation, "  ", " ", true);
-    designation.erase(designation.find_last_not_of(' ') + 1);
+    std::string designation;
+    if (line.empty()) {
+        // Only a damaged store leaves a record without its material line: the designation it
+        // was saved with is all that is left of the material's name, so it stays.
+        designation = std::string(Part(GetField(18), '|', 0));
+    } else {
+        designation = std::string(Part(line, ';', 2)) + " " + std::string(Part(line, ';', 6)) + " "
+            + std::string(Part(line, ';', 7));
+        CStringTool::FindReplace(designation, "  ", " ", true);
+        designation.erase(designation.find_last_not_of(' ') + 1);
+    }
 
     // The basic data split once: the list reads eleven of its parts.
     const PartViews<21> basic(GetField(1), '|');

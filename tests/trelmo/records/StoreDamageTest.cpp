@@ -280,6 +280,35 @@ TEST(StoreDamage, ARecordReadDamagedIsSavedWithItsLinesAsRead)
     }
 }
 
+// The record saved with its material line empty reads whole at the next start: the material
+// name it was saved with stays in its texts and list, start after start.
+TEST(StoreDamage, AMaterialNameOutlivesItsLostLine)
+{
+    const std::string store = CRecordStore::Format(CRecordStore::Refs(sample_records::MakeRecords(8, 4)));
+    constexpr int kDamaged = 3;
+    RecordsTestFolder folder;
+    RecordsTestFolder::Put(folder / "data.db", WithoutLine(store, kDamaged, Fld::MaterialLine));
+    const std::string name = StoredLine(store, kDamaged, Fld::MaterialTexts)
+                                 .substr(0, StoredLine(store, kDamaged, Fld::MaterialTexts).find('|'));
+    ASSERT_FALSE(name.empty());
+    RecordingMessageBox boxes;
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        CRecordStore reader;
+        reader.SetRebuildListTexts(true);
+        std::vector<CVersuch> records;
+        ASSERT_TRUE(reader.Load(records, folder.Path()));
+        for (CVersuch& record : records)
+            record.UpdateListTexts();
+        ASSERT_TRUE(SaveTestDatabase(records, folder.Path()));
+        const std::string saved = RecordsTestFolder::Get(folder / "data.db");
+        EXPECT_EQ(StoredLine(saved, kDamaged, Fld::MaterialTexts).rfind(name + "|", 0), 0u)
+            << StoredLine(saved, kDamaged, Fld::MaterialTexts);
+        EXPECT_NE(StoredLine(saved, kDamaged, Fld::ListTexts).find("|" + name + "|"), std::string::npos)
+            << StoredLine(saved, kDamaged, Fld::ListTexts);
+    }
+}
+
 // A store that another program saved as UTF-8 loads with the right texts; the file is kept
 // byte for byte and the user told once, naming it; the next save writes cp1252 again.
 TEST(StoreDamage, AStoreSavedAsUtf8IsToldAndKeptBeforeTheSave)
