@@ -558,6 +558,19 @@ void CVersuch::UpdateListTexts()
         texts += '|';
         date(n);
     }
+    // Only a damaged store leaves a record without its basic data: the list's texts of them
+    // (test number, customer, dates, place) are then all that is left, so they stay as saved.
+    if (GetField(1).empty()) {
+        const std::string_view cached = GetField(30);
+        std::string kept;
+        for (int k = 0; k < 16; ++k) {
+            const bool fromBasic = k == 0 || k >= 6;
+            if (k > 0)
+                kept += '|';
+            kept.append(fromBasic ? Part(cached, '|', k) : Part(texts, '|', k));
+        }
+        texts = std::move(kept);
+    }
     SetFieldRaw(30, std::move(texts));
     // Field 18 is rewritten only when its first two parts differ: on a fill of the list
     // nearly every record has them already.

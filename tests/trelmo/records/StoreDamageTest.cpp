@@ -3,6 +3,7 @@
 // until it is changed. A store saved as UTF-8 by another program is read so, kept and told.
 #include "trelmo/records/RecordStore.h"
 
+#include "common/StringTool.h"
 #include "common/platform/Cp1252.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/SampleRecords.h"
@@ -280,32 +281,48 @@ TEST(StoreDamage, ARecordReadDamagedIsSavedWithItsLinesAsRead)
     }
 }
 
-// The record saved with its material line empty reads whole at the next start: the material
-// name it was saved with stays in its texts and list, start after start.
-TEST(StoreDamage, AMaterialNameOutlivesItsLostLine)
+// A record saved with a lost line empty reads whole at the next start: what its material and
+// list texts held of the lost field (the material name; the test number, customer, dates and
+// place) stays, start after start.
+TEST(StoreDamage, TextsOfALostLineOutliveItAtLaterStarts)
 {
     const std::string store = CRecordStore::Format(CRecordStore::Refs(sample_records::MakeRecords(8, 4)));
     constexpr int kDamaged = 3;
-    RecordsTestFolder folder;
-    RecordsTestFolder::Put(folder / "data.db", WithoutLine(store, kDamaged, Fld::MaterialLine));
-    const std::string name = StoredLine(store, kDamaged, Fld::MaterialTexts)
-                                 .substr(0, StoredLine(store, kDamaged, Fld::MaterialTexts).find('|'));
-    ASSERT_FALSE(name.empty());
-    RecordingMessageBox boxes;
-    for (int start = 1; start <= 2; ++start) {
-        SCOPED_TRACE(start);
-        CRecordStore reader;
-        reader.SetRebuildListTexts(true);
-        std::vector<CVersuch> records;
-        ASSERT_TRUE(reader.Load(records, folder.Path()));
-        for (CVersuch& record : records)
-            record.UpdateListTexts();
-        ASSERT_TRUE(SaveTestDatabase(records, folder.Path()));
-        const std::string saved = RecordsTestFolder::Get(folder / "data.db");
-        EXPECT_EQ(StoredLine(saved, kDamaged, Fld::MaterialTexts).rfind(name + "|", 0), 0u)
-            << StoredLine(saved, kDamaged, Fld::MaterialTexts);
-        EXPECT_NE(StoredLine(saved, kDamaged, Fld::ListTexts).find("|" + name + "|"), std::string::npos)
-            << StoredLine(saved, kDamaged, Fld::ListTexts);
+    const auto part = [](const std::string& line, int n) { return CStringTool::GetField(line, '|', n); };
+    struct Case
+    {
+        int gone;
+        std::vector<int> listParts; // the list texts made of the lost field
+        std::vector<int> textParts; // the same of the material texts (field 18)
+    };
+    const Case cases[] = {
+        {Fld::MaterialLine, {4}, {0}},
+        {Fld::Basic, {0, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gone);
+        RecordsTestFolder folder;
+        RecordsTestFolder::Put(folder / "data.db", WithoutLine(store, kDamaged, c.gone));
+        RecordingMessageBox boxes;
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE(start);
+            CRecordStore reader;
+            reader.SetRebuildListTexts(true);
+            std::vector<CVersuch> records;
+            ASSERT_TRUE(reader.Load(records, folder.Path()));
+            for (CVersuch& record : records)
+                record.UpdateListTexts();
+            ASSERT_TRUE(SaveTestDatabase(records, folder.Path()));
+            const std::string saved = RecordsTestFolder::Get(folder / "data.db");
+            for (const auto& [field, parts] :
+                 {std::make_pair(Fld::ListTexts, c.listParts), std::make_pair(Fld::MaterialTexts, c.textParts)}) {
+                for (int n : parts) {
+                    const std::string was = part(StoredLine(store, kDamaged, field), n);
+                    EXPECT_FALSE(was.empty()) << field << " part " << n;
+                    EXPECT_EQ(part(StoredLine(saved, kDamaged, field), n), was) << field << " part " << n;
+                }
+            }
+        }
     }
 }
 
