@@ -11,6 +11,7 @@
 #include "pordex/ui/NebenRcZusDlg.h"
 #include "pordex/ui/PordexView.h"
 #include "pordex/ui/SiebanforderungDlg.h"
+#include "OnModal.h"
 #include "tests/support/LanguageTestFolder.h"
 #include "tests/support/SampleData.h"
 #include "tests/support/ShownTexts.h"
@@ -51,17 +52,6 @@ QString ShownText(QWidget* window)
     for (const auto& [where, text] : shown_texts::Collect(window))
         all += text + QLatin1Char('\n');
     return all;
-}
-
-// Runs action on the next modal dialog as soon as it shows; it must be a Dialog.
-template <class Dialog>
-void OnModal(std::function<void(Dialog*)> action)
-{
-    QTimer::singleShot(0, [action] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        action(dialog);
-    });
 }
 
 // Where a field draws its cursor, in the field's coordinates.

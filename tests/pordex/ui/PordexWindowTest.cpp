@@ -32,6 +32,7 @@
 #include "pordex/ui/WTSDlg.h"
 #include "pordex/ui/WTSEinSiebDlg.h"
 #include "pordex/ui/WerteBearbeitenDlg.h"
+#include "OnModal.h"
 #include "tests/support/LanguageTestFolder.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/SampleData.h"
@@ -71,17 +72,6 @@ struct SampleFolder
         catalogue = dir / "pordex/material_def.dat";
     }
 };
-
-// Runs action on the next modal dialog of type Dialog as soon as it shows.
-template <class Dialog>
-void OnModal(std::function<void(Dialog*)> action)
-{
-    QTimer::singleShot(0, [action] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        action(dialog);
-    });
-}
 
 MaterialRecord ParseMaterialLine(const std::string& line)
 {
