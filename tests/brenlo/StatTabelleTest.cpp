@@ -180,7 +180,7 @@ TEST(StatTabelleTest, TestLineCells)
 TEST(StatTabelleTest, EnglishCellsShowTheSievingAndVerdictsTranslatedAndExportThemAsStored)
 {
     LanguageTestFolder language;
-    std::filesystem::copy_file(SourceRoot() / "lang" / "QaloLang-en.txt", language.FileOf("en"));
+    language.UseShippedEnglish();
     const CStatistik s = Parsed({"TYP=M", "SIEBTURM=2;8", "VERSUCH={101;03.03.2025;Nass;n;m;1; }{98.5;35}{}"});
     StatTabelle t;
     t.Build(s, 28800, StatMasse(), false);
@@ -202,7 +202,7 @@ TEST(StatTabelleTest, EnglishCellsShowTheSievingAndVerdictsTranslatedAndExportTh
 TEST(StatTabelleTest, SievingAndTestKindOfAFileWrittenInTheOtherLanguage)
 {
     LanguageTestFolder language;
-    std::filesystem::copy_file(SourceRoot() / "lang" / "QaloLang-en.txt", language.FileOf("en"));
+    language.UseShippedEnglish();
     struct Case
     {
         const char* code;

@@ -155,7 +155,7 @@ TEST(SettingsNotSaved, AFailedSettingsWriteSaysWhyInTheUsersWords)
 TEST(SettingsNotSaved, AReadOnlySettingsFileIsReportedInEnglish)
 {
     LanguageTestFolder language;
-    std::filesystem::copy_file(SourceRoot() / "lang" / "QaloLang-en.txt", language.FileOf("en"));
+    language.UseShippedEnglish();
     TestFolder folder("settingsreason");
     const auto file = folder / "qalo.ini";
     TestFolder::Put(file, "[Statistiken]\r\nPrint00=1\r\n");

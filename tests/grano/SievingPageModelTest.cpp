@@ -342,7 +342,7 @@ TEST(ValuesPageModel, OnlyATrueCrossingOfALimitCurveIsReported)
 TEST(ValuesPageModel, PrintedValuesAreChosenByKeyInAnyLanguage)
 {
     LanguageTestFolder language;
-    fs::copy_file(SourceRoot() / "lang" / "QaloLang-en.txt", language.FileOf("en"));
+    language.UseShippedEnglish();
     GranoSession session;
     session.IsDrySieving = true;
     session.Record().SetFieldPart(Fld::SieveTower, Tower::Sizes, "16;8;4;2;1;0.063");

@@ -55,7 +55,7 @@ TEST(DefinitionValues, StampsIdsAndDuplicates)
 TEST(DefinitionValues, ANewDefinitionIsNamedInTheUsersLanguage)
 {
     LanguageTestFolder language;
-    std::filesystem::copy_file(SourceRoot() / "lang" / "QaloLang-en.txt", language.FileOf("en"));
+    language.UseShippedEnglish();
     EXPECT_EQ(DefinitionValues::ForNew(CalendarDay{2026, 12, 12}).designation, "unnamed");
 }
 

@@ -7,6 +7,7 @@
 #include "common/BraskLangFile.h"
 #include "common/LanguageGlobals.h"
 #include "common/Translate.h"
+#include "tests/support/SampleData.h"
 
 #include <unistd.h>
 
@@ -65,6 +66,13 @@ public:
     {
         const std::string after = Read(code);
         return after == before ? std::string() : "entries the English file lacks:\n" + AddedLines(before, after);
+    }
+
+    // Puts the shipped English file into the folder, as the build puts it beside the programs.
+    void UseShippedEnglish() const
+    {
+        std::filesystem::copy_file(SourceRoot() / "lang" / "QaloLang-en.txt", FileOf("en"),
+                                   std::filesystem::copy_options::overwrite_existing);
     }
 
     void Write(const std::string& bytes, const std::string& code = "en") const

@@ -610,7 +610,7 @@ TEST(MixReportTest, TableHeadsInOneSize)
     };
     check("German");
     LanguageTestFolder language;
-    std::filesystem::copy_file(SourceRoot() / "lang" / "QaloLang-en.txt", language.FileOf("en"));
+    language.UseShippedEnglish();
     ASSERT_EQ(MakeTranslatedText(7149, "Rückstand"), "Retained");
     check("English");
 }

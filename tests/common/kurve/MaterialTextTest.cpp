@@ -144,7 +144,7 @@ TEST(MaterialText, DatasheetInTheUsersLanguage)
         "Kornform"};
 
     LanguageTestFolder language;
-    std::filesystem::copy_file(SourceRoot() / "lang" / "QaloLang-en.txt", language.FileOf("en"));
+    language.UseShippedEnglish();
     for (const char* code : {"en", "de"}) {
         SCOPED_TRACE(code);
         Language().LanguageCode = code;

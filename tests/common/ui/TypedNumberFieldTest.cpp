@@ -202,7 +202,7 @@ TEST(CTypedNumberField, EnglishRefusalNamesWhatTheFieldTakes)
 {
     UiTestApp app;
     LanguageTestFolder language;
-    std::filesystem::copy_file(SourceRoot() / "lang" / "QaloLang-en.txt", language.FileOf("en"));
+    language.UseShippedEnglish();
     RecordingMessageBox messages;
     QDialog dialog;
     auto* form = new QFormLayout(&dialog);

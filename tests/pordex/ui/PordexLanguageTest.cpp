@@ -40,7 +40,7 @@ struct ShippedLanguage
     LanguageTestFolder folder;
     explicit ShippedLanguage(const char* code)
     {
-        fs::copy_file(SourceRoot() / "lang" / "QaloLang-en.txt", folder.FileOf("en"));
+        folder.UseShippedEnglish();
         Language().LanguageCode = code;
     }
 };

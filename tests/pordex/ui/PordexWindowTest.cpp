@@ -270,7 +270,7 @@ TEST(PordexWindow, RequirementListShowsCaptionsAndSievesWholeAtTheDefaultWidths)
         SCOPED_TRACE(std::string(c.language) + " [" + c.stored + "]");
         UiTestApp app;
         LanguageTestFolder language;
-        fs::copy_file(SourceRoot() / "lang" / "QaloLang-en.txt", language.FileOf("en"));
+        language.UseShippedEnglish();
         Language().LanguageCode = c.language;
         if (*c.stored)
             app.App().WriteProfileString("sieAnforderungen_spalten", "spaltenbreiten", c.stored);

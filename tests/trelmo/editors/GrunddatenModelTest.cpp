@@ -112,7 +112,7 @@ TEST_F(GrunddatenModelTest, EmptyDatesOpenAsTodayAndLongTextsAreCut)
 TEST_F(GrunddatenModelTest, DefaultCaptionsAreInTheUsersLanguageUntilOneIsKept)
 {
     LanguageTestFolder language;
-    std::filesystem::copy_file(SourceRoot() / "lang" / "QaloLang-en.txt", language.FileOf("en"));
+    language.UseShippedEnglish();
     CVersuch record = RecordWithMaterial("");
     EXPECT_EQ(record.GetBaustelleLabel(), "Site");
     EXPECT_EQ(record.GetSchichtLabel(), "Layer");

@@ -43,7 +43,7 @@ TEST(MixFileExportTest, TmpFileOfThreeGradings)
 TEST(MixFileExportTest, EnglishDefaultsOfTheHandedOverMix)
 {
     LanguageTestFolder language;
-    std::filesystem::copy_file(SourceRoot() / "lang" / "QaloLang-en.txt", language.FileOf("en"));
+    language.UseShippedEnglish();
     CVersuch a = Graded("12-3-1", "2/8", "2;8;4", "100;60;10");
     int skipped = 0;
     const std::vector<std::string> lines = CMixFileExport::Lines({&a}, Now(), skipped);

@@ -260,9 +260,7 @@ TEST(ArmourPages, WeightClassAndBadlyShapedTotal)
 TEST(ArmourPages, TableHeadsPrintInTheChosenLanguage)
 {
     LanguageTestFolder language;
-    std::filesystem::copy_file(std::filesystem::path(QALO_TEST_DATA).parent_path().parent_path() / "lang"
-                                   / "QaloLang-en.txt",
-                               language.FileOf("en"));
+    language.UseShippedEnglish();
     Printed shape;
     Print(ArmourRecord(SizeDistribution()), 2, shape);
     for (const char* text : {"no.", "Length", "Thickness", "Length /", "Badly", "shaped"})

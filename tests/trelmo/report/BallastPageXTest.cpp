@@ -79,9 +79,7 @@ TEST(BallastPageX, HeaderBlockValues)
 TEST(BallastPageX, SamplingPointChoicesPrintInThePagesLanguage)
 {
     LanguageTestFolder language;
-    std::filesystem::copy_file(std::filesystem::path(QALO_TEST_DATA).parent_path().parent_path() / "lang"
-                                   / "QaloLang-en.txt",
-                               language.FileOf("en"));
+    language.UseShippedEnglish();
     struct Choice
     {
         int number;

@@ -124,7 +124,7 @@ std::string OtherLanguageForms(CVersuch& record, bool printedInEnglish)
 TEST(EnglishPages, StoredLabelsAndChoicesPrintInThePagesLanguage)
 {
     LanguageTestFolder language;
-    std::filesystem::copy_file(ShippedEnglish(), language.FileOf("en"));
+    language.UseShippedEnglish();
     const std::vector<CVersuch>& samples = SampleRecords();
     // Every form is in the sample data, so that each is printed.
     for (const StoredForm& form : kStoredForms) {
@@ -158,7 +158,7 @@ TEST(EnglishPages, StoredLabelsAndChoicesPrintInThePagesLanguage)
 TEST(EnglishPages, SampleRecordsPrintNoGermanProgramText)
 {
     LanguageTestFolder language;
-    std::filesystem::copy_file(ShippedEnglish(), language.FileOf("en"));
+    language.UseShippedEnglish();
     const std::string before = language.Read();
     GermanTextCheck check(ShippedEnglish());
 
@@ -211,7 +211,7 @@ TEST(EnglishPages, BallastPagesWriteSizesInThePrintedLanguage)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LanguageTestFolder language;
-        std::filesystem::copy_file(ShippedEnglish(), language.FileOf("en"));
+        language.UseShippedEnglish();
         Language().LanguageCode = c.code;
         Language().PrintGerman = c.printGerman;
         CVersuch record = sectionrecords::BallastRecord();

@@ -189,7 +189,7 @@ TEST(PageC, MethodTableLabelsStayInTheirCells)
     };
     check("German");
     LanguageTestFolder english;
-    std::filesystem::copy_file(SourceRoot() / "lang" / "QaloLang-en.txt", english.FileOf("en"));
+    english.UseShippedEnglish();
     ASSERT_EQ(MakeTranslatedText(kTextMethodRequired, "Sollwert:"), "Requirement:");
     check("English");
 }
@@ -224,7 +224,7 @@ TEST(PageC, SandEquivalentVerdictPrintsInThePagesLanguage)
         EXPECT_NE(dc.FindText("Ja"), nullptr);
     }
     LanguageTestFolder language;
-    std::filesystem::copy_file(SourceRoot() / "lang" / "QaloLang-en.txt", language.FileOf("en"));
+    language.UseShippedEnglish();
     RecordingDeviceContext dc(TypicalPrinter());
     MakePage(record)->PrintPage(dc, kPage);
     EXPECT_EQ(dc.FindText("Ja"), nullptr);

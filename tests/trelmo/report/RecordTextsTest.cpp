@@ -98,9 +98,7 @@ TEST(RecordTexts, RecordAnswersForTheReport)
 TEST(RecordTexts, OrganicColourLineInThePagesLanguage)
 {
     LanguageTestFolder language;
-    std::filesystem::copy_file(std::filesystem::path(QALO_TEST_DATA).parent_path().parent_path() / "lang"
-                                   / "QaloLang-en.txt",
-                               language.FileOf("en"));
+    language.UseShippedEnglish();
     struct Case
     {
         const char* stored;

@@ -204,9 +204,7 @@ TEST(Sections, ResultLabelKeepsAGapToAWideFraction)
 TEST(Sections, FlowCoefficientSavedInEnglishKeepsItsDecimalsInGerman)
 {
     LanguageTestFolder language;
-    std::filesystem::copy_file(std::filesystem::path(QALO_TEST_DATA).parent_path().parent_path() / "lang"
-                                   / "QaloLang-en.txt",
-                               language.FileOf("en"));
+    language.UseShippedEnglish();
     Language().PrintGerman = true;
     CVersuch record;
     record.SetFieldPart(Fld::FlowOrCrystal, 8, "Flow coefficient [s]:@@12.50@@1@");

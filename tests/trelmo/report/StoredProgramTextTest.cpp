@@ -10,15 +10,10 @@
 
 namespace {
 
-std::filesystem::path ShippedEnglish()
-{
-    return std::filesystem::path(QALO_TEST_DATA).parent_path().parent_path() / "lang" / "QaloLang-en.txt";
-}
-
 // The shipped English file in a fresh folder, language English.
 struct ShippedEnglishFolder
 {
-    ShippedEnglishFolder() { std::filesystem::copy_file(ShippedEnglish(), language.FileOf("en")); }
+    ShippedEnglishFolder() { language.UseShippedEnglish(); }
     LanguageTestFolder language;
 };
 

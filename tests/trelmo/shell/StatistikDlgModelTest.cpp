@@ -86,9 +86,7 @@ TEST(StatistikDlgModelTest, WeekList)
 
     // The week's name is a text of the language chosen.
     LanguageTestFolder language;
-    std::filesystem::copy_file(std::filesystem::path(QALO_TEST_DATA).parent_path().parent_path() / "lang"
-                                   / "QaloLang-en.txt",
-                               language.FileOf("en"));
+    language.UseShippedEnglish();
     weeks = CKWwaehlenModel::Weeks(2026, CivilDate{2026, 1, 14}, CivilDate{2026, 1, 14}, preselected);
     EXPECT_EQ(weeks.back().text, "CW 3 (12.1. - 18.1.)");
 }

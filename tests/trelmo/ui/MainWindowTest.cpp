@@ -520,7 +520,7 @@ TEST_F(MainWindowTest, RemarkMarkEndsInsideTheStatusColumn)
     for (const Case& c : cases) {
         const std::string name = std::string(c.language) + " " + std::to_string(c.width);
         LanguageTestFolder language;
-        fs::copy_file(SourceRoot() / "lang" / "QaloLang-en.txt", language.FileOf("en"));
+        language.UseShippedEnglish();
         Language().LanguageCode = c.language;
         Open();
         CExListCtrl* list = View().List();

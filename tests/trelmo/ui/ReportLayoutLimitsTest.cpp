@@ -402,9 +402,7 @@ TEST(ReportLayoutLimits, NoWordOverprintedOrOffTheSheetAndNothingLeftOut)
 TEST(ReportLayoutLimits, TheSameInEnglish)
 {
     LanguageTestFolder language;
-    std::filesystem::copy_file(std::filesystem::path(QALO_TEST_DATA).parent_path().parent_path() / "lang"
-                                   / "QaloLang-en.txt",
-                               language.FileOf("en"));
+    language.UseShippedEnglish();
     ASSERT_EQ(MakeTranslatedText(6137, "Siebgröße"), "Sieve size");
     PrintAndCheck("limits-en", "QALO_LIMITS_PDF_EN");
 }

@@ -599,7 +599,7 @@ TEST_F(TestPartDispatchTest, OpeningEveryEditorLeavesTheLanguageFileAsShipped)
     for (const char* code : {"de", "en"}) {
         SCOPED_TRACE(code);
         LanguageTestFolder language;
-        fs::copy_file(SourceRoot() / "lang" / "QaloLang-en.txt", language.FileOf("en"));
+        language.UseShippedEnglish();
         const std::string shipped = language.Read("en");
         Language().LanguageCode = code;
         m_app.App().WriteProfileString("General", "LangCode", code);

@@ -503,7 +503,7 @@ TEST(ZelkWindow, PrintedReport)
 TEST(ZelkWindow, PrintedReportInEnglishKeepsItsWordsApart)
 {
     LanguageTestFolder language;
-    std::filesystem::copy_file(SourceRoot() / "lang" / "QaloLang-en.txt", language.FileOf("en"));
+    language.UseShippedEnglish();
     Window w;
     RecordingMessageBox messages;
     const auto pdf = w.data / "mix-en.pdf";

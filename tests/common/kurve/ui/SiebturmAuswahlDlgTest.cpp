@@ -220,8 +220,7 @@ TEST(SiebturmAuswahlDlg, EditorShowsOrNamesADamagedSieveFile)
 TEST(SiebturmAuswahlDlg, DuplicateNamesTheCopyInEnglish)
 {
     LanguageTestFolder language;
-    fs::copy_file(fs::path(QALO_TEST_DATA).parent_path().parent_path() / "lang" / "QaloLang-en.txt",
-                  language.FileOf("en"));
+    language.UseShippedEnglish();
     const std::string before = language.Read("en");
     TestFolder data("towers");
     {

@@ -240,7 +240,7 @@ TEST_F(ShapeEditorDialogsTest, SimpleParticleShapeAndRailwayGrainForms)
 TEST_F(ShapeEditorDialogsTest, ShapeEditorsAreShownInEnglish)
 {
     LanguageTestFolder language;
-    std::filesystem::copy_file(SourceRoot() / "lang" / "QaloLang-en.txt", language.FileOf("en"));
+    language.UseShippedEnglish();
     const std::string before = language.Read("en");
     ASSERT_FALSE(before.empty());
 
