@@ -1,13 +1,15 @@
 #include "common/platform/AtomicFile.h"
 
 #include "common/platform/ErrorText.h"
-
 #include "common/platform/FileOps.h"
+#include "common/platform/SystemInfo.h"
 
 #include <atomic>
 #include <cerrno>
+#include <ctime>
 #include <fcntl.h>
 #include <memory>
+#include <mutex>
 #include <signal.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -21,15 +23,61 @@ constexpr std::size_t kCopyPiece = std::size_t(1) << 20;
 constexpr char kTempMark[] = ".tmp-";
 constexpr std::size_t kTempMarkSize = sizeof kTempMark - 1;
 constexpr unsigned long long kMaxPid = 0x7fffffff;
+// What a computer's name keeps in a temporary name; any other character becomes "_".
+constexpr char kComputerCharacters[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz-_";
+constexpr std::size_t kMaxComputerName = 64;
+// Longer than any write takes: another computer's file that old was left by a crash there.
+constexpr std::time_t kForeignLeftoverAge = 24 * 3600;
 
 bool AllDigits(std::string_view text)
 {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
+// No "." (so that no ".tmp-" can appear in it) and nothing a shared folder refuses in a name.
+std::string AsFileNamePart(std::string name)
+{
+    if (name.size() > kMaxComputerName)
+        name.resize(kMaxComputerName);
+    for (char& c : name) {
+        if (std::string_view(kComputerCharacters).find(c) == std::string_view::npos)
+            c = '_';
+    }
+    return name.empty() ? "_" : name;
+}
+
+bool IsComputerPart(std::string_view text)
+{
+    return !text.empty() && text.find_first_not_of(kComputerCharacters) == std::string_view::npos;
+}
+
+std::mutex& ComputerMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::string& PlayedComputer()
+{
+    static std::string name;
+    return name;
+}
+
 bool Running(pid_t pid)
 {
     return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+// Whether a temporary file was left by a write that a crash cut off. The process number tells
+// only on the computer that wrote the file; another computer's is judged by its age.
+bool Abandoned(const fs::path& file, pid_t pid, const std::string& computer, const std::string& self)
+{
+    if (computer.empty() || computer == self)
+        return pid <= 0 || !Running(pid);
+    struct stat st
+    {
+    };
+    return ::lstat(file.c_str(), &st) == 0 && st.st_mtime < std::time(nullptr) - kForeignLeftoverAge;
 }
 
 std::string Quoted(const fs::path& p)
@@ -114,42 +162,74 @@ fs::path AtomicFile::TemporaryPath(const fs::path& target)
     if (folder.empty())
         folder = ".";
     return folder
-        / ("." + target.filename().string() + kTempMark + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        / ("." + target.filename().string() + kTempMark + ComputerName() + "-" + std::to_string(::getpid()) + "-"
+           + std::to_string(counter++));
 }
 
-bool AtomicFile::IsTemporaryName(const std::string& name, pid_t* pid)
+bool AtomicFile::IsTemporaryName(const std::string& name, pid_t* pid, std::string* computer)
 {
-    // ".<name>.tmp-<pid>-<n>": the target's name is not empty, both numbers are digits only.
+    // ".<name>.tmp-[<computer>-]<pid>-<n>": the target's name is not empty, both numbers are
+    // digits only; read from the end, as the computer's name may hold "-" itself.
     const std::size_t mark = name.rfind(kTempMark);
     if (name.size() < 2 || name[0] != '.' || mark == std::string::npos || mark < 2)
         return false;
-    const std::size_t dash = name.find('-', mark + kTempMarkSize);
-    const std::string_view digits1 = std::string_view(name).substr(mark + kTempMarkSize, dash - mark - kTempMarkSize);
-    if (dash == std::string::npos || !AllDigits(digits1) || !AllDigits(std::string_view(name).substr(dash + 1)))
+    const std::string_view rest = std::string_view(name).substr(mark + kTempMarkSize);
+    const std::size_t counterDash = rest.rfind('-');
+    if (counterDash == std::string_view::npos || !AllDigits(rest.substr(counterDash + 1)))
+        return false;
+    const std::string_view front = rest.substr(0, counterDash);
+    const std::size_t pidDash = front.rfind('-');
+    const std::string_view digits = pidDash == std::string_view::npos ? front : front.substr(pidDash + 1);
+    const std::string_view host = pidDash == std::string_view::npos ? std::string_view() : front.substr(0, pidDash);
+    if (!AllDigits(digits) || (pidDash != std::string_view::npos && !IsComputerPart(host)))
         return false;
     if (pid) {
-        const unsigned long long number = digits1.size() <= 10 ? std::stoull(std::string(digits1)) : ~0ull;
+        const unsigned long long number = digits.size() <= 10 ? std::stoull(std::string(digits)) : ~0ull;
         *pid = number <= kMaxPid ? static_cast<pid_t>(number) : 0;
     }
+    if (computer)
+        *computer = std::string(host);
     return true;
 }
 
 int AtomicFile::RemoveLeftovers(const fs::path& folder)
 {
+    const std::string self = ComputerName();
     int removed = 0;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         pid_t pid = 0;
+        std::string computer;
         std::error_code ignored;
-        // A write still going on (a companion program's, a start that is taking the lock)
-        // keeps its file; a process id too large for this system names none that runs.
-        if (!IsTemporaryName(it->path().filename().string(), &pid) || (pid > 0 && Running(pid))
-            || !it->is_regular_file(ignored))
+        // A write still going on (a companion program's, a start that is taking the lock,
+        // another workstation's save) keeps its file.
+        if (!IsTemporaryName(it->path().filename().string(), &pid, &computer) || !it->is_regular_file(ignored)
+            || !Abandoned(it->path(), pid, computer, self))
             continue;
         if (fs::remove(it->path(), ignored))
             ++removed;
     }
     return removed;
+}
+
+std::string AtomicFile::ComputerName()
+{
+    {
+        std::lock_guard<std::mutex> guard(ComputerMutex());
+        if (!PlayedComputer().empty())
+            return PlayedComputer();
+    }
+    static const std::string own = [] {
+        std::string name;
+        return AsFileNamePart(SystemInfo::ComputerName(name) ? name : std::string());
+    }();
+    return own;
+}
+
+void AtomicFile::SetComputerName(const std::string& name)
+{
+    std::lock_guard<std::mutex> guard(ComputerMutex());
+    PlayedComputer() = name.empty() ? std::string() : AsFileNamePart(name);
 }
 
 bool AtomicFile::Write(std::string_view data, std::string* error)

@@ -39,15 +39,25 @@ public:
 
     const std::filesystem::path& Target() const { return m_target; }
 
-    // A fresh name for a temporary file beside target: ".<name>.tmp-<pid>-<n>". Also for the
-    // writers that make their temporary file themselves, so that RemoveLeftovers knows it.
+    // A fresh name for a temporary file beside target: ".<name>.tmp-<computer>-<pid>-<n>",
+    // with ComputerName(). Also for the writers that make their temporary file themselves, so
+    // that RemoveLeftovers knows it.
     static std::filesystem::path TemporaryPath(const std::filesystem::path& target);
-    // Whether name is one that TemporaryPath gives, and the process it names.
-    static bool IsTemporaryName(const std::string& name, pid_t* pid = nullptr);
+    // Whether name is one that TemporaryPath gives, or gave before it named the computer
+    // (".<name>.tmp-<pid>-<n>"), with the process and the computer it names ("" for the older kind).
+    static bool IsTemporaryName(const std::string& name, pid_t* pid = nullptr, std::string* computer = nullptr);
     // Deletes the temporary files that writes cut off by a crash or a power cut left in folder
-    // (not in its sub-folders), each as large as its target: those of processes that no longer
-    // run here. Other files stay, whatever they are called. Returns how many were deleted.
+    // (not in its sub-folders), each as large as its target. Several workstations share a data
+    // folder, and whether another one's process still writes cannot be seen from here: only
+    // this computer's files (and those of the older kind) go when their process no longer
+    // runs, another computer's once they are a day old. Other files stay, whatever they are
+    // called. Returns how many were deleted.
     static int RemoveLeftovers(const std::filesystem::path& folder);
+    // This computer's name as temporary names carry it: letters, digits and "-" kept, any other
+    // character made "_".
+    static std::string ComputerName();
+    // Names another computer instead (tests that play several on one folder); "" names this one.
+    static void SetComputerName(const std::string& name);
     // The system's error number of the last failure (EACCES for a read-only target).
     int Error() const { return m_error; }
 

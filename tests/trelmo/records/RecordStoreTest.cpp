@@ -1,6 +1,7 @@
 #include "trelmo/records/RecordStore.h"
 #include "trelmo/records/StoreProblem.h"
 
+#include "common/platform/AtomicFile.h"
 #include "common/platform/Cp1252.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/FaultyFileOps.h"
@@ -408,42 +409,60 @@ TEST(RecordStore, KilledSaveLeavesOldOrNewRecords)
     EXPECT_GT(leftovers, 0);
 }
 
-// What crashes left in the data folder goes at the next start, whichever atomic write it was
-// of: a save, the daily backup, the lock, the customers. A user's file goes nowhere, however
-// alike its name, and neither does the file of a write still going on.
+// What crashes of this computer left in the data folder goes at the next start, whichever
+// atomic write it was of: a save, the daily backup, the lock, the customers; so do those of
+// versions that did not name the computer. A user's file goes nowhere, however alike its
+// name, and neither does the file of a write still going on, here or on another workstation
+// that shares the folder (whose process this one cannot see), unless it is a day old.
 TEST(RecordStore, StartDeletesEveryWritesLeftoversAndNothingElse)
 {
     RecordsTestFolder folder;
     // No system gives a process this number, so it names one that ended.
     const std::string ended = "999999999";
     const std::string own = std::to_string(::getpid());
+    const std::string here = AtomicFile::ComputerName();
+    const std::time_t hour = 3600;
     const struct
     {
         const char* what;
         std::string name;
         bool leftover;
+        std::time_t age = 0;
     } cases[] = {
-        {"a save's", ".data.db.tmp-" + ended + "-0", true},
-        {"the temporary copy's", ".data_tmp.db.tmp-" + ended + "-4", true},
-        {"the daily backup's", ".data.db.01.tmp-" + ended + "-1", true},
-        {"the lock's", ".lock.lck.tmp-" + ended + "-2", true},
-        {"the customers'", ".kunden.dat.tmp-" + ended + "-17", true},
-        {"of a write still going on", ".data.db.tmp-" + own + "-0", false},
+        {"a save's", ".data.db.tmp-" + here + "-" + ended + "-0", true},
+        {"the temporary copy's", ".data_tmp.db.tmp-" + here + "-" + ended + "-4", true},
+        {"the daily backup's", ".data.db.01.tmp-" + here + "-" + ended + "-1", true},
+        {"the lock's", ".lock.lck.tmp-" + here + "-" + ended + "-2", true},
+        {"the customers'", ".kunden.dat.tmp-" + here + "-" + ended + "-17", true},
+        {"an older version's save", ".data.db.tmp-" + ended + "-0", true},
+        {"an older version's settings", ".qalo.ini.tmp-" + ended + "-3", true},
+        {"of a write still going on", ".data.db.tmp-" + here + "-" + own + "-0", false},
+        {"of an older version's write still going on", ".data.db.tmp-" + own + "-5", false},
+        {"another computer's save", ".data.db.tmp-ws-b-" + ended + "-0", false},
+        {"another computer's settings", ".qalo.ini.tmp-ws-b-" + own + "-1", false},
+        {"another computer's, nearly a day old", ".data.db.tmp-ws-b-" + ended + "-2", false, 23 * hour},
+        {"another computer's, a day old", ".kunden.dat.tmp-ws-b-" + ended + "-3", true, 25 * hour},
+        {"the oldest backup while the new one is put in place", "data.db.11", false, 25 * hour},
         {"no process number", ".data.db.tmp-notes", false},
         {"one number only", ".data.db.tmp-" + ended, false},
         {"an ending of its own", ".data.db.tmp-" + ended + "-0.txt", false},
         {"a letter in the number", ".data.db.tmp-" + ended + "-0a", false},
+        {"a computer name no writer makes", ".data.db.tmp-ws.b-" + ended + "-0", false, 25 * hour},
+        {"an empty computer name", ".data.db.tmp--" + ended + "-0", false, 25 * hour},
         {"not hidden", "data.db.tmp-" + ended + "-0", false},
         {"no name before the mark", ".tmp-" + ended + "-0", false},
         {"other case", ".data.db.TMP-" + ended + "-0", false},
     };
-    for (const auto& c : cases)
+    const auto now = fs::file_time_type::clock::now();
+    for (const auto& c : cases) {
         RecordsTestFolder::Put(folder / c.name, c.what);
+        fs::last_write_time(folder / c.name, now - std::chrono::seconds(c.age));
+    }
     // A folder of that name, and a file of the name in a sub-folder, are none of its own.
     fs::create_directory(folder / (".data.db.tmp-" + ended + "-9"));
     RecordsTestFolder::Put(folder / "archiv" / (".data.db.tmp-" + ended + "-0"), "archived");
 
-    EXPECT_EQ(CRecordStore::RemoveLeftoverTemporaryFiles(folder.Path()), 5);
+    EXPECT_EQ(CRecordStore::RemoveLeftoverTemporaryFiles(folder.Path()), 8);
     for (const auto& c : cases)
         EXPECT_EQ(fs::exists(folder / c.name), !c.leftover) << c.what << ": " << c.name;
     EXPECT_TRUE(fs::is_directory(folder / (".data.db.tmp-" + ended + "-9")));
