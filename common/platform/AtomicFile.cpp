@@ -297,10 +297,10 @@ bool AtomicFile::CommitNoReplace(std::string* error)
     return Finish(false, error);
 }
 
-bool AtomicFile::Finish(bool replace, std::string* error)
+bool AtomicFile::Flush(std::string* error)
 {
     if (m_fd < 0)
-        return Fail(error, "Cannot commit (file not open)", 0);
+        return Fail(error, "Cannot flush (file not open)", 0);
     // Permission bits are a courtesy (some shares ignore them); the content is what counts.
     if (m_hasMode)
         (void)::fchmod(m_fd, m_mode);
@@ -315,6 +315,15 @@ bool AtomicFile::Finish(bool replace, std::string* error)
     m_fd = -1;
     if (m_ops.Close(fd) != 0)
         return Fail(error, "Cannot close", errno);
+    m_flushed = true;
+    return true;
+}
+
+bool AtomicFile::Finish(bool replace, std::string* error)
+{
+    if (!m_flushed && !Flush(error))
+        return false;
+    m_flushed = false;
     const int rc =
         replace ? m_ops.Rename(m_tempPath, m_target.string()) : m_ops.RenameNoReplace(m_tempPath, m_target.string());
     if (rc != 0) {
@@ -332,6 +341,7 @@ bool AtomicFile::Finish(bool replace, std::string* error)
 
 void AtomicFile::Discard()
 {
+    m_flushed = false;
     if (m_fd >= 0) {
         m_ops.Close(m_fd);
         m_fd = -1;

@@ -29,6 +29,10 @@ public:
     // Permission bits of the result; by default an existing target keeps its own.
     void SetMode(mode_t mode);
     void SetModificationTime(const timespec& mtime);
+    // Makes the temporary file whole on disk (mode and time set, flushed, closed) without
+    // replacing the target yet, for a caller with more to do once the new content is safe;
+    // Commit then only renames. A failure discards the file.
+    bool Flush(std::string* error = nullptr);
     // Replaces the target. After a failure before the rename the target is as it was and
     // the temporary file is gone; a failed folder sync is reported with the new content
     // already in place.
@@ -75,4 +79,5 @@ private:
     mode_t m_mode = 0;
     bool m_hasMtime = false;
     timespec m_mtime{};
+    bool m_flushed = false;
 };

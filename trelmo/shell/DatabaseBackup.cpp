@@ -57,52 +57,70 @@ std::string Quoted(const fs::path& path)
     return "\"" + path.string() + "\"";
 }
 
-// The generations as the shift moved them, so that a backup that is not committed puts them
-// back. The oldest is not pushed out at once but parked under a temporary name until the new
-// copy is in place; a crash meanwhile leaves it to the next start's clean-up.
-struct Shift
-{
-    std::vector<int> moved; // generations moved up by one, in the order moved
-    fs::path parked;        // the oldest generation's temporary name, when there was one
-};
+// During the shift the oldest generation moves on to "data.db.11" and goes only once the new
+// copy is in place: a name of the generations' own kind, which no clean-up of leftover
+// temporary files takes for one of them.
+constexpr int kPushedOut = CDatabaseBackup::kGenerations + 1;
 
-// Moves generations back as they were before the shift.
-void Undo(const fs::path& store, FileOps& ops, const Shift& shift)
+fs::path Generation(const fs::path& store, int generation)
 {
-    for (auto it = shift.moved.rbegin(); it != shift.moved.rend(); ++it)
-        (void)ops.Rename(CDatabaseBackup::GenerationPath(store, *it + 1).string(),
-                         CDatabaseBackup::GenerationPath(store, *it).string());
-    if (!shift.parked.empty())
-        (void)ops.Rename(shift.parked.string(),
-                         CDatabaseBackup::GenerationPath(store, CDatabaseBackup::kGenerations).string());
+    return CDatabaseBackup::GenerationPath(store, generation);
+}
+
+// Puts the generations back in a row from "data.db.01" on, in their order, after a shift that
+// a failure or a kill cut off: each one there moves down into the first free number. A shift
+// leaves a single gap whose generations above moved up by one, so this undoes it, and one
+// that is undone half-way, whichever step it stopped at. When ten are in place and one is
+// beyond them, the new copy had been put in place: that one is the oldest the backup pushes
+// out. A step that fails leaves a row this mends at the next start.
+bool CloseGaps(const fs::path& store, FileOps& ops, std::string* error, int& err)
+{
+    int next = 1;
+    for (int n = 1; n <= kPushedOut; ++n) {
+        const fs::path from = Generation(store, n);
+        if (!FileSystem::FileExists(from))
+            continue;
+        if (next > CDatabaseBackup::kGenerations) {
+            if (ops.Remove(from.string()) != 0) {
+                err = errno;
+                return Fail(error, "Cannot delete " + Quoted(from) + ": " + ErrnoText(err));
+            }
+            break;
+        }
+        if (n != next && ops.Rename(from.string(), Generation(store, next).string()) != 0) {
+            err = errno;
+            return Fail(error, "Cannot move " + Quoted(from) + " back: " + ErrnoText(err));
+        }
+        ++next;
+    }
+    return true;
 }
 
 // The older generations move by renaming: each is as large as the store, and copying them
-// all made the first start of a day slow. Only the store itself is copied. A generation that
-// cannot be moved ends the shift, undone: the next move would write over it.
-bool ShiftGenerations(const fs::path& store, FileOps& ops, Shift& shift, std::string* error, int& err)
+// all made the first start of a day slow. Only the store itself is copied. Each rename is
+// whole: a kill between two leaves one gap, which CloseGaps closes.
+bool ShiftGenerations(const fs::path& store, FileOps& ops, std::string* error, int& err)
 {
-    const fs::path oldest = CDatabaseBackup::GenerationPath(store, CDatabaseBackup::kGenerations);
-    if (FileSystem::FileExists(oldest)) {
-        const fs::path parked = AtomicFile::TemporaryPath(oldest);
-        if (ops.Rename(oldest.string(), parked.string()) != 0) {
-            err = errno;
-            return Fail(error, "Cannot move " + Quoted(oldest) + ": " + ErrnoText(err));
-        }
-        shift.parked = parked;
-    }
-    for (int n = CDatabaseBackup::kGenerations - 1; n >= 1; --n) {
-        const fs::path from = CDatabaseBackup::GenerationPath(store, n);
+    for (int n = CDatabaseBackup::kGenerations; n >= 1; --n) {
+        const fs::path from = Generation(store, n);
         if (!FileSystem::FileExists(from))
             continue;
-        if (ops.Rename(from.string(), CDatabaseBackup::GenerationPath(store, n + 1).string()) != 0) {
+        if (ops.Rename(from.string(), Generation(store, n + 1).string()) != 0) {
             err = errno;
-            Undo(store, ops, shift);
             return Fail(error, "Cannot move " + Quoted(from) + ": " + ErrnoText(err));
         }
-        shift.moved.push_back(n);
     }
     return true;
+}
+
+// After a failure: the generations as they were. When even that fails (a share lost
+// meanwhile), the reason says so, and the next start puts them back.
+void PutBack(const fs::path& store, FileOps& ops, std::string* error)
+{
+    std::string why;
+    int ignored = 0;
+    if (!CloseGaps(store, ops, &why, ignored) && error)
+        *error += "; the older backups are put back at the next start (" + why + ")";
 }
 
 // The opened store, with what the copy needs of it.
@@ -132,31 +150,41 @@ bool Open(const fs::path& store, OpenStore& open, std::string* error, int& err)
 
 // Copies the opened store to generation 1 (by the system where it can), with its mode, dated
 // with the start that took it (see TakenToday); closes it. The older generations move only
-// once the copy is written whole, and move back when it cannot be put in place: a copy that
+// once the copy is whole on disk, and move back when it cannot be put in place: a copy that
 // fails, on a full disk say, pushes none out, or each start that fails would lose one more.
 bool CopyToFirstGeneration(OpenStore open, const fs::path& store, std::time_t now, FileOps& ops, std::string* error,
                            int& err)
 {
-    AtomicFile out(CDatabaseBackup::GenerationPath(store, 1), ops);
+    AtomicFile out(Generation(store, 1), ops);
     bool ok = out.Open(error) && out.WriteFrom(open.fd, store, error);
     ::close(open.fd);
-    err = ok ? 0 : out.Error();
-    if (!ok)
-        return false;
-    out.SetMode(open.st.st_mode & 07777);
-    out.SetModificationTime(timespec{now, 0});
-    Shift shift;
-    if (!ShiftGenerations(store, ops, shift, error, err))
-        return false;
-    // Not committed (or committed, but the folder could not be flushed): the generations go
-    // back as they were, so that the next start takes the backup again.
-    if (!out.Commit(error)) {
+    if (ok) {
+        out.SetMode(open.st.st_mode & 07777);
+        out.SetModificationTime(timespec{now, 0});
+        ok = out.Flush(error);
+    }
+    if (!ok) {
         err = out.Error();
-        Undo(store, ops, shift);
         return false;
     }
-    if (!shift.parked.empty())
-        (void)ops.Remove(shift.parked.string());
+    if (!ShiftGenerations(store, ops, error, err)) {
+        PutBack(store, ops, error);
+        return false;
+    }
+    // Not committed (or committed, but the folder could not be flushed): the generations go
+    // back as they were, so that the next start takes the backup again. Generation 1 was moved
+    // away, so one there now is the new copy.
+    if (!out.Commit(error)) {
+        err = out.Error();
+        const fs::path first = Generation(store, 1);
+        if (!FileSystem::FileExists(first) || ops.Remove(first.string()) == 0)
+            PutBack(store, ops, error);
+        else if (error)
+            *error += "; the new backup stays in place";
+        return false;
+    }
+    // Taken: one left beyond the tenth goes at the next start.
+    (void)ops.Remove(Generation(store, kPushedOut).string());
     return true;
 }
 
@@ -188,13 +216,20 @@ bool CDatabaseBackup::Start(const fs::path& store, std::time_t now, std::functio
                             int* err)
 {
     Wait();
+    int startError = 0;
+    // A backup that a crash cut off is undone first (its day then counts as not taken): a
+    // shift over its gap would push a generation out for nothing.
+    if (!CloseGaps(store, *m_ops, error, startError)) {
+        if (err)
+            *err = startError;
+        return false;
+    }
     if (TakenToday(store, now))
         return false;
     OpenStore open;
-    int openError = 0;
-    if (!Open(store, open, error, openError)) {
+    if (!Open(store, open, error, startError)) {
         if (err)
-            *err = openError;
+            *err = startError;
         return false;
     }
     m_ok = false;
