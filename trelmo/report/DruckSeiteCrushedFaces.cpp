@@ -166,36 +166,41 @@ int CDruckSeite::PrintCrushedFaces(DeviceContext& dc)
 
     dc.SelectFont(m_fonts.Times310);
     dc.SetTextAlign(TextAlign::Center | TextAlign::Top);
+    // Heads and labels longer than their cells (translations, mostly) take a smaller font, as
+    // the cells of the table by method do, rather than run across the rules.
     const std::string labels = part(8);
     for (int i = 0; i < n; ++i)
-        dc.TextOut(X[0] + 950, y - 1600 - 350 * i - 40,
-                   CStringTool::GetFieldStr(labels, Cp1252Marks::InvertedQuestion, filled[i]));
+        TextOutCentredFitted(dc, X[0], X[1], y - 1600 - 350 * i - 40,
+                             CStringTool::GetFieldStr(labels, Cp1252Marks::InvertedQuestion, filled[i]));
 
-    TextOutCentredBetween(dc, X[2], X[4], y - 610, MakeTranslatedText(kTextOlderFullyRounded, "vollrundflächig"));
-    TextOutCentredBetween(dc, X[6], X[10], y - 610, MakeTranslatedText(kTextOlderCrushed, "bruchflächig"));
-    TextOutCentredBetween(dc, X[1], X[2], y - 850, MakeTranslatedText(kTextSampleMass, "Einwaage"));
-    TextOutCentredBetween(dc, X[1], X[2], y - 1250, "[g]");
+    TextOutCentredFitted(dc, X[2], X[4], y - 610, MakeTranslatedText(kTextOlderFullyRounded, "vollrundflächig"));
+    TextOutCentredFitted(dc, X[6], X[10], y - 610, MakeTranslatedText(kTextOlderCrushed, "bruchflächig"));
+    TextOutCentredFitted(dc, X[1], X[2], y - 850, MakeTranslatedText(kTextSampleMass, "Einwaage"));
+    TextOutCentredFitted(dc, X[1], X[2], y - 1250, "[g]");
     static const char* const kRanges[] = {"  < 10%", "  10% - 50%", "  50% - 90%", "  > 90%"};
     for (int g = 0; g < 4; ++g) {
         const int left = X[2 + 2 * g];
         const int middle = X[3 + 2 * g];
         const int right = X[4 + 2 * g];
-        TextOutCentredBetween(dc, left, right, y - 550, MakeTranslatedText(kTextOlderCrushedHead, "gebrochene"));
-        TextOutCentredBetween(dc, left, right, y - 850,
-                              MakeTranslatedText(kTextOlderSurfaceHead, "Oberfläche") + kRanges[g]);
-        TextOutCentredBetween(dc, left, middle, y - 1250, "[g]");
-        TextOutCentredBetween(dc, middle, right, y - 1250, UnitText("[M.-%]", true));
+        TextOutCentredFitted(dc, left, right, y - 550, MakeTranslatedText(kTextOlderCrushedHead, "gebrochene"));
+        TextOutCentredFitted(dc, left, right, y - 850,
+                             MakeTranslatedText(kTextOlderSurfaceHead, "Oberfläche") + kRanges[g]);
+        TextOutCentredFitted(dc, left, middle, y - 1250, "[g]");
+        TextOutCentredFitted(dc, middle, right, y - 1250, UnitText("[M.-%]", true));
     }
-    dc.TextOut(x + 15800, y - 610, MakeTranslatedText(kTextOlderSumSurface, "gebr. Oberfläche"));
-    dc.TextOut(x + 15800, y - 550, MakeTranslatedText(kTextOlderSum, "Summe"));
-    dc.TextOut(x + 15800, y - 850, "10% - 100%");
-    dc.TextOut(x + 15800, y - 1250, UnitText("[M.-%]", true));
+    // The sum column, x + 15800 in its middle.
+    TextOutCentredFitted(dc, X[10], X[11], y - 610, MakeTranslatedText(kTextOlderSumSurface, "gebr. Oberfläche"));
+    TextOutCentredFitted(dc, X[10], X[11], y - 550, MakeTranslatedText(kTextOlderSum, "Summe"));
+    TextOutCentredFitted(dc, X[10], X[11], y - 850, "10% - 100%");
+    TextOutCentredFitted(dc, X[10], X[11], y - 1250, UnitText("[M.-%]", true));
 
+    // Row labels end 1 mm left of the first column's rule and start as far right of the frame's.
     dc.SetTextAlign(TextAlign::Right | TextAlign::Top);
-    dc.TextOut(X[1] - 100, b - 1780, MakeTranslatedText(kTextOlderTotal, "Gesamt:"));
-    dc.TextOut(X[1] - 100, b - 2170, MakeTranslatedText(kTextCrushedShare, "Anteil:"));
-    dc.TextOut(X[1] - 100, b - 2560, MakeTranslatedText(kTextOlderRequired, "Sollwert:"));
-    dc.TextOut(X[1] - 100, b - 2980, MakeTranslatedText(kTextOlderRequiredMet, "Sollw. erfüllt?"));
+    const int labelRoom = X[1] - X[0] - 200;
+    TextOutFitted(dc, X[1] - 100, b - 1780, MakeTranslatedText(kTextOlderTotal, "Gesamt:"), labelRoom);
+    TextOutFitted(dc, X[1] - 100, b - 2170, MakeTranslatedText(kTextCrushedShare, "Anteil:"), labelRoom);
+    TextOutFitted(dc, X[1] - 100, b - 2560, MakeTranslatedText(kTextOlderRequired, "Sollwert:"), labelRoom);
+    TextOutFitted(dc, X[1] - 100, b - 2980, MakeTranslatedText(kTextOlderRequiredMet, "Sollw. erfüllt?"), labelRoom);
 
     dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
     dc.SelectFont(m_fonts.Times420);

@@ -18,6 +18,7 @@
 namespace {
 
 constexpr int kTextHeight = 330;
+constexpr int kLinePitch = 330; // the further lines of a note
 
 // The groups in braces of a row list, in order.
 std::vector<std::string> Groups(const std::string& list)
@@ -69,36 +70,18 @@ int CDruckSeite::PrintGradingResults(DeviceContext& dc, int y)
     const std::string sieveLoss = m_record->GetFieldPart(Fld::SievingOptions, Sieving::LossPercent);
     const bool lossWarning = !sieveLoss.empty() && ParseDouble(sieveLoss) >= 1.0;
 
-    // The items in print order with the distance each takes from the one before.
-    enum Kind { ResultRow, SecondRow, Organic, OrganicMore, LossWarning };
-    struct Item
-    {
-        Kind kind;
-        int step;
-        const std::string* text;
-    };
-    std::vector<Item> items;
-    const int step = rows.size() < 18 ? 350 : 310;
-    for (const std::string& row : rows)
-        items.push_back({ResultRow, step, &row});
-    for (const std::string& row : secondRows)
-        items.push_back({SecondRow, 350, &row});
-    if (!organic.empty())
-        items.push_back({Organic, 450, &organic});
-    if (!organicMore.empty())
-        items.push_back({OrganicMore, 400, &organicMore});
-    if (lossWarning)
-        items.push_back({LossWarning, 400, nullptr});
-
-    const int count = static_cast<int>(items.size());
-    const int first = m_space.First(PageSpace::Results);
-    if (!m_space.HasItems(PageSpace::Results, count))
-        return y - 450;
     // The position of the table: far enough left that the widest category, or the column's head,
     // ends inside the frame.
     const std::string headRow = MakeTranslatedText(6119, "@Siebe [mm]@Ist [%]@Soll [%]@erfüllt@Kategorie");
     int x = m_layout.ResultTableOrigin.x;
     int widestCategory = 0;
+    // The organic note's lines: its value starts a blank clear of its label (a translation may
+    // be longer than the room the label has) and goes on in further lines rather than run past
+    // the frame.
+    const std::string organicLabel = MakeTranslatedText(6120, "Stoffe organ. Urspr.:");
+    int organicX = 0;
+    std::vector<std::string> organicLines;
+    std::vector<std::string> organicMoreLines;
     {
         DcStateSaver measure(dc, BkMode::Transparent);
         dc.SelectFont(m_fonts.Times310);
@@ -113,6 +96,15 @@ int CDruckSeite::PrintGradingResults(DeviceContext& dc, int y)
         widest = std::max(widest, widestCategory);
         // The footer banner stands turned along the page's right edge.
         x = std::max(std::min(x, m_pageRect.right - 400 - 5400 - widest), m_layout.BodyRect.left + 9000);
+
+        dc.SelectFont(m_fonts.Times310);
+        organicX = std::max(x + 300, x - 2300 + dc.GetTextExtent(organicLabel + " ").cx);
+        const int room = m_pageRect.right - 400 - organicX;
+        if (!organic.empty())
+            organicLines = WrapToWidth(dc, OrganicColourText(organic), room);
+        if (!organicMore.empty())
+            organicMoreLines = WrapToWidth(
+                dc, StoredProgramText::Choice(organicMore, {kTextOrganicHarmless, kTextOrganicFurtherTest}), room);
     }
     // Where the labels leave no more room, a category still too wide takes a narrower face.
     const int categoryRoom = m_pageRect.right - 400 - (x + 5400);
@@ -120,13 +112,42 @@ int CDruckSeite::PrintGradingResults(DeviceContext& dc, int y)
         ? ReportFonts::Make("Courier New", std::max(150, 330 * categoryRoom / widestCategory), 400, 1)
         : m_fonts.Courier330;
 
+    // The items in print order with the distance each takes from the one before, and the lines
+    // of a note.
+    enum Kind { ResultRow, SecondRow, Organic, OrganicMore, LossWarning };
+    struct Item
+    {
+        Kind kind;
+        int step;
+        const std::string* text;
+        const std::vector<std::string>* lines;
+    };
+    std::vector<Item> items;
+    const int step = rows.size() < 18 ? 350 : 310;
+    for (const std::string& row : rows)
+        items.push_back({ResultRow, step, &row, nullptr});
+    for (const std::string& row : secondRows)
+        items.push_back({SecondRow, 350, &row, nullptr});
+    if (!organic.empty())
+        items.push_back({Organic, 450, nullptr, &organicLines});
+    if (!organicMore.empty())
+        items.push_back({OrganicMore, 400, nullptr, &organicMoreLines});
+    if (lossWarning)
+        items.push_back({LossWarning, 400, nullptr, nullptr});
+
+    const int count = static_cast<int>(items.size());
+    const int first = m_space.First(PageSpace::Results);
+    if (!m_space.HasItems(PageSpace::Results, count))
+        return y - 450;
+
     // The head stands over the grading rows, again on a following sheet that carries some.
     const bool head = !list.empty() && first < static_cast<int>(rows.size());
     bool headDrawn = false;
     for (int i = first; i < count; ++i) {
         const Item& item = items[static_cast<std::size_t>(i)];
         const int rowY = y - item.step;
-        if (!m_space.Place(PageSpace::Results, i, rowY - kTextHeight))
+        const int further = item.lines ? kLinePitch * (static_cast<int>(item.lines->size()) - 1) : 0;
+        if (!m_space.Place(PageSpace::Results, i, rowY - further - kTextHeight))
             break;
         if (head && !headDrawn) {
             PrintResultRow(dc, x, y, headRow, true);
@@ -139,12 +160,14 @@ int CDruckSeite::PrintGradingResults(DeviceContext& dc, int y)
             PrintResultRow(dc, x, y, *item.text, false, &categoryFont);
             break;
         case Organic:
-            DrawNoteText(dc, x - 2300, y, MakeTranslatedText(6120, "Stoffe organ. Urspr.:"));
-            DrawNoteText(dc, x + 300, y, OrganicColourText(*item.text));
-            break;
+            DrawNoteText(dc, x - 2300, y, organicLabel);
+            [[fallthrough]];
         case OrganicMore:
-            DrawNoteText(dc, x + 300, y,
-                         StoredProgramText::Choice(*item.text, {kTextOrganicHarmless, kTextOrganicFurtherTest}));
+            for (const std::string& line : *item.lines) {
+                DrawNoteText(dc, organicX, y, line);
+                y -= kLinePitch;
+            }
+            y += kLinePitch;
             break;
         case LossWarning: {
             DcStateSaver state(dc, BkMode::Transparent);

@@ -38,8 +38,13 @@ void TextOutCentredInRect(DeviceContext& dc, const Rect& rect, const std::string
 void TextOutCentredFitted(DeviceContext& dc, int x1, int x2, int y, const std::string& text)
 {
     // Half a millimetre stays free beside each rule.
-    const Font previous = dc.SelectFont(FontToFit(dc, text, std::abs(x2 - x1) - 100));
-    TextOutCentredBetween(dc, x1, x2, y, text);
+    TextOutFitted(dc, (x1 + x2) / 2, y, text, std::abs(x2 - x1) - 100);
+}
+
+void TextOutFitted(DeviceContext& dc, int x, int y, const std::string& text, int room)
+{
+    const Font previous = dc.SelectFont(FontToFit(dc, text, room));
+    dc.TextOut(x, y, text);
     dc.SelectFont(previous);
 }
 
@@ -128,6 +133,42 @@ std::vector<std::string> WrapToChars(const std::string& text, int maxChars)
                 end = NextCharEnd(word, end);
             lines.push_back(word.substr(0, end));
             word.erase(0, end);
+        }
+        line = word;
+    }
+    if (!line.empty() || lines.empty())
+        lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> WrapToWidth(const DeviceContext& dc, const std::string& text, int width)
+{
+    auto fits = [&dc, width](const std::string& line) { return dc.GetTextExtent(line).cx <= width; };
+    if (fits(text))
+        return {text};
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t blank = text.find(' ', pos);
+        std::string word = text.substr(pos, blank == std::string::npos ? std::string::npos : blank - pos);
+        pos = blank == std::string::npos ? text.size() : blank + 1;
+        if (word.empty())
+            continue;
+        if (!line.empty() && fits(line + " " + word)) {
+            line += " " + word;
+            continue;
+        }
+        if (!line.empty())
+            lines.push_back(line);
+        line.clear();
+        // A word wider than a line is broken at character boundaries, one character at least.
+        while (!word.empty() && !fits(word)) {
+            std::string piece = FitTextToWidth(dc, word, width);
+            if (piece.empty())
+                piece = word.substr(0, NextCharEnd(word, 0));
+            lines.push_back(piece);
+            word.erase(0, piece.size());
         }
         line = word;
     }

@@ -18,6 +18,10 @@ void TextOutCentredInRect(DeviceContext& dc, const Rect& rect, const std::string
 // translation, mostly); the font is put back afterwards. Without the fitting, the owner is
 // TextOutCentredBetween (common/kurve/DiagramDrawing.h).
 void TextOutCentredFitted(DeviceContext& dc, int x1, int x2, int y, const std::string& text);
+// The text at (x, y) with the alignment the caller set, in a smaller font when the selected one
+// is wider than room (the cell between its rules, less the gaps kept to them); the font is put
+// back afterwards. The cells of a report table fit their texts the same way.
+void TextOutFitted(DeviceContext& dc, int x, int y, const std::string& text, int room);
 
 // A text with the tags "<n>" (on the line), "<t>" (100 lower), "<h>" (100 higher) and "<k>"
 // (dropped): the pieces left-top aligned one after the other from x. The alignment is put
@@ -41,6 +45,11 @@ void DrawLine(DeviceContext& dc, int x1, int y1, int x2, int y2);
 // line is broken inside. A text that fits stays one line as it is; an empty text is one empty
 // line. Nothing of the text is left out.
 std::vector<std::string> WrapToChars(const std::string& text, int maxChars);
+
+// The text in lines no wider than width in the selected font, broken at blanks; a word wider
+// than a line is broken inside. A text that fits stays one line as it is; an empty text is one
+// empty line. Nothing of the text is left out.
+std::vector<std::string> WrapToWidth(const DeviceContext& dc, const std::string& text, int width);
 
 // The number of characters of a line that a width holds in a font of this cell height:
 // proportional faces take half the height a character, Courier New 0.6 of it (wider than

@@ -194,6 +194,70 @@ TEST(PageC, MethodTableLabelsStayInTheirCells)
     check("English");
 }
 
+// The older form's heads and row labels stay between the rules of their cells and inside the
+// table's frame in either language ("Requirement met?" is longer than "Sollw. erfüllt?"); only
+// the rule between the two right groups starts above "bruchflächig", as the form always had it.
+TEST(PageC, OlderFormHeadsAndLabelsStayInTheirCells)
+{
+    CVersuch record = WithTests("[VA_BRUCH|30_GE|5_LE|||90_GE|1_LE|]", "[VA_BRUCH:8]");
+    SetParts(record, Fld::Crushed,
+             {{8,
+               "8/11\xC2\xBF"
+               "11/16"},
+              {20, "1204.2@60.2@5.0@412.3@20.6@120.0@6.0@100.1@5.0@92.0"},
+              {21, "1511.0@75.5@5.0@300.0@15.0@110.0@5.5@80.0@4.0@95.0"},
+              {37, "2715.2"},
+              {31, "5.0"},
+              {3, "1"},
+              {4, "2"},
+              {34, "96.7"}});
+    auto check = [&record](const char* language) {
+        SCOPED_TRACE(language);
+        auto page = LaidOut(record);
+        const int x = page->Layout().CrushedFacesOrigin.x;
+        RecordingDeviceContext dc(TypicalPrinter());
+        page->PrintCrushedFaces(dc);
+        std::vector<const DcRecord*> upright;
+        for (const DcRecord* line : dc.Find(DcRecordKind::LineTo))
+            if (line->points[0].x == line->points[1].x)
+                upright.push_back(line);
+        ASSERT_EQ(upright.size(), 12u);
+        const std::string kept = MakeTranslatedText(kTextOlderCrushed, "bruchflächig");
+        int inside = 0;
+        for (const DcRecord* r : NonEmptyTexts(dc)) {
+            const Extent e = ExtentOf(*r);
+            // Title above the table and the closing block under it.
+            if (e.top > page->Layout().CrushedFacesOrigin.y || r->text == kept)
+                continue;
+            bool below = true;
+            for (const DcRecord* line : upright) {
+                const int lx = line->points[0].x;
+                const int low = std::min(line->points[0].y, line->points[1].y);
+                const int high = std::max(line->points[0].y, line->points[1].y);
+                below = below && e.top < low;
+                EXPECT_FALSE(lx > e.left && lx < e.right && low < e.top && high > e.bottom)
+                    << r->text << " across the rule at x " << lx;
+            }
+            if (below)
+                continue;
+            ++inside;
+            EXPECT_GE(e.left, x + 50) << r->text;
+            EXPECT_LE(e.right, x + 16900 - 50) << r->text;
+        }
+        EXPECT_GE(inside, 30);
+        const DcRecord* met = dc.FindText(MakeTranslatedText(kTextOlderRequiredMet, "Sollw. erfüllt?"));
+        ASSERT_NE(met, nullptr);
+        EXPECT_EQ(met->points[0].x, x + 1900 - 100);
+        EXPECT_GE(ExtentOf(*met).left, x + 100);
+        EXPECT_TRUE(dc.StateIsAsConstructed()) << dc.StateChangesSinceConstruction();
+    };
+    check("German");
+    LanguageTestFolder english;
+    english.UseShippedEnglish();
+    ASSERT_EQ(MakeTranslatedText(kTextOlderRequiredMet, "Sollw. erfüllt?"), "Requirement met?");
+    check("English");
+}
+
 // A sand with its sand equivalent and no other test of page C: the page is printed, and holds
 // the result.
 TEST(PageC, SandEquivalentAloneOpensThePage)

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 // A text centred in a rectangle sits at its middle both across and up and down, with y up (report
 // pages) and y down (the screen), and the caller's alignment is left as it was.
@@ -41,5 +43,35 @@ TEST(ReportDrawing, TextCentredInARectangleBothWays)
         EXPECT_EQ(top, std::max(c.cell.top, c.cell.bottom));
         EXPECT_EQ(bottom, std::min(c.cell.top, c.cell.bottom));
         EXPECT_TRUE(dc.StateIsAsMarked()) << dc.StateChangesSinceMark();
+    }
+}
+
+// A text wrapped to a width: lines broken at blanks and no wider than the width, a word wider
+// than a line broken inside, nothing left out; a text that fits, or an empty one, is one line.
+TEST(ReportDrawing, TextWrappedToAWidth)
+{
+    struct Case
+    {
+        const char* text;
+        int width; // 100 a character in the font below
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"lighter than the reference", 2600, {"lighter than the reference"}},
+        {"lighter than the reference", 1100, {"lighter", "than the", "reference"}},
+        {"a  b", 300, {"a b"}}, // a run of blanks becomes one blank
+        {"Farbbezugslösung heller", 600, {"Farbbe", "zugslö", "sung", "heller"}},
+        {"", 500, {""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        RecordingDeviceContext dc;
+        Font font;
+        font.faceName = "Times New Roman";
+        font.height = 200;
+        dc.SelectFont(font);
+        const std::vector<std::string> lines = WrapToWidth(dc, c.text, c.width);
+        EXPECT_EQ(lines, c.lines);
+        for (const std::string& line : lines)
+            EXPECT_LE(dc.GetTextExtent(line).cx, c.width) << line;
     }
 }

@@ -1,6 +1,9 @@
 // Single sections of the report page on the recording device context.
 #include "ReportTestSupport.h"
 #include "tests/support/LanguageTestFolder.h"
+#include "trelmo/records/StoredTextIds.h"
+#include "trelmo/report/RecordTexts.h"
+#include "trelmo/report/ReportDrawing.h"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +166,58 @@ TEST(Sections, ResultTableRowsNotesAndWarning)
     emptyPage->PrintGradingResults(dc, -10000);
     EXPECT_EQ(dc.FindText("Siebe [mm]"), nullptr);
     EXPECT_EQ(dc.FindText("Stoffe organ. Urspr.:")->points[0].y, -10450);
+}
+
+// The organic note's value starts clear of its label and ends inside the frame, in further lines
+// where it is too long (the English colour sentence, or a label longer than its room): nothing of
+// it is left out, and the warning under it moves down by those lines.
+TEST(Sections, OrganicNoteKeepsAGapToItsLabelAndStaysInsideTheFrame)
+{
+    const std::string sentence = "Farbe: farblos bis gelb; heller als Farbbezugslösung";
+    auto check = [&sentence](const char* language) {
+        SCOPED_TRACE(language);
+        CVersuch record;
+        record.SetFieldPart(Fld::ShapeSettings, 0, "{Durchgang: @2@85.4@85-99@2@GF85}");
+        record.SetFieldRaw(Fld::Organic,
+                           "farblos bis gelb|0|" + sentence
+                               + "|Frei von organischen Stoffen/nur unbedenkliche Mengen.|1");
+        record.SetFieldPart(Fld::SievingOptions, Sieving::LossPercent, "1.0");
+        auto page = LaidOut(record);
+        RecordingDeviceContext dc(TypicalPrinter());
+        page->PrintGradingResults(dc, -10000);
+        const int at = IndexOfText(dc, MakeTranslatedText(6120, "Stoffe organ. Urspr.:"));
+        ASSERT_GE(at, 0);
+        const Extent label = ExtentOf(dc.Records()[static_cast<std::size_t>(at)]);
+        std::string printed;
+        double above = label.top; // the foot of the line before
+        bool warned = false;
+        for (std::size_t i = static_cast<std::size_t>(at) + 1; i < dc.Records().size() && !warned; ++i) {
+            const DcRecord& r = dc.Records()[i];
+            if (r.kind != DcRecordKind::TextOut)
+                continue;
+            const Extent e = ExtentOf(r);
+            EXPECT_LE(e.top, above) << r.text;
+            above = e.bottom;
+            warned = r.text.rfind("*** ", 0) == 0;
+            if (warned)
+                break;
+            EXPECT_GE(e.left - label.right, 100) << r.text;
+            EXPECT_LE(e.right, kPage.right - 100) << r.text;
+            printed += (printed.empty() ? "" : " ") + r.text;
+        }
+        EXPECT_TRUE(warned);
+        EXPECT_EQ(
+            printed,
+            OrganicColourText(sentence) + " "
+                + MakeTranslatedText(kTextOrganicHarmless, "Frei von organischen Stoffen/nur unbedenkliche Mengen."));
+        EXPECT_TRUE(dc.StateIsAsConstructed()) << dc.StateChangesSinceConstruction();
+    };
+    check("German");
+    LanguageTestFolder english;
+    english.UseShippedEnglish();
+    ASSERT_EQ(MakeTranslatedText(kTextOrganicLighter, "heller als Farbbezugslösung"),
+              "lighter than the reference colour solution");
+    check("English");
 }
 
 TEST(Sections, ResultLabelKeepsAGapToAWideFraction)
