@@ -84,6 +84,7 @@ TEST(PordexLanguage, WindowsShowTheUnitOfSharesInTheirLanguage)
          }},
         {"particle shape, one value", [] { return new CNebenKornformDlg("VA_KORNF|20|0|"); }},
         {"particle shape, fractions", [] { return new CNebenKornformDlg("VA_KORNF|20|1|4.0-8.0_8.0-16.0"); }},
+        {"composition", [] { return new CNebenRcZusDlg("VA_RCZUS|Beton@|90_GE@"); }},
     };
     for (const char* code : {"de", "en"}) {
         ShippedLanguage language(code);
