@@ -1,14 +1,37 @@
 #include "pordex/BruchItem.h"
 
+#include "common/SizeText.h"
 #include "common/StringTool.h"
 #include "common/platform/Cp1252Marks.h"
 #include "pordex/DefinitionValues.h"
 #include "pordex/ValueRelationItem.h"
 
+#include <vector>
+
 namespace {
 
 const char* const kLineMark = Cp1252Marks::InvertedQuestion;
 const int kFields[5] = {1, 5, 6, 7, 2};
+
+// The text with each of its lines (ended by "\r\n" or "\n") changed by f.
+template <typename F>
+std::string EachLine(const std::string& text, F f)
+{
+    std::string out;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find('\n', start);
+        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const bool cr = !line.empty() && line.back() == '\r';
+        if (cr)
+            line.pop_back();
+        out += f(line);
+        if (end == std::string::npos)
+            return out;
+        out += cr ? "\r\n" : "\n";
+        start = end + 1;
+    }
+}
 
 std::string LimitText(const BruchItem::Limit& limit)
 {
@@ -21,7 +44,24 @@ std::string LimitText(const BruchItem::Limit& limit)
 
 const char* BruchItem::DefaultFractions()
 {
-    return "4/5,6\r\n5,6/8\r\n8/11,2\r\n11,2/16,0\r\n16,0/22,4\r\n22,4/31,5\r\n31,5/45\r\n45/56\r\n56/63";
+    return DefaultCrushedFractions();
+}
+
+std::string BruchItem::ShownFractions(const std::string& stored)
+{
+    return EachLine(stored, [](const std::string& line) { return StoredSizeText(line); });
+}
+
+std::string BruchItem::StoredFractions(const std::string& shown)
+{
+    static const std::vector<std::string> defaults = CStringTool::Split(DefaultCrushedFractions(), "\r\n");
+    return EachLine(shown, [](const std::string& line) {
+        for (const std::string& size : defaults) {
+            if (line == SizeText(size))
+                return size;
+        }
+        return line;
+    });
 }
 
 int BruchItem::FieldOfRow(int row)

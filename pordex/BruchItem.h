@@ -18,6 +18,11 @@ struct BruchItem
     std::string fractions; // lines joined by "\r\n"
 
     static const char* DefaultFractions();
+    // The fraction list as a window shows it: the lines pordex wrote by default in the
+    // window's decimal mark, every other line as typed. Stored turns such a shown line back
+    // into the line as written, so that the data keeps one form in every language.
+    static std::string ShownFractions(const std::string& stored);
+    static std::string StoredFractions(const std::string& shown);
     static BruchItem Parse(const std::string& item);
     std::string Format() const;
     // The item field of a row.

@@ -1,5 +1,7 @@
 #pragma once
 
 // Texts the material-definition program adds to its inherited ones (block 21460-21499).
-inline constexpr int kTextPordexRunning = 21460; // "Die Materialdefinitionsverwaltung läuft bereits!"
-inline constexpr int kTextPordexCaption = 21461; // "Materialdefinitionsverwaltung", the caption of that message
+inline constexpr int kTextPordexRunning = 21460;       // "Die Materialdefinitionsverwaltung läuft bereits!"
+inline constexpr int kTextPordexCaption = 21461;       // "Materialdefinitionsverwaltung", the caption of that message
+inline constexpr int kTextPordexSmallestShare = 21462; // "min.", a composition row's smallest share
+inline constexpr int kTextPordexLargestShare = 21463;  // "max.", a composition row's largest share

@@ -1,35 +1,88 @@
 #include "pordex/RcZusItem.h"
 
 #include "common/StringTool.h"
+#include "common/Translate.h"
 #include "pordex/DefinitionValues.h"
+#include "pordex/PordexTextIds.h"
+
+namespace {
+
+constexpr const char* kLargest = "_LE";
+
+// A constituent as stored: its name as the catalogue writes it, without outer blanks.
+std::string Constituent(const std::string& name)
+{
+    return CStringTool::Trimmed(SafeFreeText(name));
+}
+
+bool IsSmallest(const std::string& relation)
+{
+    return relation == "_GE" || relation == "_GT";
+}
+
+} // namespace
 
 RcZusItem RcZusItem::Parse(const std::string& item)
 {
     RcZusItem r;
     const std::string names = CStringTool::GetField(item, '|', 1);
     const std::string values = CStringTool::GetField(item, '|', 2);
-    for (int i = 0; i < Rows; ++i) {
-        r.names[static_cast<std::size_t>(i)] = CStringTool::GetField(names, '@', i);
-        const std::string v = CStringTool::GetField(values, '@', i);
+    for (std::size_t i = 0; i < Rows; ++i) {
+        r.names[i] = CStringTool::GetField(names, '@', static_cast<int>(i));
+        const std::string v = CStringTool::GetField(values, '@', static_cast<int>(i));
         const std::size_t mark = v.find('_');
-        r.values[static_cast<std::size_t>(i)] = v.substr(0, mark);
+        r.values[i] = v.substr(0, mark);
+        r.m_storedNames[i] = r.names[i];
         if (mark != std::string::npos)
-            r.relations[static_cast<std::size_t>(i)] = v.substr(mark);
+            r.m_storedRelations[i] = v.substr(mark);
     }
     return r;
 }
 
+std::array<std::string, RcZusItem::Rows> RcZusItem::Relations() const
+{
+    std::array<std::string, Rows> relations;
+    std::array<bool, Rows> taken{};
+    for (std::size_t i = 0; i < Rows; ++i) {
+        const std::string name = Constituent(names[i]);
+        std::string relation;
+        if (name.empty()) {
+            // A row without a name is known only by its place.
+            if (Constituent(m_storedNames[i]).empty())
+                relation = m_storedRelations[i];
+        } else {
+            // The first stored row of that constituent not yet taken: a name listed twice
+            // keeps each of its relations in turn.
+            for (std::size_t s = 0; s < Rows; ++s) {
+                if (!taken[s] && Constituent(m_storedNames[s]) == name) {
+                    taken[s] = true;
+                    relation = m_storedRelations[s];
+                    break;
+                }
+            }
+        }
+        relations[i] = relation.empty() ? kLargest : relation;
+    }
+    return relations;
+}
+
+std::string RcZusItem::ShareLabel(int row) const
+{
+    return IsSmallest(Relations()[static_cast<std::size_t>(row)]) ? TranslatedText(kTextPordexSmallestShare, "min.")
+                                                                  : TranslatedText(kTextPordexLargestShare, "max.");
+}
+
 std::string RcZusItem::Format() const
 {
+    const std::array<std::string, Rows> relations = Relations();
     std::string names;
     std::string values;
-    for (int i = 0; i < Rows; ++i) {
-        names += SafeFreeText(this->names[static_cast<std::size_t>(i)]) + "@";
-        std::string v = this->values[static_cast<std::size_t>(i)];
+    for (std::size_t i = 0; i < Rows; ++i) {
+        names += SafeFreeText(this->names[i]) + "@";
+        std::string v = this->values[i];
         const std::size_t first = v.find_first_not_of(" \t");
         v = first == std::string::npos ? std::string() : SafeFreeText(v.substr(first));
-        const std::string& relation = relations[static_cast<std::size_t>(i)];
-        values += (v.empty() ? v : v + (relation.empty() ? "_LE" : relation)) + "@";
+        values += (v.empty() ? v : v + relations[i]) + "@";
     }
     return "VA_RCZUS|" + names + "|" + values;
 }

@@ -3,17 +3,29 @@
 #include <array>
 #include <string>
 
-// The material composition of recycled aggregates: twelve constituent names and the largest
-// share allowed for each ("VA_RCZUS|Beton@Ziegel@...@|10.0_LE@5.0_LE@...@").
-struct RcZusItem
+// The material composition of recycled aggregates: twelve constituent names and a share for
+// each ("VA_RCZUS|Beton@Ziegel@...@|90_GE@5.0_LE@...@"). A share is mostly the largest one
+// allowed, but a catalogue may hold a smallest one ("90_GE": at least 90 % concrete). The
+// relation belongs to the constituent, not to its row: when the rows are edited each
+// constituent keeps the relation it was stored with, wherever it now stands, and a
+// constituent that had none gets a largest share.
+class RcZusItem
 {
+public:
     static constexpr int Rows = 12;
     std::array<std::string, Rows> names;
     std::array<std::string, Rows> values; // the number, without its relation ("_LE")
-    // Each row's stored relation. The window edits largest shares, but a catalogue may hold
-    // a smallest one ("90_GE": at least 90 % concrete); saving must not turn it around.
-    std::array<std::string, Rows> relations;
 
     static RcZusItem Parse(const std::string& item);
     std::string Format() const;
+
+    // The relation each row's value is written with ("_LE", "_GE", ...), by its constituent.
+    std::array<std::string, Rows> Relations() const;
+    // What the window shows beside the row's value: "min." or "max.".
+    std::string ShareLabel(int row) const;
+
+private:
+    // The rows as they were stored.
+    std::array<std::string, Rows> m_storedNames;
+    std::array<std::string, Rows> m_storedRelations;
 };

@@ -4,6 +4,7 @@
 
 #include "common/NumberText.h"
 #include "common/ProductVersion.h"
+#include "common/SizeText.h"
 #include "common/StringTool.h"
 #include "common/Translate.h"
 #include "common/kurve/MaterialRecord.h"
@@ -179,9 +180,13 @@ std::string KornformCell(const std::string& element)
 
 std::string BruchCell(const std::string& element)
 {
-    std::string fractions = CStringTool::GetField(element, '|', 4);
-    for (const char* lineBreak : {"#CRLF#", "\r\n", "\r", "\n", kBreakMark})
-        CStringTool::FindReplace(fractions, lineBreak, " ", true);
+    std::string lines = CStringTool::GetField(element, '|', 4);
+    for (const char* lineBreak : {"#CRLF#", "\r\n", "\r", kBreakMark})
+        CStringTool::FindReplace(lines, lineBreak, "\n", true);
+    std::string fractions;
+    const std::vector<std::string> parts = SplitNonEmpty(lines, '\n');
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        fractions += (i == 0 ? "" : " ") + StoredSizeText(parts[i]);
     return ">50%: {BLUEFONT_ON}" + Display(CStringTool::GetField(element, '|', 1))
         + "%{BLUEFONT_OFF}; <10%: {BLUEFONT_ON}" + Display(CStringTool::GetField(element, '|', 2))
         + "%{BLUEFONT_OFF}{BR}" + FractionsText() + BreakWhenLong(fractions);

@@ -69,11 +69,14 @@ CNebenBruchDlg::CNebenBruchDlg(const std::string& item, QWidget* parent)
     layout->addWidget(change, 5, 4);
     layout->addLayout(MakeOkCancelRow(), 6, 0, 1, 5);
     connect(change, &QPushButton::clicked, this, [this] {
-        CWerteBearbeitenDlg dlg(m_bruch.fractions, CatalogueTextRule::SecondaryTestText(), this);
-        if (dlg.DoModal() == IDOK && dlg.Text() != m_bruch.fractions) {
-            m_bruch.fractions = dlg.Text();
-            QString text = ToQ(m_bruch.fractions);
-            m_fractions->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        CWerteBearbeitenDlg dlg(BruchItem::ShownFractions(m_bruch.fractions), CatalogueTextRule::SecondaryTestText(),
+                                this);
+        if (dlg.DoModal() == IDOK) {
+            const std::string fractions = BruchItem::StoredFractions(dlg.Text());
+            if (fractions != m_bruch.fractions) {
+                m_bruch.fractions = fractions;
+                ShowFractions();
+            }
         }
     });
 }
@@ -88,10 +91,15 @@ bool CNebenBruchDlg::OnInitDialog()
         m_relation[r]->setCurrentIndex(m_relation[r]->findText(ToQ(m_bruch.rows[r].relation)));
         m_value[r]->setText(ToQ(m_bruch.rows[r].value));
     }
-    QString text = ToQ(m_bruch.fractions);
-    m_fractions->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    ShowFractions();
     UpdateLowerEdits();
     return true;
+}
+
+void CNebenBruchDlg::ShowFractions()
+{
+    QString text = ToQ(BruchItem::ShownFractions(m_bruch.fractions));
+    m_fractions->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 void CNebenBruchDlg::UpdateLowerEdits()

@@ -23,6 +23,7 @@ protected:
     void OnOK() override;
 
 private:
+    void ShowFractions();
     void UpdateLowerEdits();
     void RoundAll();
 

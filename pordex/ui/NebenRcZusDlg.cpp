@@ -13,6 +13,11 @@
 
 #include <algorithm>
 
+QString CNebenRcZusDlg::ShareLabelName(int row)
+{
+    return QStringLiteral("share%1").arg(row);
+}
+
 CNebenRcZusDlg::CNebenRcZusDlg(const std::string& item, QWidget* parent)
     : CNebenpruefungDlg(kTemplateId, "VA_RCZUS", item, parent)
 {
@@ -20,20 +25,26 @@ CNebenRcZusDlg::CNebenRcZusDlg(const std::string& item, QWidget* parent)
     auto* layout = new QGridLayout(this);
     auto* nameHead = new QLabel(QStringLiteral("Material"), this);
     ControlIds::Set(nameHead, 3000);
-    auto* valueHead = new QLabel(QStringLiteral("max. zulässiger Anteil in\n[M.-%]"), this);
+    // A row's share may be a largest or a smallest one: the head names neither, each row its own.
+    auto* valueHead = new QLabel(QStringLiteral("zulässiger Anteil in\n[M.-%]"), this);
     ControlIds::Set(valueHead, 3001);
     layout->addWidget(nameHead, 0, 0);
-    layout->addWidget(valueHead, 0, 1);
+    layout->addWidget(valueHead, 0, 1, 1, 2);
     for (int i = 0; i < RcZusItem::Rows; ++i) {
         auto* name = new QLineEdit(this);
+        auto* share = new QLabel(this);
+        share->setObjectName(ShareLabelName(i));
         auto* value = new QLineEdit(this);
         ControlIds::Set(name, 1038 + i);
         ControlIds::Set(value, 1020 + i);
         TextInputGuard::SetRule(name, CatalogueTextRule::SecondaryTestText());
         m_names[static_cast<std::size_t>(i)] = name;
+        m_shareLabels[static_cast<std::size_t>(i)] = share;
         m_values[static_cast<std::size_t>(i)] = value;
         layout->addWidget(name, i + 1, 0);
-        layout->addWidget(value, i + 1, 1);
+        layout->addWidget(share, i + 1, 1);
+        layout->addWidget(value, i + 1, 2);
+        connect(name, &QLineEdit::textChanged, this, &CNebenRcZusDlg::ShowShareLabels);
         CTypedNumberField::Attach(value);
         connect(value, &QLineEdit::editingFinished, this, [value] {
             if (CTypedNumberField::Take(value) && !value->text().trimmed().isEmpty())
@@ -41,7 +52,7 @@ CNebenRcZusDlg::CNebenRcZusDlg(const std::string& item, QWidget* parent)
         });
     }
     layout->setColumnStretch(0, 1);
-    layout->addLayout(MakeOkCancelRow(), RcZusItem::Rows + 1, 0, 1, 2);
+    layout->addLayout(MakeOkCancelRow(), RcZusItem::Rows + 1, 0, 1, 3);
 }
 
 bool CNebenRcZusDlg::OnInitDialog()
@@ -53,7 +64,25 @@ bool CNebenRcZusDlg::OnInitDialog()
         m_values[i]->setText(ToQ(r.values[i]));
     }
     FitNames();
+    ShowShareLabels();
     return true;
+}
+
+RcZusItem CNebenRcZusDlg::Edited() const
+{
+    RcZusItem r = RcZusItem::Parse(m_item); // knows each constituent's stored relation
+    for (std::size_t i = 0; i < RcZusItem::Rows; ++i) {
+        r.names[i] = FromQ(m_names[i]->text());
+        r.values[i] = FromQ(m_values[i]->text());
+    }
+    return r;
+}
+
+void CNebenRcZusDlg::ShowShareLabels()
+{
+    const RcZusItem r = Edited();
+    for (std::size_t i = 0; i < RcZusItem::Rows; ++i)
+        m_shareLabels[i]->setText(ToQ(r.ShareLabel(static_cast<int>(i))));
 }
 
 void CNebenRcZusDlg::FitNames()
@@ -75,11 +104,6 @@ void CNebenRcZusDlg::OnOK()
 {
     if (!CTypedNumberField::TakeAll(this))
         return;
-    RcZusItem r = RcZusItem::Parse(m_item); // keeps each row's stored relation
-    for (std::size_t i = 0; i < RcZusItem::Rows; ++i) {
-        r.names[i] = FromQ(m_names[i]->text());
-        r.values[i] = FromQ(m_values[i]->text());
-    }
-    m_item = r.Format();
+    m_item = Edited().Format();
     CNebenpruefungDlg::OnOK();
 }

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -334,4 +335,154 @@ TEST(EnglishLanguageFile, IsAWellFormedFileOfTranslatedTexts)
             continue;
         EXPECT_FALSE(value.empty() || value[0] == '#') << "line " << number << ": " << line << " is not translated";
     }
+}
+
+namespace {
+
+// One translated entry of a language file: the German text it was made from ("<key>-de=")
+// and its translation ("<key>="), with the place to name in a report.
+struct Translation
+{
+    std::string where;
+    std::string german;
+    std::string text;
+};
+
+std::vector<Translation> Translations(const std::string& file)
+{
+    std::map<std::string, std::string> german;
+    std::vector<std::pair<std::string, std::string>> texts;
+    std::istringstream lines(file);
+    std::string line;
+    std::string section;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty() && line[0] == '[') {
+            section = line;
+            continue;
+        }
+        const std::size_t eq = line.find('=');
+        if (number == 1 || eq == std::string::npos)
+            continue;
+        const std::string key = line.substr(0, eq);
+        const std::string value = line.substr(eq + 1);
+        if (key.size() > 3 && key.compare(key.size() - 3, 3, "-de") == 0)
+            german[section + key.substr(0, key.size() - 3)] = value;
+        else if (!value.empty() && value[0] != '#')
+            texts.emplace_back(section + key, value + "\t" + std::to_string(number));
+    }
+    std::vector<Translation> out;
+    for (const auto& [key, valueAndLine] : texts) {
+        const auto found = german.find(key);
+        if (found == german.end())
+            continue;
+        const std::size_t tab = valueAndLine.rfind('\t');
+        out.push_back(
+            {key + " (line " + valueAndLine.substr(tab + 1) + ")", found->second, valueAndLine.substr(0, tab)});
+    }
+    return out;
+}
+
+std::vector<fs::path> ShippedLanguageFiles()
+{
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(SourceRoot() / "lang")) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("QaloLang-", 0) == 0 && entry.path().extension() == ".txt")
+            files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The form by which two translations count as one: access-key marks ("&") are left out,
+// and the case, which follows the text's place in a sentence or a head.
+std::string Form(std::string text)
+{
+    text.erase(std::remove(text.begin(), text.end(), '&'), text.end());
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::size_t Count(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+std::vector<std::string> Bracketed(const std::string& text)
+{
+    static const std::regex kBracket(R"(\[([^\]]*)\])");
+    std::vector<std::string> parts;
+    for (std::sregex_iterator it(text.begin(), text.end(), kBracket), end; it != end; ++it)
+        parts.push_back((*it)[1]);
+    return parts;
+}
+
+} // namespace
+
+// A German text reads the same wherever a page or window shows it: the same label, head or
+// message is one English text in every dialog, menu and message.
+TEST(ShippedLanguageFiles, TranslateOneGermanTextOneWay)
+{
+    const std::vector<fs::path> files = ShippedLanguageFiles();
+    ASSERT_FALSE(files.empty());
+    for (const fs::path& path : files) {
+        const std::vector<Translation> translations = Translations(ReadFile(path));
+        EXPECT_GT(translations.size(), 1000u) << path;
+        std::map<std::string, std::map<std::string, std::vector<std::string>>> forms;
+        for (const Translation& t : translations)
+            forms[t.german][Form(t.text)].push_back(t.where + " " + t.text);
+        std::ostringstream report;
+        for (const auto& [german, byForm] : forms) {
+            if (byForm.size() < 2)
+                continue;
+            report << "  \"" << german << "\":\n";
+            for (const auto& [form, places] : byForm) {
+                for (const std::string& place : places)
+                    report << "    " << place << "\n";
+            }
+        }
+        EXPECT_TRUE(report.str().empty()) << path.filename() << " translates a German text two ways:\n" << report.str();
+    }
+}
+
+// A unit is one English unit in every text that holds it: in running text through the table
+// below, in a head or label's brackets ("[M.-%]") by what the other texts make of it.
+TEST(ShippedLanguageFiles, TranslateOneGermanUnitOneWay)
+{
+    // The German spellings of the unit of shares by mass and its one English spelling.
+    static const std::pair<const char*, const char*> kUnits[] = {
+        {"M.-%", "wt.-%"}, {"Masse-%", "wt.-%"}, {"M%", "wt.-%"}};
+    const std::string file = ReadFile(EnglishFile());
+    std::ostringstream report;
+    std::map<std::string, std::map<std::string, std::string>> bracketed;
+    for (const Translation& t : Translations(file)) {
+        for (const auto& [german, english] : kUnits) {
+            if (Count(t.german, german) > Count(t.text, english))
+                report << "  " << t.where << ": \"" << t.german << "\" -> \"" << t.text << "\" lacks \"" << english
+                       << "\"\n";
+        }
+        const std::vector<std::string> from = Bracketed(t.german);
+        const std::vector<std::string> to = Bracketed(t.text);
+        if (from.size() == to.size()) {
+            for (std::size_t i = 0; i < from.size(); ++i)
+                bracketed[from[i]].emplace(to[i], t.where);
+        }
+    }
+    for (const auto& [german, english] : bracketed) {
+        if (english.size() < 2)
+            continue;
+        report << "  [" << german << "] reads";
+        for (const auto& [text, where] : english)
+            report << " [" << text << "] (" << where << ")";
+        report << "\n";
+    }
+    EXPECT_TRUE(report.str().empty()) << "a German unit with more than one English form:\n" << report.str();
 }

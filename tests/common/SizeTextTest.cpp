@@ -41,4 +41,29 @@ TEST(SizeText, DecimalCommasFollowTheLanguage)
     }
 }
 
+// Only the sizes the programs wrote follow the language; what the user typed stays as typed.
+TEST(SizeText, StoredSizesFollowTheLanguageWhenTheProgramsWroteThem)
+{
+    struct Case
+    {
+        const char* code;
+        bool printGerman;
+        const char* stored;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"en", false, "4/5,6", "4/5.6"},         {"en", false, "16,0/22,4", "16.0/22.4"},
+        {"en", false, "56/63", "56/63"},         {"en", false, "7/9,5", "7/9,5"},
+        {"en", false, "4/5,6 ", "4/5,6 "},       {"en", false, "4/5.6", "4/5.6"},
+        {"de", false, "16,0/22,4", "16,0/22,4"}, {"en", true, "4/5,6", "4/5,6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + c.stored);
+        LanguageTestFolder folder;
+        Language().LanguageCode = c.code;
+        Language().PrintGerman = c.printGerman;
+        EXPECT_EQ(StoredSizeText(c.stored, true), c.shown);
+    }
+}
+
 } // namespace

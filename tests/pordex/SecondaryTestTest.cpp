@@ -1,3 +1,4 @@
+#include "common/StringTool.h"
 #include "pordex/AlkaliItem.h"
 #include "pordex/BruchItem.h"
 #include "pordex/KornformItem.h"
@@ -7,6 +8,11 @@
 #include "pordex/ValueRelationItem.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 TEST(SecondaryTestItems, ValueAndRelation)
 {
@@ -95,6 +101,48 @@ TEST(SecondaryTestItems, ParameterFamilies)
     EXPECT_EQ(least.values[0], "90");
     least.values[0] = "85.0";
     EXPECT_EQ(least.Format(), "VA_RCZUS|Beton@Ziegel@@@@@@@@@@@|85.0_GE@5_LE@@@@@@@@@@@");
+}
+
+// A share's relation belongs to its constituent: edited rows keep "at least 90 % concrete"
+// with the concrete wherever it stands, and a constituent that had no relation gets a largest
+// share, whatever the row held before.
+TEST(SecondaryTestItems, CompositionRelationsFollowTheirConstituents)
+{
+    const std::string stored = "VA_RCZUS|Beton, Betonprodukte, Mörtel@Asphalt@|90_GE@5_LE@";
+    const std::string concrete = "Beton, Betonprodukte, Mörtel";
+    struct Case
+    {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> rows; // name and value of rows 0, 1, ...
+        const char* values;                                    // the item's values field
+    } const cases[] = {
+        {"saved unchanged", {{concrete, "90"}, {"Asphalt", "5"}}, "90_GE@5_LE@"},
+        {"value retyped in place", {{concrete, "85.0"}, {"Asphalt", "4.0"}}, "85.0_GE@4.0_LE@"},
+        {"another constituent typed over a smallest share", {{"Ziegel", "5"}, {"Asphalt", "5"}}, "5_LE@5_LE@"},
+        {"rows swapped", {{"Asphalt", "5"}, {concrete, "90"}}, "5_LE@90_GE@"},
+        {"moved to a free row, name with blanks",
+         {{"", ""}, {"Asphalt", "5"}, {" " + concrete + " ", "90"}},
+         "@5_LE@90_GE@"},
+        {"new constituent in a free row", {{concrete, "90"}, {"Asphalt", "5"}, {"Ziegel", "3"}}, "90_GE@5_LE@3_LE@"},
+        {"deleted, then typed again below", {{"", ""}, {"Asphalt", "5"}, {"", ""}, {concrete, "80"}}, "@5_LE@@80_GE@"},
+        {"constituent deleted", {{"", ""}, {"Asphalt", "5"}}, "@5_LE@"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RcZusItem item = RcZusItem::Parse(stored);
+        for (std::size_t i = 0; i < RcZusItem::Rows; ++i) {
+            item.names[i] = i < c.rows.size() ? c.rows[i].first : std::string();
+            item.values[i] = i < c.rows.size() ? c.rows[i].second : std::string();
+        }
+        std::string values = c.values;
+        values += std::string(RcZusItem::Rows - std::count(values.begin(), values.end(), '@'), '@');
+        EXPECT_EQ(CStringTool::GetField(item.Format(), '|', 2), values);
+    }
+    // A constituent listed twice keeps each of its relations in turn, also moved down a row.
+    RcZusItem twice = RcZusItem::Parse("VA_RCZUS|Sonstige@Sonstige@|1_GE@2_LE@");
+    twice.names = {"Ziegel", "Sonstige", "Sonstige"};
+    twice.values = {"3", "1", "2"};
+    EXPECT_EQ(CStringTool::GetField(twice.Format(), '|', 2), "3_LE@1_GE@2_LE@@@@@@@@@@");
 }
 
 TEST(MaterialDefinitionForm, OkWritesTestsInKeyOrderAndKeepsUnknownOnes)

@@ -2,6 +2,7 @@
 #include "trelmo/report/DruckSeite.h"
 
 #include "common/NumberText.h"
+#include "common/SizeText.h"
 #include "common/StringTool.h"
 #include "common/UnitText.h"
 #include "common/kurve/DiagramDrawing.h"
@@ -75,7 +76,8 @@ int CDruckSeite::PrintCrushedFacesByMethod(DeviceContext& dc, int method)
     // Each row is labelled by the fraction whose values it shows, also across a skipped one.
     const std::string labels = part(18);
     for (int i = 0; i < n; ++i)
-        TextOutCentredBetween(dc, X[0], X[1], Y[4] - 350 * i - 40, CStringTool::GetField(labels, '@', filled[i]));
+        TextOutCentredBetween(dc, X[0], X[1], Y[4] - 350 * i - 40,
+                              StoredSizeText(CStringTool::GetField(labels, '@', filled[i]), true));
 
     DrawTabbedColumn(table, 1, 2, 0, MakeTranslatedText(kTextMethodAmountHead, "Menge aus\tSieblinie\tM1"));
     DrawTabbedCells(table, 2, 4, 0, 2, 0,
@@ -170,8 +172,9 @@ int CDruckSeite::PrintCrushedFaces(DeviceContext& dc)
     // the cells of the table by method do, rather than run across the rules.
     const std::string labels = part(8);
     for (int i = 0; i < n; ++i)
-        TextOutCentredFitted(dc, X[0], X[1], y - 1600 - 350 * i - 40,
-                             CStringTool::GetFieldStr(labels, Cp1252Marks::InvertedQuestion, filled[i]));
+        TextOutCentredFitted(
+            dc, X[0], X[1], y - 1600 - 350 * i - 40,
+            StoredSizeText(CStringTool::GetFieldStr(labels, Cp1252Marks::InvertedQuestion, filled[i]), true));
 
     TextOutCentredFitted(dc, X[2], X[4], y - 610, MakeTranslatedText(kTextOlderFullyRounded, "vollrundflächig"));
     TextOutCentredFitted(dc, X[6], X[10], y - 610, MakeTranslatedText(kTextOlderCrushed, "bruchflächig"));

@@ -22,6 +22,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -30,6 +31,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -224,6 +227,38 @@ TEST(PordexInput, CompositionKeepsAStoredSmallestShare)
     });
     ASSERT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.Item(), "VA_RCZUS|Beton@Ziegel@@@@@@@@@@@|90_GE@7_LE@@@@@@@@@@@");
+}
+
+// Another constituent typed over a smallest share is a largest share of its own: the row
+// says so while it is typed, and OK stores it so.
+TEST(PordexInput, CompositionRowShowsTheRelationOfItsConstituent)
+{
+    CNebenRcZusDlg dialog("VA_RCZUS|Beton, Betonprodukte, Mörtel@Asphalt@|90_GE@5_LE@");
+    std::vector<std::string> before, after;
+    QTimer::singleShot(0, [&] {
+        auto label = [&](int row) {
+            auto* share = dialog.findChild<QLabel*>(CNebenRcZusDlg::ShareLabelName(row));
+            return share ? share->text().toStdString() : std::string("no label");
+        };
+        before = {label(0), label(1), label(2)};
+        auto* name = qobject_cast<QLineEdit*>(ControlIds::Find(&dialog, 1038));
+        auto* value = qobject_cast<QLineEdit*>(ControlIds::Find(&dialog, 1020));
+        ASSERT_TRUE(name && value);
+        name->clear();
+        name->setFocus();
+        Type(name, QStringLiteral("Ziegel"));
+        value->clear();
+        value->setFocus();
+        Type(value, QStringLiteral("5"));
+        after = {label(0), label(1), label(2)};
+        ButtonOf(&dialog, IDOK)->click();
+        if (dialog.isVisible())
+            dialog.reject();
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(before, (std::vector<std::string>{"min.", "max.", "max."}));
+    EXPECT_EQ(after, (std::vector<std::string>{"max.", "max.", "max."}));
+    EXPECT_EQ(dialog.Item(), "VA_RCZUS|Ziegel@Asphalt@@@@@@@@@@@|5_LE@5_LE@@@@@@@@@@@");
 }
 
 } // namespace

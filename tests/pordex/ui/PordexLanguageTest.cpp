@@ -4,13 +4,16 @@
 #include "common/kurve/ui/MaterialListCtrl.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/HilfeDlg.h"
+#include "pordex/BruchItem.h"
 #include "pordex/PordexSession.h"
 #include "pordex/ui/DatenblattDlg.h"
 #include "pordex/ui/MainFrame.h"
+#include "pordex/ui/NebenBruchDlg.h"
 #include "pordex/ui/NebenKornformDlg.h"
 #include "pordex/ui/NebenRcZusDlg.h"
 #include "pordex/ui/PordexView.h"
 #include "pordex/ui/SiebanforderungDlg.h"
+#include "pordex/ui/WerteBearbeitenDlg.h"
 #include "OnModal.h"
 #include "tests/support/LanguageTestFolder.h"
 #include "tests/support/SampleData.h"
@@ -29,6 +32,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -84,6 +88,7 @@ TEST(PordexLanguage, WindowsShowTheUnitOfSharesInTheirLanguage)
          }},
         {"particle shape, one value", [] { return new CNebenKornformDlg("VA_KORNF|20|0|"); }},
         {"particle shape, fractions", [] { return new CNebenKornformDlg("VA_KORNF|20|1|4.0-8.0_8.0-16.0"); }},
+        {"composition", [] { return new CNebenRcZusDlg("VA_RCZUS|Beton@|90_GE@"); }},
     };
     for (const char* code : {"de", "en"}) {
         ShippedLanguage language(code);
@@ -212,5 +217,39 @@ TEST(PordexLanguage, CompositionShowsLongNamesWhole)
             }
             dialog.close();
         }
+    }
+}
+
+// The crushed-surface fractions pordex writes show in the window's decimal mark, a fraction
+// the user typed as typed; the definition keeps the fractions as written in every language.
+TEST(PordexLanguage, CrushedSurfaceFractionsShowInTheWindowsDecimalMark)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"de", "4/5,6\n5,6/8\n8/11,2\n11,2/16,0\n16,0/22,4\n22,4/31,5\n31,5/45\n45/56\n56/63"},
+        {"en", "4/5.6\n5.6/8\n8/11.2\n11.2/16.0\n16.0/22.4\n22.4/31.5\n31.5/45\n45/56\n56/63"},
+    };
+    for (const auto& [code, defaults] : cases) {
+        SCOPED_TRACE(code);
+        ShippedLanguage language(code);
+        CNebenBruchDlg dialog("");
+        QString shown, listed;
+        OnModal<CNebenBruchDlg>([&](CNebenBruchDlg* d) {
+            shown = qobject_cast<QPlainTextEdit*>(ControlIds::Find(d, 1090))->toPlainText();
+            // The list dialog shows the same; a fraction typed there stays as typed.
+            OnModal<CWerteBearbeitenDlg>([&](CWerteBearbeitenDlg* list) {
+                auto* edit = qobject_cast<QPlainTextEdit*>(ControlIds::Find(list, 8001));
+                listed = edit->toPlainText();
+                edit->setPlainText(edit->toPlainText() + QStringLiteral("\n7/9,5"));
+                ButtonOf(list, IDOK)->click();
+            });
+            ButtonOf(d, 1175)->click();
+            ButtonOf(d, IDOK)->click();
+            if (d->isVisible())
+                d->reject();
+        });
+        ASSERT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(shown.toStdString(), defaults);
+        EXPECT_EQ(listed.toStdString(), defaults);
+        EXPECT_EQ(BruchItem::Parse(dialog.Item()).fractions, std::string(BruchItem::DefaultFractions()) + "\r\n7/9,5");
     }
 }

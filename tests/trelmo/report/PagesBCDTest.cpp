@@ -158,6 +158,38 @@ TEST(PageC, CrushedFacesFormsAndLabels)
         EXPECT_EQ(r->text.find("nan"), std::string::npos);
 }
 
+// The older form labels its rows from the fraction list too: the fractions pordex wrote
+// print in the page's decimal mark, one the user typed as typed.
+TEST(PageC, OlderFormFractionSizesInThePagesLanguage)
+{
+    CVersuch record = WithTests("[VA_BRUCH|30_GE|5_LE|||90_GE|1_LE|]", "[VA_BRUCH:8]");
+    SetParts(record, Fld::Crushed,
+             {{8,
+               "4/5,6\xC2\xBF"
+               "16,0/22,4\xC2\xBF"
+               "7/9,5"},
+              {20, "1000@1204.2@60.2"},
+              {21, "1000@1511.0@75.5"},
+              {22, "1000@1300.0@70.1"}});
+    const auto labels = [&record] {
+        RecordingDeviceContext dc(TypicalPrinter());
+        LaidOut(record)->PrintCrushedFaces(dc);
+        std::set<std::string> texts;
+        for (const DcRecord* r : NonEmptyTexts(dc))
+            texts.insert(r->text);
+        return texts;
+    };
+    const std::set<std::string> german = labels();
+    for (const char* text : {"4/5,6", "16,0/22,4", "7/9,5"})
+        EXPECT_EQ(german.count(text), 1u) << text;
+    LanguageTestFolder english;
+    english.UseShippedEnglish();
+    const std::set<std::string> shown = labels();
+    for (const char* text : {"4/5.6", "16.0/22.4", "7/9,5"})
+        EXPECT_EQ(shown.count(text), 1u) << text;
+    EXPECT_EQ(shown.count("4/5,6"), 0u);
+}
+
 // The labels of the table by method end before the next column's rule in either language
 // ("Requirement:" is longer than "Sollwert:"), in both forms of the table.
 TEST(PageC, MethodTableLabelsStayInTheirCells)

@@ -1,5 +1,6 @@
 // Report pages B, C, D, X and Y of sample records printed through Qt into a PDF file, read
 // back with the poppler tools.
+#include "tests/support/LanguageTestFolder.h"
 #include "tests/trelmo/ui/ReportPdf.h"
 #include "trelmo/report/PrintPages.h"
 
@@ -115,4 +116,39 @@ TEST(ReportPagesPrint, PageCWithAllFourSections)
         if (found != std::string::npos)
             at = found;
     }
+}
+
+// The crushed-surface fractions pordex writes into a definition print in the page's decimal
+// mark; a fraction the user typed prints as typed.
+TEST(ReportPagesPrint, PageCFractionSizesInThePagesLanguage)
+{
+    CVersuch r;
+    r.SetFieldRaw(Fld::MaterialLine, ";;Splitt 4/22;;;;;;[USR-0004]");
+    r.SetMaterialRecord("{0}{USR-0004|Splitt 4/22|||||}{}{||Werkseigene Produktionskontrolle}{}"
+                        "{[VA_BRUCH|50_GE|1_LE|||90_GE|1_LE|]}");
+    r.SetFieldRaw(Fld::TestParts, "[VA_GRUND:1][VA_BRUCH:8]");
+    r.SetFieldPart(Fld::Basic, Basic::TestNumber, "12-3-99002");
+    r.SetFieldPart(Fld::Crushed, 18, "4/5,6@16,0/22,4@7/9,5@");
+    r.SetFieldPart(Fld::Crushed, 19, "2");
+    for (int fraction : {20, 21, 22})
+        r.SetFieldPart(Fld::Crushed, fraction, "812.0@10.1@1.2@20.3@2.5@60.0@7.4@721.6@88.9@97.5@96.3@@@812.0@");
+    ASSERT_EQ(PageLettersOf(r), "C");
+
+    const auto printed = [&r](const std::string& name) {
+        PrintRun run("report-page-c-sizes", {&r});
+        EXPECT_TRUE(run.Print(name, "QALO_REPORT_PDF_SIZES"));
+        const std::vector<std::string> pages = PageTexts(run.pdf);
+        return pages.size() == 1 ? pages[0] : std::string();
+    };
+    const std::string german = printed("seite-c.pdf");
+    for (const char* text : {"4/5,6", "16,0/22,4", "7/9,5"})
+        EXPECT_NE(german.find(text), std::string::npos) << text << "\n" << german;
+
+    LanguageTestFolder language;
+    language.UseShippedEnglish();
+    const std::string english = printed("page-c.pdf");
+    for (const char* text : {"4/5.6", "16.0/22.4", "7/9,5"})
+        EXPECT_NE(english.find(text), std::string::npos) << text << "\n" << english;
+    for (const char* text : {"4/5,6", "16,0/22,4"})
+        EXPECT_EQ(english.find(text), std::string::npos) << text << "\n" << english;
 }

@@ -1,6 +1,7 @@
 #include "trelmo/editors/ui/Geo_b_BruchflaechigkeitDlg.h"
 
 #include "common/NumberText.h"
+#include "common/SizeText.h"
 #include "common/Translate.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "common/ui/ControlIds.h"
@@ -222,10 +223,12 @@ void CGeo_b_BruchflaechigkeitDlg::ApplyMode()
     const int rows = m_crushed.RowCount();
     setWindowTitle(ToQ(m_crushed.Caption()));
     m_class->clear();
+    // A class shows in the window's decimal mark when pordex wrote it; the record keeps it as stored.
     for (const std::string& name : m_crushed.ClassList)
-        m_class->addItem(ToQ(name));
+        m_class->addItem(ToQ(StoredSizeText(name)), ToQ(name));
     for (int r = 0; r < Model::kRows; ++r) {
-        m_classTexts[r] = r < static_cast<int>(m_crushed.ClassList.size()) ? m_crushed.ClassList[r] : std::string();
+        m_classTexts[r] =
+            r < static_cast<int>(m_crushed.ClassList.size()) ? StoredSizeText(m_crushed.ClassList[r]) : std::string();
         const bool used = r < rows;
         for (int c = 0; c < 15; ++c) {
             QWidget* cell = m_cells[r][c];
@@ -256,7 +259,7 @@ void CGeo_b_BruchflaechigkeitDlg::ApplyMode()
 void CGeo_b_BruchflaechigkeitDlg::ToControls()
 {
     CEditorDlg::ToControls();
-    const int index = m_class->findText(ToQ(m_crushed.ChosenClass));
+    const int index = m_class->findData(ToQ(m_crushed.ChosenClass));
     if (index >= 0)
         m_class->setCurrentIndex(index);
 }
@@ -265,7 +268,7 @@ void CGeo_b_BruchflaechigkeitDlg::FromControls()
 {
     CEditorDlg::FromControls();
     if (m_class->count() > 0)
-        m_crushed.ChosenClass = m_class->currentText().toStdString();
+        m_crushed.ChosenClass = m_class->currentData().toString().toStdString();
 }
 
 void CGeo_b_BruchflaechigkeitDlg::ShowEvaluation()

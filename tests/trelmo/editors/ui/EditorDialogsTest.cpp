@@ -383,3 +383,49 @@ TEST_F(EditorDialogsTest, CrushedSurfacesWeighsTheClassesAndAsksBeforeClearingRo
     EXPECT_EQ(record.GetFieldPart(Fld::Crushed, 19), "1");
     EXPECT_EQ(record.GetFieldPart(Fld::Crushed, 18), "8/16");
 }
+
+// The fractions pordex wrote into the definition show in the window's decimal mark, in the
+// list of one class and as the rows' labels; a fraction the user typed shows as typed, and
+// the record keeps each as the definition holds it.
+TEST_F(EditorDialogsTest, CrushedSurfaceClassesShowInTheWindowsDecimalMark)
+{
+    CVersuch record = RecordWithMaterial(Cp1252ToUtf8("[VA_BRUCH|90_GE|3_LE||4/5,6\xBF"
+                                                      "16,0/22,4\xBF"
+                                                      "7/9,5|80_GE|||]"));
+    using Dlg = CGeo_b_BruchflaechigkeitDlg;
+    struct Case
+    {
+        const char* language;
+        QStringList shown;
+    } const cases[] = {
+        {"de", {"4/5,6", "16,0/22,4", "7/9,5"}},
+        {"en", {"4/5.6", "16.0/22.4", "7/9,5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        LanguageTestFolder language;
+        language.UseShippedEnglish();
+        Language().LanguageCode = c.language;
+        record.SetFieldRaw(Fld::Crushed, "|||||||||||||||||||2|");
+        BruchflaechigkeitModel model;
+        model.Load(record);
+        CGeo_b_BruchflaechigkeitDlg dialog(model);
+        QStringList rows, listed;
+        const int result = RunModal(dialog, [&] {
+            for (int r = 0; r < 3; ++r)
+                rows << Text(&dialog, Dlg::CellId(0, r));
+            dialog.ChangeMode(1);
+            auto* classes = qobject_cast<QComboBox*>(ControlIds::Find(&dialog, Dlg::IdClassCombo));
+            ASSERT_NE(classes, nullptr);
+            for (int i = 0; i < classes->count(); ++i)
+                listed << classes->itemText(i);
+            classes->setCurrentIndex(1);
+            Button(&dialog, IDOK)->click();
+        });
+        EXPECT_EQ(result, IDOK);
+        EXPECT_EQ(rows.join(' ').toStdString(), c.shown.join(' ').toStdString());
+        EXPECT_EQ(listed.join(' ').toStdString(), c.shown.join(' ').toStdString());
+        model.Store(record);
+        EXPECT_EQ(record.GetFieldPart(Fld::Crushed, 18), "16,0/22,4");
+    }
+}
