@@ -6,6 +6,7 @@
 #include "common/WriteFailureReason.h"
 #include "common/platform/Cp1252.h"
 #include "common/platform/FileIo.h"
+#include "common/platform/Utf8Text.h"
 #include "pordex/DefinitionValues.h"
 
 #include <algorithm>
@@ -237,11 +238,7 @@ std::vector<std::string> CSpezifizierungen::ListFromText(const std::string& text
 
 bool CSpezifizierungen::IsReadableEntry(const std::string& entry)
 {
-    for (const char c : entry) {
-        if (static_cast<unsigned char>(c) < 0x20 && c != '\t')
-            return false;
-    }
-    return SafeFreeText(entry) == entry;
+    return !Utf8Text::HoldsControlCharacter(entry) && SafeFreeText(entry) == entry;
 }
 
 std::string CSpezifizierungen::TextFromList(const std::vector<std::string>& list)

@@ -101,22 +101,13 @@ bool Utf8Text::IsValid(std::string_view text)
     return true;
 }
 
-bool Utf8Text::IsReencodedCp1252(std::string_view bytes)
+bool Utf8Text::HoldsControlCharacter(std::string_view text)
 {
-    bool multiByte = false;
-    char32_t cp;
-    for (std::size_t pos = 0; pos < bytes.size();) {
-        if (static_cast<unsigned char>(bytes[pos]) < 0x80) {
-            ++pos;
-            continue;
-        }
-        const std::size_t len = Decode(bytes, pos, cp);
-        if (len == 0)
-            return false;
-        multiByte = true;
-        pos += len;
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t')
+            return true;
     }
-    return multiByte;
+    return false;
 }
 
 std::string Utf8Text::Repair(std::string_view text)

@@ -15,10 +15,10 @@ public:
     static void Append(std::string& out, char32_t cp);
 
     static bool IsValid(std::string_view text);
-    // Whether bytes meant as cp1252 are UTF-8 instead: well-formed and holding at least one
-    // multi-byte sequence. Another program saved the file so; read as cp1252, every umlaut would
-    // show as two characters. German text in cp1252 practically never passes.
-    static bool IsReencodedCp1252(std::string_view bytes);
+    // A control character other than tab (the same bytes in cp1252). No text of a record or a
+    // list holds one: a file's lines end with them, and a line break is stored otherwise. A
+    // tab is let through, as a text pasted from a table may hold one.
+    static bool HoldsControlCharacter(std::string_view text);
     // Well-formed UTF-8 as it is; every byte of a malformed sequence is read as cp1252.
     static std::string Repair(std::string_view text);
     // Characters; a malformed byte counts as one.

@@ -1,9 +1,10 @@
 // The customer file and the plant selection's settings line are edited by hand and shared
 // between workstations: any bytes must read without a crash, and a written customer file
-// must read back as exactly the customers written.
+// must read back as exactly the customers written, unless the file is WrittenAsUtf8.
 #include "common/platform/Cp1252.h"
 #include "common/platform/FileIo.h"
 #include "tests/fuzz/FuzzTarget.h"
+#include "tests/fuzz/WrittenAsUtf8.h"
 #include "trelmo/records/CustomerFile.h"
 #include "trelmo/records/StringMapText.h"
 #include "trelmo/records/WerkauswahlModel.h"
@@ -22,10 +23,17 @@ QALO_FUZZ_TARGET(customerconfig)
         if (!entry.id.empty())
             expected.push_back({CCustomerFile::CleanName(entry.id), CCustomerFile::CleanName(entry.name)});
     }
+    const std::string written = CCustomerFile::Format(entries);
+    const bool asUtf8 = WrittenAsUtf8(written);
+    if (asUtf8) {
+        for (CCustomerFile::Entry& entry : expected)
+            entry = {ReadAsUtf8(entry.id), ReadAsUtf8(entry.name)};
+    }
     std::vector<CCustomerFile::Entry> back;
-    if (CCustomerFile::Parse(CCustomerFile::Format(entries), back) != CCustomerFile::State::Whole)
+    bool reencoded = !asUtf8;
+    if (CCustomerFile::Parse(written, back, nullptr, &reencoded) != CCustomerFile::State::Whole)
         __builtin_trap();
-    if (back.size() != expected.size())
+    if (reencoded != asUtf8 || back.size() != expected.size())
         __builtin_trap();
     for (size_t i = 0; i < back.size(); ++i) {
         if (back[i].id != expected[i].id || back[i].name != expected[i].name)

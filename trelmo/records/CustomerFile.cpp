@@ -1,10 +1,10 @@
 #include "trelmo/records/CustomerFile.h"
 
 #include "common/WriteFailureReason.h"
+#include "common/platform/DataFileEncoding.h"
 #include "common/platform/ErrorText.h"
 #include "common/platform/FileIo.h"
 #include "common/platform/FileOps.h"
-#include "common/platform/Utf8Text.h"
 
 #include <cerrno>
 
@@ -44,12 +44,9 @@ CCustomerFile::State CCustomerFile::Parse(std::string_view bytes, std::vector<En
     UnreadLines ignored;
     UnreadLines& left = unread ? *unread : ignored;
     left.Clear();
-    const bool utf8 = Utf8Text::IsReencodedCp1252(bytes);
-    if (reencoded)
-        *reencoded = utf8;
     bool started = false;
     int number = 0;
-    for (const std::string& line : utf8 ? FileIo::SplitLines(bytes) : FileIo::DecodeTextLines(bytes)) {
+    for (const std::string& line : DataFileEncoding::DecodeLines(bytes, reencoded)) {
         ++number;
         // A customer line may name anything, "DATA_STOP" included, without ending the list.
         const bool entry = !line.empty() && line.front() == '~';

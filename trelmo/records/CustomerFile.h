@@ -28,7 +28,8 @@ public:
     // The lines between DATA_START and DATA_STOP in file order, empty IDs included. error
     // names the file and what was not read, unless the file is whole or missing; unread gets
     // the lines not understood and the markers not found. A file that another program saved
-    // as UTF-8 is read as UTF-8 (reencoded tells so); the next write is cp1252 again.
+    // as UTF-8 (see DataFileEncoding) is read as UTF-8 (reencoded tells so); the next write is
+    // cp1252 again.
     static State Read(const std::filesystem::path& dataFolder, std::vector<Entry>& entries,
                       std::string* error = nullptr, UnreadLines* unread = nullptr, bool* reencoded = nullptr);
     static State Parse(std::string_view bytes, std::vector<Entry>& entries, UnreadLines* unread = nullptr,

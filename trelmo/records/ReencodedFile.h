@@ -4,9 +4,9 @@
 #include <filesystem>
 
 // A data file that the programs write in cp1252 and another program saved as UTF-8 (an editor,
-// a copy tool): its readers take it as UTF-8, so that the texts are right, and the next save
-// writes cp1252 again. Before that, the file is kept byte for byte beside itself, as a damaged
-// store is (CDamagedStoreCopy), and the user is told which file.
+// a copy tool; DataFileEncoding decides): its readers take it as UTF-8, so that the texts are
+// right, and the next save writes cp1252 again. Before that, the file is kept byte for byte
+// beside itself, as a damaged store is (CDamagedStoreCopy), and the user is told which file.
 class CReencodedFile
 {
 public:

@@ -3,6 +3,7 @@
 #include "common/Numbers.h"
 #include "common/StringTool.h"
 #include "common/platform/Cp1252.h"
+#include "common/platform/DataFileEncoding.h"
 #include "common/platform/FileIo.h"
 #include "common/platform/Utf8Text.h"
 #include "trelmo/records/RecordFields.h"
@@ -49,40 +50,19 @@ bool TakeFields(const std::vector<std::string>& lines, int count, std::array<std
 }
 
 // Both programs end every line with its line break: a last line without one was cut off, and
-// its stump would be taken as the field.
-SiebTransferFile::ReadStatus ReadLines(const std::filesystem::path& path, std::vector<std::string>& lines)
+// its stump would be taken as the field. The hand-over may have been saved again by another
+// program in UTF-8, which is read so when reencoded is given to tell it; the hand-back, which
+// the sieve analysis writes and the main program takes at once, is read as cp1252.
+SiebTransferFile::ReadStatus ReadLines(const std::filesystem::path& path, std::vector<std::string>& lines,
+                                       bool* reencoded = nullptr)
 {
     std::string bytes;
     if (!FileIo::ReadAll(path, bytes))
         return SiebTransferFile::ReadStatus::CannotOpen;
     if (!bytes.empty() && bytes.back() != '\n')
         return SiebTransferFile::ReadStatus::Incomplete;
-    lines = FileIo::DecodeTextLines(bytes);
+    lines = reencoded ? DataFileEncoding::DecodeLines(bytes, reencoded) : FileIo::DecodeTextLines(bytes);
     return SiebTransferFile::ReadStatus::Read;
-}
-
-// The hand-over as the main program wrote it, or as another program saved it again in UTF-8.
-SiebTransferFile::ReadStatus ReadHandOverLines(const std::filesystem::path& path, std::vector<std::string>& lines,
-                                               bool& reencoded)
-{
-    std::string bytes;
-    if (!FileIo::ReadAll(path, bytes))
-        return SiebTransferFile::ReadStatus::CannotOpen;
-    if (!bytes.empty() && bytes.back() != '\n')
-        return SiebTransferFile::ReadStatus::Incomplete;
-    reencoded = Utf8Text::IsReencodedCp1252(bytes);
-    lines = reencoded ? FileIo::SplitLines(bytes) : FileIo::DecodeTextLines(bytes);
-    return SiebTransferFile::ReadStatus::Read;
-}
-
-// No field text holds a control character: the store ends its lines with them and keeps a
-// line break as "#CRLF#". A tab is let through, as a text pasted from a table may hold one.
-bool HoldsControlCharacter(std::string_view text)
-{
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte < 0x20 && c != '\t';
-    });
 }
 
 // What the sieve analysis writes into a part of the grading line: ";"-separated numbers, the
@@ -127,7 +107,7 @@ bool IsDamagedGrading(const std::string& text)
 
 bool IsDamagedField(int field, const std::string& text)
 {
-    return HoldsControlCharacter(text) || (field == Fld::GradingResults && IsDamagedGrading(text));
+    return Utf8Text::HoldsControlCharacter(text) || (field == Fld::GradingResults && IsDamagedGrading(text));
 }
 
 } // namespace
@@ -148,7 +128,7 @@ SiebTransferFile::ReadStatus SiebTransferFile::ReadHandOver(const std::filesyste
 {
     std::vector<std::string> lines;
     bool reencoded = false;
-    const ReadStatus read = ReadHandOverLines(path, lines, reencoded);
+    const ReadStatus read = ReadLines(path, lines, &reencoded);
     if (read != ReadStatus::Read)
         return read;
     std::array<std::string, CVersuch::FieldCount> fields;

@@ -2,9 +2,9 @@
 
 #include "common/Numbers.h"
 #include "common/platform/Cp1252.h"
+#include "common/platform/DataFileEncoding.h"
 #include "common/platform/ErrorText.h"
 #include "common/platform/TextLines.h"
-#include "common/platform/Utf8Text.h"
 #include "common/platform/WorkerThreads.h"
 #include "trelmo/records/RecordFields.h"
 #include "trelmo/records/Versuch.h"
@@ -102,26 +102,6 @@ struct RecordCheck
 
     std::vector<int> Missing() const { return Fields(~seen & ((std::uint64_t(1) << CVersuch::FieldCount) - 1)); }
     std::vector<int> Repeated() const { return Fields(repeated); }
-};
-
-// Whether the non-ASCII bytes of the lines read are UTF-8: a store that another program saved
-// so. Only a line's end from its first non-ASCII byte on is looked at, and only until one line
-// is not UTF-8, which in a store written in cp1252 is nearly always its first such letter.
-struct EncodingCheck
-{
-    bool utf8 = true;       // no line found that is not UTF-8
-    bool multiByte = false; // a line holds a multi-byte sequence
-
-    // rest: a line from its first non-ASCII byte on.
-    void NonAscii(std::string_view rest)
-    {
-        if (!utf8)
-            return;
-        if (Utf8Text::IsReencodedCp1252(rest))
-            multiByte = true;
-        else
-            utf8 = false;
-    }
 };
 
 // The lines of a range of an open file as TextLines gives them, read piece by piece into a
@@ -380,7 +360,11 @@ public:
         if (ascii == stored.size()) {
             m_text.append(stored);
         } else {
-            m_encoding.NonAscii(stored.substr(ascii));
+            // Only the lines' ends from their first non-ASCII byte on are looked at, and only
+            // until UTF-8 is ruled out, which in a store written in cp1252 is nearly always
+            // at its first such letter.
+            if (m_encoding.CouldBeUtf8())
+                m_encoding.Look(stored.substr(ascii));
             if (m_utf8)
                 m_text.append(stored);
             else
@@ -419,7 +403,7 @@ public:
     }
 
     bool TooLarge() const { return m_tooLarge; }
-    const EncodingCheck& Encoding() const { return m_encoding; }
+    const DataFileEncoding& Encoding() const { return m_encoding; }
 
 private:
     void PlaceByDigits()
@@ -460,8 +444,8 @@ private:
 
     std::size_t m_sourceBytes;
     bool m_listTexts;
-    bool m_utf8; // the lines are UTF-8, not cp1252
-    EncodingCheck m_encoding;
+    bool m_utf8;                 // the lines are UTF-8, not cp1252
+    DataFileEncoding m_encoding; // of the lines read into records
     std::shared_ptr<TextBlock> m_block;
     std::string m_text;
     std::array<std::uint32_t, CVersuch::FieldCount> m_ends{};
@@ -484,8 +468,8 @@ struct Piece
     bool stopped = false;    // holds the "DATA_STOP" line
     bool content = false;    // holds a line that is not empty
     bool tooLarge = false;
-    EncodingCheck encoding; // of the lines read into records
-    int error = 0;          // errno of a failed read
+    DataFileEncoding encoding; // of the lines read into records
+    int error = 0;             // errno of a failed read
     // Records not read whole, numbered in this piece, and lines before its first record.
     std::vector<StoreDamage::Record> damaged;
     long long strayLines = 0;
@@ -497,7 +481,7 @@ struct ReadOptions
 {
     bool buildRecords = false;
     bool listTexts = false;
-    bool utf8 = false; // the lines are UTF-8 (see EncodingCheck)
+    bool utf8 = false; // the lines are UTF-8 (see DataFileEncoding)
     std::size_t reserve = 0;
 };
 
@@ -628,19 +612,16 @@ std::string Number(long long n)
     return std::to_string(n);
 }
 
-// Whether the records of the pieces up to the end of the store came from UTF-8: every
-// non-ASCII line of them is UTF-8, and one at least holds a multi-byte sequence.
-bool ReadFromUtf8(const std::vector<Piece>& pieces)
+// The encoding of the records of the pieces up to the end of the store.
+DataFileEncoding RecordsEncoding(const std::vector<Piece>& pieces)
 {
-    bool multiByte = false;
+    DataFileEncoding encoding;
     for (const Piece& piece : pieces) {
-        if (!piece.encoding.utf8)
-            return false;
-        multiByte |= piece.encoding.multiByte;
+        encoding.Join(piece.encoding);
         if (piece.stopped)
             break;
     }
-    return multiByte;
+    return encoding;
 }
 
 template <typename Source>
@@ -671,7 +652,7 @@ CStoreReader::Result ReadStore(const Source& source, std::vector<CVersuch>* reco
                                             body / (kMinLineBytes * kMinRecordLines) + 1);
     const std::vector<std::size_t> borders = Borders(source, header.bodyBegin, parts > 0 ? parts : Parts(body));
     std::vector<Piece> pieces = ReadPieces(source, borders, options);
-    if (options.buildRecords && ReadFromUtf8(pieces)) {
+    if (options.buildRecords && RecordsEncoding(pieces).Utf8()) {
         // Rare, and read again as UTF-8: a store saved so by another program.
         result.reencoded = true;
         options.utf8 = true;
@@ -792,7 +773,7 @@ bool CStoreReader::ParseOnly(std::string_view bytes, std::vector<CVersuch>& reco
     piece.from = header.bodyBegin;
     piece.to = bytes.size();
     ReadPiece(MemorySource(bytes), piece, true, options);
-    if (piece.encoding.utf8 && piece.encoding.multiByte) {
+    if (piece.encoding.Utf8()) {
         options.utf8 = true;
         piece = Piece{};
         piece.from = header.bodyBegin;

@@ -27,8 +27,8 @@ public:
         StoreProblem problem; // the same for the user
         // In a valid store: the records not read whole and the lines read into none.
         StoreDamage damage;
-        // The records were read as UTF-8: another program saved the store so (its non-ASCII
-        // bytes are all UTF-8, see Utf8Text::IsReencodedCp1252).
+        // The records were read as UTF-8: another program saved the store so (see
+        // DataFileEncoding).
         bool reencoded = false;
     };
 

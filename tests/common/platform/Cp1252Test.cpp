@@ -1,6 +1,5 @@
 #include "common/platform/Cp1252.h"
 #include "common/platform/Cp1252Marks.h"
-#include "common/platform/Utf8Text.h"
 
 #include <gtest/gtest.h>
 
@@ -83,24 +82,4 @@ TEST(Cp1252, SeparatorMarksAreOneByteOnDisk)
         EXPECT_EQ(Utf8ToCp1252(c.mark), c.byte);
         EXPECT_EQ(Cp1252ToUtf8(c.byte), c.mark);
     }
-}
-
-TEST(Cp1252, TellsAFileReencodedAsUtf8FromCp1252)
-{
-    const struct
-    {
-        const char* name;
-        std::string bytes;
-        bool reencoded;
-    } cases[] = {
-        {"umlauts saved as UTF-8", "Gesteinsk\xC3\xB6rnung f\xC3\xBCr \xC3\x96zt\xC3\xBCrk", true},
-        {"euro sign saved as UTF-8", "Preis 3 \xE2\x82\xAC", true},
-        {"the same text in cp1252", "Gesteinsk\xF6rnung f\xFCr \xD6zt\xFCrk", false},
-        {"ASCII alone", "12-3-25006~Kies", false},
-        {"empty", "", false},
-        {"UTF-8 with a stray cp1252 byte", "f\xC3\xBCr \xE4", false},
-        {"cut multi-byte sequence at the end", "f\xC3", false},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(Utf8Text::IsReencodedCp1252(c.bytes), c.reencoded) << c.name;
 }
