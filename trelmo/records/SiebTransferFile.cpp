@@ -50,9 +50,9 @@ bool TakeFields(const std::vector<std::string>& lines, int count, std::array<std
 
 // Both programs end every line with its line break: a last line without one was cut off, and
 // its stump would be taken as the field.
-SiebTransferFile::ReadStatus ReadLines(const std::filesystem::path& path, std::vector<std::string>& lines)
+SiebTransferFile::ReadStatus ReadLines(const std::filesystem::path& path, std::vector<std::string>& lines,
+                                       std::string& bytes)
 {
-    std::string bytes;
     if (!FileIo::ReadAll(path, bytes))
         return SiebTransferFile::ReadStatus::CannotOpen;
     if (!bytes.empty() && bytes.back() != '\n')
@@ -189,11 +189,12 @@ bool SiebTransferFile::WriteHandBack(const std::filesystem::path& path, const CV
 namespace {
 
 SiebTransferFile::ReadStatus ReadHandBackFields(const std::filesystem::path& path,
-                                                std::array<std::string, CVersuch::FieldCount>& fields)
+                                                std::array<std::string, CVersuch::FieldCount>& fields,
+                                                std::string& bytes)
 {
     using Status = SiebTransferFile::ReadStatus;
     std::vector<std::string> lines;
-    const Status read = ReadLines(path, lines);
+    const Status read = ReadLines(path, lines, bytes);
     if (read != Status::Read)
         return read;
     constexpr int handOverLines = CVersuch::FieldCount + 1;
@@ -213,7 +214,8 @@ SiebTransferFile::ReadStatus ReadHandBackFields(const std::filesystem::path& pat
 SiebTransferFile::ReadStatus SiebTransferFile::ReadHandBack(const std::filesystem::path& path, CVersuch& record)
 {
     std::array<std::string, CVersuch::FieldCount> fields;
-    const ReadStatus read = ReadHandBackFields(path, fields);
+    std::string bytes;
+    const ReadStatus read = ReadHandBackFields(path, fields, bytes);
     if (read != ReadStatus::Read)
         return read;
     if (fields[Fld::Id] != record.GetField(Fld::Id))
@@ -223,11 +225,12 @@ SiebTransferFile::ReadStatus SiebTransferFile::ReadHandBack(const std::filesyste
     return ReadStatus::Read;
 }
 
-SiebTransferFile::ReadStatus SiebTransferFile::ReadHandBackId(const std::filesystem::path& path, std::string& id)
+SiebTransferFile::ReadStatus SiebTransferFile::ReadHandBack(const std::filesystem::path& path, HandBack& handBack)
 {
     std::array<std::string, CVersuch::FieldCount> fields;
-    const ReadStatus read = ReadHandBackFields(path, fields);
+    handBack.fields.clear();
+    const ReadStatus read = ReadHandBackFields(path, fields, handBack.bytes);
     if (read == ReadStatus::Read)
-        id = fields[Fld::Id];
+        handBack.fields.assign(fields.begin(), fields.begin() + HandBackFields);
     return read;
 }
