@@ -3,6 +3,7 @@
 #include "common/MessageTextIds.h"
 #include "common/Translate.h"
 #include "common/WriteFailureReason.h"
+#include "common/platform/FileIo.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "grano/GranoTextIds.h"
 #include "trelmo/records/RecordFields.h"
@@ -108,6 +109,9 @@ bool GranoSession::WriteTransferFile(std::string& message)
         written.SetFieldRaw(field, text);
     if (SiebTransferFile::WriteHandBack(m_transferPath, written)) {
         m_wasSaved = true;
+        // As it lies on disk, to be recognised there or in a copy kept aside.
+        if (!FileIo::ReadAll(m_transferPath, m_savedHandBack))
+            m_savedHandBack.clear();
         return true;
     }
     const int err = errno;

@@ -40,6 +40,9 @@ public:
     bool CloseRequest(bool changed, const std::function<bool()>& save, std::string& handBack);
     // Whether the transfer file was written in this run.
     bool WasSaved() const { return m_wasSaved; }
+    // The bytes written last into the transfer file (empty before the first save), by which
+    // the closing message finds what became of the grading.
+    const std::string& SavedHandBack() const { return m_savedHandBack; }
 
     // The caption of the program's error boxes.
     static std::string AppTitle();
@@ -63,5 +66,6 @@ private:
     // The texts of the damaged lines by field, as read.
     std::map<int, std::string> m_damagedLines;
     bool m_wasSaved = false;
+    std::string m_savedHandBack;
     std::string m_transferPath;
 };

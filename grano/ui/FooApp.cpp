@@ -5,6 +5,7 @@
 #include "common/ui/CopyDataSender.h"
 #include "common/ui/SingleInstance.h"
 #include "grano/GranoUiTextIds.h"
+#include "grano/SavedGradingFate.h"
 #include "grano/ui/GranoScript.h"
 #include "grano/ui/MainFrame.h"
 
@@ -74,11 +75,11 @@ void CFooApp::SendSaveResult(const std::string& text)
     if (m_reported)
         return;
     m_reported = true;
-    DeliverSaveResult(kInactiveMainTitle, text, m_session.TransferPath());
+    DeliverSaveResult(kInactiveMainTitle, text, m_session.TransferPath(), m_session.SavedHandBack());
 }
 
 bool CFooApp::DeliverSaveResult(const std::string& title, const std::string& text, const std::string& transferPath,
-                                int timeoutMs)
+                                const std::string& savedHandBack, int timeoutMs)
 {
     for (;;) {
         if (CopyDataSender::Send(title, text, nullptr, timeoutMs) == CopyDataStatus::Delivered)
@@ -86,12 +87,33 @@ bool CFooApp::DeliverSaveResult(const std::string& title, const std::string& tex
         // Nothing is lost with an unsaved run.
         if (text != GranoSession::Saved)
             return false;
+        // Another main program may have taken the grading meanwhile: the user is told what is
+        // true now, lest it be entered twice or given up for lost.
+        const SavedGradingFate fate = SavedGradingFate::Of(transferPath, savedHandBack);
+        const std::string lost =
+            TranslatedText(kTextGranoReportLost, "Die Rückmeldung an das Hauptprogramm ist nicht angekommen.");
+        if (fate.kind == SavedGradingFate::Kind::Taken) {
+            ShowMessage(lost + " "
+                            + TranslatedText(kTextGranoSavedTaken,
+                                             "Die gespeicherte Siebung wurde aber schon in den Datensatz übernommen."),
+                        GranoSession::AppTitle(), MsgOk | MsgIconInformation);
+            return false;
+        }
+        if (fate.kind == SavedGradingFate::Kind::KeptAs) {
+            ShowMessage(lost + " "
+                            + TranslatedText(kTextGranoSavedKeptAside,
+                                             "Die gespeicherte Siebung wurde nicht in den Datensatz übernommen. Das "
+                                             "Hauptprogramm hat sie aufbewahrt als:")
+                            + "\n" + fate.where.string(),
+                        GranoSession::AppTitle(), MsgOk | MsgIconWarning);
+            return false;
+        }
         const MsgResult answer =
             ShowMessage(TranslatedText(kTextGranoHandBackLost,
                                        "Die Rückmeldung an das Hauptprogramm ist nicht angekommen. Die gespeicherte "
                                        "Siebung wurde nicht in den Datensatz übernommen. Sie steht weiter in der "
                                        "Datei:")
-                            + "\n" + transferPath,
+                            + "\n" + fate.where.string(),
                         GranoSession::AppTitle(), MsgRetryCancel | MsgIconWarning);
         if (answer != MsgResult::Retry)
             return false;

@@ -32,11 +32,13 @@ public:
     // Sends the report to the main program; nothing when it has no window of that title.
     // Only the first report of a run is sent.
     void SendSaveResult(const std::string& text);
-    // Sends the report to the window of that title. A saved grading whose report does not
-    // arrive (no main program, or one that did not start this run) is told to the user, who
-    // may try again; the transfer file keeps the grading either way. True when delivered.
+    // Sends the report to the window of that title. When the report of a saved grading does
+    // not arrive (no main program, or one that did not start this run) the user is told what
+    // became of the grading, from the data folder as it is then (savedHandBack: the bytes
+    // saved last): taken by a main program, kept aside under another name, or still in the
+    // transfer file, where the user may try again. True when delivered.
     static bool DeliverSaveResult(const std::string& title, const std::string& text, const std::string& transferPath,
-                                  int timeoutMs = 2000);
+                                  const std::string& savedHandBack, int timeoutMs = 2000);
 
 private:
     GranoSession m_session;

@@ -4,6 +4,7 @@
 
 #include "common/platform/Cp1252.h"
 #include "tests/support/RecordingMessageBox.h"
+#include "trelmo/records/RecordFields.h"
 #include "trelmo/records/SiebTransferFile.h"
 #include "tests/support/TestFolder.h"
 
@@ -198,6 +199,26 @@ TEST_F(GranoSessionTest, AFailedWriteLeavesTheOldFileAndKeepsTheProgramOpen)
                   + "] konnte nicht geschrieben werden.\n\nKeine Berechtigung zum Schreiben der Datei.");
     EXPECT_FALSE(session.WasSaved());
     EXPECT_EQ(fs::file_size(m_path), sizeBefore);
+}
+
+// The closing message finds the grading by the bytes of the last save that succeeded.
+TEST_F(GranoSessionTest, TheLastSaveIsRememberedAsItLiesOnDisk)
+{
+    HandOver("", true);
+    GranoSession session;
+    session.SetTransferPath(m_path.string());
+    std::string message;
+    ASSERT_TRUE(session.ReadTransferFile(message));
+    EXPECT_EQ(session.SavedHandBack(), "");
+    std::string previous;
+    for (const char* masses : {"100.0;200.0", "750.0;200.0"}) {
+        SCOPED_TRACE(masses);
+        session.Record().SetFieldPart(Fld::SievingOptions, Sieving::Masses, masses);
+        ASSERT_TRUE(session.WriteTransferFile(message));
+        EXPECT_EQ(session.SavedHandBack(), TestFolder::Get(m_path));
+        EXPECT_NE(session.SavedHandBack(), previous);
+        previous = session.SavedHandBack();
+    }
 }
 
 TEST_F(GranoSessionTest, AHandOverNotAsTheMainProgramWroteItIsToldNamingTheFile)

@@ -52,18 +52,12 @@ bool Failed(std::string* error, int* err, int number, const std::string& text)
     return Fail(error, text);
 }
 
-} // namespace
-
-fs::path CDamagedStoreCopy::Keep(const fs::path& file, std::time_t now, std::string* error, int* err)
-{
-    return Keep(file, now, error, err, FileOps::System());
-}
-
-fs::path CDamagedStoreCopy::Keep(const fs::path& file, std::time_t now, std::string* error, int* err, FileOps& ops)
+fs::path KeepUnder(const fs::path& file, const std::string& kind, std::time_t now, std::string* error, int* err,
+                   FileOps& ops)
 {
     if (err)
         *err = 0;
-    const std::string prefix = file.filename().string() + ".damaged-";
+    const std::string prefix = file.filename().string() + "." + kind + "-";
     if (fs::path earlier = EarlierCopy(file, prefix); !earlier.empty())
         return earlier;
     const std::string name = prefix + Stamp(now);
@@ -91,6 +85,24 @@ fs::path CDamagedStoreCopy::Keep(const fs::path& file, std::time_t now, std::str
     }
     Failed(error, err, EEXIST, "No free name for a copy of \"" + file.string() + "\"");
     return {};
+}
+
+} // namespace
+
+fs::path CDamagedStoreCopy::Keep(const fs::path& file, std::time_t now, std::string* error, int* err)
+{
+    return KeepUnder(file, "damaged", now, error, err, FileOps::System());
+}
+
+fs::path CDamagedStoreCopy::Keep(const fs::path& file, std::time_t now, std::string* error, int* err, FileOps& ops)
+{
+    return KeepUnder(file, "damaged", now, error, err, ops);
+}
+
+fs::path CDamagedStoreCopy::KeepAs(const fs::path& file, const std::string& kind, std::time_t now, std::string* error,
+                                   int* err)
+{
+    return KeepUnder(file, kind, now, error, err, FileOps::System());
 }
 
 bool CDamagedStoreCopy::SameBytes(const fs::path& a, const fs::path& b)

@@ -20,6 +20,12 @@ public:
     static std::filesystem::path Keep(const std::filesystem::path& file, std::time_t now, std::string* error, int* err,
                                       FileOps& ops);
 
+    // The same under "<name>.<kind>-<yyyymmddhhmmss>", for a file kept for a reason other than
+    // damage that its name is to tell.
+    static std::filesystem::path KeepAs(const std::filesystem::path& file, const std::string& kind,
+                                        std::time_t now = std::time(nullptr), std::string* error = nullptr,
+                                        int* err = nullptr);
+
     // Whether two files hold the same bytes, read piece by piece; false when either cannot be read.
     static bool SameBytes(const std::filesystem::path& a, const std::filesystem::path& b);
 };

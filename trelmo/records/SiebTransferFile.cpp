@@ -54,9 +54,8 @@ bool TakeFields(const std::vector<std::string>& lines, int count, std::array<std
 // program in UTF-8, which is read so when reencoded is given to tell it; the hand-back, which
 // the sieve analysis writes and the main program takes at once, is read as cp1252.
 SiebTransferFile::ReadStatus ReadLines(const std::filesystem::path& path, std::vector<std::string>& lines,
-                                       bool* reencoded = nullptr)
+                                       std::string& bytes, bool* reencoded = nullptr)
 {
-    std::string bytes;
     if (!FileIo::ReadAll(path, bytes))
         return SiebTransferFile::ReadStatus::CannotOpen;
     if (!bytes.empty() && bytes.back() != '\n')
@@ -127,8 +126,9 @@ SiebTransferFile::ReadStatus SiebTransferFile::ReadHandOver(const std::filesyste
                                                             bool& readOnly, HandOverFindings* findings)
 {
     std::vector<std::string> lines;
+    std::string bytes;
     bool reencoded = false;
-    const ReadStatus read = ReadLines(path, lines, &reencoded);
+    const ReadStatus read = ReadLines(path, lines, bytes, &reencoded);
     if (read != ReadStatus::Read)
         return read;
     std::array<std::string, CVersuch::FieldCount> fields;
@@ -169,11 +169,12 @@ bool SiebTransferFile::WriteHandBack(const std::filesystem::path& path, const CV
 namespace {
 
 SiebTransferFile::ReadStatus ReadHandBackFields(const std::filesystem::path& path,
-                                                std::array<std::string, CVersuch::FieldCount>& fields)
+                                                std::array<std::string, CVersuch::FieldCount>& fields,
+                                                std::string& bytes)
 {
     using Status = SiebTransferFile::ReadStatus;
     std::vector<std::string> lines;
-    const Status read = ReadLines(path, lines);
+    const Status read = ReadLines(path, lines, bytes);
     if (read != Status::Read)
         return read;
     constexpr int handOverLines = CVersuch::FieldCount + 1;
@@ -193,7 +194,8 @@ SiebTransferFile::ReadStatus ReadHandBackFields(const std::filesystem::path& pat
 SiebTransferFile::ReadStatus SiebTransferFile::ReadHandBack(const std::filesystem::path& path, CVersuch& record)
 {
     std::array<std::string, CVersuch::FieldCount> fields;
-    const ReadStatus read = ReadHandBackFields(path, fields);
+    std::string bytes;
+    const ReadStatus read = ReadHandBackFields(path, fields, bytes);
     if (read != ReadStatus::Read)
         return read;
     if (fields[Fld::Id] != record.GetField(Fld::Id))
@@ -203,11 +205,12 @@ SiebTransferFile::ReadStatus SiebTransferFile::ReadHandBack(const std::filesyste
     return ReadStatus::Read;
 }
 
-SiebTransferFile::ReadStatus SiebTransferFile::ReadHandBackId(const std::filesystem::path& path, std::string& id)
+SiebTransferFile::ReadStatus SiebTransferFile::ReadHandBack(const std::filesystem::path& path, HandBack& handBack)
 {
     std::array<std::string, CVersuch::FieldCount> fields;
-    const ReadStatus read = ReadHandBackFields(path, fields);
+    handBack.fields.clear();
+    const ReadStatus read = ReadHandBackFields(path, fields, handBack.bytes);
     if (read == ReadStatus::Read)
-        id = fields[Fld::Id];
+        handBack.fields.assign(fields.begin(), fields.begin() + HandBackFields);
     return read;
 }

@@ -57,7 +57,14 @@ public:
     // that is the hand-over as written (33 fields and the access line) is HandOver, any other
     // number of lines Incomplete.
     static ReadStatus ReadHandBack(const std::filesystem::path& path, CVersuch& record);
-    // The ID (field 0) of the record whose hand-back the file holds; Read only for a hand-back
-    // that ReadHandBack would read whole.
-    static ReadStatus ReadHandBackId(const std::filesystem::path& path, std::string& id);
+
+    // A hand-back read once, for the main program, which must know whose it is and whether it
+    // was taken: the file's bytes and, when Read, fields 0 to 30 (field 0 is the ID of the
+    // record it belongs to) read as ReadHandBack reads them.
+    struct HandBack
+    {
+        std::string bytes;
+        std::vector<std::string> fields;
+    };
+    static ReadStatus ReadHandBack(const std::filesystem::path& path, HandBack& handBack);
 };

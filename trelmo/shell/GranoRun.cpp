@@ -56,6 +56,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Status = SiebTransferFile::ReadStatus;
+using HandBack = SiebTransferFile::HandBack;
 
 int FindRow(const CRecordList& records, const std::string& id)
 {
@@ -67,10 +68,10 @@ int FindRow(const CRecordList& records, const std::string& id)
     return -1;
 }
 
-bool HoldsHandBack(const CVersuch& record, const CVersuch& handBack)
+bool Holds(const CVersuch& record, const HandBack& handBack)
 {
     for (int i = 0; i < SiebTransferFile::HandBackFields; ++i) {
-        if (record.GetField(i) != handBack.GetField(i))
+        if (record.GetField(i) != handBack.fields[static_cast<std::size_t>(i)])
             return false;
     }
     return true;
@@ -81,6 +82,27 @@ std::string TestNumberOf(const CVersuch& record)
     return std::string(record.FieldPartView(Fld::Basic, Basic::TestNumber));
 }
 
+// Takes the hand-back into the record at that row. A record that holds all its fields has
+// taken it already: its file goes now, unless that take still waits for the store to be
+// saved, so that no later change of the record is undone by taking it once more.
+GranoRun::Outcome TakeAt(int at, CRecordList& records, const HandBack& handBack, const fs::path& path,
+                         MainProgramState& state, int& row)
+{
+    CVersuch* record = records.Record(at);
+    if (Holds(*record, handBack)) {
+        if (handBack.bytes != state.TakenHandBack) {
+            std::error_code ec;
+            fs::remove(path, ec);
+        }
+        return GranoRun::Outcome::Nothing;
+    }
+    for (int i = 0; i < SiebTransferFile::HandBackFields; ++i)
+        record->SetFieldRaw(i, handBack.fields[static_cast<std::size_t>(i)]);
+    state.TakenHandBack = handBack.bytes;
+    row = at;
+    return GranoRun::Outcome::Taken;
+}
+
 // Takes the hand-back in the transfer file into the record with the ID. Nothing when that
 // record is not in the list or holds the grading already; Refused (status says why) when the
 // file holds no whole hand-back of that record.
@@ -88,29 +110,34 @@ GranoRun::Outcome TakeInto(const std::string& id, CRecordList& records, const fs
                            int& row, Status& status)
 {
     row = -1;
-    std::string bytes;
-    FileIo::ReadAll(path, bytes);
-    std::string fileId;
-    status = SiebTransferFile::ReadHandBackId(path, fileId);
-    if (status == Status::Read && fileId != id)
+    HandBack handBack;
+    status = SiebTransferFile::ReadHandBack(path, handBack);
+    if (status == Status::Read && handBack.fields[Fld::Id] != id)
         status = Status::OtherRecord;
     if (status != Status::Read)
         return GranoRun::Outcome::Refused;
     const int at = FindRow(records, id);
-    if (at < 0)
+    return at < 0 ? GranoRun::Outcome::Nothing : TakeAt(at, records, handBack, path, state, row);
+}
+
+// Takes a hand-back of whichever record of the list the file holds.
+GranoRun::Outcome TakeAny(CRecordList& records, const fs::path& path, MainProgramState& state, int& row)
+{
+    row = -1;
+    HandBack handBack;
+    if (SiebTransferFile::ReadHandBack(path, handBack) != Status::Read)
         return GranoRun::Outcome::Nothing;
-    CVersuch* record = records.Record(at);
-    CVersuch handBack = *record;
-    status = SiebTransferFile::ReadHandBack(path, handBack);
-    if (status != Status::Read)
-        return GranoRun::Outcome::Refused;
-    if (HoldsHandBack(*record, handBack))
-        return GranoRun::Outcome::Nothing;
-    for (int i = 0; i < SiebTransferFile::HandBackFields; ++i)
-        record->SetFieldRaw(i, std::string(handBack.GetField(i)));
-    state.TakenHandBack = bytes;
-    row = at;
-    return GranoRun::Outcome::Taken;
+    const int at = FindRow(records, handBack.fields[Fld::Id]);
+    return at < 0 ? GranoRun::Outcome::Nothing : TakeAt(at, records, handBack, path, state, row);
+}
+
+void TellTakenLeft(const CVersuch& record)
+{
+    ShowMessage(TranslatedText(kTextGranoTakenLeft,
+                               "Eine in der Siebanalyse gespeicherte Siebung war nicht im Datensatz angekommen. "
+                               "Sie wurde jetzt übernommen:")
+                    + "\n" + TestNumberOf(record),
+                "qalo", MsgOk | MsgIconInformation);
 }
 
 void ShowRefusal(Status status, const fs::path& path)
@@ -129,17 +156,6 @@ void ShowRefusal(Status status, const fs::path& path)
                     "qalo", MsgOk | MsgIconError);
 }
 
-// A hand-back older than the store's last save was there when the store was saved: taken then,
-// or left behind by a version that never removed a taken one. Taking it now would put an old
-// grading over what was changed in the record since.
-bool NewerThanStore(const fs::path& path, const fs::path& dataFolder)
-{
-    std::error_code storeError, fileError;
-    const fs::file_time_type store = fs::last_write_time(dataFolder / "data.db", storeError);
-    const fs::file_time_type file = fs::last_write_time(path, fileError);
-    return storeError || fileError || file > store;
-}
-
 void EndRun(MainProgramState& state)
 {
     state.GranoRunning = false;
@@ -147,12 +163,15 @@ void EndRun(MainProgramState& state)
     state.GranoRecordId.clear();
 }
 
-// A file that no run can take any more is kept beside it before a hand-over replaces it.
-bool KeepAside(const fs::path& path)
+// A file that no run can take is kept beside it before a hand-over replaces it. Its name and
+// the message tell a file that cannot be read whole apart from a whole grading whose record is
+// no longer in the list (deleted or archived since), which the user may still want.
+bool KeepAside(const fs::path& path, const HandBack& handBack, bool whole)
 {
     std::string why;
     int err = 0;
-    const fs::path kept = CDamagedStoreCopy::Keep(path, std::time(nullptr), &why, &err);
+    const fs::path kept =
+        CDamagedStoreCopy::KeepAs(path, whole ? "no-record" : "damaged", std::time(nullptr), &why, &err);
     if (kept.empty()) {
         ShowMessage(TranslatedText(kTextGranoLeftNotKept,
                                    "Die Übergabedatei der Siebanalyse enthält eine Siebung, die nicht übernommen "
@@ -161,10 +180,21 @@ bool KeepAside(const fs::path& path)
                     "qalo", MsgOk | MsgIconError);
         return false;
     }
-    ShowMessage(TranslatedText(kTextGranoLeftKept,
-                               "Die Übergabedatei der Siebanalyse enthielt eine Siebung, die keinem Datensatz "
-                               "zugeordnet werden konnte. Sie wurde aufbewahrt als:")
-                    + "\n" + kept.string(),
+    std::string text;
+    if (whole) {
+        CVersuch graded;
+        graded.SetFieldRaw(Fld::Basic, handBack.fields[Fld::Basic]);
+        text = TranslatedText(kTextGranoNoRecordKept,
+                              "Die Übergabedatei der Siebanalyse enthielt eine dort gespeicherte Siebung für einen "
+                              "Datensatz, der nicht mehr in der Datenbank steht (gelöscht oder archiviert):")
+            + "\n" + TestNumberOf(graded);
+    } else {
+        text = TranslatedText(kTextGranoDamagedKept,
+                              "Die Übergabedatei der Siebanalyse kann nicht ganz gelesen werden (beschädigt oder "
+                              "abgeschnitten). Eine dort gespeicherte Siebung kann nicht übernommen werden.");
+    }
+    ShowMessage(text + "\n\n" + TranslatedText(kTextGranoKeptAs, "Sie wurde unverändert aufbewahrt als:") + "\n"
+                    + kept.string(),
                 "qalo", MsgOk | MsgIconWarning);
     return true;
 }
@@ -227,31 +257,17 @@ GranoRun::Outcome GranoRun::TakeAtTermination(CRecordList& records, const std::f
                                               bool editGranted, MainProgramState& state, int& row)
 {
     row = -1;
-    if (!state.GranoRunning || !editGranted || state.GranoRecordId.empty())
-        return Outcome::Nothing;
     // A file that cannot be taken now (still the hand-over, cut off) is left for the next start.
-    Status status = Status::Read;
-    return TakeInto(state.GranoRecordId, records, TransferPath(dataFolder), state, row, status) == Outcome::Taken
-        ? Outcome::Taken
-        : Outcome::Nothing;
+    return editGranted ? TakeAny(records, TransferPath(dataFolder), state, row) : Outcome::Nothing;
 }
 
 GranoRun::Outcome GranoRun::TakeLeftHandBack(CRecordList& records, const std::filesystem::path& dataFolder,
                                              bool editGranted, MainProgramState& state, int& row)
 {
     row = -1;
-    const fs::path path = TransferPath(dataFolder);
-    std::string id;
-    if (!editGranted || !NewerThanStore(path, dataFolder) || SiebTransferFile::ReadHandBackId(path, id) != Status::Read)
+    if (!editGranted || TakeAny(records, TransferPath(dataFolder), state, row) != Outcome::Taken)
         return Outcome::Nothing;
-    Status status = Status::Read;
-    if (TakeInto(id, records, path, state, row, status) != Outcome::Taken)
-        return Outcome::Nothing;
-    ShowMessage(TranslatedText(kTextGranoTakenLeft,
-                               "Eine in der Siebanalyse gespeicherte Siebung war nicht im Datensatz angekommen. "
-                               "Sie wurde jetzt übernommen:")
-                    + "\n" + TestNumberOf(*records.Record(row)),
-                "qalo", MsgOk | MsgIconInformation);
+    TellTakenLeft(*records.Record(row));
     return Outcome::Taken;
 }
 
@@ -262,18 +278,20 @@ bool GranoRun::MayHandOver(CRecordList& records, const std::filesystem::path& da
     row = -1;
     const fs::path path = TransferPath(dataFolder);
     std::error_code ec;
-    // An empty file holds no grading either.
-    if (!fs::exists(path, ec) || fs::file_size(path, ec) == 0 || !NewerThanStore(path, dataFolder))
+    if (!fs::exists(path, ec))
         return true;
-    std::string id;
-    const Status status = SiebTransferFile::ReadHandBackId(path, id);
-    if (status == Status::HandOver)
+    HandBack handBack;
+    const Status status = SiebTransferFile::ReadHandBack(path, handBack);
+    // Still a hand-over, or an empty file: no grading to lose.
+    if (status == Status::HandOver || (status == Status::Incomplete && handBack.bytes.empty()))
         return true;
-    const int at = status == Status::Read ? FindRow(records, id) : -1;
+    if (status != Status::Read)
+        return KeepAside(path, handBack, false);
+    const int at = FindRow(records, handBack.fields[Fld::Id]);
     if (at < 0)
-        return KeepAside(path);
-    CVersuch handBack = *records.Record(at);
-    if (SiebTransferFile::ReadHandBack(path, handBack) == Status::Read && HoldsHandBack(*records.Record(at), handBack))
+        return KeepAside(path, handBack, true);
+    // A grading its record holds is replaced by the hand-over.
+    if (Holds(*records.Record(at), handBack))
         return true;
     if (!editGranted) {
         // The edition that may change data takes it at its next start.
@@ -286,8 +304,9 @@ bool GranoRun::MayHandOver(CRecordList& records, const std::filesystem::path& da
                     "qalo", MsgOk | MsgIconWarning);
         return false;
     }
-    outcome = TakeLeftHandBack(records, dataFolder, editGranted, state, row);
-    return outcome == Outcome::Taken || KeepAside(path);
+    outcome = TakeAt(at, records, handBack, path, state, row);
+    TellTakenLeft(*records.Record(row));
+    return true;
 }
 
 void GranoRun::ForgetTakenHandBack(const std::filesystem::path& dataFolder, MainProgramState& state)

@@ -10,6 +10,12 @@ struct MainProgramState;
 // The main program's side of a sieve-analysis run: the record goes to the sieve-analysis
 // program through the transfer file of the data folder, and after its report the saved
 // grading comes back into the same record.
+//
+// A grading saved there reaches its record exactly once, whichever main program runs when the
+// sieve analysis ends: a hand-back counts as taken when its record holds all its fields, and
+// any other hand-back is taken at the next report, start, hand-over or close. So that a
+// record changed after taking is never put back, a taken hand-back goes once the store holds
+// it.
 class GranoRun
 {
 public:
@@ -29,13 +35,14 @@ public:
     static bool TakeReport(long long senderProcess, MainProgramState& state);
 
     enum class Outcome {
-        Nothing, // no saved grading to take (not saved, view-only, no run)
+        Nothing, // no saved grading to take (not saved, view-only, no run, its record has it)
         Taken,   // the record of the run holds the grading now
         Refused, // the hand-back could not be taken; a message was shown, the record is unchanged
     };
     // The report of the sieve analysis ends the run. "GESPEICHERT" with the edit permission
     // takes fields 0 to 30 of the transfer file into the run's record (found by its ID);
-    // row is then its row in the list. The caller saves.
+    // row is then its row in the list. The caller saves, and then asks TakeLeftHandBack for
+    // a grading of another record that the file may hold.
     static Outcome Finish(const std::string& report, CRecordList& records, const std::filesystem::path& dataFolder,
                           bool editGranted, MainProgramState& state, int& row);
 
@@ -45,17 +52,16 @@ public:
     static Outcome EndedWithoutReport(CRecordList& records, const std::filesystem::path& dataFolder, bool editGranted,
                                       MainProgramState& state, int& row);
 
-    // This program is ended (SIGTERM) while the sieve analysis runs: a grading it saved for
-    // the run's record is taken now, before the store is saved, since the next start finds
-    // the store newer than the file and leaves it. Nobody is there to answer a message, so
-    // none is shown; the run goes on. Nothing when no grading was saved.
+    // This program is ended (SIGTERM): a grading in the transfer file that its record lacks,
+    // saved in this run or left behind by another, is taken now, before the store is saved.
+    // Nobody is there to answer a message, so none is shown; a running run goes on.
     static Outcome TakeAtTermination(CRecordList& records, const std::filesystem::path& dataFolder, bool editGranted,
                                      MainProgramState& state, int& row);
 
-    // A grading saved in the sieve analysis whose report never arrived (this program had
-    // ended meanwhile) is still in the transfer file: with the edit permission it is taken
-    // into its record and the user is told. Nothing when the file holds no such grading or
-    // the record has it already.
+    // A grading saved in the sieve analysis whose report reached no main program (this one had
+    // ended, or was not the one that started it) is still in the transfer file: with the edit
+    // permission it is taken into its record and the user is told. Nothing when the file holds
+    // no such grading, its record is not in the list, or the record has it already.
     static Outcome TakeLeftHandBack(CRecordList& records, const std::filesystem::path& dataFolder, bool editGranted,
                                     MainProgramState& state, int& row);
 

@@ -217,10 +217,7 @@ bool CMainFrame::Create()
     m_view->InitialUpdate();
     archive->FinishInterrupted();
     // A grading saved in the sieve analysis while this program was not there to take it.
-    int takenRow = -1;
-    if (GranoRun::TakeLeftHandBack(m_view->Records(), m_dataFolder, profile.EditGranted(), MainState(), takenRow)
-        == GranoRun::Outcome::Taken)
-        ShowTakenGrading(takenRow);
+    TakeLeftGrading();
 #if QT_CONFIG(sessionmanager)
     // Ending the session while the sieve analysis works would leave its grading behind.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [](QSessionManager& manager) {
@@ -372,6 +369,7 @@ void CMainFrame::OnCopyData(const QByteArray& data, qint64 senderProcess)
         UpdateTitle();
         if (outcome == GranoRun::Outcome::Taken)
             ShowTakenGrading(row);
+        TakeLeftGrading();
     });
 }
 
@@ -381,6 +379,15 @@ void CMainFrame::ShowTakenGrading(int row)
     m_view->ShowTestPartStates();
     if (m_view->SaveAllRecords())
         GranoRun::ForgetTakenHandBack(m_dataFolder, MainState());
+}
+
+void CMainFrame::TakeLeftGrading()
+{
+    int row = -1;
+    if (GranoRun::TakeLeftHandBack(m_view->Records(), m_dataFolder, UiContext::Current().EditGranted(), MainState(),
+                                   row)
+        == GranoRun::Outcome::Taken)
+        ShowTakenGrading(row);
 }
 
 void CMainFrame::WatchGrano()
@@ -395,6 +402,7 @@ void CMainFrame::WatchGrano()
         UpdateTitle();
         if (outcome == GranoRun::Outcome::Taken)
             ShowTakenGrading(row);
+        TakeLeftGrading();
     }
     ReapStartedPrograms();
 }
@@ -479,7 +487,7 @@ void CMainFrame::TakeGradingAtTermination()
                                        row)
             != GranoRun::Outcome::Taken)
         return;
-    std::fprintf(stderr, "trelmo: terminated during the sieve analysis; the grading it saved was taken into %s\n",
+    std::fprintf(stderr, "trelmo: terminated; a grading saved in the sieve analysis was taken into %s\n",
                  std::string(m_view->Records().Record(row)->FieldPartView(Fld::Basic, Basic::TestNumber)).c_str());
     std::fflush(stderr);
 }
@@ -508,8 +516,16 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    if (m_terminating)
+    if (m_terminating) {
         TakeGradingAtTermination();
+    } else if (m_view) {
+        // What the sieve analysis saved for no main program goes into the store saved now.
+        int row = -1;
+        if (GranoRun::TakeLeftHandBack(m_view->Records(), m_dataFolder, UiContext::Current().EditGranted(), MainState(),
+                                       row)
+            == GranoRun::Outcome::Taken)
+            m_view->RefreshRow(row);
+    }
     if (m_terminating ? !SaveOnceAtTermination() : (m_view && !m_view->SaveAllRecords())) {
         // The user keeps the program open rather than lose the changes.
         event->ignore();

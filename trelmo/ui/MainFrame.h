@@ -66,7 +66,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // At SIGTERM: one save without asking; a failure is written to standard error.
     bool SaveOnceAtTermination();
-    // At SIGTERM during the sieve analysis: a grading it saved goes into the store first.
+    // At SIGTERM: a grading saved in the sieve analysis that its record lacks goes into the
+    // store first.
     void TakeGradingAtTermination();
 
 private:
@@ -80,6 +81,8 @@ private:
     void WatchGrano();
     // A grading taken from the sieve analysis into the record of the row: shown and saved.
     void ShowTakenGrading(int row);
+    // A grading the transfer file holds that no main program took: taken, told, shown and saved.
+    void TakeLeftGrading();
 
     CQaloDoc& m_doc;
     std::filesystem::path m_dataFolder;

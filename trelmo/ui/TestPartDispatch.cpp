@@ -262,8 +262,10 @@ void CTestPartDispatch::OpenSieveAnalysis()
     if (taken == GranoRun::Outcome::Taken) {
         m_view->RefreshRow(row);
         m_view->ShowTestPartStates();
-        if (m_view->SaveAllRecords())
-            GranoRun::ForgetTakenHandBack(dataFolder, MainState());
+        // The file is replaced only once the store holds what was taken from it.
+        if (!m_view->SaveAllRecords())
+            return;
+        GranoRun::ForgetTakenHandBack(dataFolder, MainState());
     }
     if (!GranoRun::Start(*record, dataFolder, editGranted, MainState()))
         return;

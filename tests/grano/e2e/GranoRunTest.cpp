@@ -1,6 +1,7 @@
 // The plant edition of the main program hands a record to the real sieve-analysis program:
-// a grading saved there comes back into the store, also when the report does not arrive; a
-// sieve analysis killed before it saved leaves the record as it was and the main program at work.
+// a grading saved there comes back into the store, also when the report does not arrive or the
+// main program was restarted meanwhile; a sieve analysis killed before it saved leaves the record
+// as it was and the main program at work.
 #include "tests/support/StoredRecords.h"
 #include "tests/support/TestFolder.h"
 #include "trelmo/records/RecordFields.h"
@@ -14,6 +15,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <sstream>
 
@@ -26,6 +28,7 @@ class GranoRunTest : public ::testing::Test
 {
 protected:
     void SetUp() override { m_inst = Install(m_root / "plant"); }
+    void TearDown() override { KillGranos(); }
 
     // The plant edition with the sieve analysis beside it.
     static std::unique_ptr<TrelmoInstallation> Install(const fs::path& root)
@@ -81,6 +84,83 @@ protected:
             std::chrono::seconds(90));
         return up ? pid : -1;
     }
+
+    // The grading the sieve analysis has saved last into the transfer file ("" when it holds none
+    // of that record).
+    std::string HandedBackMasses(const std::string& id) const
+    {
+        CVersuch record;
+        record.SetFieldRaw(Fld::Id, id);
+        return SiebTransferFile::ReadHandBack(m_inst->Data() / SiebTransferFile::FileName, record)
+                == SiebTransferFile::ReadStatus::Read
+            ? record.GetFieldPart(Fld::SievingOptions, Sieving::Masses)
+            : "";
+    }
+
+    // Kills every sieve analysis started from this installation's program folder: one whose
+    // main program was killed is nobody's child to end.
+    void KillGranos() const
+    {
+        const std::string grano = (m_inst->Program().parent_path() / "grano").string();
+        for (const auto& entry : fs::directory_iterator("/proc")) {
+            const std::string name = entry.path().filename().string();
+            if (name.find_first_not_of("0123456789") != std::string::npos)
+                continue;
+            std::ifstream in(entry.path() / "cmdline", std::ios::binary);
+            std::string program;
+            std::getline(in, program, '\0');
+            if (program == grano)
+                ::kill(std::stoi(name), SIGKILL);
+        }
+    }
+
+    // A main program is killed while the sieve analysis it started stays open after a save; the
+    // next main program takes that first grading at its start. The sieve analysis then saves a
+    // second grading (750 g on 16 mm) and is ended, its report reaching no main program. The
+    // second main program runs on in second.
+    void LeaveASecondGradingAfterARestart(const std::string& number, std::unique_ptr<TrelmoProcess>& second)
+    {
+        const std::vector<CVersuch> before = Store();
+        const CVersuch* original = Find(before, number);
+        ASSERT_NE(original, nullptr);
+        const std::string id(original->GetField(Fld::Id));
+        const fs::path go = m_root / "go";
+        const fs::path pidFile = m_root / "grano.pid";
+        const std::string grano = "m1 1000; m2 990; masses 0 100 200 300 200 100 80 10; save; wait " + go.string()
+            + "; masses 750 100 200 300 200 100 80 10; save; once " + pidFile.string();
+        auto first = std::make_unique<TrelmoProcess>(
+            m_inst->Program(), m_root / "session", m_root / "first.err",
+            std::map<std::string, std::string>{{"QALO_SCRIPT", "select " + number + "; testpart VA_SIEBL"},
+                                               {"QALO_GRANO_SCRIPT", grano}});
+        ASSERT_TRUE(first->Started());
+        ASSERT_TRUE(WaitUntil([&] { return HandedBackMasses(id) == kSavedMasses; }, std::chrono::seconds(90)))
+            << first->ErrorOutput();
+        first.reset();
+
+        second = std::make_unique<TrelmoProcess>(m_inst->Program(), m_root / "session", m_root / "second.err",
+                                                 std::map<std::string, std::string>{{"QALO_AUTOCLOSE_MS", "600000"}});
+        ASSERT_TRUE(second->Started());
+        const bool firstTaken = WaitForStore([&](const std::vector<CVersuch>& records) {
+            const CVersuch* record = Find(records, number);
+            return record && record->GetFieldPart(Fld::SievingOptions, Sieving::Masses) == kSavedMasses
+                && !fs::exists(m_inst->Data() / SiebTransferFile::FileName);
+        });
+        ASSERT_TRUE(firstTaken) << second->ErrorOutput();
+        EXPECT_NE(second->ErrorOutput().find("nicht im Datensatz angekommen"), std::string::npos)
+            << second->ErrorOutput();
+
+        std::ofstream(go) << "go\n";
+        pid_t granoPid = -1;
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                std::ifstream in(pidFile);
+                in >> granoPid;
+                return granoPid > 0 && HandedBackMasses(id) == kSecondMasses;
+            },
+            std::chrono::seconds(90)));
+        ::kill(granoPid, SIGKILL);
+    }
+    static constexpr const char* kSecondMasses = "750.0;100.0;200.0;300.0;200.0;100.0;80.0;10.0";
 
     TestFolder m_folder{"e2e-grano"};
     const fs::path m_root = m_folder.Path();
@@ -341,4 +421,56 @@ TEST_F(GranoRunTest, TwoPairsOnTwoDesktopsEachTakeTheirOwnGrading)
         EXPECT_NE(p.run->ErrorOutput().find("grano: close"), std::string::npos) << p.run->ErrorOutput();
         EXPECT_EQ(p.run->ErrorOutput().find("stopped at"), std::string::npos) << p.run->ErrorOutput();
     }
+}
+
+// The second grading, left after the restart, is taken when the main program is closed (here by
+// SIGTERM, as at a logout): the store it saves holds it, and no file is left to take again.
+TEST_F(GranoRunTest, AGradingLeftAfterARestartIsTakenWhenTheMainProgramCloses)
+{
+    const std::string number = "12-3-26009";
+    std::unique_ptr<TrelmoProcess> second;
+    ASSERT_NO_FATAL_FAILURE(LeaveASecondGradingAfterARestart(number, second));
+    second->Terminate();
+    EXPECT_EQ(second->WaitForExit(), 0) << second->ErrorOutput();
+    const std::vector<CVersuch> after = Store();
+    const CVersuch* record = Find(after, number);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->GetFieldPart(Fld::SievingOptions, Sieving::Masses), kSecondMasses) << second->ErrorOutput();
+    EXPECT_NE(second->ErrorOutput().find("was taken into " + number), std::string::npos) << second->ErrorOutput();
+    EXPECT_FALSE(fs::exists(m_inst->Data() / SiebTransferFile::FileName));
+}
+
+// The second main program is killed after a save of the store (which makes the store newer than
+// the transfer file): the next start takes the grading all the same and says so, and the
+// hand-over that follows carries it instead of writing over it.
+TEST_F(GranoRunTest, AGradingLeftAfterARestartIsTakenAtTheNextStartThoughTheStoreIsNewer)
+{
+    const std::string number = "12-3-26009";
+    std::unique_ptr<TrelmoProcess> second;
+    ASSERT_NO_FATAL_FAILURE(LeaveASecondGradingAfterARestart(number, second));
+    second.reset();
+    const fs::path transfer = m_inst->Data() / SiebTransferFile::FileName;
+    fs::last_write_time(m_inst->Data() / "data.db", fs::last_write_time(transfer) + std::chrono::seconds(5));
+
+    const fs::path pidFile = m_root / "third-grano.pid";
+    TrelmoProcess third(m_inst->Program(), m_root / "session", m_root / "third.err",
+                        {{"QALO_SCRIPT", "select " + number + "; testpart VA_SIEBL"},
+                         {"QALO_GRANO_SCRIPT", "once " + pidFile.string()},
+                         {"QALO_AUTOCLOSE_MS", "600000"}});
+    ASSERT_TRUE(third.Started());
+    const bool handedOver = WaitUntil([&] { return fs::exists(pidFile); }, std::chrono::seconds(90));
+    KillGranos();
+    third.Terminate();
+    EXPECT_EQ(third.WaitForExit(), 0) << third.ErrorOutput();
+    ASSERT_TRUE(handedOver) << third.ErrorOutput();
+    EXPECT_NE(third.ErrorOutput().find("nicht im Datensatz angekommen"), std::string::npos) << third.ErrorOutput();
+    const std::vector<CVersuch> after = Store();
+    const CVersuch* record = Find(after, number);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->GetFieldPart(Fld::SievingOptions, Sieving::Masses), kSecondMasses) << third.ErrorOutput();
+    // The sieve analysis was opened on the record with that grading.
+    CVersuch handedOverRecord;
+    bool readOnly = true;
+    ASSERT_EQ(SiebTransferFile::ReadHandOver(transfer, handedOverRecord, readOnly), SiebTransferFile::ReadStatus::Read);
+    EXPECT_EQ(handedOverRecord.GetFieldPart(Fld::SievingOptions, Sieving::Masses), kSecondMasses);
 }

@@ -3,6 +3,7 @@
 // and a typed mass that is no number is refused with a message.
 #include "common/StringTool.h"
 #include "common/platform/Cp1252.h"
+#include "common/platform/FileIo.h"
 #include "common/ui/CopyDataReceiver.h"
 #include "common/ui/DialogTools.h"
 #include "common/ui/QtMessageBoxHandler.h"
@@ -700,22 +701,86 @@ TEST(GranoWindow, AValueStillBeingTypedIsTakenEveryWay)
     }
 }
 
-// The report of a saved grading that no main program takes is told to the user, who may send it
-// again; the transfer file is named, and an unsaved run asks nothing.
-TEST(GranoWindow, ASavedGradingWhoseReportDoesNotArriveIsTold)
+// The report of a saved grading reaches no main program: the user is told what became of the
+// grading, from the data folder as it is when the box shows (a main program restarted meanwhile
+// may have taken it or kept it aside), and may send the report again only while the grading
+// still waits in the transfer file. An unsaved run asks nothing.
+TEST(GranoWindow, TheClosingMessageSaysWhatBecameOfTheSavedGrading)
+{
+    enum class Folder { AsSaved, Removed, OtherRecordHandedOver, KeptAside, OtherGradingKept };
+    const struct
+    {
+        const char* name;
+        Folder folder;
+        const char* says;
+        unsigned buttons;
+        const char* where; // the file named: the transfer file, the kept copy, or none
+    } cases[] = {
+        {"still in the file", Folder::AsSaved, "Sie steht weiter in der Datei", MsgRetryCancel, "sieb.tmp"},
+        {"taken, the file removed", Folder::Removed, "schon in den Datensatz übernommen", MsgOk, ""},
+        {"taken, another record handed over", Folder::OtherRecordHandedOver, "schon in den Datensatz übernommen", MsgOk,
+         ""},
+        {"kept aside, another record handed over", Folder::KeptAside, "hat sie aufbewahrt als", MsgOk,
+         "sieb.tmp.no-record-20260105093000"},
+        {"another grading kept aside, the file removed", Folder::OtherGradingKept, "schon in den Datensatz übernommen",
+         MsgOk, ""},
+    };
+    const std::string nobody = "qalo (inactive) niemand " + std::to_string(::getpid());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestFolder folder("grano-fate");
+        const fs::path path = folder / SiebTransferFile::FileName;
+        CVersuch graded;
+        graded.SetFieldRaw(Fld::Id, "ID-7");
+        graded.SetFieldPart(Fld::SievingOptions, Sieving::Masses, "750.0;100.0");
+        ASSERT_TRUE(SiebTransferFile::WriteHandBack(path, graded));
+        std::string saved;
+        ASSERT_TRUE(FileIo::ReadAll(path, saved));
+        CVersuch other = graded;
+        other.SetFieldRaw(Fld::Id, "ID-8");
+        const fs::path kept = folder / "sieb.tmp.no-record-20260105093000";
+        switch (c.folder) {
+        case Folder::AsSaved:
+            break;
+        case Folder::Removed:
+            fs::remove(path);
+            break;
+        case Folder::KeptAside:
+            fs::copy_file(path, kept);
+            [[fallthrough]];
+        case Folder::OtherRecordHandedOver:
+            ASSERT_TRUE(SiebTransferFile::WriteHandOver(path, other, true));
+            break;
+        case Folder::OtherGradingKept:
+            ASSERT_TRUE(SiebTransferFile::WriteHandBack(kept, other));
+            fs::remove(path);
+            break;
+        }
+        RecordingMessageBox messages;
+        // Sent again once where that is offered; any box after it is cancelled.
+        messages.Script({c.buttons == MsgRetryCancel ? MsgResult::Retry : MsgResult::Ok, MsgResult::Cancel});
+        EXPECT_FALSE(CFooApp::DeliverSaveResult(nobody, GranoSession::Saved, path.string(), saved, 500));
+        ASSERT_EQ(messages.Calls().size(), c.buttons == MsgRetryCancel ? 2u : 1u);
+        const std::string& text = messages.Calls()[0].text;
+        EXPECT_NE(text.find(c.says), std::string::npos) << text;
+        EXPECT_EQ(messages.Calls()[0].flags & MsgButtonMask, c.buttons);
+        // The file is named on the last line.
+        const std::size_t lastLine = text.rfind('\n');
+        EXPECT_EQ(lastLine == std::string::npos ? "" : fs::path(text.substr(lastLine + 1)).filename().string(), c.where)
+            << text;
+        EXPECT_EQ(messages.BadAnswers(), 0);
+
+        messages.Clear();
+        EXPECT_FALSE(CFooApp::DeliverSaveResult(nobody, GranoSession::NotSaved, path.string(), saved, 500));
+        EXPECT_TRUE(messages.Calls().empty());
+    }
+}
+
+// A main program that did not start this run refuses the report: the user is asked as when no
+// main program is there.
+TEST(GranoWindow, AReportThatAnotherMainProgramRefusesIsToldAsNotArrived)
 {
     RecordingMessageBox messages;
-    const std::string nobody = "qalo (inactive) niemand " + std::to_string(::getpid());
-    messages.Script({MsgResult::Retry, MsgResult::Cancel});
-    EXPECT_FALSE(CFooApp::DeliverSaveResult(nobody, GranoSession::Saved, "/labor/daten/sieb.tmp", 500));
-    ASSERT_EQ(messages.Calls().size(), 2u);
-    EXPECT_NE(messages.Calls()[0].text.find("/labor/daten/sieb.tmp"), std::string::npos);
-    EXPECT_EQ(messages.Calls()[0].flags & MsgButtonMask, unsigned(MsgRetryCancel));
-    messages.Clear();
-    EXPECT_FALSE(CFooApp::DeliverSaveResult(nobody, GranoSession::NotSaved, "/labor/daten/sieb.tmp", 500));
-    EXPECT_TRUE(messages.Calls().empty());
-
-    // A main program that did not start this run refuses the report: the same question.
     const std::string title = "qalo (inactive) fremd " + std::to_string(::getpid());
     CopyDataReceiver foreign;
     ASSERT_TRUE(foreign.SetTitle(title));
@@ -728,7 +793,7 @@ TEST(GranoWindow, ASavedGradingWhoseReportDoesNotArriveIsTold)
     std::atomic<bool> done{false};
     bool delivered = true;
     std::thread sender([&] {
-        delivered = CFooApp::DeliverSaveResult(title, GranoSession::Saved, "/labor/daten/sieb.tmp", 3000);
+        delivered = CFooApp::DeliverSaveResult(title, GranoSession::Saved, "/labor/daten/sieb.tmp", "", 3000);
         done = true;
     });
     for (int i = 0; i < 2000 && !done; ++i) {

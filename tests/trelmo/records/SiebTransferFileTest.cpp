@@ -178,9 +178,14 @@ TEST_F(SiebTransferFileTest, AHandBackIsTheThirtyOneLinesOfTheSieveAnalysisAndNo
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         WriteBytes(c.bytes);
-        std::string id = "unset";
-        EXPECT_EQ(SiebTransferFile::ReadHandBackId(m_path, id), c.status);
-        EXPECT_EQ(id, c.status == S::Read ? "f0" : "unset");
+        SiebTransferFile::HandBack handBack;
+        EXPECT_EQ(SiebTransferFile::ReadHandBack(m_path, handBack), c.status);
+        EXPECT_EQ(handBack.bytes, c.bytes);
+        EXPECT_EQ(handBack.fields.size(), c.status == S::Read ? 31u : 0u);
+        if (c.status == S::Read) {
+            EXPECT_EQ(handBack.fields.front(), "f0");
+            EXPECT_EQ(handBack.fields.back(), "f30");
+        }
         CVersuch record;
         record.SetFieldRaw(0, "f0");
         record.SetFieldRaw(30, "kept");

@@ -271,16 +271,17 @@ TEST(GranoRun, ASieveAnalysisEndingUnreportedHandsBackWhatItSaved)
         bool editGranted;
         GranoRun::Outcome outcome;
         bool told;
+        bool fileStays; // a hand-back its record holds goes, lest it be taken over later changes
     };
     using O = GranoRun::Outcome;
     const Case cases[] = {
-        {"saved, then killed", Left::Graded, true, O::Taken, true},
-        {"killed before saving", Left::HandOver, true, O::Nothing, false},
-        {"saved without a change", Left::Same, true, O::Nothing, false},
-        {"view only", Left::Graded, false, O::Nothing, false},
-        {"file gone", Left::None, true, O::Nothing, false},
-        {"cut off", Left::CutOff, true, O::Refused, true},
-        {"another record's grading", Left::GradedOther, true, O::Refused, true},
+        {"saved, then killed", Left::Graded, true, O::Taken, true, true},
+        {"killed before saving", Left::HandOver, true, O::Nothing, false, true},
+        {"saved without a change", Left::Same, true, O::Nothing, false, false},
+        {"view only", Left::Graded, false, O::Nothing, false, true},
+        {"file gone", Left::None, true, O::Nothing, false, false},
+        {"cut off", Left::CutOff, true, O::Refused, true, true},
+        {"another record's grading", Left::GradedOther, true, O::Refused, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -311,13 +312,16 @@ TEST(GranoRun, ASieveAnalysisEndingUnreportedHandsBackWhatItSaved)
                 EXPECT_NE(boxes.Calls()[0].text.find(path.string()), std::string::npos) << boxes.Calls()[0].text;
             }
         }
-        // What is not taken stays as it was.
-        EXPECT_EQ(Bytes(path), before);
+        // What is not taken stays as it was until the store holds it.
+        EXPECT_EQ(std::filesystem::exists(path), c.fileStays);
+        if (c.fileStays) {
+            EXPECT_EQ(Bytes(path), before);
+        }
     }
 }
 
-// The main program ended by SIGTERM while the sieve analysis runs takes what it saved before
-// the store is saved, quietly; the next start would find the store newer and leave it.
+// The main program ended by SIGTERM takes what the sieve analysis saved before the store is
+// saved, quietly: a grading of this run, or one that no main program took (of any record).
 TEST(GranoRun, AGradingSavedBeforeTheMainProgramIsEndedIsTakenFirst)
 {
     struct Case
@@ -326,16 +330,16 @@ TEST(GranoRun, AGradingSavedBeforeTheMainProgramIsEndedIsTakenFirst)
         Left left;
         bool running;
         bool editGranted;
-        GranoRun::Outcome outcome;
+        const char* taker; // the record that takes the grading, or none
     };
-    using O = GranoRun::Outcome;
     const Case cases[] = {
-        {"saved in the sieve analysis", Left::Graded, true, true, O::Taken},
-        {"nothing saved yet", Left::HandOver, true, true, O::Nothing},
-        {"cut off", Left::CutOff, true, true, O::Nothing},
-        {"another record's grading", Left::GradedOther, true, true, O::Nothing},
-        {"view only", Left::Graded, true, false, O::Nothing},
-        {"no run", Left::Graded, false, true, O::Nothing},
+        {"saved in the sieve analysis", Left::Graded, true, true, "ID-2"},
+        {"nothing saved yet", Left::HandOver, true, true, nullptr},
+        {"cut off", Left::CutOff, true, true, nullptr},
+        {"another record's grading", Left::GradedOther, true, true, "ID-1"},
+        {"a grading of a deleted record", Left::GradedGone, true, true, nullptr},
+        {"view only", Left::Graded, true, false, nullptr},
+        {"left behind, no run", Left::Graded, false, true, "ID-2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -348,18 +352,20 @@ TEST(GranoRun, AGradingSavedBeforeTheMainProgramIsEndedIsTakenFirst)
         f.state.GranoRecordId = c.running ? "ID-2" : "";
         RecordingMessageBox boxes;
         int row = -7;
-        EXPECT_EQ(GranoRun::TakeAtTermination(f.list, f.folder.Path(), c.editGranted, f.state, row), c.outcome);
+        EXPECT_EQ(GranoRun::TakeAtTermination(f.list, f.folder.Path(), c.editGranted, f.state, row),
+                  c.taker ? GranoRun::Outcome::Taken : GranoRun::Outcome::Nothing);
         EXPECT_TRUE(boxes.Calls().empty());
         EXPECT_EQ(Bytes(path), before);
-        if (c.outcome == O::Taken) {
-            EXPECT_EQ(f.list.Record(row), &f.Record("ID-2"));
-            EXPECT_EQ(Masses(f.Record("ID-2")), "100.0;200.0");
+        for (const std::string id : {"ID-1", "ID-2"}) {
+            EXPECT_EQ(Masses(f.Record(id)), c.taker && id == c.taker ? "100.0;200.0" : "") << id;
+        }
+        if (c.taker) {
+            EXPECT_EQ(f.list.Record(row), &f.Record(c.taker));
             // Once saved, the taken file goes, so that no later start takes it again.
             GranoRun::ForgetTakenHandBack(f.folder.Path(), f.state);
             EXPECT_FALSE(std::filesystem::exists(path));
         } else {
             EXPECT_EQ(row, -1);
-            EXPECT_EQ(Masses(f.Record("ID-2")), "");
         }
     }
 }
@@ -389,25 +395,59 @@ TEST(GranoRun, AGradingLeftBehindIsTakenOnceAtTheNextStart)
     EXPECT_EQ(boxes.Calls().size(), 1u);
 }
 
-// A hand-back older than the store's last save was taken then (an older version left it behind):
-// neither a start nor the next hand-over puts that old grading over what changed since.
-TEST(GranoRun, AHandBackOlderThanTheStoreIsNotTakenAgain)
+// What was taken is known by content, not by file times: a hand-back that no main program took
+// is taken at the next start and at the next hand-over even when the store was saved after it
+// (a main program restarted while the sieve analysis stayed open, and closed after it saved).
+TEST(GranoRun, AHandBackNotTakenIsTakenAlsoWhenTheStoreWasSavedLater)
 {
-    RunFixture f;
-    Leave(f, Left::Graded);
-    const std::filesystem::path path = GranoRun::TransferPath(f.folder.Path());
-    const std::filesystem::path store = f.folder.Path() / "data.db";
-    std::ofstream(store) << "saved later";
-    std::filesystem::last_write_time(store, std::filesystem::last_write_time(path) + std::chrono::seconds(5));
-    RecordingMessageBox boxes;
-    int row = -1;
-    EXPECT_EQ(GranoRun::TakeLeftHandBack(f.list, f.folder.Path(), true, f.state, row), GranoRun::Outcome::Nothing);
-    GranoRun::Outcome outcome = GranoRun::Outcome::Refused;
-    EXPECT_TRUE(GranoRun::MayHandOver(f.list, f.folder.Path(), true, f.state, outcome, row));
-    EXPECT_EQ(outcome, GranoRun::Outcome::Nothing);
-    EXPECT_EQ(Masses(f.Record("ID-2")), "");
-    EXPECT_TRUE(boxes.Calls().empty());
-    EXPECT_EQ(KeptCopies(f.folder.Path()), 0);
+    for (const bool atHandOver : {false, true}) {
+        SCOPED_TRACE(atHandOver ? "hand-over" : "start");
+        RunFixture f;
+        Leave(f, Left::Graded);
+        const std::filesystem::path path = GranoRun::TransferPath(f.folder.Path());
+        const std::filesystem::path store = f.folder.Path() / "data.db";
+        std::ofstream(store) << "saved later";
+        std::filesystem::last_write_time(store, std::filesystem::last_write_time(path) + std::chrono::seconds(5));
+        RecordingMessageBox boxes;
+        int row = -1;
+        GranoRun::Outcome outcome = GranoRun::Outcome::Refused;
+        if (atHandOver) {
+            EXPECT_TRUE(GranoRun::MayHandOver(f.list, f.folder.Path(), true, f.state, outcome, row));
+        } else {
+            outcome = GranoRun::TakeLeftHandBack(f.list, f.folder.Path(), true, f.state, row);
+        }
+        EXPECT_EQ(outcome, GranoRun::Outcome::Taken);
+        EXPECT_EQ(Masses(f.Record("ID-2")), "100.0;200.0");
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_NE(boxes.Calls()[0].text.find("A-1-0002"), std::string::npos) << boxes.Calls()[0].text;
+        EXPECT_EQ(KeptCopies(f.folder.Path()), 0);
+    }
+}
+
+// A hand-back its record holds was taken (or brought nothing new): it goes at once, so that a
+// later change of the record is never undone by taking it again. Only a take whose store was
+// not saved yet keeps its file.
+TEST(GranoRun, AHandBackItsRecordHoldsGoesSoThatLaterChangesStay)
+{
+    for (const bool savePending : {false, true}) {
+        SCOPED_TRACE(savePending ? "taken, store not saved" : "held by the saved store");
+        RunFixture f;
+        Leave(f, Left::Same);
+        const std::filesystem::path path = GranoRun::TransferPath(f.folder.Path());
+        if (savePending)
+            f.state.TakenHandBack = Bytes(path);
+        RecordingMessageBox boxes;
+        int row = -1;
+        EXPECT_EQ(GranoRun::TakeLeftHandBack(f.list, f.folder.Path(), true, f.state, row), GranoRun::Outcome::Nothing);
+        EXPECT_EQ(std::filesystem::exists(path), savePending);
+        if (savePending)
+            continue;
+        CVersuch* record = f.list.Record(f.list.Record(0)->GetField(Fld::Id) == "ID-2" ? 0 : 1);
+        record->SetFieldPart(Fld::SievingOptions, Sieving::Masses, "changed since");
+        EXPECT_EQ(GranoRun::TakeLeftHandBack(f.list, f.folder.Path(), true, f.state, row), GranoRun::Outcome::Nothing);
+        EXPECT_EQ(Masses(f.Record("ID-2")), "changed since");
+        EXPECT_TRUE(boxes.Calls().empty());
+    }
 }
 
 // A grading that the sieve analysis saved again after it was taken is another one: it stays.
@@ -439,19 +479,24 @@ TEST(GranoRun, AHandOverNeverReplacesAGradingInSilence)
         bool handOver;             // the hand-over may replace the file
         GranoRun::Outcome outcome; // what was taken first
         int messages;
-        bool keptCopy; // the old file is kept beside it under another name
+        // The old file kept beside it under another name: what its name says it is (empty: not
+        // kept); and what the message says.
+        const char* keptAs;
+        const char* told;
     };
     using O = GranoRun::Outcome;
+    const char* noRecord = "nicht mehr in der Datenbank";
+    const char* damaged = "nicht ganz gelesen";
     const Case cases[] = {
-        {"no file", Left::None, true, true, O::Nothing, 0, false},
-        {"an earlier hand-over", Left::HandOver, true, true, O::Nothing, 0, false},
-        {"an empty file", Left::Empty, true, true, O::Nothing, 0, false},
-        {"a grading already in its record", Left::Same, true, true, O::Nothing, 0, false},
-        {"a grading not taken", Left::Graded, true, true, O::Taken, 1, false},
-        {"a grading not taken, view only", Left::Graded, false, false, O::Nothing, 1, false},
-        {"a grading of a deleted record", Left::GradedGone, true, true, O::Nothing, 1, true},
-        {"a file cut off", Left::CutOff, true, true, O::Nothing, 1, true},
-        {"a file cut off, view only", Left::CutOff, false, true, O::Nothing, 1, true},
+        {"no file", Left::None, true, true, O::Nothing, 0, "", ""},
+        {"an earlier hand-over", Left::HandOver, true, true, O::Nothing, 0, "", ""},
+        {"an empty file", Left::Empty, true, true, O::Nothing, 0, "", ""},
+        {"a grading already in its record", Left::Same, true, true, O::Nothing, 0, "", ""},
+        {"a grading not taken", Left::Graded, true, true, O::Taken, 1, "", "A-1-0002"},
+        {"a grading not taken, view only", Left::Graded, false, false, O::Nothing, 1, "", "A-1-0002"},
+        {"a grading of a deleted record", Left::GradedGone, true, true, O::Nothing, 1, "no-record", noRecord},
+        {"a file cut off", Left::CutOff, true, true, O::Nothing, 1, "damaged", damaged},
+        {"a file cut off, view only", Left::CutOff, false, true, O::Nothing, 1, "damaged", damaged},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -466,11 +511,19 @@ TEST(GranoRun, AHandOverNeverReplacesAGradingInSilence)
         EXPECT_EQ(outcome, c.outcome);
         EXPECT_EQ(static_cast<int>(boxes.Calls().size()), c.messages);
         EXPECT_EQ(Masses(f.Record("ID-2")), c.outcome == O::Taken ? "100.0;200.0" : "");
-        EXPECT_EQ(KeptCopies(f.folder.Path()), c.keptCopy ? 1 : 0);
-        if (c.keptCopy) {
+        const bool keptCopy = *c.keptAs != '\0';
+        EXPECT_EQ(KeptCopies(f.folder.Path()), keptCopy ? 1 : 0);
+        if (c.messages > 0) {
+            EXPECT_NE(boxes.Calls()[0].text.find(c.told), std::string::npos) << boxes.Calls()[0].text;
+        }
+        if (keptCopy) {
             const std::string& text = boxes.Calls()[0].text;
             const std::string kept = text.substr(text.rfind('\n') + 1);
             EXPECT_EQ(Bytes(kept), before) << text;
+            const std::string name = std::filesystem::path(kept).filename().string();
+            EXPECT_EQ(name.rfind(std::string("sieb.tmp.") + c.keptAs + "-", 0), 0u) << name;
+            // A whole grading names its record, which the user may look for in the archive.
+            EXPECT_EQ(text.find("A-1-0002") != std::string::npos, c.left == Left::GradedGone) << text;
         }
         if (!c.handOver) {
             EXPECT_EQ(Bytes(path), before);
