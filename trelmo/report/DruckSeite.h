@@ -83,6 +83,9 @@ public:
     void PrintGradingTable(DeviceContext& dc);
     void PrintSieveTable(DeviceContext& dc);
     int PrintSievingData(DeviceContext& dc, int y);
+    // The rows of the sample-mass block, 320 apart: the washing's four, the masses before, lost
+    // and after, or the sample mass alone.
+    int SievingDataRows() const;
     int PrintCharacteristicValues(DeviceContext& dc, int y);
     int PrintGradingResults(DeviceContext& dc, int y);
     // The y below the sieve table of page A.

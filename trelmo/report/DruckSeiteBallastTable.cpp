@@ -10,6 +10,8 @@
 #include "trelmo/report/ReportDrawing.h"
 #include "trelmo/report/ReportTextIds.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr unsigned kHeaderCell = DrawTextFormat::Center | DrawTextFormat::WordBreak | DrawTextFormat::NoPrefix;
@@ -129,9 +131,15 @@ void CDruckSeite::PrintBallastSieveTable(DeviceContext& dc)
 
     m_sieveTableBottom = range.empty() ? B0 - 330 : B0 - 720;
     dc.SelectFont(m_fonts.Times310);
-    // The washed sieving's four rows stand beside the table's top: the note goes below them.
-    const int noteY = r.IsWashedSieving() ? Y - 1300 : Y;
-    m_besideTableBottom = noteY - 1020 + 50 - 2 * 330;
+    // The sample masses stand beside the table's top (under the table after a second sieving):
+    // the note or the verdict right of the table starts under their last line.
+    const bool massesBeside = grading(Grading::SetUp) != "1";
+    const int clearTop = massesBeside ? Y - 320 * (SievingDataRows() - 1) - 330 : Y + 30;
+    const int noteY = std::min(Y, clearTop - 30);
+    // The verdict stands beside the note's middle; masses that reach its line take it down with
+    // the note.
+    const int verdictY = clearTop < Y - 1020 + 50 ? noteY - 1020 : Y - 1020;
+    m_besideTableBottom = verdictY + 50 - 2 * 330;
     if (r.HasBallastSieveTolerance()) {
         m_besideTableBottom = noteY - 1720 - 330;
         dc.SetTextAlign(TextAlign::Left | TextAlign::Top);
@@ -148,7 +156,7 @@ void CDruckSeite::PrintBallastSieveTable(DeviceContext& dc)
             verdict = MakeTranslatedText(6278, "Die Körnung ist bedingungsgemäß.");
         else if (list.find("[VA_SIEBL:9]") != std::string::npos)
             verdict = MakeTranslatedText(6279, "Die Körnung ist nicht bedingungsgemäß.");
-        DrawVerdictLine(dc, X + 11750, noteY - 1020, verdict, m_pageRect.right - 100);
+        DrawVerdictLine(dc, X + 11750, verdictY, verdict, m_pageRect.right - 100);
     }
 
     dc.SetTextAlign(TextAlign::Left | TextAlign::Top);

@@ -59,7 +59,7 @@ int CDruckSeite::PrintSievingData(DeviceContext& dc, int y)
     const int xv = x + gap;
     const int y0 = origin.y;
     // The block stands whole on one sheet: on this one, or on the next when it does not fit.
-    const int rows = washed ? 4 : before.empty() ? 1 : 3;
+    const int rows = SievingDataRows();
     if (!m_space.HasItems(PageSpace::SievingData, 1)
         || !m_space.Place(PageSpace::SievingData, 0, y0 - 320 * (rows - 1) - 330))
         return y0 + 400;
@@ -112,6 +112,13 @@ int CDruckSeite::PrintSievingData(DeviceContext& dc, int y)
     }
     saver.Restore();
     return result;
+}
+
+int CDruckSeite::SievingDataRows() const
+{
+    if (m_record->IsWashedSieving())
+        return 4;
+    return m_record->GetFieldPart(Fld::GradingResults, Grading::MassBefore).empty() ? 1 : 3;
 }
 
 int CDruckSeite::PrintCharacteristicValues(DeviceContext& dc, int y)

@@ -3,9 +3,11 @@
 #include "SectionRecords.h"
 #include "tests/support/LanguageTestFolder.h"
 #include "trelmo/report/RecordTexts.h"
+#include "trelmo/report/ReportDrawing.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace reporttest;
@@ -279,7 +281,8 @@ TEST(BallastPageX, SieveTableRowsMarksAndNote)
         }
     }
     EXPECT_EQ(starCount, 1);
-    EXPECT_EQ(dc.FindText("* Die Körnung erfüllt die Anforderungen")->points[0], (Point{X + 11550, Y + 30}));
+    // Under the sample mass, the one row beside the table's top.
+    EXPECT_EQ(dc.FindText("* Die Körnung erfüllt die Anforderungen")->points[0], (Point{X + 11550, Y - 330}));
     EXPECT_EQ(dc.Find(DcRecordKind::Polygon).size(), 0u);
 
     // After a washed sieving its four rows stand beside the table's top; the note moves below.
@@ -287,7 +290,88 @@ TEST(BallastPageX, SieveTableRowsMarksAndNote)
     record.SetFieldPart(Fld::SievingOptions, Sieving::Dry, "0");
     RecordingDeviceContext washed(TypicalPrinter());
     page->PrintBallastSieveTable(washed);
-    EXPECT_EQ(washed.FindText("* Die Körnung erfüllt die Anforderungen")->points[0], (Point{X + 11550, Y - 1300 + 30}));
+    EXPECT_EQ(washed.FindText("* Die Körnung erfüllt die Anforderungen")->points[0],
+              (Point{X + 11550, Y - 3 * 320 - 330}));
+}
+
+// What stands right of the sieve table (the sample masses beside its top, then the tolerance
+// note or the grading verdict) shares no space, whatever the sieving: dry with the masses before
+// and after, dry with the sample mass alone, washed; in German and in English.
+TEST(BallastPageX, NoteAndSampleMassesBesideTheTableNeverShareSpace)
+{
+    struct Case
+    {
+        const char* what;
+        bool washed;
+        const char* before; // the mass before sieving of a dry sieving
+        bool tolerance;
+    };
+    const Case cases[] = {{"dry, three masses", false, "10000.0", true},
+                          {"dry, the sample mass", false, "", true},
+                          {"washed", true, "", true},
+                          {"dry, verdict", false, "10000.0", false},
+                          {"washed, verdict", true, "", false}};
+    auto check = [&cases](const char* language) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(language) + ", " + c.what);
+            CVersuch record = BallastRecord();
+            SetParts(record, Fld::GradingResults,
+                     {{Grading::SetUp, "0"},
+                      {Grading::PassingTexts, "100.0;100.0;99.6;20.3;3.4;0.4;-"},
+                      {Grading::MassBefore, c.before},
+                      {Grading::Loss, *c.before ? "0.0" : ""},
+                      {Grading::SampleMass, "10000.0"}});
+            SetParts(record, Fld::SievingOptions,
+                     {{Sieving::Dry, c.washed ? "0" : "1"},
+                      {Sieving::WashedBefore, "10021.7"},
+                      {Sieving::WashedAfter, "10000.0"},
+                      {Sieving::LossPercent, "0.2"},
+                      {Sieving::Fines, "0.1"}});
+            record.SetFieldPart(Fld::MaterialTexts, Marks::BallastTolerance, c.tolerance ? "1" : "0");
+            ASSERT_EQ(record.IsWashedSieving(), c.washed);
+            auto page = MakePage(record);
+            RecordingDeviceContext dc(TypicalPrinter());
+            page->PrintPage(dc, kPage);
+            const int tableRight = page->Layout().BodyRect.left + 11150;
+            const int top = page->Layout().BodyRect.top;
+            std::vector<const DcRecord*> beside;
+            for (const DcRecord* r : dc.Find(DcRecordKind::TextOut)) {
+                const Extent e = ExtentOf(*r);
+                if (!r->text.empty() && !e.Empty() && e.right > tableRight && e.top <= top + 100
+                    && e.bottom >= page->Layout().StatementRect.top)
+                    beside.push_back(r);
+            }
+            // The masses' rows and the note's six lines, or the verdict.
+            const std::size_t masses = c.washed ? 8 : *c.before ? 6 : 2;
+            EXPECT_GE(beside.size(), masses + (c.tolerance ? 6 : 1));
+            const std::string first = "* " + MakeTranslatedText(6272, "Die Körnung erfüllt die Anforderungen");
+            EXPECT_EQ(dc.FindText(first) != nullptr, c.tolerance);
+            EXPECT_EQ(dc.FindText(MakeTranslatedText(6277, "bis 100 M.-% toleriert.")) != nullptr, c.tolerance);
+            // The masses' own rows, 3.2 mm apart in a face of 3.3 mm, are the sieving data's.
+            const int rows = c.washed ? 4 : *c.before ? 3 : 1;
+            auto mass = [top, rows](const DcRecord* r) {
+                const int y = r->points[0].y;
+                return y <= top && y > top - 320 * rows && (top - y) % 320 == 0;
+            };
+            for (std::size_t a = 0; a < beside.size(); ++a) {
+                for (std::size_t b = a + 1; b < beside.size(); ++b) {
+                    if (mass(beside[a]) && mass(beside[b]))
+                        continue;
+                    const Extent p = ExtentOf(*beside[a]);
+                    const Extent q = ExtentOf(*beside[b]);
+                    const bool meet = std::min(p.right, q.right) > std::max(p.left, q.left)
+                        && std::min(p.top, q.top) > std::max(p.bottom, q.bottom);
+                    EXPECT_FALSE(meet) << "\"" << beside[a]->text << "\" over \"" << beside[b]->text << "\"";
+                }
+            }
+            EXPECT_TRUE(dc.StateIsAsConstructed()) << dc.StateChangesSinceConstruction();
+        }
+    };
+    check("German");
+    LanguageTestFolder english;
+    english.UseShippedEnglish();
+    ASSERT_EQ(MakeTranslatedText(6133, "Probe nach Siebung"), "Sample after sieving");
+    check("English");
 }
 
 TEST(BallastPageX, SummeTakesTheLastLabelsAlignment)

@@ -6,7 +6,9 @@
 #include "tests/support/PdfSheets.h"
 #include "tests/trelmo/ui/ReportPdf.h"
 #include "trelmo/editors/WbsMassModel.h"
+#include "trelmo/records/StoredTextIds.h"
 #include "trelmo/editors/WbsSizeModel.h"
+#include "trelmo/report/PageCTextIds.h"
 #include "trelmo/report/PrintPages.h"
 #include "trelmo/report/ReportDrawing.h"
 #include "trelmo/report/ReportTextIds.h"
@@ -19,6 +21,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,13 +37,50 @@ bool IsNumber(const std::string& text)
     return !text.empty() && text.find_first_not_of("0123456789.,-") == std::string::npos;
 }
 
+// The test number of the limit record that prints the older crushed-faces form.
+const char* const kOlderCrushedFaces = "99-LIM-016";
+
+std::set<std::string> WordsOf(std::initializer_list<int> ids, std::initializer_list<const char*> germans)
+{
+    std::set<std::string> words;
+    auto german = germans.begin();
+    for (int id : ids) {
+        std::istringstream in(MakeTranslatedText(id, *german++));
+        for (std::string w; in >> w;)
+            words.insert(w);
+    }
+    return words;
+}
+
+// What the layout itself sets over each other, kept as it is: the older crushed-faces form
+// prints as it always did, since stored records rely on it. Its heads "vollrundflächig" and
+// "bruchflächig" stand 0.6 mm under the groups' "gebrochene", "gebr. Oberfläche" under "Summe",
+// and the rule between the two right groups starts above "bruchflächig". Nothing else.
+struct KeptByLayout
+{
+    std::set<std::string> lower = WordsOf({kTextOlderFullyRounded, kTextOlderCrushed, kTextOlderSumSurface},
+                                          {"vollrundflächig", "bruchflächig", "gebr. Oberfläche"});
+    std::set<std::string> upper = WordsOf({kTextOlderCrushedHead, kTextOlderSum}, {"gebrochene", "Summe"});
+    std::set<std::string> crossed = WordsOf({kTextOlderCrushed}, {"bruchflächig"});
+
+    bool Overlap(const std::string& record, const Word& a, const Word& b) const
+    {
+        return record == kOlderCrushedFaces
+            && ((lower.count(a.text) && upper.count(b.text)) || (lower.count(b.text) && upper.count(a.text)));
+    }
+    bool Crossing(const std::string& record, const Word& w) const
+    {
+        return record == kOlderCrushedFaces && crossed.count(w.text);
+    }
+};
+
 // The words of every sheet inside the sheet, clear of each other (and apart on a line) and of
-// the rules; the text and
-// the number of sheets of each record, a record's sheets running from one naming its test number
-// to the next.
+// the rules, but for what the layout keeps; the text and the number of sheets of each record, a
+// record's sheets running from one naming its test number to the next.
 void CheckSheets(const std::vector<Sheet>& sheets, const std::vector<CVersuch*>& selected,
                  std::map<std::string, std::string>& textOf, std::map<std::string, int>& sheetsOf)
 {
+    const KeptByLayout kept;
     std::string current;
     for (std::size_t i = 0; i < sheets.size(); ++i) {
         const Sheet& sheet = sheets[i];
@@ -60,7 +100,8 @@ void CheckSheets(const std::vector<Sheet>& sheets, const std::vector<CVersuch*>&
         }
         for (std::size_t a = 0; a < sheet.words.size(); ++a) {
             for (std::size_t b = a + 1; b < sheet.words.size(); ++b) {
-                EXPECT_FALSE(Overlap(sheet.words[a], sheet.words[b]))
+                EXPECT_FALSE(Overlap(sheet.words[a], sheet.words[b])
+                             && !kept.Overlap(current, sheet.words[a], sheet.words[b]))
                     << "sheet " << i + 1 << " (" << current << "): " << Describe(sheet.words[a]) << " over "
                     << Describe(sheet.words[b]);
                 EXPECT_FALSE(RunTogether(sheet.words[a], sheet.words[b]))
@@ -69,7 +110,7 @@ void CheckSheets(const std::vector<Sheet>& sheets, const std::vector<CVersuch*>&
             }
         }
         for (const Word& w : sheet.words) {
-            if (IsNumber(w.text))
+            if (IsNumber(w.text) || kept.Crossing(current, w))
                 continue;
             for (const Rule& rule : sheet.rules)
                 EXPECT_FALSE(Crosses(rule, w))
@@ -154,7 +195,7 @@ std::vector<CVersuch> LimitRecords(std::vector<CVersuch>& samples)
         return PageLettersOf(r).find('A') != std::string::npos && !r.IsWashedSieving()
             && r.GetFieldPart(Fld::GradingResults, Grading::SetUp) != "1";
     };
-    limits.reserve(16);
+    limits.reserve(20);
     const std::string& customer = kCustomer;
     const std::string& regulation = kRegulation;
     const std::string remark = "Probe vom Förderband nach der Siebanlage entnommen#CRLF#zweite Zeile#CRLF#"
@@ -293,6 +334,54 @@ std::vector<CVersuch> LimitRecords(std::vector<CVersuch>& samples)
         r.SetFieldPart(Fld::Basic, Basic::TestNumber, "99-LIM-012");
         limits.push_back(r);
     }
+    // Railway ballast, dry, whose 63 and 50 mm passings are tolerated: the note beside the
+    // table and the three sample masses, 10 kg without loss.
+    if (CVersuch* r = copy(
+            [](const CVersuch& v) {
+                return v.IsGleisschotterTest() && !v.IsWashedSieving()
+                    && v.GetFieldPart(Fld::GradingResults, Grading::SieveLabels)
+                    == "80.0;63.0;50.0;40.0;31.5;22.4;0.5;< 0.5";
+            },
+            "99-LIM-014")) {
+        r->SetFieldPart(Fld::MaterialTexts, Marks::BallastTolerance, "1");
+        const std::pair<int, const char*> grading[] = {
+            {Grading::Passings, "100.0;100.0;99.6;52.0;13.0;2.0;0.5;0.0"},
+            {Grading::Masses, "0.0;0.0;40.0;4760.0;3900.0;1100.0;150.0;50.0"},
+            {Grading::Percentages, "0.0;0.0;0.4;47.6;39.0;11.0;1.5;0.5"},
+            {Grading::PassingTexts, "100.0;100.0;99.6;52.0;13.0;2.0;0.5;-"},
+            {Grading::SampleMass, "10000.0"},
+            {Grading::MassBefore, "10000.0"},
+            {Grading::Loss, "0.0"},
+            {Grading::MassSum, "10000.0"}};
+        for (const auto& [part, text] : grading)
+            r->SetFieldPart(Fld::GradingResults, part, text);
+        // The tolerated sieves fail their category; the others hold the new passings.
+        std::string groups = r->GetFieldPart(Fld::ShapeSettings, 0);
+        for (const auto& [from, to] : {std::pair{"@63@98.6@97-99@2@", "@63@100.0@97-99@1@"},
+                                       {"@50@83.4@65-99@2@", "@50@99.6@65-99@1@"},
+                                       {"@31.5@12.7@", "@31.5@13.0@"},
+                                       {"@22.4@1.5@", "@22.4@2.0@"},
+                                       {"@0.5@0.2@", "@0.5@0.5@"}})
+            CStringTool::FindReplace(groups, from, to, true);
+        r->SetFieldPart(Fld::ShapeSettings, 0, groups);
+    }
+    // Organic matter, lighter than the reference: the longest colour sentence.
+    if (CVersuch* r = copy(pageA, "99-LIM-015"))
+        r->SetFieldRaw(Fld::Organic,
+                       "farblos bis gelb|0|Farbe: farblos bis gelb; heller als Farbbezugslösung|"
+                       "Frei von organischen Stoffen/nur unbedenkliche Mengen.|1");
+    // The older crushed-faces form (no method stored), its fractions labelled from part 8.
+    if (CVersuch* r = copy(
+            [](const CVersuch& v) {
+                return PageLettersOf(v).find('C') != std::string::npos && !v.GetFieldPart(Fld::Crushed, 20).empty();
+            },
+            kOlderCrushedFaces)) {
+        r->SetFieldPart(Fld::Crushed, 19, "");
+        r->SetFieldPart(Fld::Crushed, 8,
+                        "4/5,6\xC2\xBF"
+                        "5,6/8\xC2\xBF"
+                        "8/11,2");
+    }
     return limits;
 }
 
@@ -306,7 +395,7 @@ void PrintAndCheck(const std::string& suite, const char* keep)
     std::string made;
     for (const CVersuch& r : limits)
         made += r.GetFieldPart(Fld::Basic, Basic::TestNumber) + " ";
-    ASSERT_EQ(limits.size(), 13u) << "a sample record to start a limit case from is missing: " << made;
+    ASSERT_EQ(limits.size(), 16u) << "a sample record to start a limit case from is missing: " << made;
     const std::string& customer = kCustomer;
     const std::string& regulation = kRegulation;
 
@@ -379,6 +468,21 @@ void PrintAndCheck(const std::string& suite, const char* keep)
         EXPECT_NE(textOf["99-LIM-010"].find(word), std::string::npos) << word;
     for (const char* word : {"Änderung", "Verladeanlage", "Westwind", "Nordost,"})
         EXPECT_NE(textOf["99-LIM-013"].find(word), std::string::npos) << word;
+    // The tolerance note and the three sample masses beside it, the organic sentence and the
+    // older form's row labels, whole.
+    const std::string note = MakeTranslatedText(6272, "Die Körnung erfüllt die Anforderungen") + " "
+        + MakeTranslatedText(6277, "bis 100 M.-% toleriert.") + " " + MakeTranslatedText(6131, "Probe vor Siebung")
+        + " " + MakeTranslatedText(6133, "Probe nach Siebung");
+    for (const std::string& token : Tokens(note))
+        EXPECT_NE(textOf["99-LIM-014"].find(token), std::string::npos) << token;
+    const std::vector<std::string> ballast = Tokens(textOf["99-LIM-014"]);
+    EXPECT_GE(std::count(ballast.begin(), ballast.end(), "10000"), 2); // before and after sieving
+    for (const std::string& token :
+         Tokens(MakeTranslatedText(kTextOrganicLighter, "heller als Farbbezugslösung") + " "
+                + MakeTranslatedText(kTextOrganicHarmless, "Frei von organischen Stoffen/nur unbedenkliche Mengen.")))
+        EXPECT_NE(textOf["99-LIM-015"].find(token), std::string::npos) << token;
+    EXPECT_NE(textOf[kOlderCrushedFaces].find(MakeTranslatedText(kTextOlderRequiredMet, "Sollw. erfüllt?")),
+              std::string::npos);
     // The basic-data editor's "not chosen" prints as nothing beside "Prüfart:".
     for (std::size_t i = 0; i < sheets.size(); ++i) {
         for (const Word& label : sheets[i].words) {
