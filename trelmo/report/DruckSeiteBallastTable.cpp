@@ -136,7 +136,9 @@ void CDruckSeite::PrintBallastSieveTable(DeviceContext& dc)
     const bool massesBeside = grading(Grading::SetUp) != "1";
     const int clearTop = massesBeside ? Y - 320 * (SievingDataRows() - 1) - 330 : Y + 30;
     const int noteY = std::min(Y, clearTop - 30);
-    const int verdictY = std::min(Y - 1020, clearTop - 50);
+    // The verdict stands beside the note's middle; masses that reach its line take it down with
+    // the note.
+    const int verdictY = clearTop < Y - 1020 + 50 ? noteY - 1020 : Y - 1020;
     m_besideTableBottom = verdictY + 50 - 2 * 330;
     if (r.HasBallastSieveTolerance()) {
         m_besideTableBottom = noteY - 1720 - 330;
