@@ -8,10 +8,10 @@
 #include "grano/GranoTextIds.h"
 #include "trelmo/records/RecordFields.h"
 #include "trelmo/records/SiebTransferFile.h"
+#include "trelmo/records/StoreDamage.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 
 namespace {
 
@@ -74,12 +74,7 @@ void GranoSession::TellReadFindings(const std::vector<int>& damagedFields, bool 
         text += "\n"
             + TranslatedText(kTextGranoDamagedLines,
                              "Die Übergabedatei ist beschädigt. Diese Zeilen können so in keinem Feld stehen:");
-        for (std::size_t i = 0; i < damagedFields.size(); ++i) {
-            char number[8];
-            std::snprintf(number, sizeof number, "%02d", damagedFields[i]);
-            text += (i ? ", " : " ") + std::string(number);
-        }
-        text += "\n"
+        text += " " + StoreDamage::LineNumbers(damagedFields) + "\n"
             + TranslatedText(kTextGranoDamagedLinesKept,
                              "Sie werden unverändert zurückgeschrieben, solange die Siebung nicht geändert wird.");
     }

@@ -34,7 +34,6 @@ public:
     int GetMode() const { return m_mode; }
 
 private:
-    double m_epsilon = 0.00001;
     int m_length = 0;
     double m_minimum = 0.0;
     double m_maximum = 0.0;

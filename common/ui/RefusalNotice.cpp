@@ -1,7 +1,7 @@
 #include "common/ui/RefusalNotice.h"
 
-#include "common/ui/DialogTools.h"
 #include "common/platform/MessageBoxHandler.h"
+#include "common/ui/DialogTools.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -50,6 +50,17 @@ void DropWaitingIn(const QWidget* window)
     queue.erase(std::remove_if(queue.begin(), queue.end(),
                                [window](const Waiting& w) { return !w.window || w.window.data() == window; }),
                 queue.end());
+}
+
+// A cancelled dialog discards the value, so its refusals are not told. Connected once per
+// dialog, for as long as the dialog lives, however many refusals wait in it.
+void DropWhenCancelled(QDialog* dialog)
+{
+    static const char* const kConnected = "qaloRefusalsDroppedOnCancel";
+    if (dialog->property(kConnected).toBool())
+        return;
+    dialog->setProperty(kConnected, true);
+    QObject::connect(dialog, &QDialog::rejected, dialog, [dialog] { DropWaitingIn(dialog); });
 }
 
 // Takes the matching refusals out before any box runs: a box's own event loop may tell or
@@ -128,10 +139,9 @@ void CRefusalNotice::Tell(const std::string& text, QWidget* window, const QLineE
         return;
     }
     Queue().push_back({text, caption, window, edit});
-    QTimer* poller = Poller();
-    // A cancelled dialog discards the value, so its refusal is not told.
     if (auto* dialog = qobject_cast<QDialog*>(window))
-        QObject::connect(dialog, &QDialog::rejected, poller, [dialog] { DropWaitingIn(dialog); });
+        DropWhenCancelled(dialog);
+    QTimer* poller = Poller();
     if (poller)
         poller->start(0);
 }

@@ -39,9 +39,6 @@ constexpr int kTextNewerVersion = 5060;
 constexpr const char* kStoreName = "data.db";
 constexpr const char* kTempName = "data_tmp.db";
 constexpr int kAttempts = 3;
-// Files are read and written in pieces of this size: a store of any size needs little
-// memory beyond its records, and no large buffer has to be paged in first.
-constexpr size_t kChunk = size_t(1) << 20;
 
 std::string Quoted(const fs::path& path)
 {
@@ -101,7 +98,7 @@ void AppendRecords(std::string& out, const RecordRefs& records, std::size_t begi
     }
 }
 
-// Records formatted by one thread at a time (about half a piece of kChunk), and the threads
+// Records formatted by one thread at a time (about half a megabyte), and the threads
 // that format: a few keep up with the disk, and the slices of two rounds stay small beside
 // the records in memory.
 constexpr std::size_t kRecordsPerSlice = 256;

@@ -3,7 +3,6 @@
 #include "common/CompactDate.h"
 #include "common/StringTool.h"
 #include "common/Translate.h"
-#include "trelmo/records/StoredTextIds.h"
 #include "common/kurve/MaterialRecord.h"
 #include "common/platform/FileIo.h"
 #include "common/platform/FileOps.h"
@@ -11,6 +10,7 @@
 #include "trelmo/records/RecordFields.h"
 #include "trelmo/records/StatisticsRows.h"
 #include "trelmo/records/StatisticsValues.h"
+#include "trelmo/records/StoredTextIds.h"
 #include "trelmo/records/Versuch.h"
 
 #include <cerrno>

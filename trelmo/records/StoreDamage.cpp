@@ -14,19 +14,6 @@ std::string Filled(int id, const char* german, const std::string& first, const s
     return text;
 }
 
-// Line numbers as the store writes them: "05, 17".
-std::string LineNumbers(const std::vector<int>& numbers)
-{
-    std::string text;
-    for (const int n : numbers) {
-        if (!text.empty())
-            text += ", ";
-        text += static_cast<char>('0' + n / 10);
-        text += static_cast<char>('0' + n % 10);
-    }
-    return text;
-}
-
 std::string RecordLine(const StoreDamage::Record& record)
 {
     const std::string number = std::to_string(record.number);
@@ -37,11 +24,11 @@ std::string RecordLine(const StoreDamage::Record& record)
     if (record.lines != StoreDamage::kWholeRecordLines)
         what.push_back(Filled(kTextStoreRecordLines, "%1 Zeilen statt 33", std::to_string(record.lines)));
     if (!record.missing.empty())
-        what.push_back(
-            Filled(kTextStoreMissingLines, "fehlende Zeilen, leer gelassen: %1", LineNumbers(record.missing)));
+        what.push_back(Filled(kTextStoreMissingLines, "fehlende Zeilen, leer gelassen: %1",
+                              StoreDamage::LineNumbers(record.missing)));
     if (!record.repeated.empty())
         what.push_back(Filled(kTextStoreRepeatedLines, "doppelte Zeilennummern, nur die erste Zeile gelesen: %1",
-                              LineNumbers(record.repeated)));
+                              StoreDamage::LineNumbers(record.repeated)));
     if (record.unnumbered > 0)
         what.push_back(Filled(kTextStoreUnnumberedLines, "Zeilen ohne gültige Nummer, nicht gelesen: %1",
                               std::to_string(record.unnumbered)));
@@ -53,6 +40,18 @@ std::string RecordLine(const StoreDamage::Record& record)
 }
 
 } // namespace
+
+std::string StoreDamage::LineNumbers(const std::vector<int>& numbers)
+{
+    std::string text;
+    for (const int n : numbers) {
+        if (!text.empty())
+            text += ", ";
+        text += static_cast<char>('0' + n / 10);
+        text += static_cast<char>('0' + n % 10);
+    }
+    return text;
+}
 
 std::string StoreDamage::Text(std::size_t limit) const
 {

@@ -29,6 +29,9 @@ struct StoreDamage
 
     bool Any() const { return !records.empty() || strayLines > 0; }
 
+    // Line numbers as the store and the hand-over file write them: "05, 17".
+    static std::string LineNumbers(const std::vector<int>& numbers);
+
     // The records concerned and the stray lines, one line each in the language chosen; at most
     // limit records, then how many more.
     std::string Text(std::size_t limit = 20) const;

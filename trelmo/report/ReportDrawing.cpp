@@ -24,17 +24,6 @@ std::size_t NextCharEnd(const std::string& text, std::size_t pos)
 
 } // namespace
 
-void TextOutCentredInRect(DeviceContext& dc, const Rect& rect, const std::string& text)
-{
-    const unsigned previousAlign = dc.SetTextAlign(TextAlign::Center | TextAlign::Top);
-    // The text's top half its height above the middle: up is +y on report pages, -y on screen.
-    const int half = dc.GetTextExtent(text).cy / 2;
-    const int middle = (rect.top + rect.bottom) / 2;
-    dc.TextOut((rect.left + rect.right) / 2, dc.GetMapMode() == MapMode::HiMetric ? middle + half : middle - half,
-               text);
-    dc.SetTextAlign(previousAlign);
-}
-
 void TextOutCentredFitted(DeviceContext& dc, int x1, int x2, int y, const std::string& text)
 {
     // Half a millimetre stays free beside each rule.

@@ -10,9 +10,6 @@
 
 class DeviceContext;
 
-// The text once at the middle of the rectangle, across and up and down (integer midpoints, the
-// text's cell height from the selected font); the alignment is put back afterwards.
-void TextOutCentredInRect(DeviceContext& dc, const Rect& rect, const std::string& text);
 // The text at the middle of two x positions at y, with the alignment the caller set, in a
 // smaller font when the selected one would take the text up to a rule at either position (a
 // translation, mostly); the font is put back afterwards. Without the fitting, the owner is

@@ -9,6 +9,7 @@
 #include "trelmo/records/StoredTextIds.h"
 #include "trelmo/report/ReportDrawing.h"
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -192,22 +193,29 @@ std::string FileStamp(const std::filesystem::path& path)
     return path.string() + "|" + std::to_string(size) + "|" + std::to_string(time.time_since_epoch().count());
 }
 
+std::atomic<StoredProgramText::Clock> g_clock{nullptr};
+
+std::chrono::steady_clock::time_point Now()
+{
+    const StoredProgramText::Clock clock = g_clock.load();
+    return clock ? clock() : std::chrono::steady_clock::now();
+}
+
 // The spellings, read again only when the language or one of its files changed: a page asks
 // for every label it prints, and each look-up would search the whole file. The files are
 // looked at no more than once a second for the same language settings, since a page of many
 // labels would otherwise spend more on finding them than on drawing itself.
 std::shared_ptr<const SpellingTable> KnownSpellings()
 {
-    using Clock = std::chrono::steady_clock;
     static std::mutex mutex;
     static std::string cachedSettings;
     static std::string cachedKey;
-    static Clock::time_point checkedAt;
+    static std::chrono::steady_clock::time_point checkedAt;
     static std::shared_ptr<const SpellingTable> cached;
     const std::string settings = Language().LanguageCode + "|" + Language().ProgramFolder.string();
     {
         std::lock_guard<std::mutex> lock(mutex);
-        if (cached && settings == cachedSettings && Clock::now() - checkedAt < std::chrono::seconds(1))
+        if (cached && settings == cachedSettings && Now() - checkedAt < std::chrono::seconds(1))
             return cached;
     }
     const std::filesystem::path current = LanguageFilePath();
@@ -221,7 +229,7 @@ std::shared_ptr<const SpellingTable> KnownSpellings()
             + FileStamp(current.parent_path() / "QaloLang-en.txt");
     }
     cachedSettings = settings;
-    checkedAt = Clock::now();
+    checkedAt = Now();
     return cached;
 }
 
@@ -347,4 +355,9 @@ std::string StoredProgramText::RequirementNote(const std::string& stored)
         return stored;
     return Printed(kTextNoteRequired) + limit + (notMet ? Printed(kTextNoteNot) : std::string())
         + Printed(kTextNoteMet);
+}
+
+void StoredProgramText::SetClock(Clock clock)
+{
+    g_clock.store(clock);
 }

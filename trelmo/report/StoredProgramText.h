@@ -8,6 +8,7 @@
 // that id. Anything else (names, remarks, typed texts, a label of no program text) prints as
 // stored. The record is never changed.
 
+#include <chrono>
 #include <initializer_list>
 #include <string>
 
@@ -27,4 +28,9 @@ public:
     // The note under a characteristic value: "Soll <limit> [nicht ]erfüllt" in either
     // language; the limit stays as stored.
     static std::string RequirementNote(const std::string& stored);
+
+    // The clock that spaces the looks at the language files (a second apart); nullptr is the
+    // steady clock. Tests move their own clock on instead of waiting.
+    using Clock = std::chrono::steady_clock::time_point (*)();
+    static void SetClock(Clock clock);
 };

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 namespace {
@@ -133,4 +134,33 @@ TEST(StoredProgramText, RequirementNoteKeepsItsLimit)
     Language().PrintGerman = true;
     for (const LabelCase& c : cases)
         EXPECT_EQ(StoredProgramText::RequirementNote(c.stored), c.german) << c.stored;
+}
+
+// A translator's change to a language file is recognised a second after the last look at the
+// files, and not before: a page's many labels share one look.
+TEST(StoredProgramText, AChangedLanguageFileIsLookedAtAgainASecondLater)
+{
+    static std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
+    struct TestClock
+    {
+        TestClock()
+        {
+            StoredProgramText::SetClock([] { return now; });
+        }
+        ~TestClock() { StoredProgramText::SetClock(nullptr); }
+    } clock;
+    LanguageTestFolder language;
+    Language().PrintGerman = true;
+    const auto write = [&language](const std::string& english) {
+        language.Write(LanguageTestFolder::Header()
+                       + "\r\n[MsgString]\r\nIDS-5180-de=Wassergehalt\r\nIDS-5180=" + english + "\r\n");
+    };
+    write("Water content");
+    EXPECT_EQ(StoredProgramText::Label("Water content [%]:"), "Wassergehalt [%]:");
+    write("Moisture content");
+    now += std::chrono::milliseconds(900);
+    EXPECT_EQ(StoredProgramText::Label("Moisture content [%]:"), "Moisture content [%]:");
+    now += std::chrono::milliseconds(200);
+    EXPECT_EQ(StoredProgramText::Label("Moisture content [%]:"), "Wassergehalt [%]:");
+    EXPECT_EQ(StoredProgramText::Label("Water content [%]:"), "Water content [%]:");
 }
