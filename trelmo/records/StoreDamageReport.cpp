@@ -26,7 +26,7 @@ constexpr std::size_t kNamedAtMost = 20;
 // A record's test number, or its ID where it has none.
 std::string_view NameOf(const CVersuch& record)
 {
-    const std::string_view name = record.FieldPartView(Fld::Basic, Basic::TestNumber);
+    const std::string_view name = record.KnownTestNumber();
     return name.empty() ? record.FieldPartView(Fld::Id, IdField::Id) : name;
 }
 

@@ -511,7 +511,7 @@ void ReadPiece(const Source& source, Piece& piece, bool last, const ReadOptions&
         damaged.unnumbered = check.unnumbered;
         damaged.missing = check.Missing();
         if (kept)
-            damaged.testNumber = std::string(piece.records.back().FieldPartView(Fld::Basic, Basic::TestNumber));
+            damaged.testNumber = std::string(piece.records.back().KnownTestNumber());
         piece.damaged.push_back(std::move(damaged));
     };
     std::string_view line;

@@ -7,11 +7,11 @@
 #include "common/StringTool.h"
 #include "common/Translate.h"
 #include "common/kurve/BuiltInMaterials.h"
-#include "common/kurve/MaterialRecord.h"
 #include "common/kurve/PunktArray.h"
 #include "common/kurve/RequirementToken.h"
 #include "common/platform/FileSystem.h"
 #include "trelmo/records/BasicDataTextIds.h"
+#include "trelmo/records/VersuchTextParts.h"
 
 #include <algorithm>
 #include <array>
@@ -21,132 +21,15 @@
 
 namespace {
 
-constexpr std::size_t npos = std::string::npos;
-
-// Part n of a text split at separator; empty when missing.
-std::string_view Part(std::string_view text, char separator, int n)
-{
-    if (n < 0)
-        return {};
-    std::size_t start = 0;
-    for (int i = 0; i < n; ++i) {
-        const std::size_t p = text.find(separator, start);
-        if (p == npos)
-            return {};
-        start = p + 1;
-    }
-    const std::size_t end = text.find(separator, start);
-    return text.substr(start, end == npos ? npos : end - start);
-}
-
-// Group n: the text between the n-th '{' and the '}' after it.
-std::string_view Group(std::string_view text, int n)
-{
-    if (n < 0)
-        return {};
-    std::size_t from = 0;
-    for (int i = 0;; ++i) {
-        const std::size_t open = text.find('{', from);
-        if (open == npos)
-            return {};
-        const std::size_t close = text.find('}', open + 1);
-        if (close == npos)
-            return {};
-        if (i == n)
-            return text.substr(open + 1, close - open - 1);
-        from = open + 1;
-    }
-}
-
-// Replaces part n of text (split at separator), padding with empty parts.
-void SetPart(std::string& text, char separator, int n, std::string_view value)
-{
-    std::size_t start = 0;
-    for (int i = 0; i < n; ++i) {
-        const std::size_t p = text.find(separator, start);
-        if (p == npos) {
-            text.append(static_cast<std::size_t>(n - i), separator);
-            text.append(value);
-            return;
-        }
-        start = p + 1;
-    }
-    const std::size_t end = text.find(separator, start);
-    text.replace(start, (end == npos ? text.size() : end) - start, value);
-}
-
-// The first N parts of a text split at separator, as Part gives them, found in one pass.
-template <int N>
-class PartViews
-{
-public:
-    PartViews(std::string_view text, char separator)
-    {
-        std::size_t start = 0;
-        for (int i = 0; i < N; ++i) {
-            const std::size_t end = text.find(separator, start);
-            m_parts[static_cast<std::size_t>(i)] = text.substr(start, end == npos ? npos : end - start);
-            if (end == npos)
-                break;
-            start = end + 1;
-        }
-    }
-    std::string_view operator[](int n) const { return m_parts[static_cast<std::size_t>(n)]; }
-
-private:
-    std::array<std::string_view, N> m_parts{};
-};
-
-// CVersuch::FormatDisplayDate written into out (at least 19 characters); returns the length.
-std::size_t DisplayDate(std::string_view stored, char* out)
-{
-    if (stored.size() < 8) {
-        std::copy(stored.begin(), stored.end(), out);
-        return stored.size();
-    }
-    std::size_t n = 0;
-    const auto put = [&](std::size_t at, std::size_t count) {
-        std::memcpy(out + n, stored.data() + at, count);
-        n += count;
-    };
-    put(0, 4);
-    out[n++] = '-';
-    put(4, 2);
-    out[n++] = '-';
-    put(6, 2);
-    if (stored.size() >= 14) {
-        out[n++] = ' ';
-        put(8, 2);
-        out[n++] = ':';
-        put(10, 2);
-        out[n++] = ':';
-        put(12, 2);
-    }
-    return n;
-}
-
-// What a part may not hold: the store and customer files separate with "~" and "$".
-std::string PartValue(std::string value)
-{
-    for (char& c : value) {
-        if (c == '~' || c == '|' || c == '$')
-            c = '#';
-    }
-    return value;
-}
+using versuch_text::Group;
+using versuch_text::npos;
+using versuch_text::Part;
+using versuch_text::PartValue;
+using versuch_text::SetPart;
 
 bool Contains(std::string_view text, std::string_view part)
 {
     return text.find(part) != npos;
-}
-
-std::string MaterialIdOfKey(const std::string& key)
-{
-    const std::size_t open = key.find('[');
-    if (open == npos)
-        return std::string();
-    const std::size_t close = key.find(']', open + 1);
-    return key.substr(open + 1, close == npos ? npos : close - open - 1);
 }
 
 std::string LocalTimeText(const char* format)
@@ -215,10 +98,10 @@ bool CVersuch::ReplaceField(int i, std::string_view text)
     const std::string_view old(m_text.get(), total);
     buffer->append(old.substr(0, begin)).append(text).append(old.substr(end));
     const std::int64_t delta = static_cast<std::int64_t>(text.size()) - static_cast<std::int64_t>(end - begin);
+    NoteSourceChanges(i, old.substr(begin, end - begin), text);
     for (std::size_t k = static_cast<std::size_t>(i); k < m_ends.size(); ++k)
         m_ends[k] = static_cast<std::uint32_t>(m_ends[k] + delta);
     m_text = size == 0 ? nullptr : std::shared_ptr<const char>(buffer, buffer->data());
-    m_asRead = false;
     return true;
 }
 
@@ -232,22 +115,11 @@ bool CVersuch::SetFieldRaw(int i, std::string text)
     return ReplaceField(i, text);
 }
 
-namespace {
-
-// The first ';' of field 18 is dropped when it does not stand first (how older stores were read).
-std::size_t Field18Semicolon(std::string_view text)
-{
-    const std::size_t semicolon = text.find(';');
-    return semicolon != npos && semicolon >= 1 ? semicolon : npos;
-}
-
-} // namespace
-
 bool CVersuch::SetField(int i, std::string text)
 {
-    if (i == 18) {
-        const std::size_t semicolon = Field18Semicolon(text);
-        if (semicolon != npos)
+    if (i == Fld::MaterialTexts) {
+        const std::size_t semicolon = text.find(';');
+        if (semicolon != npos && semicolon >= 1)
             text.erase(semicolon, 1);
     }
     return SetFieldRaw(i, std::move(text));
@@ -264,11 +136,13 @@ void CVersuch::AssignFields(std::shared_ptr<char> text, const std::array<std::ui
     }
     char* data = text.get();
     m_text = m_ends.back() == 0 ? nullptr : std::move(text);
-    const std::size_t semicolon = reading == Reading::Whole ? Field18Semicolon(GetField(18)) : npos;
+    m_asRead = reading == Reading::AsRead;
+    m_changedSources = 0;
+    const std::size_t semicolon = m_asRead ? npos : DroppedSemicolon();
     if (semicolon != npos) {
-        const std::size_t at = FieldBegin(18) + semicolon;
+        const std::size_t at = FieldBegin(Fld::MaterialTexts) + semicolon;
         std::memmove(data + at, data + at + 1, m_ends.back() - at - 1);
-        for (std::size_t k = 18; k < m_ends.size(); ++k)
+        for (std::size_t k = Fld::MaterialTexts; k < m_ends.size(); ++k)
             --m_ends[k];
     }
     // Rare: a stored line holds a lone CR, which is kept as "#CRLF#".
@@ -280,8 +154,8 @@ void CVersuch::AssignFields(std::shared_ptr<char> text, const std::array<std::ui
                 ReplaceField(i, field);
             }
         }
+        m_changedSources = 0; // as read: no one changed a source
     }
-    m_asRead = reading == Reading::AsRead;
 }
 
 void CVersuch::MoveText(std::shared_ptr<char> at)
@@ -486,151 +360,6 @@ void CVersuch::FillPointArray(CPunktArray& points) const
         if (passing != "100.0x" && Part(passings, ';', i + 1) == "100.0")
             continue;
         points.Add(ParseDouble(std::string(sieve)), y);
-    }
-}
-
-void CVersuch::UpdateListTexts()
-{
-    if (m_asRead)
-        return;
-    // Only the classifying texts of the material copy are shown: they are read as parsing the
-    // whole copy would give them, without building the material record (this runs for every
-    // record when the list fills).
-    const std::string_view material = GetField(25);
-    const std::string_view head = Group(material, 1);
-    const std::string_view specs = Group(material, 3);
-    std::string id(Part(head, '|', 0));
-    std::string name(Part(head, '|', 1));
-    std::string spez1(Part(specs, '|', 0));
-    std::string spez2(Part(specs, '|', 1));
-    std::string spez3(Part(specs, '|', 2));
-    std::string ctime;
-    DeriveMaterialSpecifications(id, name, spez1, spez2, spez3, ctime);
-
-    const std::string_view line = GetField(5);
-    std::string designation;
-    if (line.empty()) {
-        // Only a damaged store leaves a record without its material line: the designation it
-        // was saved with is all that is left of the material's name, so it stays.
-        designation = std::string(Part(GetField(18), '|', 0));
-    } else {
-        designation = std::string(Part(line, ';', 2)) + " " + std::string(Part(line, ';', 6)) + " "
-            + std::string(Part(line, ';', 7));
-        CStringTool::FindReplace(designation, "  ", " ", true);
-        designation.erase(designation.find_last_not_of(' ') + 1);
-    }
-
-    // The basic data split once: the list reads eleven of its parts.
-    const PartViews<21> basic(GetField(1), '|');
-    // Sixteen parts; part 1 stays empty. "~", "|" and "$" become "#", as in every part.
-    std::string texts;
-    texts.reserve(256);
-    const auto add = [&texts](std::string_view value) {
-        const std::size_t at = texts.size();
-        texts.append(value);
-        for (std::size_t i = at; i < texts.size(); ++i) {
-            const char c = texts[i];
-            if (c == '~' || c == '|' || c == '$')
-                texts[i] = '#';
-        }
-    };
-    const auto date = [&](int n) {
-        char shown[20];
-        add(std::string_view(shown, DisplayDate(basic[n], shown)));
-    };
-    add(basic[0]);
-    texts += '|';
-    for (const std::string_view value :
-         {std::string_view(spez3), std::string_view(spez1), std::string_view(designation), std::string_view(spez2),
-          basic[20], basic[7], basic[8]}) {
-        texts += '|';
-        add(value);
-    }
-    for (const int n : {9, 11}) {
-        texts += '|';
-        date(n);
-    }
-    for (const int n : {12, 17, 18}) {
-        texts += '|';
-        add(basic[n]);
-    }
-    for (const int n : {5, 6}) {
-        texts += '|';
-        date(n);
-    }
-    // Only a damaged store leaves a record without its basic data: the list's texts of them
-    // (test number, customer, dates, place) are then all that is left, so they stay as saved.
-    if (GetField(1).empty()) {
-        const std::string_view cached = GetField(30);
-        std::string kept;
-        for (int k = 0; k < 16; ++k) {
-            const bool fromBasic = k == 0 || k >= 6;
-            if (k > 0)
-                kept += '|';
-            kept.append(fromBasic ? Part(cached, '|', k) : Part(texts, '|', k));
-        }
-        texts = std::move(kept);
-    }
-    SetFieldRaw(30, std::move(texts));
-    // Field 18 is rewritten only when its first two parts differ: on a fill of the list
-    // nearly every record has them already.
-    const std::string_view marks = GetField(18);
-    const std::size_t bar = marks.find('|');
-    if (bar == npos || marks.substr(0, bar) != PartValue(designation) || Part(marks, '|', 1) != PartValue(spez2)) {
-        SetFieldPart(18, 0, designation);
-        SetFieldPart(18, 1, spez2);
-    }
-}
-
-void CVersuch::UpgradeLoadedRecord()
-{
-    if (m_asRead)
-        return;
-    const std::string id = MaterialIdOfKey(GetMaterialKey());
-    std::string ctime; // the derived creation time has no place in a record
-
-    // The fields are read in place; each view is used only until its field is replaced.
-    // The cached list texts.
-    const std::string_view list = GetField(30);
-    std::string spez3(Part(list, '|', 2));
-    std::string spez1(Part(list, '|', 3));
-    std::string name(Part(list, '|', 4));
-    std::string spez2(Part(list, '|', 5));
-    if (DeriveMaterialSpecifications(id, name, spez1, spez2, spez3, ctime)) {
-        std::string texts = std::string(Part(list, '|', 0)) + "|" + std::string(Part(list, '|', 1));
-        for (const std::string& value : {spez3, spez1, name, spez2})
-            texts += "|" + PartValue(value);
-        for (int k = 6; k <= 15; ++k)
-            texts += "|" + std::string(Part(list, '|', k));
-        SetFieldRaw(30, std::move(texts));
-    }
-
-    // The material texts of field 18.
-    const std::string_view marks = GetField(18);
-    std::string designation(Part(marks, '|', 0));
-    std::string standard(Part(marks, '|', 1));
-    if (DeriveMaterialSpecifications(id, designation, spez1, standard, spez3, ctime)) {
-        std::size_t rest = marks.find('|');
-        rest = rest == npos ? npos : marks.find('|', rest + 1);
-        std::string field = PartValue(designation) + "|" + PartValue(standard);
-        if (rest != npos)
-            field.append(marks, rest, npos);
-        SetFieldRaw(18, std::move(field));
-    }
-
-    // The designation of the material line.
-    const std::string_view line = GetField(5);
-    std::string lineName(Part(line, ';', 2));
-    if (DeriveMaterialSpecifications(id, lineName, spez1, standard, spez3, ctime)) {
-        std::string changed(line);
-        SetPart(changed, ';', 2, lineName);
-        SetFieldRaw(5, std::move(changed));
-    }
-
-    // Records from before the sieving mode was stored carry "x".
-    if (Part(GetField(7), '|', 2) == "x") {
-        const std::size_t dry = std::string(Part(GetField(5), ';', 2)).find("Trockensiebung");
-        SetDrySieving(dry != npos && dry >= 1);
     }
 }
 

@@ -42,10 +42,9 @@ public:
     // For readers of many records.
     void AssignFields(std::shared_ptr<char> text, const std::array<std::uint32_t, FieldCount>& ends,
                       Reading reading = Reading::Whole);
-    // Read damaged and not changed since. Such a record derives nothing from its other fields
-    // (UpdateListTexts, UpgradeLoadedRecord do nothing): a field read empty or misplaced would
-    // otherwise empty the texts that survived the damage (material name, test number, customer)
-    // on the next save. The first change of any field ends it.
+    // Read damaged: a field read empty or misplaced would otherwise rebuild the texts that
+    // survived the damage (material name, test number, customer) from nothing, so such a
+    // record derives a text only from a source that was changed since (see DerivesFrom).
     bool KeepsLinesAsRead() const { return m_asRead; }
     // Bytes of all field texts together.
     std::size_t TextSize() const { return m_ends.back(); }
@@ -116,12 +115,28 @@ public:
     // The record's measured grading as points (sieve in mm, passing in %), largest sieve
     // first, with the coarse run of 100 % passings reduced to its finest sieve.
     void FillPointArray(CPunktArray& points) const;
-    // Rebuilds the cached list texts (field 30) and field 18 parts 0 and 1 (not while
-    // KeepsLinesAsRead).
+    // Each text the record derives (list texts, material texts) comes from one source, a whole
+    // field or a "|" part of one, and is rebuilt only while the record DerivesFrom that source;
+    // otherwise it stays as it stands. The sources: VersuchDerivedTexts.cpp.
+    struct TextSource
+    {
+        static constexpr int kWholeField = -1;
+        int field;
+        int part = kWholeField;
+    };
+    // Whether the texts made of source (the whole of a field, or a part of the basic data) are
+    // rebuilt from it now: when a setter changed it since the record was read, or else when it
+    // holds text and the record was read whole. A source that a damaged store left empty
+    // derives nothing at any later start; the user's change of it (an editor's OK, an import)
+    // does, even when it empties it.
+    bool DerivesFrom(TextSource source) const;
+    // Rebuilds the cached list texts (field 30) and field 18 parts 0 and 1, each from its source.
     void UpdateListTexts();
-    // Completes old records once when they are loaded (derived material texts, "x" sieving;
-    // not while KeepsLinesAsRead).
+    // Completes old records once when they are loaded (derived material texts, "x" sieving),
+    // when the material line is a source.
     void UpgradeLoadedRecord();
+    // The test number; of a record whose basic data were lost, the copy its list texts kept.
+    std::string_view KnownTestNumber() const;
 
     // --- Helpers of the statistics and the report ------------------------------------------
     std::string GetPartMarkedByStatus(int i, int n, const std::string& listText, const std::string& key) const;
@@ -173,6 +188,16 @@ private:
     std::size_t FieldBegin(int i) const { return i == 0 ? 0 : m_ends[static_cast<std::size_t>(i - 1)]; }
     // Puts text in place of field i; false when the record would outgrow its offsets.
     bool ReplaceField(int i, std::string_view text);
+    // Notes which sources of derived texts a change of field i from before to after changed.
+    void NoteSourceChanges(int i, std::string_view before, std::string_view after);
+    // The bit of m_changedSources that stands for source.
+    static std::uint64_t SourceBit(TextSource source);
+    // DerivesFrom for the source of that bit, whose text is sourceText.
+    bool Derives(std::uint64_t bit, std::string_view sourceText) const;
+    // The position of field 18's first ";" (not at position 0), which a whole read drops, or
+    // npos where it stays: in part 0 or 1 while that part's source derives nothing, as no
+    // rebuild would give it back.
+    std::size_t DroppedSemicolon() const;
 
     // Field i is m_text.get()[FieldBegin(i), m_ends[i]).
     std::shared_ptr<const char> m_text;
@@ -180,6 +205,8 @@ private:
     // Loaded only for printing, and shared by copies: the bitmap is never changed once read.
     std::shared_ptr<const CDib> m_signature;
     bool m_asRead = false;
+    // The sources of derived texts changed since the record was read (SourceBit).
+    std::uint64_t m_changedSources = 0;
 };
 
 // Today's local date as "yyyymmdd".

@@ -170,6 +170,35 @@ TEST_F(TrelmoStartTest, DamagedStoreIsToldAndKeptBeforeTheFirstSave)
     }
 }
 
+// A record that lost its material copy keeps the standard, material kind and test kind made
+// of it at every later start, as it keeps every other field: only the first start tells.
+TEST_F(TrelmoStartTest, ALostMaterialCopyKeepsWhatWasMadeOfItAtLaterStarts)
+{
+    TrelmoInstallation inst(m_root / "inst");
+    const fs::path store = inst.Data() / "data.db";
+    std::string errors;
+    ASSERT_EQ(RunOnce(inst, "whole", &errors), 0) << errors;
+    const std::string number = "12-3-25024";
+    const CVersuch before = stored_records::Record(inst.Data(), number);
+    ASSERT_NE(before.GetFieldPart(Fld::MaterialTexts, Marks::Standard), "");
+    const std::string whole = TestFolder::Get(store);
+    const size_t line = whole.find("\r\n25~", whole.find("\r\n00~" + std::string(before.GetField(Fld::Id))));
+    TestFolder::Put(store, whole.substr(0, line) + whole.substr(whole.find("\r\n", line + 2)));
+
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE(start);
+        EXPECT_EQ(RunOnce(inst, "start" + std::to_string(start), &errors), 0) << errors;
+        EXPECT_EQ(errors.find("(Prüfnummer " + number + "): 32 Zeilen statt 33") != std::string::npos, start == 1)
+            << errors;
+        const CVersuch after = stored_records::Record(inst.Data(), number);
+        for (int i = 0; i < CVersuch::FieldCount; ++i) {
+            if (i != Fld::MaterialRecord) {
+                EXPECT_EQ(after.GetField(i), before.GetField(i)) << i;
+            }
+        }
+    }
+}
+
 // A store that another program saved as UTF-8 is told at the start and kept under a name of
 // its own; the records show their texts right, and the save at closing writes cp1252 again.
 TEST_F(TrelmoStartTest, StoreSavedAsUtf8IsToldKeptAndSavedInCp1252)

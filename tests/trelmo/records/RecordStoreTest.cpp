@@ -163,21 +163,46 @@ TEST(RecordStore, RecordLinesFillTheFieldsTheirDigitsName)
     EXPECT_EQ(records[0].GetFieldPart(Fld::Basic, Basic::SamplingPlace), "Halde Süd");
 }
 
+// The first ";" of field 18 goes on every load where the list rebuilds the part it stands in
+// (the designation from the material line, the standard from the material copy). Where that
+// source is empty, as a lost line leaves it, nothing would give it back: it stays.
 TEST(RecordStore, FirstSemicolonOfField18IsDroppedOnEveryLoad)
 {
     RecordsTestFolder folder;
-    RecordsTestFolder::Put(folder / "data.db", Fixture("field18.db"));
     std::vector<CVersuch> records;
-    ASSERT_TRUE(LoadTestDatabase(records, folder.Path()));
+    ASSERT_EQ(CRecordStore::ParseBytes(Fixture("field18.db"), records), CRecordStore::ParseResult::Ok);
     ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(records[0].GetField(Fld::MaterialTexts), "abcdef;ghi");
-    EXPECT_EQ(records[0].GetField(Fld::Water), "a;b") << "other fields keep their ';'";
-    EXPECT_EQ(records[1].GetField(Fld::MaterialTexts), ";abc;def") << "a ';' at position 0 stays";
-
+    records.push_back(records[0]);
+    records.back().SetFieldRaw(Fld::MaterialLine, "SDM;;abc;;;;;;[SDM-240315103012345]");
+    records.back().SetMaterialRecord("{0}{SDM-240315103012345|abc|2 8}{1|0.02|90}{Splitt|DIN EN 13043|||}{}{}{}");
+    records.push_back(records[2]);
+    records.back().SetFieldRaw(Fld::MaterialTexts, "abc|def|1;5");
+    records.push_back(records[0]);
+    records.back().SetFieldRaw(Fld::MaterialTexts, "abc|def|1;5");
     ASSERT_TRUE(SaveTestDatabase(records, folder.Path()));
-    records.clear();
-    ASSERT_TRUE(LoadTestDatabase(records, folder.Path()));
-    EXPECT_EQ(records[0].GetField(Fld::MaterialTexts), "abcdefghi");
+
+    const struct
+    {
+        const char* meaning;
+        const char* once;
+        const char* twice;
+    } cases[] = {
+        {"no material line: the designation keeps its ';'", "abc;def;ghi", "abc;def;ghi"},
+        {"a ';' at position 0 stays", ";abc;def", ";abc;def"},
+        {"a designation rebuilt from the material line", "abcdef;ghi", "abcdefghi"},
+        {"a part the list does not rebuild", "abc|def|15", "abc|def|15"},
+        {"the same without material line", "abc|def|15", "abc|def|15"},
+    };
+    for (const int load : {1, 2}) {
+        records.clear();
+        ASSERT_TRUE(LoadTestDatabase(records, folder.Path()));
+        ASSERT_EQ(records.size(), std::size(cases));
+        for (size_t r = 0; r < records.size(); ++r)
+            EXPECT_EQ(records[r].GetField(Fld::MaterialTexts), load == 1 ? cases[r].once : cases[r].twice)
+                << cases[r].meaning;
+        EXPECT_EQ(records[0].GetField(Fld::Water), "a;b") << "other fields keep their ';'";
+        ASSERT_TRUE(SaveTestDatabase(records, folder.Path()));
+    }
 }
 
 TEST(RecordStore, WrittenStoreReadsBackByteForByte)

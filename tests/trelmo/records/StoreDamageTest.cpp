@@ -240,7 +240,8 @@ std::string StoredLine(const std::string& bytes, int r, int n)
 
 // A record read with a line missing derives nothing from the empty field: loaded as the main
 // program loads (list texts rebuilt), listed and saved, its material texts (18) and list texts
-// (30) are written back as they were read. The first change to the record rebuilds them.
+// (30) are written back as they were read. A change by the user rebuilds only what is made of
+// the part it changed.
 TEST(StoreDamage, ARecordReadDamagedIsSavedWithItsLinesAsRead)
 {
     const std::string store = CRecordStore::Format(CRecordStore::Refs(sample_records::MakeRecords(8, 4)));
@@ -270,14 +271,16 @@ TEST(StoreDamage, ARecordReadDamagedIsSavedWithItsLinesAsRead)
         EXPECT_NE(StoredLine(saved, kDamaged + 1, Fld::ListTexts), StoredLine(store, kDamaged + 1, Fld::ListTexts))
             << "a whole record's list texts are rebuilt";
 
-        // A change by the user: the record is like any other from now on.
+        // A change by the user rebuilds what is made of the part changed, and nothing else.
         CVersuch& record = records[kDamaged];
         ASSERT_TRUE(record.KeepsLinesAsRead());
-        const std::string before(record.GetField(Fld::ListTexts));
+        const std::string texts(record.GetField(Fld::MaterialTexts));
+        std::string list(record.GetField(Fld::ListTexts));
         record.SetFieldPart(Fld::Basic, Basic::SamplingPlace, "Band 4");
-        EXPECT_FALSE(record.KeepsLinesAsRead());
         record.UpdateListTexts();
-        EXPECT_NE(record.GetField(Fld::ListTexts), before);
+        CStringTool::SetField(list, '|', ListCol::SamplingPlace, "Band 4");
+        EXPECT_EQ(record.GetField(Fld::ListTexts), list);
+        EXPECT_EQ(record.GetField(Fld::MaterialTexts), texts);
     }
 }
 

@@ -1,0 +1,236 @@
+// What a record derives from its other fields (material texts, list texts) changes only when
+// the user changes its source: a store that lost a record's line is read, listed and saved by
+// start after start as the main program does, and every other field of the record stays as it
+// was before the damage. An edit that empties a source rebuilds what is made of it.
+#include "common/StringTool.h"
+#include "tests/support/RecordingMessageBox.h"
+#include "tests/support/SampleData.h"
+#include "trelmo/records/CustomerMap.h"
+#include "trelmo/records/RecordStore.h"
+#include "trelmo/records/Versuch.h"
+#include "trelmo/shell/MainProgramState.h"
+#include "trelmo/shell/QaloDoc.h"
+#include "trelmo/shell/RawRecordText.h"
+#include "trelmo/shell/RecordList.h"
+#include "ShellTestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Fields = std::vector<std::string>;
+
+// Records of the sample store, each of another kind: recycled material of a user definition,
+// new railway ballast sieved dry, a railway grain class.
+const char* const kDamaged[] = {"12-3-25024", "12-3-25034", "12-3-25019"};
+
+// The main program's start on the folder: the document reads the store, the list takes the
+// records, and the list saves them as closing does. The list is handed to look, before the
+// save, whether an edit is to be made.
+template <typename Edit>
+void Start(const fs::path& folder, Edit edit)
+{
+    MainProgramState state;
+    CustomerMapType customers;
+    CQaloDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument(folder, state));
+    CRecordList list(state, customers);
+    list.SetDataFolder(folder);
+    list.Fill(doc.TakeRecords(), CRecordListSort(), CRecordList::Origin::Document);
+    edit(list);
+    ASSERT_TRUE(list.SaveAll());
+}
+
+void Start(const fs::path& folder)
+{
+    Start(folder, [](CRecordList&) {});
+}
+
+// The records' lines as saved (the store's order follows the list's), by record ID. Read
+// from the bytes, so that nothing a reader does to a record hides what the save wrote.
+std::map<std::string, Fields> Stored(const fs::path& folder)
+{
+    const std::string bytes = ShellTestFolder::Get(folder / "data.db");
+    std::map<std::string, Fields> byId;
+    Fields* record = nullptr;
+    for (size_t at = bytes.find("DATA_START\r\n") + 12; at < bytes.size();) {
+        const size_t end = bytes.find("\r\n", at);
+        const std::string line = bytes.substr(at, end - at);
+        at = end + 2;
+        if (line == "DATA_STOP")
+            break;
+        if (line.rfind("00~", 0) == 0)
+            record = &byId[line.substr(3)];
+        EXPECT_TRUE(record && line.size() >= 3 && line[2] == '~'
+                    && line.compare(0, 2, (record->size() < 10 ? "0" : "") + std::to_string(record->size())) == 0)
+            << line;
+        if (record)
+            record->push_back(line.substr(3));
+    }
+    for (const auto& [id, fields] : byId)
+        EXPECT_EQ(fields.size(), static_cast<size_t>(CVersuch::FieldCount)) << id;
+    return byId;
+}
+
+std::string IdOf(const std::map<std::string, Fields>& records, const std::string& number)
+{
+    for (const auto& [id, fields] : records) {
+        if (fields[Fld::Basic].rfind(number + "|", 0) == 0)
+            return id;
+    }
+    ADD_FAILURE() << number << " not in the store";
+    return std::string();
+}
+
+// The store without line n of the record whose line 00 begins with "00~" + id.
+std::string WithoutLine(const std::string& store, const std::string& id, int n)
+{
+    const size_t record = store.find("\r\n00~" + id + "\r\n");
+    EXPECT_NE(record, std::string::npos) << id;
+    char head[8];
+    std::snprintf(head, sizeof head, "\r\n%02d~", n);
+    const size_t line = store.find(head, record);
+    return store.substr(0, line) + store.substr(store.find("\r\n", line + 2));
+}
+
+// The first difference between the records (the field skipped of the damaged ones), briefly;
+// empty when none.
+std::string Difference(const std::map<std::string, Fields>& got, const std::map<std::string, Fields>& before,
+                       const std::vector<std::string>& damagedIds, int skipped)
+{
+    for (const auto& [id, fields] : before) {
+        const auto found = got.find(id);
+        if (found == got.end())
+            return id + " is gone";
+        const bool damaged = std::find(damagedIds.begin(), damagedIds.end(), id) != damagedIds.end();
+        for (int i = 0; i < CVersuch::FieldCount; ++i) {
+            const auto at = static_cast<size_t>(i);
+            if (!(damaged && i == skipped) && found->second[at] != fields[at])
+                return id + " field " + std::to_string(i) + ": \"" + found->second[at] + "\" instead of \"" + fields[at]
+                    + "\"";
+        }
+    }
+    return got.size() == before.size() ? std::string() : "other records than before";
+}
+
+class DerivedTextsAtStart : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CopySampleData(m_folder.Path());
+        // The store as the program saves it, before anything happened to it.
+        RecordingMessageBox boxes;
+        Start(m_folder.Path());
+        ASSERT_TRUE(boxes.Calls().empty());
+        m_store = ShellTestFolder::Get(m_folder / "data.db");
+        m_before = Stored(m_folder.Path());
+        for (const char* number : kDamaged)
+            m_ids.push_back(IdOf(m_before, number));
+    }
+
+    ShellTestFolder m_folder;
+    std::string m_store;
+    std::map<std::string, Fields> m_before;
+    std::vector<std::string> m_ids;
+};
+
+} // namespace
+
+// Each line of three records lost in turn: the first start tells it, naming each record by its
+// test number, and keeps the file; three starts later every record holds what it held before,
+// but the lost line, which stays empty. Without its line 00 a record is no record and the store's
+// count is wrong: the start falls back to the temporary copy of the last save, which is whole.
+TEST_F(DerivedTextsAtStart, ARecordThatLostALineKeepsEveryOtherFieldStartAfterStart)
+{
+    for (int n = 0; n < CVersuch::FieldCount; ++n) {
+        SCOPED_TRACE("line " + std::to_string(n));
+        ShellTestFolder folder;
+        fs::copy(m_folder.Path(), folder.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        std::string damaged = m_store;
+        for (const std::string& id : m_ids)
+            damaged = WithoutLine(damaged, id, n);
+        ShellTestFolder::Put(folder / "data.db", damaged);
+
+        RecordingMessageBox boxes;
+        for (int start = 1; start <= 3; ++start) {
+            SCOPED_TRACE("start " + std::to_string(start));
+            Start(folder.Path());
+            ASSERT_EQ(boxes.Calls().size(), 1u) << "only the first start tells";
+            EXPECT_EQ(Difference(Stored(folder.Path()), m_before, m_ids, n), "");
+        }
+        const std::string& told = boxes.Calls()[0].text;
+        for (const char* number : kDamaged) {
+            const std::string name = std::string("(Prüfnummer ") + number + "): 32 Zeilen statt 33";
+            EXPECT_EQ(told.find(name) != std::string::npos, n != 0) << told;
+        }
+        EXPECT_EQ(told.find((folder / "data_tmp.db").string()) != std::string::npos, n == 0) << told;
+    }
+}
+
+// The user's edit of a source rebuilds what is made of it, also when it empties the source, and
+// the next starts keep that. On a record read damaged only the changed source rebuilds: its
+// lost line still derives nothing.
+TEST_F(DerivedTextsAtStart, AnEditRebuildsTheTextsOfTheSourceItChanged)
+{
+    const std::string damaged = m_ids[0];
+    const std::string edited = IdOf(m_before, "12-3-25009");
+    ShellTestFolder::Put(m_folder / "data.db", WithoutLine(m_store, damaged, Fld::MaterialRecord));
+    const auto row = [](const CRecordList& list, const std::string& id) {
+        for (int r = 0; r < list.Count(); ++r) {
+            if (list.Record(r)->GetField(Fld::Id) == id)
+                return r;
+        }
+        return -1;
+    };
+    const auto setPart = [](Fields& fields, int field, int part, const std::string& value) {
+        CStringTool::SetField(fields[static_cast<size_t>(field)], '|', part, value);
+    };
+
+    RecordingMessageBox boxes;
+    Start(m_folder.Path(), [&](CRecordList& list) {
+        // The raw record editor empties the material copy, the basic-data editor Info 1.
+        const int r = row(list, edited);
+        ASSERT_GE(r, 0);
+        std::string raw = RawRecordText::Join(*list.Record(r));
+        size_t at = 0;
+        for (int i = 0; i < Fld::MaterialRecord; ++i)
+            at = raw.find("\r\n", at) + 2;
+        raw.erase(at, raw.find("\r\n", at) - at);
+        ASSERT_TRUE(RawRecordText::Apply(raw, *list.Record(r)));
+        list.Record(r)->SetFieldPart(Fld::Basic, Basic::Info1, "");
+        list.RefreshRow(r);
+        // The record read without its material copy gets a new sampling place.
+        const int d = row(list, damaged);
+        ASSERT_GE(d, 0);
+        ASSERT_TRUE(list.Record(d)->KeepsLinesAsRead());
+        list.Record(d)->SetFieldPart(Fld::Basic, Basic::SamplingPlace, "Gleis 4");
+        list.RefreshRow(d);
+    });
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+
+    std::map<std::string, Fields> expected = m_before;
+    Fields& emptied = expected[edited];
+    ASSERT_NE(CStringTool::GetField(emptied[Fld::ListTexts], '|', ListCol::Info1), "");
+    emptied[Fld::MaterialRecord].clear();
+    setPart(emptied, Fld::Basic, Basic::Info1, "");
+    setPart(emptied, Fld::MaterialTexts, Marks::Standard, "");
+    for (const int column : {ListCol::TestKind, ListCol::MaterialKind, ListCol::Standard, ListCol::Info1})
+        setPart(emptied, Fld::ListTexts, column, "");
+    Fields& placed = expected[damaged];
+    placed[Fld::MaterialRecord].clear();
+    setPart(placed, Fld::Basic, Basic::SamplingPlace, "Gleis 4");
+    setPart(placed, Fld::ListTexts, ListCol::SamplingPlace, "Gleis 4");
+    for (int start = 2; start <= 4; ++start) {
+        SCOPED_TRACE("before start " + std::to_string(start));
+        EXPECT_EQ(Difference(Stored(m_folder.Path()), expected, {}, -1), "");
+        Start(m_folder.Path());
+    }
+    EXPECT_EQ(boxes.Calls().size(), 1u);
+}
