@@ -2,6 +2,7 @@
 #include "common/MendTextIds.h"
 
 #include "common/NumberText.h"
+#include "common/StoredText.h"
 #include "common/StringTool.h"
 #include "common/Translate.h"
 #include "trelmo/editors/PartList.h"
@@ -49,11 +50,11 @@ bool IsStorable(const std::string& text)
 
 std::string Yes()
 {
-    return TranslatedText(kTextWbsYes, "ja");
+    return kTextWbsYes.Text();
 }
 std::string No()
 {
-    return TranslatedText(kTextWbsNo, "nein");
+    return kTextWbsNo.Text();
 }
 } // namespace
 
