@@ -73,10 +73,14 @@ inline constexpr StoredText kTextReddishToBlack{5421, "rötlich bis schwarz"};
 inline constexpr StoredText kTextSaltSodium{21458, "Natriumsulfat (Na)"};
 inline constexpr StoredText kTextSaltMagnesium{21459, "Magnesiumsulfat (Mg)"};
 
-// Armourstone: the verdicts of the class tables and of each stone, and the shape category whose
-// requirement is declared.
+// Armourstone: the verdicts of the class tables and of each stone (the size distribution
+// stores them in the language of the save, the mass distribution in German), the rows of the
+// badly shaped stones (stored in German, "_" for each blank) and the shape category whose
+// requirement is declared (stored in German beside its number).
 inline constexpr StoredText kTextWbsYes{6000, "ja"};
 inline constexpr StoredText kTextWbsNo{6001, "nein"};
+inline constexpr StoredText kTextBadShapeByMass{20806, "Schlecht geformt in kg"};
+inline constexpr StoredText kTextBadShapeByCount{20807, "Schlecht geformt Anzahl"};
 inline constexpr StoredText kTextShapeDeclared{21440, "LT angegeben"};
 
 // Texts the main program writes into a statistics file for brenlo to show.
@@ -122,6 +126,8 @@ inline constexpr const StoredText* kStoredWords[] = {
     &kTextSaltMagnesium,
     &kTextWbsYes,
     &kTextWbsNo,
+    &kTextBadShapeByMass,
+    &kTextBadShapeByCount,
     &kTextShapeDeclared,
     &kTextSelfMonitoring,
     &kTextSiteDelivered,

@@ -10,3 +10,5 @@ inline constexpr int kTextWbsRangeColumn = 7443;    // "Bereich"
 inline constexpr int kTextWbsActualColumn = 7444;   // "Ist"
 inline constexpr int kTextWbsRequiredColumn = 7445; // "Soll"
 inline constexpr int kTextWbsMetColumn = 7446;      // "erfüllt"
+inline constexpr int kTextWbsDust = 20808;          // "Staub", a line of the evaluation text
+inline constexpr int kTextWbsTotalMass = 20809;     // "Masse Gesamtprobe", a line of the evaluation text
