@@ -3,7 +3,7 @@
 #include "brenlo/TestLine.h"
 #include "common/Translate.h"
 #include "common/platform/DeviceContext.h"
-#include "trelmo/records/StoredTextIds.h"
+#include "common/StoredText.h"
 #include "trelmo/report/StoredProgramText.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "brenlo/TestLine.h"
 #include "common/StringTool.h"
 #include "common/Translate.h"
-#include "trelmo/records/StoredTextIds.h"
+#include "common/StoredText.h"
 #include "trelmo/report/StoredProgramText.h"
 
 #include <cstdio>

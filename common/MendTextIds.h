@@ -52,7 +52,6 @@ inline constexpr int kTextRecycledCaption = 21436;     // "stoffliche Zusammense
 inline constexpr int kTextRecycledRailCaption = 21437; // "RC-Zusammensetzung   Prüf-Nr.: "
 inline constexpr int kTextSheetData = 21438;           // "Daten", the armourstone sheets' first tab
 inline constexpr int kTextSheetShape = 21439;          // "Steinform", the stone-shape tab
-inline constexpr int kTextShapeDeclared = 21440;       // "LT angegeben"
 inline constexpr int kTextClassActual = 21441;         // "Ist [%]"
 inline constexpr int kTextClassRequired = 21442;       // "Soll [%]"
 inline constexpr int kTextClassMet = 21443;            // "erfüllt"
@@ -69,7 +68,6 @@ inline constexpr int kTextToolSettings = 21453;        // "Einstellungen"
 inline constexpr int kTextSum = 21454;                 // "Summe:", the sum row of a sieving page
 inline constexpr int kTextSumM2 = 21455;               // "Summe M2:", the same after washing
 inline constexpr int kTextValueColumn = 21456;         // "Wert"
-inline constexpr int kTextGradingNumber = 21457;       // "Körnungsziffer"
 
 // The main window's tool bar, named in the menu that lists the bars (block 22100).
 inline constexpr int kTextToolBarTitle = 22371; // "Symbolleiste"

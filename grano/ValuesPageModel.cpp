@@ -1,11 +1,10 @@
 #include "grano/ValuesPageModel.h"
 
-#include "common/MendTextIds.h"
 #include "common/NumberText.h"
 #include "common/QaloApp.h"
+#include "common/StoredText.h"
 #include "common/StringTool.h"
 #include "common/Translate.h"
-#include "common/UnitText.h"
 #include "common/kurve/DiaAchse.h"
 #include "common/kurve/GradingCharacteristics.h"
 #include "common/kurve/PolygonMonoton.h"
@@ -95,8 +94,7 @@ struct ValuesPageModel::Impl
     {
         list.clear();
         characteristics.FormatGradingCharacteristics(list, Decimals(), curve, Axes(), printKeys);
-        std::string k = TranslatedText(kTextGradingNumber, "Körnungsziffer") + UnitText(" [M.-%]:|")
-            + Record().GetFieldPart(Fld::SievingOptions, 12);
+        std::string k = kTextGradingNumber.Text() + "|" + Record().GetFieldPart(Fld::SievingOptions, 12);
         if (printKeys.find("@Kziffer") == std::string::npos)
             k += "|0";
         list.push_back(k);
@@ -213,9 +211,8 @@ void ValuesPageModel::Impl::CheckRequirements()
         (state == 2 ? met : notMet) += 1;
         rows.push_back({TranslatedText(7245, "U-Wert"), "", measured, FormatLimitText(limit), "", state, ""});
         r.SetFieldPart(Fld::GradingResults, Grading::CharacteristicNote,
-                       TranslatedText(7246, "Soll ") + FormatLimitText(limit) + " "
-                           + (state == 1 ? TranslatedText(7247, "nicht ") : std::string())
-                           + TranslatedText(7248, "erfüllt"));
+                       kTextNoteRequired.Text() + FormatLimitText(limit) + " "
+                           + (state == 1 ? kTextNoteNot.Text() : std::string()) + kTextNoteMet.Text());
     }
     r.SetFieldPart(Fld::ShapeSettings, 0, items);
     r.SetFieldPart(Fld::ShapeSettings, 1, "");
@@ -321,8 +318,8 @@ void ValuesPageModel::ResetValues()
     m_impl->status = "0";
     m_impl->characteristicRows = {"U [-]:|-",
                                   "C [-]:|-",
-                                  UnitText("T/U/S [M.-%]:|-/-/-"),
-                                  UnitText("G/X [M.-%]:|-/-"),
+                                  kTextShareTUS.Text() + "|-/-/-",
+                                  kTextShareGX.Text() + "|-/-",
                                   "K (d10/U) [m/s]:|-",
                                   "K (Hazen) [m/s]:|-",
                                   "d10 [mm]:|-",
@@ -331,7 +328,7 @@ void ValuesPageModel::ResetValues()
                                   "d50 [mm]:|-",
                                   "d60 [mm]:|-",
                                   "d85 [mm]:|-",
-                                  TranslatedText(7244, "Bodengruppe") + ":|-",
+                                  kTextSoilGroup.Text() + "|-",
                                   "Kziffer|-"};
     m_impl->rows.clear();
     m_impl->met = m_impl->notMet = 0;

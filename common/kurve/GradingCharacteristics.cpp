@@ -5,8 +5,7 @@
 
 #include "common/NumberText.h"
 #include "common/Numbers.h"
-#include "common/Translate.h"
-#include "common/UnitText.h"
+#include "common/StoredText.h"
 #include "common/kurve/Kurve.h"
 
 namespace {
@@ -234,8 +233,8 @@ void GradingCharacteristics::AppendRows(std::vector<std::string>& rows, const st
 {
     AddRow(rows, "U [-]:|" + m_UText, "@U", rowFilter);
     AddRow(rows, "Cc [-]:|" + m_CcText, "@C", rowFilter);
-    AddRow(rows, UnitText("T/U/S [M.-%]:|") + FormatTUS(), "@T/U/S", rowFilter);
-    AddRow(rows, UnitText("G/X [M.-%]:|") + FormatGX(), "@G/X", rowFilter);
+    AddRow(rows, kTextShareTUS.Text() + "|" + FormatTUS(), "@T/U/S", rowFilter);
+    AddRow(rows, kTextShareGX.Text() + "|" + FormatGX(), "@G/X", rowFilter);
     AddRow(rows, "K (d10/U) [m/s]:|" + m_k1Text, "@K (d10/U)", rowFilter);
     AddRow(rows, "K (Hazen) [m/s]:|" + m_k2Text, "@K (Hazen)", rowFilter);
     AddRow(rows, "d10 [mm]:|" + m_d10Text, "@d10", rowFilter);
@@ -244,8 +243,7 @@ void GradingCharacteristics::AppendRows(std::vector<std::string>& rows, const st
     AddRow(rows, "d50 [mm]:|" + m_d50Text, "@d50", rowFilter);
     AddRow(rows, "d60 [mm]:|" + m_d60Text, "@d60", rowFilter);
     AddRow(rows, "d85 [mm]:|" + m_d85Text, "@d85", rowFilter);
-    AddRow(rows, TranslatedText(kTextSoilGroup, kTextSoilGroupDefault) + ":|" + m_soilGroupText, "@Bodengruppe",
-           rowFilter);
+    AddRow(rows, kTextSoilGroup.Text() + "|" + m_soilGroupText, "@Bodengruppe", rowFilter);
 }
 
 void GradingCharacteristics::AddRow(std::vector<std::string>& rows, const std::string& text, const std::string& key,

@@ -25,10 +25,6 @@ public:
         bool endsInside = false;
     };
 
-    // Text id of the soil-group label and its German default.
-    static constexpr int kTextSoilGroup = 7244;
-    static constexpr const char* kTextSoilGroupDefault = "Bodengruppe";
-
     GradingCharacteristics();
 
     // All numbers to -1; the texts of k1, k2, U, Cc and the soil group to "-".

@@ -1,6 +1,6 @@
 #include "grano/ui/KennwerteDruckDlg.h"
 #include "common/ui/DialogTools.h"
-#include "common/MendTextIds.h"
+#include "common/StoredText.h"
 
 #include "common/Translate.h"
 #include "common/platform/MessageBoxHandler.h"
@@ -27,10 +27,10 @@ CKennwerteDruckDlg::CKennwerteDruckDlg(const std::string& keys, bool hasURequire
     for (const auto& row : PrintKeyChoice::Rows()) {
         // The soil group and the grading number have names in words; the others are symbols.
         std::string shown = row.shown;
-        if (shown == "Bodengruppe")
-            shown = TranslatedText(7244, shown);
-        else if (shown == "Körnungsziffer")
-            shown = TranslatedText(kTextGradingNumber, shown);
+        if (shown == kTextSoilGroup.german)
+            shown = kTextSoilGroup.Word();
+        else if (shown == kTextGradingNumber.german)
+            shown = kTextGradingNumber.Word();
         auto* item = new QListWidgetItem(ToQ(shown), m_list);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(PrintKeyChoice::IsChosen(m_keys, row.key) ? Qt::Checked : Qt::Unchecked);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trelmo/records/StoredTextIds.h" // the labels and choices stored into records
+#include "common/StoredText.h" // the labels and choices stored into records
 
 // Text ids of the editors' captions and of the labels they store into records. The language
 // files keep texts by id, so each id keeps its number for good.

@@ -81,13 +81,12 @@ std::string FliesskoeffizientModel::Caption() const
 
 std::string FliesskoeffizientModel::ReportLine() const
 {
-    return BuildReportLine(TranslatedText(kTextFlowReportLabel, "Fließkoeffizient [s]:"), Coefficient,
-                           RequirementDisplay(), Status);
+    return BuildReportLine(kTextFlowReportLabel.Text(), Coefficient, RequirementDisplay(), Status);
 }
 
 std::string FliesskoeffizientModel::DensityLine() const
 {
     if (ReportLine().empty() || Density.empty())
         return std::string();
-    return TranslatedText(kTextFlowDensityLabel, "Rohdichte Fließk. [Mg/m³]:") + "@@" + Density + "@@0";
+    return kTextFlowDensityLabel.Text() + "@@" + Density + "@@0";
 }

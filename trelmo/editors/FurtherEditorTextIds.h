@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trelmo/records/StoredTextIds.h" // the labels and choices stored into records
+#include "common/StoredText.h" // the labels and choices stored into records
 
 // Text ids of the captions, messages and report labels of the flow-coefficient,
 // crystallisation, over-100-mm, ballast-purity and environmental-compatibility editors.

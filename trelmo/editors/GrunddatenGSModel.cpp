@@ -104,12 +104,11 @@ std::string GrunddatenGSModel::PlaceText() const
 {
     switch (PlaceChoice) {
     case 0:
-        return m_worksMaterial ? TranslatedText(kTextPlaceWorks, "im Werk")
-                               : TranslatedText(kTextPlaceRcPlant, "an der RC-Anlage");
+        return m_worksMaterial ? kTextPlaceWorks.Text() : kTextPlaceRcPlant.Text();
     case 1:
-        return TranslatedText(kTextPlaceRailLoading, "an der Bahnverladung");
+        return kTextPlaceRailLoading.Text();
     case 2:
-        return TranslatedText(kTextPlaceLorryLoading, "an der Lkw-Verladung");
+        return kTextPlaceLorryLoading.Text();
     case 3:
         return PlaceOther;
     default:
@@ -120,16 +119,16 @@ std::string GrunddatenGSModel::PlaceText() const
 std::string GrunddatenGSModel::CleaningText() const
 {
     if (CleaningChoice == 0)
-        return TranslatedText(kTextWithCleaning, "mit Nachreinigung");
+        return kTextWithCleaning.Text();
     if (CleaningChoice == 1)
-        return TranslatedText(kTextWithoutCleaning, "ohne Nachreinigung");
+        return kTextWithoutCleaning.Text();
     return std::string();
 }
 
 std::string GrunddatenGSModel::LoadingText() const
 {
     if (LoadingChoice == 0)
-        return TranslatedText(kTextWheelLoader, "mit Radlader");
+        return kTextWheelLoader.Text();
     if (LoadingChoice == 1)
         return LoadingOther;
     return std::string();
@@ -139,13 +138,13 @@ std::string GrunddatenGSModel::StockpileText() const
 {
     switch (StockpileChoice) {
     case 0:
-        return TranslatedText(kTextFromSilo, "aus Silo/-auslauf");
+        return kTextFromSilo.Text();
     case 1:
-        return TranslatedText(kTextFromConveyor, "vom Verladeband");
+        return kTextFromConveyor.Text();
     case 2:
-        return TranslatedText(kTextBeltDischarge, "Bandabwurf");
+        return kTextBeltDischarge.Text();
     case 3:
-        return TranslatedText(kTextOpenStockpile, "Freilager (Halde)");
+        return kTextOpenStockpile.Text();
     case 4:
         return StockpileOther;
     default:

@@ -90,6 +90,5 @@ std::string KornformModel::ReportLine() const
 {
     if (Status != "8" && Status != "9")
         return std::string();
-    return TranslatedText(kTextShapeLabel, "Kornform:") + "@@" + BadShare + "@" + RequirementDisplay() + "@"
-        + (Status == "8" ? "2" : "1");
+    return kTextShapeLabel.Text() + "@@" + BadShare + "@" + RequirementDisplay() + "@" + (Status == "8" ? "2" : "1");
 }

@@ -86,6 +86,5 @@ std::string KornformSDMEinfachModel::ReportLine() const
         return std::string();
     const std::string verdict = Verdict();
     const std::string mark = verdict == "-1" ? "" : verdict == "1" ? "2" : "1";
-    return TranslatedText(kTextShapeLabel, "Kornform:") + "@@" + BadShare + "@" + (Limit == "--" ? "" : "<=") + Limit
-        + "@" + mark;
+    return kTextShapeLabel.Text() + "@@" + BadShare + "@" + (Limit == "--" ? "" : "<=") + Limit + "@" + mark;
 }

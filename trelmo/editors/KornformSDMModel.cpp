@@ -169,16 +169,15 @@ std::string KornformSDMModel::FractionLine(int i) const
     const Row& row = Rows[static_cast<size_t>(i)];
     if (row.Fraction.empty() || row.Flag == -1)
         return std::string();
-    return TranslatedText(kTextShapeFractionLabel, "Kornform für [mm]") + ":@" + row.Fraction + "@" + row.Index + "@"
-        + Limit + "@" + (row.Flag == 1 ? "2" : "1");
+    return kTextShapeFractionLabel.Text() + "@" + row.Fraction + "@" + row.Index + "@" + Limit + "@"
+        + (row.Flag == 1 ? "2" : "1");
 }
 
 std::string KornformSDMModel::IndexLine() const
 {
     if (Verdict == -1)
         return std::string();
-    return TranslatedText(kTextShapeIndexLabel, "Kornformkennzahl") + ":@@" + ShapeIndex + "@" + Limit + "@"
-        + (Verdict == 1 ? "2" : "1");
+    return kTextShapeIndexLabel.Text() + "@@" + ShapeIndex + "@" + Limit + "@" + (Verdict == 1 ? "2" : "1");
 }
 
 void KornformSDMModel::Store(CVersuch& record) const

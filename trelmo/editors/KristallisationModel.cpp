@@ -111,6 +111,6 @@ bool KristallisationModel::TakeOver(const CVersuch& record)
 const char* KristallisationModel::SaltEntry(int n)
 {
     // Stored in German as the record has always held them; pages print them in their language.
-    static const char* const kSalts[] = {"Natriumsulfat (Na)", "Magnesiumsulfat (Mg)", ""};
+    static const char* const kSalts[] = {kTextSaltSodium.german, kTextSaltMagnesium.german, ""};
     return n >= 0 && n < 3 ? kSalts[n] : "";
 }

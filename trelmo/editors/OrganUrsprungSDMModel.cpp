@@ -38,19 +38,17 @@ void OrganUrsprungSDMModel::Accept()
 std::string OrganUrsprungSDMModel::Conclusion() const
 {
     if (Comparison == Darker)
-        return TranslatedText(kTextOrganicFurtherTest, "Weitere Beurteilung über Mörtelverfahren nötig.");
-    return TranslatedText(kTextOrganicHarmless, "Frei von organischen Stoffen/nur unbedenkliche Mengen.");
+        return kTextOrganicFurtherTest.Text();
+    return kTextOrganicHarmless.Text();
 }
 
 std::string OrganUrsprungSDMModel::ValueString() const
 {
     // A typed "|" would split the field.
     const std::string colour = SafePartText(Colour);
-    const std::string sentence = Comparison == Darker
-        ? TranslatedText(kTextOrganicDarker, "dunkler als Farbbezugslösung")
-        : TranslatedText(kTextOrganicLighter, "heller als Farbbezugslösung");
-    return colour + "|" + std::to_string(Comparison) + "|" + TranslatedText(kTextOrganicColour, "Farbe") + ": " + colour
-        + "; " + sentence + "|" + Conclusion() + "|1";
+    const std::string sentence = Comparison == Darker ? kTextOrganicDarker.Text() : kTextOrganicLighter.Text();
+    return colour + "|" + std::to_string(Comparison) + "|" + kTextOrganicColour.Text() + ": " + colour + "; " + sentence
+        + "|" + Conclusion() + "|1";
 }
 
 void OrganUrsprungSDMModel::Store(CVersuch& record) const
@@ -64,6 +62,6 @@ void OrganUrsprungSDMModel::Store(CVersuch& record) const
 std::string OrganUrsprungSDMModel::ColourEntry(int n)
 {
     if (n == 0)
-        return TranslatedText(kTextColourlessToYellow, "farblos bis gelb");
-    return TranslatedText(kTextReddishToBlack, "rötlich bis schwarz");
+        return kTextColourlessToYellow.Text();
+    return kTextReddishToBlack.Text();
 }

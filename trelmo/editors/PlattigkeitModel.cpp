@@ -119,6 +119,5 @@ void PlattigkeitModel::Store(CVersuch& record) const
 
 std::string PlattigkeitModel::ReportLine() const
 {
-    return BuildReportLine(TranslatedText(kTextFlakinessLabel, "Plattigkeitskennzahl [%]:"), Index,
-                           RequirementDisplay(), Status);
+    return BuildReportLine(kTextFlakinessLabel.Text(), Index, RequirementDisplay(), Status);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trelmo/records/StoredTextIds.h" // the labels and choices stored into records
+#include "common/StoredText.h" // the labels and choices stored into records
 
 // Text ids of the particle-shape, flakiness and petrography editors: captions, messages and
 // the labels their openers store into report lines. Each id keeps its number for good. The

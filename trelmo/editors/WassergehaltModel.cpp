@@ -70,6 +70,5 @@ std::string WassergehaltModel::Caption() const
 
 std::string WassergehaltModel::ReportLine() const
 {
-    const std::string label = TranslatedText(kTextWaterContentLabel, "Wassergehalt") + " [%]:";
-    return BuildReportLine(label, WaterContent, RequirementDisplay(), Status);
+    return BuildReportLine(kTextWaterContentLabel.Text(), WaterContent, RequirementDisplay(), Status);
 }

@@ -2,14 +2,17 @@
 #include "common/MendTextIds.h"
 
 #include "common/NumberText.h"
+#include "common/StoredText.h"
 #include "common/StringTool.h"
 #include "common/Translate.h"
+#include "common/platform/Utf8Text.h"
 #include "trelmo/editors/PartList.h"
 #include "trelmo/editors/WbsRange.h"
 #include "trelmo/editors/WbsTextIds.h"
 #include "trelmo/records/RecordFields.h"
 #include "trelmo/records/Versuch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -49,11 +52,38 @@ bool IsStorable(const std::string& text)
 
 std::string Yes()
 {
-    return TranslatedText(kTextWbsYes, "ja");
+    return kTextWbsYes.Text();
 }
 std::string No()
 {
-    return TranslatedText(kTextWbsNo, "nein");
+    return kTextWbsNo.Text();
+}
+
+// The sheet stores its verdicts and row names in German, whatever the window's language, as
+// other installations read them; windows and pages show them in their own language.
+std::string StoredVerdict(bool met)
+{
+    return met ? kTextWbsYes.german : kTextWbsNo.german;
+}
+
+// A row name in a blank-separated list: "_" for each blank.
+std::string StoredRowName(const StoredText& row)
+{
+    std::string name = row.german;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
+}
+
+// The text with blanks before (right aligned) or after it to a width in characters.
+std::string PadLeft(const std::string& text, std::size_t width)
+{
+    const std::size_t length = Utf8Text::CountChars(text);
+    return length < width ? std::string(width - length, ' ') + text : text;
+}
+std::string PadRight(const std::string& text, std::size_t width)
+{
+    const std::size_t length = Utf8Text::CountChars(text);
+    return length < width ? text + std::string(width - length, ' ') : text;
 }
 } // namespace
 
@@ -186,10 +216,10 @@ void WbsMassModel::Recalculate()
         ShareByCount = ShapeBadCount * 100.0 / ShapeCount;
     if (ShapeBadMass != 0.0 && ShapeMass > 0.0)
         ShareByMass = ShapeBadMass * 100.0 / ShapeMass;
-    List[4][0] = "Schlecht geformt in kg";
+    List[4][0] = kTextBadShapeByMass.Text();
     List[4][1] = Format("%.2f kg", ShapeBadMass);
     List[4][2] = Format("%.2f", ShareByMass);
-    List[5][0] = "Schlecht geformt Anzahl";
+    List[5][0] = kTextBadShapeByCount.Text();
     List[5][1] = Format("%d", ShapeBadCount);
     List[5][2] = Format("%.2f", ShareByCount);
     // The shares are judged as they are shown, so that 20.00 meets "<= 20".
@@ -222,8 +252,10 @@ void WbsMassModel::BuildReportText()
     out.clear();
     const auto line = [&out](const std::string& text) { out += text + "\r\n"; };
     const char* separator = "    ---------+---------+---------+---------+---------+---------+";
-    line(Format("    %-9.2f|%-9.2f|%-9.2f|%-9.2f|       >=| Schlecht|", 0.0, limit(0), limit(1), limit(2)));
-    line(Format("    %9.2f|%9.2f|%9.2f|%9.2f|%9.2f|  geformt|", limit(0), limit(1), limit(2), limit(3), limit(3)));
+    line(Format("    %-9.2f|%-9.2f|%-9.2f|%-9.2f|       >=|", 0.0, limit(0), limit(1), limit(2))
+         + PadLeft(TranslatedText(kTextStoneBadly, "Schlecht"), 9) + "|");
+    line(Format("    %9.2f|%9.2f|%9.2f|%9.2f|%9.2f|", limit(0), limit(1), limit(2), limit(3), limit(3))
+         + PadLeft(TranslatedText(kTextStoneShaped, "geformt"), 9) + "|");
     line("         [kg]|     [kg]|     [kg]|     [kg]|     [kg]|     [kg]|");
     line(separator);
     for (int i = 0; i < kStones; ++i) {
@@ -236,12 +268,21 @@ void WbsMassModel::BuildReportText()
     }
     line(separator);
     line(Format("    %9.2f|%9.2f|%9.2f|%9.2f|%9.2f|%9.2f|", B[0], B[1], B[2], B[3], B[4], ShapeBadMass));
-    line(Format("Staub:%7.2f", Number(Dust)));
+    line(PadRight(TranslatedText(kTextWbsDust, "Staub") + ":", 6) + Format("%7.2f", Number(Dust)));
     line(Format("    %9.2f|%9.2f|%9.2f|%9.2f|%9.2f|         |", A[0], A[1], A[2], A[3], A[4]));
     line("");
-    line(Format("    Masse Gesamtprobe      [kg]: %9.2f", TotalMass));
-    line(Format("    Schlecht geformt in kg  [%%]: %9.2f (%.2f / %.2f kg)", ShareByMass, ShapeBadMass, ShapeMass));
-    line(Format("    Schlecht geformt Anzahl [%%]: %9.2f (%d / %d)", ShareByCount, ShapeBadCount, ShapeCount));
+    // The labels end with their units in one column: where the German ones end, or further right
+    // for a longer translation.
+    const std::string labels[3] = {TranslatedText(kTextWbsTotalMass, "Masse Gesamtprobe"), kTextBadShapeByMass.Text(),
+                                   kTextBadShapeByCount.Text()};
+    const std::string units[3] = {"[kg]", "[%]", "[%]"};
+    std::size_t width = 27;
+    for (int i = 0; i < 3; ++i)
+        width = std::max(width, Utf8Text::CountChars(labels[i]) + 1 + units[i].size());
+    const auto label = [&](int i) { return "    " + PadRight(labels[i], width - units[i].size()) + units[i] + ": "; };
+    line(label(0) + Format("%9.2f", TotalMass));
+    line(label(1) + Format("%9.2f (%.2f / %.2f kg)", ShareByMass, ShapeBadMass, ShapeMass));
+    line(label(2) + Format("%9.2f (%d / %d)", ShareByCount, ShapeBadCount, ShapeCount));
 }
 
 std::string WbsMassModel::ValueParts() const
@@ -262,17 +303,17 @@ std::string WbsMassModel::ValueParts() const
         // An item without content is "." so that the blank-separated lists keep their places.
         const std::string range = m_grading.GetRange(k);
         ranges += (range.empty() ? std::string(".") : range) + " ";
-        verdicts += HasVerdicts ? (Verdict[k] ? "ja " : "nein ") : ". ";
+        verdicts += HasVerdicts ? StoredVerdict(Verdict[k]) + " " : ". ";
     }
-    limits += "Schlecht_geformt_in_kg Schlecht_geformt_Anzahl ";
+    limits += StoredRowName(kTextBadShapeByMass) + " " + StoredRowName(kTextBadShapeByCount) + " ";
     cumulative += Format("%.2f_kg %d ", ShapeBadMass, ShapeBadCount);
     shares += Format("%.2f %.2f ", ShareByMass, ShareByCount);
     if (WeightClass == 1) {
         ranges += "<=20 . ";
-        verdicts += MassShareMet ? "ja . " : "nein . ";
+        verdicts += StoredVerdict(MassShareMet) + " . ";
     } else if (WeightClass == 2) {
         ranges += ". <=5 ";
-        verdicts += CountShareMet ? ". ja " : ". nein ";
+        verdicts += ". " + StoredVerdict(CountShareMet) + " ";
     } else {
         ranges += ". . ";
         verdicts += ". . ";

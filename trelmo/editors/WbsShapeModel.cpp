@@ -1,9 +1,8 @@
 #include "trelmo/editors/WbsShapeModel.h"
 
 #include "common/NumberText.h"
+#include "common/StoredText.h"
 #include "common/StringTool.h"
-#include "common/Translate.h"
-#include "trelmo/editors/WbsTextIds.h"
 
 #include <cmath>
 
@@ -26,7 +25,7 @@ std::string AtList(const std::string* items, int count)
 
 const char* WbsShapeModel::CategoryText(int category)
 {
-    static const char* const kTexts[kCategories] = {"LT A", "LT NR", "LT angegeben"};
+    static const char* const kTexts[kCategories] = {"LT A", "LT NR", kTextShapeDeclared.german};
     return category >= 0 && category < kCategories ? kTexts[category] : "";
 }
 
@@ -60,10 +59,10 @@ void WbsShapeModel::EvaluateStone(int i)
     ++ValidCount;
     Ratio[i] = FormatDouble(ratio, 1);
     if (ratio > 3.0) {
-        Bad[i] = TranslatedText(kTextWbsYes, "ja");
+        Bad[i] = kTextWbsYes.Text();
         ++BadCount;
     } else {
-        Bad[i] = TranslatedText(kTextWbsNo, "nein");
+        Bad[i] = kTextWbsNo.Text();
     }
 }
 
@@ -87,9 +86,9 @@ void WbsShapeModel::UpdateSummary()
     if (Requirement.empty())
         Verdict.clear();
     else if (TextToDouble(Requirement) >= TextToDouble(BadShare))
-        Verdict = TranslatedText(kTextWbsYes, "ja");
+        Verdict = kTextWbsYes.Text();
     else
-        Verdict = TranslatedText(kTextWbsNo, "nein");
+        Verdict = kTextWbsNo.Text();
 }
 
 void WbsShapeModel::Save(std::string& valueText)
@@ -107,6 +106,6 @@ void WbsShapeModel::Save(std::string& valueText)
     if (Verdict.empty())
         summary += "@";
     else
-        summary += Verdict == TranslatedText(kTextWbsYes, "ja") ? "1@" : "0@";
+        summary += Verdict == kTextWbsYes.Text() ? "1@" : "0@";
     CStringTool::SetField(valueText, '|', kPartSummary, summary);
 }

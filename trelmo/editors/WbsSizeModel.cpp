@@ -2,6 +2,7 @@
 #include "common/MendTextIds.h"
 
 #include "common/NumberText.h"
+#include "common/StoredText.h"
 #include "common/StringTool.h"
 #include "common/Translate.h"
 #include "trelmo/editors/WbsRange.h"
@@ -143,8 +144,7 @@ void WbsSizeModel::Recalculate()
         }
         cell[2] = m_grading.GetRange(i);
         if (!cell[1].empty()) {
-            cell[3] = IsInRangeInclusive(TextToDouble(cell[1]), cell[2]) ? TranslatedText(kTextWbsYes, "ja")
-                                                                         : TranslatedText(kTextWbsNo, "nein");
+            cell[3] = IsInRangeInclusive(TextToDouble(cell[1]), cell[2]) ? kTextWbsYes.Text() : kTextWbsNo.Text();
         }
     }
     Label[kPan].clear();
@@ -202,7 +202,7 @@ void WbsSizeModel::SaveValueText()
     }
     for (int i = 0; i < ClassTableRows(); ++i) {
         complete = complete && !ClassCell[i][1].empty();
-        failed = failed || ClassCell[i][3] == TranslatedText(kTextWbsNo, "nein");
+        failed = failed || ClassCell[i][3] == kTextWbsNo.Text();
     }
     Status = !complete ? "0" : failed ? "9" : "8";
 }

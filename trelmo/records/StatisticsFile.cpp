@@ -1,6 +1,7 @@
 #include "trelmo/records/StatisticsFile.h"
 
 #include "common/CompactDate.h"
+#include "common/StoredText.h"
 #include "common/StringTool.h"
 #include "common/Translate.h"
 #include "common/kurve/MaterialRecord.h"
@@ -127,11 +128,11 @@ void CStatisticsFile::WriteStatisticsHeader(const std::vector<const CVersuch*>& 
     keys["DATUMBIS"] = FormatCompactDate(CStringTool::GetField(filter, '|', 5), CompactDateForm::IsoDateOnly);
     keys["MATERIALART"] = first.GetFieldPart(Fld::ListTexts, ListCol::MaterialKind);
     if (CStringTool::GetField(filter, '|', 6) == "1")
-        keys["PRUEFART"] = TranslatedText(kTextSelfMonitoring, "Eigenüberwachung");
+        keys["PRUEFART"] = kTextSelfMonitoring.Text();
     else if (CStringTool::GetField(filter, '|', 7) == "1")
-        keys["PRUEFART"] = TranslatedText(kTextSiteDelivered, "Baustellenüberwachung / Lieferzustand");
+        keys["PRUEFART"] = kTextSiteDelivered.Text();
     else if (CStringTool::GetField(filter, '|', 8) == "1")
-        keys["PRUEFART"] = TranslatedText(kTextSiteBuiltIn, "Baustellenüberwachung / eingebauter Zustand");
+        keys["PRUEFART"] = kTextSiteBuiltIn.Text();
     keys["BETREIBER"] = first.GetFieldPart(Fld::Basic, Basic::Operator);
     keys["BETREIBER_NR"] = first.GetFieldPart(Fld::Basic, Basic::OperatorNumber);
     keys["WERK"] = first.GetFieldPart(Fld::Basic, Basic::Plant);

@@ -3,7 +3,7 @@
 #include "common/Numbers.h"
 #include "common/StringTool.h"
 #include "common/Translate.h"
-#include "trelmo/records/StoredTextIds.h"
+#include "common/StoredText.h"
 #include "common/platform/Cp1252Marks.h"
 #include "trelmo/records/AlkaliValues.h"
 #include "trelmo/records/RecordFields.h"
@@ -235,10 +235,10 @@ std::string CStatisticsValues::FormatStatisticsTestValues(const CVersuch& record
     std::string sieving;
     switch (record.GetSievingMode()) {
     case 1:
-        sieving = TranslatedText(kTextSievingWet, "Nass");
+        sieving = kTextSievingWet.Text();
         break;
     case 2:
-        sieving = TranslatedText(kTextSievingDry, "Trocken");
+        sieving = kTextSievingDry.Text();
         break;
     default:
         break;

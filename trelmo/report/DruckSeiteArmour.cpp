@@ -2,6 +2,7 @@
 #include "trelmo/report/DruckSeite.h"
 
 #include "common/MendTextIds.h"
+#include "common/StoredText.h"
 #include "common/StringTool.h"
 #include "common/kurve/DiagramDrawing.h"
 #include "common/platform/DeviceContext.h"
@@ -10,6 +11,7 @@
 #include "trelmo/report/ArmourTextIds.h"
 #include "trelmo/report/DcStateSaver.h"
 #include "trelmo/report/ReportDrawing.h"
+#include "trelmo/report/StoredProgramText.h"
 
 #include <algorithm>
 
@@ -165,7 +167,7 @@ int CDruckSeite::PrintArmourRequirementTable(DeviceContext& dc, int a, int b, co
             dc.TextOut(a + 1980, y, size.substr(dot));
         dc.TextOut(a + 3450, y, Item(actual, ' ', row - 1));
         dc.TextOut(a + 4950, y, Item(required, ' ', row - 1));
-        dc.TextOut(a + 6450, y, Item(fulfilled, ' ', row - 1));
+        dc.TextOut(a + 6450, y, StoredProgramText::Choice(Item(fulfilled, ' ', row - 1), {kTextWbsYes, kTextWbsNo}));
     }
     DrawLine(dc, a, b - kRow * rows, a + 6600, b - kRow * rows);
     return rows;
@@ -191,7 +193,7 @@ void CDruckSeite::PrintStoneShapeSummary(DeviceContext& dc, int x, int y, const 
         dc.TextOut(x + dx, y - kRow * row - kTextInset, text);
     };
     at(1000, 0, MakeTranslatedText(6410, "Kategorie"));
-    at(3500, 0, Item(summary, '@', 0));
+    at(3500, 0, StoredProgramText::Choice(Item(summary, '@', 0), {kTextShapeDeclared}));
     at(1000, 2, MakeTranslatedText(kTextArmourValidValues, "Anz. gültige"));
     at(3500, 2, MakeTranslatedText(6411, "Schlecht geformt"));
     at(5750, 2, MakeTranslatedText(6412, "Sollwert"));
@@ -207,9 +209,9 @@ void CDruckSeite::PrintStoneShapeSummary(DeviceContext& dc, int x, int y, const 
     at(5750, 4, Item(summary, '@', 4));
     const std::string met = Item(summary, '@', 5);
     if (met == "1")
-        at(7250, 4, MakeTranslatedText(6000, "ja"));
+        at(7250, 4, kTextWbsYes.Printed());
     else if (met == "0")
-        at(7250, 4, MakeTranslatedText(6001, "nein"));
+        at(7250, 4, kTextWbsNo.Printed());
 }
 
 void CDruckSeite::PrintStoneShapeTable(DeviceContext& dc)
@@ -237,7 +239,8 @@ void CDruckSeite::PrintStoneShapeTable(DeviceContext& dc)
         for (int r = 0; r < blockRows[block]; ++r, ++number) {
             const int i = number - 1;
             PrintStoneShapeTableRow(dc, x, y - kStoneRow * r, std::to_string(number), Item(lengths, '@', i),
-                                    Item(thicknesses, '@', i), Item(ratios, '@', i), Item(marks, '@', i));
+                                    Item(thicknesses, '@', i), Item(ratios, '@', i),
+                                    StoredProgramText::Choice(Item(marks, '@', i), {kTextWbsYes, kTextWbsNo}));
         }
         const int bottom = y - kStoneRow * blockRows[block] - 50;
         DrawLine(dc, x, bottom, x + 4720, bottom);

@@ -4,6 +4,7 @@
 
 #include "common/MendTextIds.h"
 #include "common/NumberText.h"
+#include "common/StoredText.h"
 #include "common/StringTool.h"
 #include "common/kurve/DiagramDrawing.h"
 #include "common/platform/DeviceContext.h"
@@ -12,6 +13,7 @@
 #include "trelmo/report/ArmourTextIds.h"
 #include "trelmo/report/DcStateSaver.h"
 #include "trelmo/report/ReportDrawing.h"
+#include "trelmo/report/StoredProgramText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -191,14 +193,15 @@ void CDruckSeite::PrintMassClassTable(DeviceContext& dc, int a, int b, const std
             const std::string name = Token(limits, k);
             if (name == "." || name.empty())
                 continue;
-            dc.TextOut(a + 2950, y, Blanks(name));
+            dc.TextOut(a + 2950, y,
+                       StoredProgramText::Choice(Blanks(name), {kTextBadShapeByMass, kTextBadShapeByCount}));
             dc.TextOut(a + 4450, y, Blanks(Token(actual, k)));
         }
         dc.TextOut(a + 5950, y, Token(shares, k));
         if (Token(required, k) != ".")
             dc.TextOut(a + 7450, y, Token(required, k));
         if (Token(fulfilled, k) != ".")
-            dc.TextOut(a + 8950, y, Token(fulfilled, k));
+            dc.TextOut(a + 8950, y, StoredProgramText::Choice(Token(fulfilled, k), {kTextWbsYes, kTextWbsNo}));
     }
 }
 

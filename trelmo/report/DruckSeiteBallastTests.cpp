@@ -7,7 +7,7 @@
 #include "common/UnitText.h"
 #include "common/kurve/DiagramDrawing.h"
 #include "common/platform/DeviceContext.h"
-#include "trelmo/records/StoredTextIds.h"
+#include "common/StoredText.h"
 #include "trelmo/records/TestValueParts.h"
 #include "trelmo/records/Versuch.h"
 #include "trelmo/report/DcTextStateSaver.h"

@@ -5,7 +5,7 @@
 #include "common/StringTool.h"
 #include "common/kurve/ReportText.h"
 #include "common/platform/DeviceContext.h"
-#include "trelmo/records/StoredTextIds.h"
+#include "common/StoredText.h"
 #include "trelmo/records/Versuch.h"
 #include "trelmo/report/DcStateSaver.h"
 #include "trelmo/report/RecordTexts.h"

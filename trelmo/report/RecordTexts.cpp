@@ -2,7 +2,7 @@
 
 #include "common/platform/Utf8Text.h"
 #include "trelmo/records/RecordFields.h"
-#include "trelmo/records/StoredTextIds.h"
+#include "common/StoredText.h"
 #include "trelmo/records/Versuch.h"
 #include "trelmo/report/ReportDrawing.h"
 #include "trelmo/report/StoredProgramText.h"
@@ -107,21 +107,21 @@ std::string OrganicColourText(const std::string& stored)
 
 namespace {
 
-// The text of one sampling choice: the ids its stored number stands for; a number outside
+// The text of one sampling choice: the texts its stored number stands for; a number outside
 // the list ("other") leaves the text as typed, no number at all lets any choice match.
 std::string SamplingChoiceText(const CVersuch& record, int numberPart, int textPart,
-                               std::initializer_list<std::initializer_list<int>> choices)
+                               std::initializer_list<std::initializer_list<StoredText>> choices)
 {
     const std::string text = record.GetFieldPart(Fld::Basic, textPart);
     const std::string number = record.GetFieldPart(Fld::Basic, numberPart);
     int n = 0;
-    for (const std::initializer_list<int>& ids : choices) {
+    for (const std::initializer_list<StoredText>& ids : choices) {
         if (number == std::to_string(n++))
             return StoredProgramText::Choice(text, ids);
     }
     if (!number.empty() && number != "-1")
         return text;
-    for (const std::initializer_list<int>& ids : choices) {
+    for (const std::initializer_list<StoredText>& ids : choices) {
         const std::string printed = StoredProgramText::Choice(text, ids);
         if (printed != text)
             return printed;

@@ -2,12 +2,8 @@
 
 #include "common/BraskLangFile.h"
 #include "common/LanguageGlobals.h"
-#include "common/MendTextIds.h"
+#include "common/StoredText.h"
 #include "common/Translate.h"
-#include "common/UnitText.h"
-#include "common/kurve/GradingCharacteristics.h"
-#include "trelmo/records/StoredTextIds.h"
-#include "trelmo/report/ReportDrawing.h"
 
 #include <atomic>
 #include <chrono>
@@ -18,90 +14,6 @@
 #include <vector>
 
 namespace {
-
-// grano's note under the U value: "Soll " + limit + " " + ["nicht "] + "erfüllt".
-constexpr int kTextNoteRequired = 7246;
-constexpr int kTextNoteNot = 7247;
-constexpr int kTextNoteMet = 7248;
-
-struct StoredText
-{
-    int id;
-    const char* german;
-};
-
-// Every text the programs write into a record that a page prints, with its German default.
-const StoredText kStoredTexts[] = {
-    {kTextWaterContentLabel, "Wassergehalt"},
-    {kTextShapeLabel, "Kornform:"},
-    {kTextShapeFractionLabel, "Kornform für [mm]"},
-    {kTextShapeIndexLabel, "Kornformkennzahl"},
-    {kTextFlakinessLabel, "Plattigkeitskennzahl [%]:"},
-    {kTextFlowReportLabel, "Fließkoeffizient [s]:"},
-    {kTextFlowDensityLabel, "Rohdichte Fließk. [Mg/m³]:"},
-    {kTextGradingNumber, "Körnungsziffer"},
-    {GradingCharacteristics::kTextSoilGroup, GradingCharacteristics::kTextSoilGroupDefault},
-    {kTextNoteRequired, "Soll "},
-    {kTextNoteNot, "nicht "},
-    {kTextNoteMet, "erfüllt"},
-    {kTextPlaceWorks, "im Werk"},
-    {kTextPlaceRcPlant, "an der RC-Anlage"},
-    {kTextPlaceRailLoading, "an der Bahnverladung"},
-    {kTextPlaceLorryLoading, "an der Lkw-Verladung"},
-    {kTextWithCleaning, "mit Nachreinigung"},
-    {kTextWithoutCleaning, "ohne Nachreinigung"},
-    {kTextWheelLoader, "mit Radlader"},
-    {kTextFromSilo, "aus Silo/-auslauf"},
-    {kTextFromConveyor, "vom Verladeband"},
-    {kTextBeltDischarge, "Bandabwurf"},
-    {kTextOpenStockpile, "Freilager (Halde)"},
-    {kTextOrganicLighter, "heller als Farbbezugslösung"},
-    {kTextOrganicDarker, "dunkler als Farbbezugslösung"},
-    {kTextOrganicColour, "Farbe"},
-    {kTextOrganicHarmless, "Frei von organischen Stoffen/nur unbedenkliche Mengen."},
-    {kTextOrganicFurtherTest, "Weitere Beurteilung über Mörtelverfahren nötig."},
-    {kTextColourlessToYellow, "farblos bis gelb"},
-    {kTextReddishToBlack, "rötlich bis schwarz"},
-    {kTextMassPercentUnit, "M.-%"},
-    {kTextSelfMonitoring, "Eigenüberwachung"},
-    {kTextSiteDelivered, "Baustellenüberwachung / Lieferzustand"},
-    {kTextSiteBuiltIn, "Baustellenüberwachung / eingebauter Zustand"},
-    {kTextSievingWet, "Nass"},
-    {kTextSievingDry, "Trocken"},
-    {kTextSaltSodium, "Natriumsulfat (Na)"},
-    {kTextSaltMagnesium, "Magnesiumsulfat (Mg)"},
-};
-
-// A stored label: the text of an id (none for 0) followed by a suffix whose "M.-%" is written
-// in the language of the save, as grano and the editors compose them.
-struct LabelForm
-{
-    int id;
-    const char* suffix;
-};
-
-const LabelForm kLabels[] = {
-    {kTextWaterContentLabel, " [%]:"},
-    {kTextShapeLabel, ""},
-    {kTextShapeFractionLabel, ":"},
-    {kTextShapeIndexLabel, ":"},
-    {kTextFlakinessLabel, ""},
-    {kTextFlowReportLabel, ""},
-    {kTextFlowDensityLabel, ""},
-    {kTextGradingNumber, " [M.-%]:"},
-    {GradingCharacteristics::kTextSoilGroup, ":"},
-    {0, "T/U/S [M.-%]:"},
-    {0, "G/X [M.-%]:"},
-};
-
-const char* GermanOf(int id)
-{
-    for (const StoredText& text : kStoredTexts) {
-        if (text.id == id)
-            return text.german;
-    }
-    return "";
-}
 
 // The translation the open language file holds for the id; "" without one ("#" + German is
 // an entry still waiting for its translator).
@@ -167,18 +79,26 @@ private:
 // The ways each stored text may have been written: German, English and the current language.
 using SpellingTable = std::map<int, std::vector<std::string>>;
 
+void AddSpellings(const LookupSession& session, const StoredText& text, SpellingTable& table)
+{
+    if (text.id == 0)
+        return;
+    std::vector<std::string>& spellings = table[text.id];
+    spellings.push_back(text.german);
+    for (const std::string& entry : {session.English(text.id), session.Current(text.id)}) {
+        if (!entry.empty())
+            spellings.push_back(entry);
+    }
+}
+
 SpellingTable ReadSpellings()
 {
     const LookupSession session;
     SpellingTable table;
-    for (const StoredText& text : kStoredTexts) {
-        std::vector<std::string>& spellings = table[text.id];
-        spellings.push_back(text.german);
-        for (const std::string& entry : {session.English(text.id), session.Current(text.id)}) {
-            if (!entry.empty())
-                spellings.push_back(entry);
-        }
-    }
+    for (const StoredText* text : kStoredLabels)
+        AddSpellings(session, *text, table);
+    for (const StoredText* text : kStoredWords)
+        AddSpellings(session, *text, table);
     return table;
 }
 
@@ -233,17 +153,20 @@ std::shared_ptr<const SpellingTable> KnownSpellings()
     return cached;
 }
 
-const std::vector<std::string>& Spellings(const SpellingTable& table, int id)
+// The forms of a text; a label of its suffix alone has the empty word. A text missing from
+// the lists of StoredText.h is known in German only.
+std::vector<std::string> Spellings(const SpellingTable& table, const StoredText& text)
 {
-    static const std::vector<std::string> none{std::string()};
-    const auto found = table.find(id);
-    return found == table.end() ? none : found->second;
+    if (text.id == 0)
+        return {std::string()};
+    const auto found = table.find(text.id);
+    return found == table.end() ? std::vector<std::string>{text.german} : found->second;
 }
 
 // The suffix with its unit of shares by mass in each spelling.
 std::vector<std::string> SuffixSpellings(const SpellingTable& table, const std::string& suffix)
 {
-    static const std::string unit = "M.-%";
+    static const std::string unit = kTextMassPercentUnit.german;
     const std::size_t at = suffix.find(unit);
     if (at == std::string::npos)
         return {suffix};
@@ -253,19 +176,19 @@ std::vector<std::string> SuffixSpellings(const SpellingTable& table, const std::
     return spellings;
 }
 
-bool IsSpelling(const SpellingTable& table, const std::string& stored, int id)
+bool IsSpelling(const SpellingTable& table, const std::string& stored, const StoredText& text)
 {
-    for (const std::string& spelling : Spellings(table, id)) {
+    for (const std::string& spelling : Spellings(table, text)) {
         if (stored == spelling)
             return true;
     }
     return false;
 }
 
-bool MatchesForm(const SpellingTable& table, const std::string& stored, const LabelForm& form)
+bool MatchesForm(const SpellingTable& table, const std::string& stored, const StoredText& form)
 {
     const std::vector<std::string> suffixes = SuffixSpellings(table, form.suffix);
-    for (const std::string& word : Spellings(table, form.id)) {
+    for (const std::string& word : Spellings(table, form)) {
         for (const std::string& suffix : suffixes) {
             if (stored == word + suffix)
                 return true;
@@ -274,15 +197,10 @@ bool MatchesForm(const SpellingTable& table, const std::string& stored, const La
     return false;
 }
 
-std::string Printed(int id)
+// The remainder of text after a beginning in one of the spellings of start; false without one.
+bool StripStart(const SpellingTable& table, std::string& text, const StoredText& start)
 {
-    return id == 0 ? std::string() : MakeTranslatedText(id, GermanOf(id));
-}
-
-// The remainder of text after a beginning in one of the id's spellings; false without one.
-bool StripStart(const SpellingTable& table, std::string& text, int id)
-{
-    for (const std::string& spelling : Spellings(table, id)) {
+    for (const std::string& spelling : Spellings(table, start)) {
         if (!spelling.empty() && text.compare(0, spelling.size(), spelling) == 0) {
             text.erase(0, spelling.size());
             return true;
@@ -291,9 +209,9 @@ bool StripStart(const SpellingTable& table, std::string& text, int id)
     return false;
 }
 
-bool StripEnd(const SpellingTable& table, std::string& text, int id)
+bool StripEnd(const SpellingTable& table, std::string& text, const StoredText& end)
 {
-    for (const std::string& spelling : Spellings(table, id)) {
+    for (const std::string& spelling : Spellings(table, end)) {
         if (!spelling.empty() && text.size() >= spelling.size()
             && text.compare(text.size() - spelling.size(), spelling.size(), spelling) == 0) {
             text.erase(text.size() - spelling.size());
@@ -311,33 +229,28 @@ std::string StoredProgramText::Label(const std::string& stored)
         return stored;
     const std::shared_ptr<const SpellingTable> known = KnownSpellings();
     const SpellingTable& table = *known;
-    for (const LabelForm& form : kLabels) {
-        if (MatchesForm(table, stored, form))
-            return Printed(form.id) + UnitText(form.suffix, true);
+    for (const StoredText* form : kStoredLabels) {
+        if (MatchesForm(table, stored, *form))
+            return form->Printed();
     }
     return stored;
 }
 
-bool StoredProgramText::IsLabel(const std::string& stored, int id)
+bool StoredProgramText::IsLabel(const std::string& stored, const StoredText& label)
 {
     const std::shared_ptr<const SpellingTable> known = KnownSpellings();
-    const SpellingTable& table = *known;
-    for (const LabelForm& form : kLabels) {
-        if (form.id == id)
-            return MatchesForm(table, stored, form);
-    }
-    return false;
+    return MatchesForm(*known, stored, label);
 }
 
-std::string StoredProgramText::Choice(const std::string& stored, std::initializer_list<int> ids)
+std::string StoredProgramText::Choice(const std::string& stored, std::initializer_list<StoredText> choices)
 {
     if (stored.empty())
         return stored;
     const std::shared_ptr<const SpellingTable> known = KnownSpellings();
     const SpellingTable& table = *known;
-    for (int id : ids) {
-        if (IsSpelling(table, stored, id))
-            return Printed(id);
+    for (const StoredText& choice : choices) {
+        if (IsSpelling(table, stored, choice))
+            return choice.Printed();
     }
     return stored;
 }
@@ -353,8 +266,8 @@ std::string StoredProgramText::RequirementNote(const std::string& stored)
     // The limit is followed by one blank before "nicht "/"erfüllt".
     if (limit.empty() || limit.back() != ' ')
         return stored;
-    return Printed(kTextNoteRequired) + limit + (notMet ? Printed(kTextNoteNot) : std::string())
-        + Printed(kTextNoteMet);
+    return kTextNoteRequired.Printed() + limit + (notMet ? kTextNoteNot.Printed() : std::string())
+        + kTextNoteMet.Printed();
 }
 
 void StoredProgramText::SetClock(Clock clock)

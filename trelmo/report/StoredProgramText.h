@@ -6,7 +6,9 @@
 // German (the default of its text id) or English (the id's entry in the English language
 // file), whatever the current language and print setting, and prints it as the page prints
 // that id. Anything else (names, remarks, typed texts, a label of no program text) prints as
-// stored. The record is never changed.
+// stored. The record is never changed. The texts and their forms are those of StoredText.h.
+
+#include "common/StoredText.h"
 
 #include <chrono>
 #include <initializer_list>
@@ -18,12 +20,13 @@ public:
     // The label of a stored result or characteristic line ("Wassergehalt [%]:", "Soil group:",
     // "T/U/S [wt.-%]:").
     static std::string Label(const std::string& stored);
-    // True when the stored label is the one of the text id in either language.
-    static bool IsLabel(const std::string& stored, int id);
+    // True when the stored label is this label in either language.
+    static bool IsLabel(const std::string& stored, const StoredText& label);
 
-    // A choice text stored beside its number: the choice's text when the stored one is the
-    // text of one of these ids (the texts the number may stand for).
-    static std::string Choice(const std::string& stored, std::initializer_list<int> ids);
+    // A choice text stored beside its number, or a word the programs store (a verdict): the
+    // printed choice when the stored text is one of these (the texts the number may stand
+    // for) in either language.
+    static std::string Choice(const std::string& stored, std::initializer_list<StoredText> choices);
 
     // The note under a characteristic value: "Soll <limit> [nicht ]erfüllt" in either
     // language; the limit stays as stored.

@@ -2,6 +2,7 @@
 
 #include "EditorRecords.h"
 #include "common/StringTool.h"
+#include "tests/support/LanguageTestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -297,4 +298,35 @@ TEST(WbsMassModelTest, MassDistributionAndDensityShareTheField)
     EXPECT_EQ(record.GetFieldPart(Fld::Armourstone, 20), "0.998");
     EXPECT_EQ(record.GetFieldPart(Fld::Armourstone, 24), "1000.0");
     EXPECT_EQ(record.GetFieldPart(Fld::Armourstone, 13), "540.00");
+}
+
+TEST(WbsMassModelTest, AnEnglishSheetShowsEnglishAndStoresWhatAGermanOneStores)
+{
+    LanguageTestFolder language;
+    language.UseShippedEnglish();
+    const std::vector<Stone> stones = {{"12.5", "60", "15"}, {"30", "40", "20"}, {"5", "", ""}};
+    Language().LanguageCode = "de";
+    const WbsMassModel german = Weighed("LMA 5/40", 1, stones, "0.5");
+    Language().LanguageCode = "en";
+    const WbsMassModel english = Weighed("LMA 5/40", 1, stones, "0.5");
+
+    // The field other installations read holds the German verdicts and row names either way.
+    EXPECT_EQ(english.ValueText, german.ValueText);
+    EXPECT_EQ(Part(english.ValueText, 14), "1.50 5.00 40.00 80.00 Schlecht_geformt_in_kg Schlecht_geformt_Anzahl ");
+    EXPECT_EQ(Part(english.ValueText, 18), "ja nein ja ja nein . ");
+
+    // The evaluation table and the listing speak the window's language.
+    EXPECT_EQ(english.List[4][0], "Badly shaped by mass");
+    EXPECT_EQ(english.List[5][0], "Badly shaped by number");
+    EXPECT_EQ(english.List[0][4] + " " + english.List[1][4] + " " + english.List[4][4], "yes no no");
+    for (const char* line : {"|       >=|    Badly|\r\n", "|    80.00|   shaped|\r\n", "\r\nDust:    0.50\r\n",
+                             "\r\n    Mass of the whole sample [kg]:     48.00\r\n",
+                             "\r\n    Badly shaped by mass      [%]:     29.41 (12.50 / 42.50 kg)\r\n",
+                             "\r\n    Badly shaped by number    [%]:     50.00 (1 / 2)\r\n"})
+        EXPECT_NE(english.ReportText.find(line), std::string::npos) << line;
+    for (const char* word : {"Schlecht", "geformt", "Staub", "Masse", "Anzahl"})
+        EXPECT_EQ(english.ReportText.find(word), std::string::npos) << word;
+    EXPECT_EQ(german.List[4][0], "Schlecht geformt in kg");
+    EXPECT_EQ(german.List[1][4], "nein");
+    EXPECT_NE(german.ReportText.find("\r\n    Schlecht geformt Anzahl [%]:     50.00 (1 / 2)\r\n"), std::string::npos);
 }

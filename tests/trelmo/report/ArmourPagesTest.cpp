@@ -25,12 +25,15 @@ CVersuch ArmourRecord(const std::string& field26)
     return r;
 }
 
-// A size distribution as the sheet stores it.
-std::string SizeDistribution()
+// A size distribution as the sheet stores it, with the stones' shape judged in a category
+// (0 "LT A", 2 a declared requirement).
+std::string SizeDistribution(int shapeCategory = 0)
 {
     WbsSizeModel model;
     model.LoadText("");
     model.ClassName = "CP 45/125";
+    model.Shape.Category = shapeCategory;
+    model.Shape.Requirement = "25";
     const char* masses[] = {"", "", "", "12", "60", "150", "200", "60", "10", "5", "3"};
     for (int r = 0; r < WbsSizeModel::kRows; ++r)
         model.Mass[r] = masses[r];
@@ -313,4 +316,52 @@ TEST(ArmourPages, MassTablesUnderALongHeaderStayOnThePage)
     EXPECT_TRUE(firstAndLater) << "stone 140 is not beside stone 51";
     EXPECT_EQ(onF["50"], 0);
     EXPECT_EQ(sums, 1);
+}
+
+// The verdicts, row names and shape category the sheets store print in the page's language,
+// whichever language the sheet was filled in; the field is not changed by printing.
+TEST(ArmourPages, StoredVerdictsAndRowNamesPrintInThePagesLanguage)
+{
+    LanguageTestFolder language;
+    language.UseShippedEnglish();
+    const std::vector<std::string> english = {"yes", "no", "Badly shaped by mass", "Badly shaped by number",
+                                              "LT declared"};
+    const std::vector<std::string> german = {"ja", "nein", "Schlecht geformt in kg", "Schlecht geformt Anzahl",
+                                             "LT angegeben"};
+    struct Case
+    {
+        const char* entered; // the language of the sheet
+        bool printGerman;
+        const std::vector<std::string>& shown;
+        const std::vector<std::string>& notShown;
+    } const cases[] = {
+        {"de", false, english, german},
+        {"en", false, english, german},
+        {"en", true, german, english},
+        {"de", true, german, english},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("entered in ") + c.entered + (c.printGerman ? ", printed in German" : ""));
+        Language().LanguageCode = c.entered;
+        Language().PrintGerman = false;
+        const CVersuch mass = ArmourRecord(MassDistribution());
+        const CVersuch size = ArmourRecord(SizeDistribution(2));
+        Language().LanguageCode = "en";
+        Language().PrintGerman = c.printGerman;
+        std::vector<std::string> texts;
+        const std::pair<const CVersuch*, int> pages[] = {{&mass, 1}, {&size, 1}, {&size, 2}};
+        for (const auto& [record, number] : pages) {
+            Printed page;
+            Print(*record, number, page);
+            const std::vector<std::string> drawn = page.dc.Texts();
+            texts.insert(texts.end(), drawn.begin(), drawn.end());
+        }
+        const auto printed = [&texts](const std::string& text) {
+            return std::find(texts.begin(), texts.end(), text) != texts.end();
+        };
+        for (const std::string& text : c.shown)
+            EXPECT_TRUE(printed(text)) << text;
+        for (const std::string& text : c.notShown)
+            EXPECT_FALSE(printed(text)) << text;
+    }
 }

@@ -2,7 +2,7 @@
 // English; anything else prints as stored.
 #include "tests/support/LanguageTestFolder.h"
 #include "trelmo/report/StoredProgramText.h"
-#include "trelmo/records/StoredTextIds.h"
+#include "common/StoredText.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +98,7 @@ TEST(StoredProgramText, ChoicesMatchOnlyTheirOwnIds)
     struct Case
     {
         const char* stored;
-        std::initializer_list<int> ids;
+        std::initializer_list<StoredText> ids;
         const char* english;
         const char* german;
     };

@@ -1,5 +1,6 @@
 // Pages E and F of armourstone records printed through Qt's printer into a PDF file, read
 // back with the poppler tools.
+#include "tests/support/LanguageTestFolder.h"
 #include "tests/trelmo/ui/ReportPdf.h"
 #include "trelmo/editors/WbsMassModel.h"
 #include "trelmo/editors/WbsSizeModel.h"
@@ -7,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -49,12 +52,15 @@ void WeighStones(CVersuch& record)
     model.Store(record);
 }
 
-// A sieving of CP 45/125 with the shape of 24 stones.
-void SieveStones(CVersuch& record)
+// A sieving of CP 45/125 with the shape of 24 stones, judged in a shape category (0 "LT A",
+// 2 a declared requirement).
+void SieveStones(CVersuch& record, int shapeCategory = 0)
 {
     WbsSizeModel model;
     model.Load(record);
     model.ClassName = "CP 45/125";
+    model.Shape.Category = shapeCategory;
+    model.Shape.Requirement = "25";
     const char* masses[] = {"", "", "", "14.5", "88.0", "162.5", "145.0", "52.0", "9.5", "4.0", "2.5"};
     for (int r = 0; r < WbsSizeModel::kRows; ++r)
         model.Mass[r] = masses[r];
@@ -65,6 +71,41 @@ void SieveStones(CVersuch& record)
     }
     model.Shape.Save(model.ValueText);
     model.Store(record);
+}
+
+// Five stones of LMB 10/60 with their shape, the second badly shaped: the four class verdicts
+// hold, the share of badly shaped mass does not.
+void WeighFiveStones(CVersuch& record)
+{
+    WbsMassModel model;
+    model.Load(record);
+    model.ClassName = "LMB 10/60";
+    model.WeightClass = 1;
+    const char* stones[][3] = {
+        {"12.4", "40", "20"}, {"25.3", "70", "20"}, {"31", "45", "18"}, {"44.6", "", ""}, {"9.2", "30", "15"}};
+    for (int i = 0; i < 5; ++i) {
+        model.Mass[i] = stones[i][0];
+        model.Length[i] = stones[i][1];
+        model.Thickness[i] = stones[i][2];
+        model.NormaliseStone(i);
+    }
+    model.SaveValueText();
+    model.Store(record);
+}
+
+// The words of a page's text (pdftotext sets the page's texts apart by blanks).
+std::vector<std::string> Words(const std::string& page)
+{
+    std::vector<std::string> words;
+    std::istringstream in(page);
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+int Count(const std::vector<std::string>& words, const std::string& word)
+{
+    return static_cast<int>(std::count(words.begin(), words.end(), word));
 }
 
 } // namespace
@@ -108,4 +149,86 @@ TEST(ArmourReportPrint, MassAndSizeDistributionPages)
     EXPECT_TRUE(has(3, "230"));
     for (const std::string& page : pages)
         EXPECT_EQ(page.find("nan"), std::string::npos);
+}
+
+// 12-3-25012's five stones weighed in a German and in an English window, and a sieving entered
+// in English, printed in English and in German: the verdicts, the rows of the badly shaped
+// stones and the declared shape category read in the printed language. QALO_ARMOUR_PDF_EN=<file>
+// keeps the English print.
+TEST(ArmourReportPrint, StoredVerdictsAndRowNamesInThePrintedLanguage)
+{
+    LanguageTestFolder language;
+    language.UseShippedEnglish();
+    const CVersuch sample = ArmourSample();
+    ASSERT_EQ(sample.GetFieldPart(Fld::Basic, Basic::TestNumber), "12-3-25012");
+    CVersuch german = sample;
+    Language().LanguageCode = "de";
+    WeighFiveStones(german);
+    CVersuch english = sample;
+    Language().LanguageCode = "en";
+    WeighFiveStones(english);
+    // What a sheet stores does not depend on the window's language.
+    ASSERT_EQ(std::string(english.GetField(Fld::Armourstone)), std::string(german.GetField(Fld::Armourstone)));
+    CVersuch size = sample;
+    size.SetFieldRaw(Fld::Armourstone, "");
+    SieveStones(size, 2);
+    const std::string sizeField(size.GetField(Fld::Armourstone));
+    ASSERT_NE(sizeField.find("yes"), std::string::npos) << "the size sheet stores its verdicts as shown";
+
+    struct Case
+    {
+        const char* name;
+        bool printGerman;
+        const char* yes;
+        const char* no;
+        std::vector<std::string> shown;
+        std::vector<std::string> notShown;
+        const char* keep;
+    } const cases[] = {
+        {"English",
+         false,
+         "yes",
+         "no",
+         {"met?", "Badly shaped by mass", "Badly shaped by number", "LT declared"},
+         {"Schlecht geformt", "LT angegeben"},
+         "QALO_ARMOUR_PDF_EN"},
+        {"German",
+         true,
+         "ja",
+         "nein",
+         {"erfüllt?", "Schlecht geformt in kg", "Schlecht geformt Anzahl", "LT angegeben"},
+         {"Badly shaped", "LT declared"},
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Language().LanguageCode = "en";
+        Language().PrintGerman = c.printGerman;
+        PrintRun run("armour-language", {&german, &english, &size});
+        ASSERT_TRUE(run.Print("wasserbausteine.pdf", c.keep));
+        const std::vector<std::string> pages = PageTexts(run.pdf);
+        ASSERT_EQ(pages.size(), 6u);
+        const std::string other = c.printGerman ? "yes" : "ja";
+        const std::string otherNo = c.printGerman ? "no" : "nein";
+        // Pages E of both mass records: four class verdicts and the badly shaped mass's.
+        for (int page : {0, 2}) {
+            const std::vector<std::string> words = Words(pages[static_cast<std::size_t>(page)]);
+            EXPECT_EQ(Count(words, c.yes), 4) << page;
+            EXPECT_EQ(Count(words, c.no), 1) << page;
+            EXPECT_EQ(Count(words, other) + Count(words, otherNo), 0) << page;
+        }
+        // The size distribution: the class table and shape summary on E, the stones' marks on F.
+        for (int page : {4, 5}) {
+            const std::vector<std::string> words = Words(pages[static_cast<std::size_t>(page)]);
+            EXPECT_GT(Count(words, c.yes) + Count(words, c.no), 0) << page;
+            EXPECT_EQ(Count(words, other) + Count(words, otherNo), 0) << page;
+        }
+        const std::string all = pages[0] + pages[2] + pages[4];
+        for (const std::string& text : c.shown)
+            EXPECT_NE(all.find(text), std::string::npos) << text;
+        for (const std::string& text : c.notShown)
+            EXPECT_EQ(all.find(text), std::string::npos) << text;
+    }
+    // Printing changed nothing stored.
+    EXPECT_EQ(std::string(size.GetField(Fld::Armourstone)), sizeField);
 }

@@ -119,10 +119,10 @@ bool CGrunddatenGSDlg::OnInitDialog()
     const bool ok = CGrundBase::OnInitDialog();
     // The first two places are named by the material.
     if (m_data.WorksMaterial()) {
-        SetDlgItemText(this, IdPlaceWorks, TranslatedText(kTextPlaceWorks, "im Werk"));
+        SetDlgItemText(this, IdPlaceWorks, kTextPlaceWorks.Text());
         SetDlgItemText(this, IdPlaceRail, TranslatedText(kTextRadioRail, "an der Bahn-"));
     } else {
-        SetDlgItemText(this, IdPlaceWorks, TranslatedText(kTextPlaceRcPlant, "an der RC-Anlage"));
+        SetDlgItemText(this, IdPlaceWorks, kTextPlaceRcPlant.Text());
         SetDlgItemText(this, IdPlaceRail, TranslatedText(kTextRadioRailShort, "Bahn-"));
     }
     return ok;

@@ -1,6 +1,5 @@
 #include "trelmo/editors/ui/WBS1PropPageSt.h"
-#include "common/Translate.h"
-#include "common/MendTextIds.h"
+#include "common/StoredText.h"
 
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
@@ -117,7 +116,7 @@ bool CWBS1PropPageSt::OnInitDialog()
     }
     CqlPropertyPage::OnInitDialog();
     for (int c = 0; c < WbsShapeModel::kCategories; ++c)
-        m_category->addItem(c == 2 ? ToQ(TranslatedText(kTextShapeDeclared, WbsShapeModel::CategoryText(c)))
+        m_category->addItem(c == 2 ? ToQ(kTextShapeDeclared.Text())
                                    : QString::fromUtf8(WbsShapeModel::CategoryText(c)));
     m_category->setCurrentIndex(shape.Category);
     m_requirement->setText(ToQ(shape.Requirement));

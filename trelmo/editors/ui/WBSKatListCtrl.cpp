@@ -1,6 +1,6 @@
 #include "trelmo/editors/ui/WBSKatListCtrl.h"
 
-#include "common/Translate.h"
+#include "common/StoredText.h"
 #include "common/ui/DialogTools.h"
 
 #include <QApplication>
@@ -110,9 +110,9 @@ std::string CWBSKatListCtrl::Cell(int row, int column) const
 
 QColor CWBSKatListCtrl::RowColour(const std::string& verdict)
 {
-    if (!verdict.empty() && verdict == TranslatedText(6000, "ja"))
+    if (!verdict.empty() && verdict == kTextWbsYes.Text())
         return QColor(128, 255, 128);
-    if (!verdict.empty() && verdict == TranslatedText(6001, "nein"))
+    if (!verdict.empty() && verdict == kTextWbsNo.Text())
         return QColor(255, 128, 128);
     return QApplication::palette().color(QPalette::Button);
 }

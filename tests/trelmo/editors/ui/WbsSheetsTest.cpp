@@ -175,6 +175,55 @@ TEST(WbsSheetsTest, MassDistributionSheet)
     EXPECT_EQ(sheet.DoModal(), IDCANCEL);
 }
 
+// Five stones of LMB 10/60 weighed in an English window: the evaluation table and the listing
+// speak English, and the field keeps the German words other installations read.
+TEST(WbsSheetsTest, MassSheetInEnglish)
+{
+    LanguageTestFolder language;
+    language.UseShippedEnglish();
+    const std::string before = language.Read();
+    UiTestApp app;
+    app.SetPermission(true, true);
+    WbsMassModel model;
+    model.TestNumber = "12-3-25012";
+    model.LoadText("2||LMB 10/60|1|");
+    CWBSDlg02 sheet(model);
+    QTimer::singleShot(0, &sheet, [&] {
+        CWBS2PropPage1* data = sheet.DataPage();
+        const char* stones[][3] = {
+            {"12.4", "40", "20"}, {"25.3", "70", "20"}, {"31", "45", "18"}, {"44.6", "", ""}, {"9.2", "30", "15"}};
+        for (int i = 0; i < 5; ++i) {
+            TypeAndLeave(data, CWBS2PropPage1::IdFirstMass + i, stones[i][0]);
+            TypeAndLeave(data, CWBS2PropPage1::IdFirstLength + i, stones[i][1]);
+            TypeAndLeave(data, CWBS2PropPage1::IdFirstThickness + i, stones[i][2]);
+        }
+        auto* list = qobject_cast<CWBSKatListCtrl*>(ControlIds::Find(data, CWBS2PropPage1::IdClassTable));
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->Cell(4, 0), "Badly shaped by mass");
+        EXPECT_EQ(list->Cell(5, 0), "Badly shaped by number");
+        std::string verdicts;
+        for (int r = 0; r < WbsMassModel::kListRows; ++r)
+            verdicts += list->Cell(r, 4) + "|";
+        EXPECT_EQ(verdicts, "yes|yes|yes|yes|no||");
+        EXPECT_EQ(CWBSKatListCtrl::RowColour(list->Cell(0, 4)), QColor(128, 255, 128));
+        EXPECT_EQ(CWBSKatListCtrl::RowColour(list->Cell(4, 4)), QColor(255, 128, 128));
+        const QString report =
+            qobject_cast<QPlainTextEdit*>(ControlIds::Find(data, CWBS2PropPage1::IdReport))->toPlainText();
+        EXPECT_TRUE(report.contains(QStringLiteral("|    Badly|\n"))) << report.toStdString();
+        EXPECT_TRUE(report.contains(QStringLiteral("|   shaped|\n")));
+        for (const char* german : {"Schlecht", "geformt", "Staub", "Masse", "Anzahl"})
+            EXPECT_FALSE(report.contains(QString::fromUtf8(german))) << german;
+        Picture(sheet, "editor-armourstone-mass-data-en.png");
+        qobject_cast<QPushButton*>(ControlIds::Find(&sheet, IDOK))->click();
+        if (sheet.isVisible())
+            sheet.reject();
+    });
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+    EXPECT_EQ(Part(model.ValueText, 14), "2.00 10.00 60.00 120.00 Schlecht_geformt_in_kg Schlecht_geformt_Anzahl ");
+    EXPECT_EQ(Part(model.ValueText, 18), "ja ja ja ja nein . ");
+    EXPECT_EQ(language.Read(), before) << "the English file lacks entries of the mass sheet";
+}
+
 TEST(WbsSheetsTest, ViewOnlyMassSheetWritesNothing)
 {
     UiTestApp app;
