@@ -56,6 +56,14 @@ void AddBlockPages(std::vector<StatPageInfo>& pages, const StatPageInfo& base, c
     }
 }
 
+// The head group (1..3) of a sieve column, counted from the first sieve.
+int HeadGroupOf(const StatBlock& b, int sieve)
+{
+    if (sieve < b.g1 || b.g2 == 0)
+        return 1;
+    return sieve < b.g1 + b.g2 || b.g3 == 0 ? 2 : 3;
+}
+
 } // namespace
 
 std::vector<StatPageInfo> StatPages::Paginate(const CStatistik& statistik, const StatTabelle& table,
@@ -85,15 +93,16 @@ std::vector<StatPageInfo> StatPages::Paginate(const CStatistik& statistik, const
             p.compositionFits = b.compositionFits;
             pages.push_back(p);
         } else {
-            // A head group still too wide for the page goes on as many pages as it needs.
-            const int groups[3] = {b.g1, b.g2, b.g3};
-            int column = 0;
-            for (int g = 0; g < 3; ++g) {
-                const int count = std::min(groups[g], b.sieves - column);
-                if (count <= 0)
-                    continue;
-                AddBlockPages(pages, base, table, StatPageInfo::Tests, g + 1, b.basic + column, count, b.basic);
-                column += count;
+            // Each page takes as many sieve columns as fit, across the head groups: a page
+            // per group would leave a group's last column alone on a page. The heads span the
+            // shown part of each group, so every group on a page keeps its heading.
+            for (const auto& [column, columns] : FittingRuns(table, b.basic, b.sieves)) {
+                StatPageInfo p = base;
+                p.kind = StatPageInfo::Tests;
+                p.part = HeadGroupOf(b, column - b.basic);
+                p.firstColumn = column - b.basic;
+                p.columnCount = columns;
+                pages.push_back(p);
             }
         }
         const bool anySecondary = std::any_of(b.secondary.begin(), b.secondary.end(), [](bool s) { return s; });

@@ -12,7 +12,9 @@ struct StatPageInfo
 {
     enum Kind { Chart = 0, Tests = 1, Secondary = 2, Petrography = 3, Composition = 4 };
     int kind = Tests;
-    int part = 1; // 1..3 sieve head group, 4 secondary, 5 petrography, 6 composition, 7 chart
+    // 1..3 sieve columns (the head group of the first), 4 secondary, 5 petrography,
+    // 6 composition, 7 chart
+    int part = 1;
     bool firstBlock = false;
     bool lastBlock = false;
     int firstColumn = 0; // from the first sieve column for parts 1..3

@@ -18,6 +18,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <unistd.h>
@@ -369,8 +370,8 @@ std::string OffTheSheet(const RecordingDeviceContext& dc, const Rect& sheet)
 
 } // namespace
 
-// Every block wider than the page goes on as many pages as it needs, one head group, one
-// secondary, petrography or composition part after the other; a run of columns that would end
+// Every block wider than the page goes on as many pages as it needs, the sieve columns first,
+// then one secondary, petrography or composition part after the other; a run of columns that would end
 // on the sheet's edge is a column too wide. Where a block fits it stays on one page.
 TEST(StatPagesTest, WideBlocksGoOnFurtherPages)
 {
@@ -446,5 +447,95 @@ TEST(StatPagesTest, WideStatisticStaysOnThePaper)
             if (drawn.count(value) == 0)
                 missing += value + " ";
         EXPECT_EQ(missing, "") << size;
+    }
+}
+
+// 19 sieves in three head groups: the sieve columns fill each page as far as they fit, across the
+// groups (a page per group left a group's last column alone on a page). Every sieve value is
+// printed exactly once, and every head group a page shows has its heading there.
+TEST(StatPagesTest, SieveColumnsFillEachPage)
+{
+    struct Case
+    {
+        const char* type;
+        bool alkali; // the alkali column narrows the room for sieves
+        int sievePages;
+    };
+    // Period statistic: three sieves a page, seven pages (eight with a page per group). Material
+    // statistic with the alkali column: six a page, four pages (five with a page per group).
+    const Case cases[] = {{"T", false, 7}, {"M", true, 4}};
+    const char* const sieves[] = {"0.063", "0.125", "0.25", "0.5", "1",  "2",  "4",  "5.6", "8",  "11.2",
+                                  "16",    "22.4",  "31.5", "45",  "56", "63", "90", "125", "180"};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.type);
+        std::string bytes = "DATA_START\r\nTYP=" + std::string(k.type) + "\r\nSIEBTURM=";
+        for (const char* sieve : sieves)
+            bytes += std::string(sieve) + ";";
+        bytes += k.alkali ? "\r\nIS_NOETIG_VA_ALKALI=1\r\n" : "\r\n";
+        std::vector<std::string> values;
+        for (int t = 1; t <= 2; ++t) {
+            bytes += "VERSUCH={12-3-" + std::to_string(t) + ";0" + std::to_string(t)
+                + ".02.2025;Trocken;DIN EN 12620;Kies 0/180;1;" + (k.alkali ? "E III" : " ") + "}{";
+            for (int s = 1; s <= 19; ++s) {
+                values.push_back(std::to_string(t) + "." + std::to_string(s));
+                bytes += (s > 1 ? ";" : "") + values.back();
+            }
+            bytes += "}{;;;;;;;;;;;;;}{}{}\r\n";
+        }
+        bytes += "DATA_STOP\r\n";
+        CBrenloDoc doc;
+        std::string message;
+        std::string warning;
+        ASSERT_TRUE(doc.Load(bytes, std::string(k.type) + "20250301.sta", message, warning)) << message;
+        // Only the test rows: the statistics rows below them print values of their own.
+        doc.m_printStatistics = false;
+        const Rect sheet{0, 0, 21000, -29700};
+        StatTabelle table;
+        table.Build(doc.Statistik(), sheet.right, StatMasse(), false);
+        const StatBlock& b = table.block;
+        ASSERT_EQ(b.sieves, 19);
+        ASSERT_GT(b.g3, 0) << "three head groups";
+        EXPECT_EQ(b.alkali, k.alkali);
+
+        const std::vector<StatPageInfo> pages = StatPages::Paginate(doc.Statistik(), table, 20000, false);
+        std::map<std::string, int> printed;
+        int sievePages = 0;
+        int next = 0;
+        for (std::size_t n = 0; n < pages.size(); ++n) {
+            const StatPageInfo& p = pages[n];
+            if (p.kind != StatPageInfo::Tests)
+                continue;
+            ++sievePages;
+            const std::string page = "page " + std::to_string(n + 1);
+            EXPECT_EQ(p.firstColumn, next) << page;
+            next = p.firstColumn + p.columnCount;
+            // The page holds its columns, and could not have taken the next one too.
+            int width = 0;
+            for (int c = 0; c < b.basic; ++c)
+                width += table.widths[static_cast<std::size_t>(c)];
+            for (int c = p.firstColumn; c < next; ++c)
+                width += table.widths[static_cast<std::size_t>(b.basic + c)];
+            EXPECT_TRUE(b.Fits(width)) << page;
+            if (next < b.sieves) {
+                EXPECT_FALSE(b.Fits(width + table.widths[static_cast<std::size_t>(b.basic + next)])) << page;
+            }
+
+            RecordingDeviceContext dc;
+            StatPrintPage::Draw(dc, sheet, p, static_cast<int>(n) + 1, static_cast<int>(pages.size()), doc, table,
+                                StatisticsPrintSettings(), RequirementSet(), nullptr);
+            std::set<int> groups;
+            for (int c = p.firstColumn; c < next; ++c)
+                groups.insert(c < b.g1 ? 1 : c < b.g1 + b.g2 ? 2 : 3);
+            int headings = 0;
+            for (const std::string& text : dc.Texts()) {
+                headings += text == "Siebkorn Durchgang";
+                ++printed[text];
+            }
+            EXPECT_EQ(headings, static_cast<int>(groups.size())) << page;
+        }
+        EXPECT_EQ(next, 19);
+        EXPECT_EQ(sievePages, k.sievePages);
+        for (const std::string& value : values)
+            EXPECT_EQ(printed[value], 1) << value;
     }
 }

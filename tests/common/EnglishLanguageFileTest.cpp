@@ -486,3 +486,50 @@ TEST(ShippedLanguageFiles, TranslateOneGermanUnitOneWay)
     }
     EXPECT_TRUE(report.str().empty()) << "a German unit with more than one English form:\n" << report.str();
 }
+
+namespace {
+
+// Whether a window or menu text marks an access key ("&&" is a plain ampersand).
+bool HasAccessKey(const std::string& text)
+{
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&')
+            continue;
+        if (text[i + 1] != '&')
+            return true;
+        ++i;
+    }
+    return false;
+}
+
+} // namespace
+
+// A text reached by Alt and a letter in German is reached so in English too.
+TEST(ShippedLanguageFiles, EveryGermanAccessKeyHasAnEnglishOne)
+{
+    // The main window's buttons and menu entries, as the program's German texts mark them: the
+    // file's German forms must carry those marks, or the check below would pass them unseen.
+    static const char* const kMainWindow[] = {
+        "[Dialog-523]IDC1003", "[Dialog-523]IDC1004", "[Dialog-523]IDC1034", "[Dialog-523]IDC1035",
+        "[Dialog-523]IDC1036", "[Menu-128]POS-0",     "[Menu-128]POS-1",     "[Menu-128]POS-2",
+        "[Menu-128]IDM-57607", "[Menu-128]IDM-57609", "[Menu-128]IDM-57606", "[Menu-128]IDM-57665",
+        "[Menu-128]IDM-9001",  "[Menu-128]IDM-9005",  "[Menu-128]IDM-9002",  "[Menu-128]IDM-9003",
+        "[Menu-128]IDM-9004",  "[Menu-128]IDM-9011",  "[Menu-128]IDM-9012",  "[Menu-128]IDM-9013",
+        "[Menu-128]IDM-40003", "[Menu-128]IDM-40004", "[Menu-128]IDM-57664", "[Menu-140]IDM-9213",
+        "[Menu-140]IDM-9216"};
+    for (const fs::path& path : ShippedLanguageFiles()) {
+        const std::vector<Translation> translations = Translations(ReadFile(path));
+        std::set<std::string> marked;
+        std::ostringstream report;
+        for (const Translation& t : translations) {
+            if (!HasAccessKey(t.german))
+                continue;
+            marked.insert(t.where.substr(0, t.where.find(" (line ")));
+            if (!HasAccessKey(t.text))
+                report << "  " << t.where << ": \"" << t.german << "\" -> \"" << t.text << "\"\n";
+        }
+        for (const char* entry : kMainWindow)
+            EXPECT_TRUE(marked.count(entry)) << path.filename() << ": " << entry << " has no German form with a key";
+        EXPECT_TRUE(report.str().empty()) << path.filename() << " drops the access key of:\n" << report.str();
+    }
+}

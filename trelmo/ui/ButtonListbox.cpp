@@ -7,6 +7,8 @@
 #include "trelmo/shell/TestPartStates.h"
 #include "common/kurve/TestStatusMark.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -31,7 +33,8 @@ CButtonListbox::CButtonListbox(QWidget* parent) : QListWidget(parent)
     setItemDelegate(new CButtonListboxDelegate(*this));
     setMouseTracking(true);
     setSelectionMode(QAbstractItemView::NoSelection);
-    setFocusPolicy(Qt::NoFocus);
+    // Tab only: a click opens the test part and leaves the focus in the record list.
+    setFocusPolicy(Qt::TabFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setUniformItemSizes(true);
@@ -154,6 +157,27 @@ void CButtonListbox::mouseReleaseEvent(QMouseEvent* event)
         emit TestPartClicked(row(under));
 }
 
+void CButtonListbox::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        if (currentRow() >= 0)
+            emit TestPartClicked(currentRow());
+        event->accept();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+void CButtonListbox::focusInEvent(QFocusEvent* event)
+{
+    // The rows are rebuilt with every change of mode; the keys start at the top again.
+    if (currentRow() < 0 && count() > 0)
+        setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    QListWidget::focusInEvent(event);
+}
+
 CButtonListboxDelegate::CButtonListboxDelegate(const CButtonListbox& list)
     : QStyledItemDelegate(const_cast<CButtonListbox*>(&list)), m_list(list)
 {
@@ -171,7 +195,9 @@ void CButtonListboxDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     const std::string key = m_list.GetKey(row);
     const int status = m_list.StatusOf(key);
     const bool available = m_list.IsAvailable(row);
-    const bool hot = row == m_list.HoverIndex();
+    // The row the keys are on is marked as the one under the mouse is.
+    const bool keyRow = (option.state & QStyle::State_HasFocus) && m_list.hasFocus();
+    const bool hot = row == m_list.HoverIndex() || keyRow;
     const QPalette& palette = m_list.palette();
 
     QColor background = palette.color(QPalette::Active, QPalette::Button);
@@ -200,6 +226,12 @@ void CButtonListboxDelegate::paint(QPainter* painter, const QStyleOptionViewItem
             square = Rect{square.left + 1, square.top + 1, square.right - 1, square.bottom - 1};
         }
         DrawTestStatusMark(dc, square, status);
+    }
+
+    if (keyRow) {
+        painter->setPen(QPen(text, 1, Qt::DotLine));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(r.adjusted(2, 2, -3, -3));
     }
 
     painter->setPen(text);

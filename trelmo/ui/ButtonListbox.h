@@ -12,7 +12,8 @@
 // button per test kind with its status square, the parts the record does not have greyed
 // out, the row under the mouse highlighted. Items are "key|name"; one list for ordinary
 // aggregates and one for railway ballast, the latter with the recycled composition added for
-// recycled railway grain classes.
+// recycled railway grain classes. Tab reaches it, the arrows move its current row and Return
+// or Space choose that row as a click does.
 class CButtonListbox : public QListWidget
 {
     Q_OBJECT
@@ -47,13 +48,15 @@ public:
     int RefillCount() const { return m_refills; }
 
 signals:
-    // A click on a row (the view opens that test part).
+    // A click on a row, or Return or Space on the current one (the view opens that test part).
     void TestPartClicked(int row);
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     std::set<std::string> m_available;

@@ -220,6 +220,9 @@ CExListCtrl::CExListCtrl(QWidget* parent) : JListCtrl(parent)
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The rows are chosen whole, so Tab leaves the list (for the test parts) instead of
+    // walking its columns.
+    setTabKeyNavigation(false);
     setMouseTracking(true);
     setSortingEnabled(false);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);

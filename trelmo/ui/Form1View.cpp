@@ -125,6 +125,8 @@ CForm1View::CForm1View(QWidget* parent)
     layout->addLayout(toggleColumn);
     layout->addWidget(panelBox);
     layout->addLayout(right, 1);
+    // Tab goes from the record list to the test parts of its record.
+    QWidget::setTabOrder(m_list, m_testParts);
 
     m_selectionTimer->setSingleShot(true);
     m_selectionTimer->setInterval(1);
@@ -491,6 +493,13 @@ bool CForm1View::HandleListKey(QKeyEvent* event)
     }
     if ((event->modifiers() & Qt::AltModifier) && key >= Qt::Key_1 && key <= Qt::Key_9) {
         SetMaterialDigit(key - Qt::Key_0);
+        return true;
+    }
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && (event->modifiers() & ~Qt::KeypadModifier) == 0) {
+        // Return on a row does what a double-click on it does.
+        const QModelIndex current = m_list->currentIndex();
+        if (current.isValid())
+            emit RecordDoubleClicked(current.row());
         return true;
     }
     return false;

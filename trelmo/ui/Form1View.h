@@ -131,9 +131,11 @@ public:
 
 signals:
     void StatusTextChanged(const QString& text);
-    // A click on a test part of the selected record (its editor is opened by the commands).
+    // A click on a test part of the selected record, or Return or Space on it (its editor is
+    // opened by the commands).
     void TestPartActivated(int row);
     void ContextMenuRequested(const QPoint& globalPos);
+    // A double-click on a row, or Return in the list.
     void RecordDoubleClicked(int row);
 
 protected:

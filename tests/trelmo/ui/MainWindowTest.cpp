@@ -49,6 +49,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>
@@ -61,6 +62,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <thread>
@@ -728,6 +730,79 @@ TEST_F(MainWindowTest, MenusAndTestPartNamesAreShownWhole)
         longName |= item->text() == QString::fromUtf8("Umweltverträglichkeit");
     }
     EXPECT_TRUE(longName);
+}
+
+namespace {
+
+// The letter that a window or menu text marks for Alt (lower case), 0 when it marks none.
+QChar AccessKey(const QString& text)
+{
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] != QLatin1Char('&'))
+            return text[i + 1].toLower();
+        ++i;
+    }
+    return QChar();
+}
+
+} // namespace
+
+// The panel buttons and menu entries reached by Alt and a letter in German are reached so in
+// English too, and no letter leads to two of them: not among the menu bar and the panel
+// buttons (one window), not within one menu.
+TEST_F(MainWindowTest, EnglishButtonsAndMenusKeepTheGermanAccessKeys)
+{
+    // Groups of texts that share the Alt letters, each text under a name that is the same in
+    // both languages.
+    using Groups = std::map<std::string, std::map<std::string, QString>>;
+    const auto texts = [this](const char* code) {
+        LanguageTestFolder language;
+        language.UseShippedEnglish();
+        Language().LanguageCode = code;
+        CMainFrame& frame = Open();
+        Groups groups;
+        for (int id : {CForm1View::IdNew, CForm1View::IdDelete, CForm1View::IdPeriodStatistics,
+                       CForm1View::IdMaterialStatistics, CForm1View::IdMixModule})
+            groups["window"]["button " + std::to_string(id)] = View().PanelButton(id)->text();
+        const QList<QAction*> bar = frame.menuBar()->actions();
+        for (int i = 0; i < bar.size(); ++i)
+            groups["window"]["menu " + std::to_string(i)] = bar[i]->text();
+        const auto menus = frame.findChildren<QMenu*>();
+        for (int m = 0; m < menus.size(); ++m) {
+            const QList<QAction*> actions = menus[m]->actions();
+            for (int i = 0; i < actions.size(); ++i) {
+                if (!actions[i]->isSeparator())
+                    groups["menu " + std::to_string(m)][std::to_string(i)] = actions[i]->text();
+            }
+        }
+        m_frame.reset();
+        m_doc.reset();
+        return groups;
+    };
+    const Groups german = texts("de");
+    const Groups english = texts("en");
+    ASSERT_EQ(english.size(), german.size());
+    int keys = 0;
+    for (const auto& [group, entries] : german) {
+        std::map<QChar, std::string> taken;
+        for (const auto& [name, text] : entries) {
+            const QString shown = english.at(group).at(name);
+            const std::string where =
+                group + " " + name + ": \"" + text.toStdString() + "\" -> \"" + shown.toStdString() + "\"";
+            if (AccessKey(text).isNull())
+                continue;
+            ++keys;
+            const QChar key = AccessKey(shown);
+            EXPECT_FALSE(key.isNull()) << where;
+            if (key.isNull())
+                continue;
+            const auto [other, fresh] = taken.emplace(key, where);
+            EXPECT_TRUE(fresh) << "the letter of " << where << " leads to " << other->second << " too";
+        }
+    }
+    EXPECT_GE(keys, 25);
 }
 
 // A lone Alt shows every test part while it is held, whatever widget has the focus, and

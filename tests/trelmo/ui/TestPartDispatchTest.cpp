@@ -541,6 +541,84 @@ TEST_F(TestPartDispatchTest, TestPartsAndEditorsFollowTheFocusedRecord)
     ExpectTestPartsOf(focused);
 }
 
+// Without a mouse, in German and in English: Tab goes from the record list to its test parts,
+// the arrows move there, Return or Space open the part as a click does (a part the record
+// lacks stays shut), and Return on a record-list row opens what a double-click opens.
+TEST_F(TestPartDispatchTest, KeyboardReachesAndOpensTheTestParts)
+{
+    // The class of the dialog that the key opens at the focus, "" when none opens.
+    const auto keyOpens = [](int key) {
+        std::string shown;
+        QObject guard; // ends the timer when no dialog opened
+        QTimer::singleShot(50, &guard, [&] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                shown = dialog->metaObject()->className();
+                dialog->reject();
+            }
+        });
+        QWidget* target = QApplication::focusWidget();
+        if (!target)
+            return std::string("no focus");
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(target, &release);
+        Settle();
+        return shown;
+    };
+    for (const char* code : {"de", "en"}) {
+        SCOPED_TRACE(code);
+        LanguageTestFolder language;
+        language.UseShippedEnglish();
+        Language().LanguageCode = code;
+        m_app.SetPermission(true, true);
+        CreateDocumentAndWindow();
+        m_frame->ActivateFrame();
+        ShowWindow();
+        CButtonListbox* parts = View().TestParts();
+        // The record's row gets the focus in the active window (a closed editor leaves none).
+        const auto focusOn = [&](const std::string& number) {
+            SelectNumber(number);
+            QApplication::setActiveWindow(m_frame.get());
+            View().List()->setFocus();
+            Settle();
+            EXPECT_EQ(QApplication::focusWidget(), View().List());
+        };
+        // Moves the test-part list's current row down to the key.
+        const auto downTo = [&](const std::string& key) {
+            for (int i = 0; i < parts->count() && parts->GetKey(parts->currentRow()) != key; ++i)
+                EXPECT_EQ(keyOpens(Qt::Key_Down), "");
+            EXPECT_EQ(parts->GetKey(parts->currentRow()), key);
+            EXPECT_EQ(QApplication::focusWidget(), parts);
+        };
+
+        focusOn("12-3-25005");
+        const QModelIndex current = View().List()->currentIndex();
+        EXPECT_EQ(keyOpens(Qt::Key_Tab), "");
+        ASSERT_EQ(QApplication::focusWidget(), parts) << "Tab leaves the record list for the test parts";
+        EXPECT_EQ(View().List()->currentIndex(), current) << "not a move to the next column";
+        EXPECT_EQ(parts->currentRow(), 0);
+        downTo("VA_PLATT");
+        EXPECT_EQ(keyOpens(Qt::Key_Return), "CPlattigkeitDlg");
+
+        focusOn("12-3-25016");
+        EXPECT_EQ(keyOpens(Qt::Key_Tab), "");
+        ASSERT_EQ(QApplication::focusWidget(), parts);
+        downTo("VA_ROHDI");
+        EXPECT_EQ(keyOpens(Qt::Key_Return), "") << "the record has no particle density";
+        EXPECT_EQ(keyOpens(Qt::Key_Space), "");
+        parts->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+        downTo("VA_WASSERG");
+        EXPECT_EQ(keyOpens(Qt::Key_Space), "CWassergehaltDlg");
+
+        // Return on a row of the record list: the editor of its basic data, as a double-click.
+        focusOn("12-3-25004");
+        EXPECT_EQ(keyOpens(Qt::Key_Return), "CGrunddatenDlg");
+        m_frame.reset();
+        m_doc.reset();
+    }
+}
+
 namespace {
 // Shows every page of the dialog's tab widgets (a page is translated when it is first shown).
 void ShowEveryPage(QDialog& dialog)
