@@ -11,7 +11,6 @@
 #include "trelmo/records/RecordFields.h"
 #include "trelmo/records/StatisticsRows.h"
 #include "trelmo/records/StatisticsValues.h"
-#include "trelmo/records/StoredTextIds.h"
 #include "trelmo/records/Versuch.h"
 
 #include <cerrno>
