@@ -1,7 +1,7 @@
 // Single sections of the report page on the recording device context.
 #include "ReportTestSupport.h"
+#include "common/StoredText.h"
 #include "tests/support/LanguageTestFolder.h"
-#include "trelmo/records/StoredTextIds.h"
 #include "trelmo/report/RecordTexts.h"
 #include "trelmo/report/ReportDrawing.h"
 
@@ -206,17 +206,13 @@ TEST(Sections, OrganicNoteKeepsAGapToItsLabelAndStaysInsideTheFrame)
             printed += (printed.empty() ? "" : " ") + r.text;
         }
         EXPECT_TRUE(warned);
-        EXPECT_EQ(
-            printed,
-            OrganicColourText(sentence) + " "
-                + MakeTranslatedText(kTextOrganicHarmless, "Frei von organischen Stoffen/nur unbedenkliche Mengen."));
+        EXPECT_EQ(printed, OrganicColourText(sentence) + " " + kTextOrganicHarmless.Printed());
         EXPECT_TRUE(dc.StateIsAsConstructed()) << dc.StateChangesSinceConstruction();
     };
     check("German");
     LanguageTestFolder english;
     english.UseShippedEnglish();
-    ASSERT_EQ(MakeTranslatedText(kTextOrganicLighter, "heller als Farbbezugslösung"),
-              "lighter than the reference colour solution");
+    ASSERT_EQ(kTextOrganicLighter.Printed(), "lighter than the reference colour solution");
     check("English");
 }
 

@@ -2,11 +2,11 @@
 // file and read back word by word with pdftotext -bbox: no two words print over each other, no
 // word lies outside the sheet, and every result row and sieve-loss warning is on paper.
 #include "common/StringTool.h"
+#include "common/StoredText.h"
 #include "tests/support/LanguageTestFolder.h"
 #include "tests/support/PdfSheets.h"
 #include "tests/trelmo/ui/ReportPdf.h"
 #include "trelmo/editors/WbsMassModel.h"
-#include "trelmo/records/StoredTextIds.h"
 #include "trelmo/editors/WbsSizeModel.h"
 #include "trelmo/report/PageCTextIds.h"
 #include "trelmo/report/PrintPages.h"
@@ -477,9 +477,7 @@ void PrintAndCheck(const std::string& suite, const char* keep)
         EXPECT_NE(textOf["99-LIM-014"].find(token), std::string::npos) << token;
     const std::vector<std::string> ballast = Tokens(textOf["99-LIM-014"]);
     EXPECT_GE(std::count(ballast.begin(), ballast.end(), "10000"), 2); // before and after sieving
-    for (const std::string& token :
-         Tokens(MakeTranslatedText(kTextOrganicLighter, "heller als Farbbezugslösung") + " "
-                + MakeTranslatedText(kTextOrganicHarmless, "Frei von organischen Stoffen/nur unbedenkliche Mengen.")))
+    for (const std::string& token : Tokens(kTextOrganicLighter.Printed() + " " + kTextOrganicHarmless.Printed()))
         EXPECT_NE(textOf["99-LIM-015"].find(token), std::string::npos) << token;
     EXPECT_NE(textOf[kOlderCrushedFaces].find(MakeTranslatedText(kTextOlderRequiredMet, "Sollw. erfüllt?")),
               std::string::npos);
