@@ -13,6 +13,9 @@ if ! git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror 2>/dev/n
 fi
 build_dir="${QALO_BUILD_DIR:-build}"
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+# The leak check's own thread crashes on the bogus dynamic-TLS ranges that GCC 12's sanitizer
+# runtime records for some Qt processes ("Tracer caught signal 11"); leaks are still found
+# without tracking them.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir "$build_dir" --output-on-failure --no-tests=error -j "${QALO_JOBS:-$(nproc)}" "$@"
