@@ -93,46 +93,14 @@ void DrawLine(DeviceContext& dc, int x1, int y1, int x2, int y2)
     dc.LineTo(x2, y2);
 }
 
-std::vector<std::string> WrapToChars(const std::string& text, int maxChars)
-{
-    maxChars = std::max(1, maxChars);
-    auto length = [](const std::string& s) { return static_cast<int>(Utf8Text::CountChars(s)); };
-    if (length(text) <= maxChars)
-        return {text};
-    std::vector<std::string> lines;
-    std::string line;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t blank = text.find(' ', pos);
-        std::string word = text.substr(pos, blank == std::string::npos ? std::string::npos : blank - pos);
-        pos = blank == std::string::npos ? text.size() : blank + 1;
-        if (word.empty())
-            continue;
-        if (!line.empty() && length(line) + 1 + length(word) <= maxChars) {
-            line += " " + word;
-            continue;
-        }
-        if (!line.empty())
-            lines.push_back(line);
-        line.clear();
-        // A word longer than a line is broken at character boundaries.
-        while (length(word) > maxChars) {
-            std::size_t end = 0;
-            for (int c = 0; c < maxChars; ++c)
-                end = NextCharEnd(word, end);
-            lines.push_back(word.substr(0, end));
-            word.erase(0, end);
-        }
-        line = word;
-    }
-    if (!line.empty() || lines.empty())
-        lines.push_back(line);
-    return lines;
-}
+namespace {
 
-std::vector<std::string> WrapToWidth(const DeviceContext& dc, const std::string& text, int width)
+// Lines broken at blanks, each one that fits(line); a word that does not fit a line alone is
+// broken into pieces, firstPiece(word) giving the longest start of it that fits (a character
+// at least).
+template <class Fits, class FirstPiece>
+std::vector<std::string> WrapWords(const std::string& text, Fits fits, FirstPiece firstPiece)
 {
-    auto fits = [&dc, width](const std::string& line) { return dc.GetTextExtent(line).cx <= width; };
     if (fits(text))
         return {text};
     std::vector<std::string> lines;
@@ -151,11 +119,8 @@ std::vector<std::string> WrapToWidth(const DeviceContext& dc, const std::string&
         if (!line.empty())
             lines.push_back(line);
         line.clear();
-        // A word wider than a line is broken at character boundaries, one character at least.
         while (!word.empty() && !fits(word)) {
-            std::string piece = FitTextToWidth(dc, word, width);
-            if (piece.empty())
-                piece = word.substr(0, NextCharEnd(word, 0));
+            const std::string piece = firstPiece(word);
             lines.push_back(piece);
             word.erase(0, piece.size());
         }
@@ -164,6 +129,35 @@ std::vector<std::string> WrapToWidth(const DeviceContext& dc, const std::string&
     if (!line.empty() || lines.empty())
         lines.push_back(line);
     return lines;
+}
+
+} // namespace
+
+std::vector<std::string> WrapToChars(const std::string& text, int maxChars)
+{
+    maxChars = std::max(1, maxChars);
+    const auto fits = [maxChars](const std::string& s) {
+        return static_cast<int>(Utf8Text::CountChars(s)) <= maxChars;
+    };
+    // A word longer than a line is broken at character boundaries.
+    const auto firstPiece = [maxChars](const std::string& word) {
+        std::size_t end = 0;
+        for (int c = 0; c < maxChars; ++c)
+            end = NextCharEnd(word, end);
+        return word.substr(0, end);
+    };
+    return WrapWords(text, fits, firstPiece);
+}
+
+std::vector<std::string> WrapToWidth(const DeviceContext& dc, const std::string& text, int width)
+{
+    const auto fits = [&dc, width](const std::string& line) { return dc.GetTextExtent(line).cx <= width; };
+    // A word wider than a line is broken at character boundaries, one character at least.
+    const auto firstPiece = [&dc, width](const std::string& word) {
+        std::string piece = FitTextToWidth(dc, word, width);
+        return piece.empty() ? word.substr(0, NextCharEnd(word, 0)) : piece;
+    };
+    return WrapWords(text, fits, firstPiece);
 }
 
 int CharsForWidth(int width, int fontHeight, bool courier)
