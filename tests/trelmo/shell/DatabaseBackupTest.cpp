@@ -196,18 +196,24 @@ std::vector<std::string> BackupSteps(int count)
     return ops.Steps();
 }
 
-} // namespace
-
-TEST(DatabaseBackup, ShiftsTenGenerationsOnTheFirstStartOfADay)
+// A store saved yesterday beside ten generations "G1".."G10" taken on the days before.
+void PutStoreAndTenPastGenerations(const fs::path& store)
 {
-    ShellTestFolder folder;
-    const fs::path store = folder / "data.db";
     ShellTestFolder::Put(store, "store");
     SetModified(store, Noon() - kDay);
     for (int n = 1; n <= 10; ++n) {
         ShellTestFolder::Put(CDatabaseBackup::GenerationPath(store, n), "G" + std::to_string(n));
         SetModified(CDatabaseBackup::GenerationPath(store, n), Noon() - (n + 1) * kDay);
     }
+}
+
+} // namespace
+
+TEST(DatabaseBackup, ShiftsTenGenerationsOnTheFirstStartOfADay)
+{
+    ShellTestFolder folder;
+    const fs::path store = folder / "data.db";
+    PutStoreAndTenPastGenerations(store);
 
     EXPECT_TRUE(CDatabaseBackup::BackupDatabase(store, Noon()));
 
@@ -227,12 +233,7 @@ TEST(DatabaseBackup, RotatesOnceADayHoweverOftenTheProgramStarts)
 {
     ShellTestFolder folder;
     const fs::path store = folder / "data.db";
-    ShellTestFolder::Put(store, "store");
-    SetModified(store, Noon() - kDay);
-    for (int n = 1; n <= 10; ++n) {
-        ShellTestFolder::Put(CDatabaseBackup::GenerationPath(store, n), "G" + std::to_string(n));
-        SetModified(CDatabaseBackup::GenerationPath(store, n), Noon() - (n + 1) * kDay);
-    }
+    PutStoreAndTenPastGenerations(store);
 
     EXPECT_TRUE(CDatabaseBackup::BackupDatabase(store, Noon()));
     EXPECT_FALSE(CDatabaseBackup::BackupDatabase(store, Noon() + 600));
@@ -306,12 +307,7 @@ TEST(DatabaseBackup, FailedBackupsKeepEveryGeneration)
     ShellTestFolder folder;
     // So long a name that no temporary file beside a generation can be named after it.
     const fs::path store = folder / std::string(250, 's');
-    ShellTestFolder::Put(store, "store");
-    SetModified(store, Noon() - kDay);
-    for (int n = 1; n <= 10; ++n) {
-        ShellTestFolder::Put(CDatabaseBackup::GenerationPath(store, n), "G" + std::to_string(n));
-        SetModified(CDatabaseBackup::GenerationPath(store, n), Noon() - (n + 1) * kDay);
-    }
+    PutStoreAndTenPastGenerations(store);
     for (int start = 0; start < 3; ++start)
         EXPECT_FALSE(CDatabaseBackup::BackupDatabase(store, Noon() + start * 600)) << start;
     for (int n = 1; n <= 10; ++n)
