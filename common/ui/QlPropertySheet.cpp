@@ -5,6 +5,7 @@
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
 #include "common/ui/QlPropertyPage.h"
+#include "common/ui/TypedNumberField.h"
 #include "common/ui/UiContext.h"
 
 #include <QHBoxLayout>
@@ -118,6 +119,10 @@ bool CqlPropertySheet::OnInitDialog()
 
 bool CqlPropertySheet::ApplyPages()
 {
+    // A refused number keeps the sheet as it is: nothing is applied with the field's previous
+    // value put back (a refusal waiting for the click on OK is told here).
+    if (!CTypedNumberField::TakeAll(this))
+        return false;
     CqlPropertyPage* active = GetActivePage();
     if (active && active->IsInitialised() && !active->OnKillActive())
         return false;

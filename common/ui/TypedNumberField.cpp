@@ -9,6 +9,7 @@
 
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -140,6 +141,20 @@ CTypedNumberField::CTypedNumberField(QLineEdit* edit, TypedNumber::Field field)
         if (!edit->isModified())
             m_previous = FromQ(text);
     });
+    edit->installEventFilter(this);
+}
+
+bool CTypedNumberField::eventFilter(QObject* watched, QEvent* event)
+{
+    // Return in a field is taken as leaving it, and then goes on to the dialog's default button.
+    // A refused entry keeps the dialog open: the key ends with the refusal, so that no OK or
+    // "Übernehmen" goes ahead with the previous value put back in its place.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !Take(static_cast<QLineEdit*>(watched)))
+            return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 CTypedNumberField* CTypedNumberField::Attach(QLineEdit* edit, TypedNumber::Field field)

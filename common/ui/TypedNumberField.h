@@ -45,6 +45,10 @@ public:
     const std::string& Previous() const { return m_previous; }
     TypedNumber::Field Kind() const { return m_field; }
 
+protected:
+    // Return or Enter in an edit holding what the field refuses is used up by the refusal.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     CTypedNumberField(QLineEdit* edit, TypedNumber::Field field);
     static void ShowRefusal(const std::string& typed, const std::string& previous, TypedNumber::Field field,

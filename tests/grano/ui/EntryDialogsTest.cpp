@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -83,4 +84,47 @@ TEST(EntryDialogs, OkTakesTheFieldBeingTypedAndRefusesASlip)
     ok->click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.Entry().Result().substr(0, 11), "120.0;12.4;");
+}
+
+// A slip typed into a mass keeps the dialog open whether "Übernehmen" is clicked with the mouse
+// or Return is pressed in the field: the refusal is told once, the field keeps its mass, and
+// nothing is handed back.
+TEST(EntryDialogs, ASlipKeepsTheDialogOpenAtTheClickAndAtReturn)
+{
+    const std::string tower = "45;31.5;16;8";
+    const struct
+    {
+        const char* name;
+        std::function<CEntryGridDlg*()> make;
+        int input;
+    } cases[] = {
+        {"two stages", [&] { return new CEing2StufDlg("", tower, true); }, TwoStageEntry::kUpperId},
+        {"three sievings", [&] { return new CEing3SiebDlg("", tower, true); }, 1100},
+    };
+    for (const auto& c : cases) {
+        for (const bool click : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (click ? " click" : " Return"));
+            RecordingMessageBox messages;
+            std::unique_ptr<CEntryGridDlg> dialog(c.make());
+            dialog->show();
+            dialog->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+            TypeAndLeave(*dialog, c.input, "120");
+            QLineEdit* edit = dialog->Field(c.input);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, QStringLiteral("abc"));
+            ASSERT_EQ(edit->text(), QStringLiteral("abc"));
+            if (click)
+                QTest::mouseClick(qobject_cast<QPushButton*>(ControlIds::Find(dialog.get(), 1)), Qt::LeftButton);
+            else
+                QTest::keyClick(edit, Qt::Key_Return);
+            QTest::qWait(100);
+            EXPECT_TRUE(dialog->isVisible());
+            EXPECT_NE(dialog->result(), QDialog::Accepted);
+            ASSERT_EQ(messages.Calls().size(), 1u);
+            EXPECT_NE(messages.Calls().front().text.find("\"abc\""), std::string::npos);
+            EXPECT_EQ(edit->text(), QStringLiteral("120.0"));
+        }
+    }
 }

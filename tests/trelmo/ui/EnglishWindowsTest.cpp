@@ -5,7 +5,6 @@
 #include "common/LanguageGlobals.h"
 #include "common/platform/Cp1252.h"
 #include "common/platform/FileIo.h"
-#include "common/ui/ControlIds.h"
 #include "common/ui/EditRecentListDlg.h"
 #include "common/ui/EinstellungenStatistikenDlg.h"
 #include "common/ui/HilfeDlg.h"
@@ -18,6 +17,7 @@
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/ShownTexts.h"
 #include "tests/trelmo/ui/SampleDataWindow.h"
+#include "tests/trelmo/ui/SampleEditors.h"
 #include "trelmo/records/Versuch.h"
 #include "trelmo/shell/ArchiveOffer.h"
 #include "trelmo/ui/AboutDlg.h"
@@ -47,7 +47,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
-#include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -110,15 +109,6 @@ protected:
             m_frame.reset();
             m_doc.reset();
         }
-    }
-
-    void SelectNumber(const std::string& number)
-    {
-        const int row = RowOfNumber(number);
-        ASSERT_GE(row, 0) << number;
-        View().List()->selectionModel()->setCurrentIndex(
-            Model().index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        View().OnSelectionTimer();
     }
 
     RecordingMessageBox m_messages;
@@ -218,55 +208,19 @@ TEST_F(EnglishWindowsTest, TestPartNamesFitTheirRows)
 TEST_F(EnglishWindowsTest, EveryTestPartEditor)
 {
     m_app.SetPermission(true, true);
-    struct Case
-    {
-        const char* key;
-        const char* number; // the record the editor opens for
-        int choice;         // armourstone: the kind chosen first (control id), 0 for none
-    };
-    const Case cases[] = {
-        {"VA_GRUND", "12-3-25004", 0},         {"VA_GRUND", "12-3-25026", 0},
-        {"VA_KORNF", "12-3-25016", 0},         {"VA_PLATT", "12-3-25005", 0},
-        {"VA_ORGAN", "12-3-25004", 0},         {"VA_BRUCH", "12-3-25009", 0},
-        {"VA_BRUCH", "12-3-25033", 0},         {"VA_PETRO", "12-3-25031", 0},
-        {"VA_RCZUS", "12-3-25050", 0},         {"VA_RCZUS", "12-3-25019", 0},
-        {"VA_WASSERG", "12-3-25004", 0},       {"VA_SANDEQ", "12-3-25004", 0},
-        {"VA_FLIESSK", "12-3-25004", 0},       {"VA_ALKALI", "12-3-25031", 0},
-        {"VA_ROHDI", "12-3-25005", 0},         {"VA_WBS", "12-3-25012", 1439},
-        {"VA_WBS", "12-3-25041", 1438},        {"VA_100MM", "12-3-25004", 0},
-        {"VA_GS_KORNFORM", "12-3-25052", 0},   {"VA_GS_KORNFORM", "12-3-25019", 0},
-        {"VA_GS_UMWELT", "12-3-25052", 0},     {"VA_GS_WASSER", "12-3-25052", 0},
-        {"VA_GS_KRISTALL", "12-3-25052", 0},   {"VA_GS_PLATTIGKEIT", "12-3-25052", 0},
-        {"VA_GS_LAENGER100", "12-3-25052", 0}, {"VA_GS_REINHEIT", "12-3-25052", 0},
-    };
     ShownTextsCheck check(Shipped());
     check.CheckUnitsAndDecimals();
     AllowSampleData(check);
     InBothLanguages([&](CMainFrame&) {
         CTestPartDispatch* dispatch = View().findChild<CTestPartDispatch*>();
         ASSERT_NE(dispatch, nullptr);
-        for (const Case& c : cases) {
-            const std::string name = std::string(c.key) + " " + c.number;
+        for (const SampleEditor& editor : SampleEditors()) {
+            const std::string name = std::string(editor.key) + " " + editor.number;
             SCOPED_TRACE(name);
-            SelectNumber(c.number);
-            bool shown = false;
-            const auto take = [&, name](QDialog& dialog) {
-                check.Take(name, &dialog);
-                shown = true;
-            };
-            OnNextDialog([&, c, name](QDialog& dialog) {
-                if (c.choice == 0) {
-                    take(dialog);
-                    return;
-                }
-                check.Take(name + " choice", &dialog);
-                OnNextDialog(take);
-                qobject_cast<QPushButton*>(ControlIds::Find(&dialog, c.choice))->click();
-            });
-            EXPECT_TRUE(dispatch->Open(c.key));
-            for (int i = 0; i < 20 && !shown; ++i)
-                Settle();
-            EXPECT_TRUE(shown);
+            SelectNumber(editor.number);
+            EXPECT_TRUE(OpenEditor(
+                *dispatch, editor, [&](QDialog& dialog) { check.Take(name, &dialog); },
+                [&](QDialog& choice) { check.Take(name + " choice", &choice); }));
         }
     });
     const std::string faults = check.Faults();

@@ -3,6 +3,7 @@
 // The main window of the program on a fresh copy of the sample data folder, with the state a
 // test must not inherit from the one before (program state, customers) reset and a runtime
 // folder of its own for the lock and the copy-data channel.
+#include "common/platform/FileIo.h"
 #include "tests/support/SampleData.h"
 #include "tests/support/StoredRecords.h"
 #include "tests/support/UiTestApp.h"
@@ -105,6 +106,15 @@ protected:
         }
         return -1;
     }
+    // Selects the test number's row alone, with the focus on it, as a click does.
+    void SelectNumber(const std::string& number)
+    {
+        const int row = RowOfNumber(number);
+        ASSERT_GE(row, 0) << number;
+        View().List()->selectionModel()->setCurrentIndex(
+            Model().index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        View().OnSelectionTimer();
+    }
     // Selects the rows as the user does, the focus on row `focus` (none when negative), and
     // lets the view take the selection as its timer would.
     void Select(const std::vector<int>& rows, int focus = -1)
@@ -119,6 +129,13 @@ protected:
         Settle();
     }
 
+    // The store as it lies on disk.
+    std::string StoreBytes() const
+    {
+        std::string bytes;
+        FileIo::ReadAll(m_data / "data.db", bytes);
+        return bytes;
+    }
     std::vector<CVersuch> StoredRecords() const { return stored_records::Load(m_data); }
     CVersuch StoredRecord(const std::string& number) const { return stored_records::Record(m_data, number); }
 

@@ -2,7 +2,6 @@
 // OK stores and saves, Cancel and the view-only program store nothing, a test part the record
 // does not have opens only with Alt, and nothing opens while the sieve analysis runs.
 #include "common/kurve/TestPartTable.h"
-#include "common/platform/FileIo.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/QlDialog.h"
 #include "tests/support/LanguageTestFolder.h"
@@ -52,15 +51,6 @@ protected:
     {
         m_app.SetPermission(editGranted, true);
         OpenWindow();
-    }
-
-    void SelectNumber(const std::string& number)
-    {
-        const int row = RowOfNumber(number);
-        ASSERT_GE(row, 0) << number;
-        View().List()->selectionModel()->setCurrentIndex(
-            Model().index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        View().OnSelectionTimer();
     }
 
     // Selects the first record that has the test part; its test number, "" when none has.
@@ -113,13 +103,6 @@ protected:
         }
         Settle();
         return opened;
-    }
-
-    std::string StoreBytes()
-    {
-        std::string bytes;
-        FileIo::ReadAll(m_data / "data.db", bytes);
-        return bytes;
     }
 
     static void Type(QDialog& dialog, int id, const char* text)

@@ -132,18 +132,24 @@ void CEditorDlg::FromControls()
     }
 }
 
-bool CEditorDlg::TakeAndRecalculate()
+bool CEditorDlg::TakeControls()
 {
     // The refusal's message box takes the focus, and that focus loss recalculates again
     // inside this call: only the outer call starts the count afresh.
     if (m_taking++ == 0)
         m_refused = false;
     FromControls();
+    --m_taking;
+    return !m_refused;
+}
+
+bool CEditorDlg::TakeAndRecalculate()
+{
+    const bool taken = TakeControls();
     m_model.Recalculate();
     ToControls();
     ShowEvaluation();
-    --m_taking;
-    return !m_refused;
+    return taken;
 }
 
 void CEditorDlg::Recalculate()
@@ -180,12 +186,14 @@ void CEditorDlg::OnOK()
     // Enter in an input does not move the focus: what was typed there is taken as leaving the
     // field would. Inputs already left are not recalculated again: a second pass may change a
     // result against the one shown (a rounded input read again), and OK stores what is shown.
-    // A refused number keeps the dialog open, so that the user sees the value that stays.
+    // A refused number keeps the dialog open, so that the user sees the value that stays. The
+    // press of a mouse click on OK leaves the field first: its refusal waits for the click and
+    // is told here.
     if (InputTypedSinceShown()) {
         if (!TakeAndRecalculate())
             return;
-    } else {
-        FromControls();
+    } else if (!TakeControls()) {
+        return;
     }
     m_model.Accept();
     CqlDialog::OnOK();

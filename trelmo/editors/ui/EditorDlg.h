@@ -85,6 +85,8 @@ private:
     };
     // An input's text differs from what the last recalculation showed.
     bool InputTypedSinceShown() const;
+    // The controls into the model without recalculating; false when a typed number was refused.
+    bool TakeControls();
     EditorModel& m_model;
     std::vector<Binding> m_bindings;
     CLabel* m_statusLabel = nullptr;

@@ -52,7 +52,8 @@ void CReinheitGSDlg::OnOK()
 {
     if (auto* ok = qobject_cast<QAbstractButton*>(GetDlgItem(IDOK)); !ok || !ok->isEnabled())
         return;
-    Recalculate();
+    if (!TakeAndRecalculate())
+        return;
     // A note only: the test is stored, without a verdict.
     if (!m_purity.Complete)
         ShowMessage(TranslatedText(kTextPurityIncomplete,
