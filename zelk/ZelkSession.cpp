@@ -3,6 +3,7 @@
 #include "common/NumberText.h"
 #include "common/MessageTextIds.h"
 #include "common/Translate.h"
+#include "common/TypedNumber.h"
 #include "common/WriteFailureReason.h"
 #include "common/kurve/MaterialRecord.h"
 #include "common/kurve/RequirementToken.h"
@@ -90,8 +91,10 @@ void CZelkSession::SetFixed(int slot, bool fixed)
 
 std::string CZelkSession::NormalisePrice(const std::string& text)
 {
-    const double value = ParseDouble(text);
-    return value > 0.001 ? FormatDouble(value, 2) : std::string();
+    // A typed price is read strictly: "1,2,3" is no price of 1.20, it gives none.
+    const TypedNumber::Reading reading = TypedNumber::Read(text);
+    return reading.verdict == TypedNumber::Verdict::Number && reading.value > 0.001 ? FormatDouble(reading.value, 2)
+                                                                                    : std::string();
 }
 
 bool CZelkSession::SetPrice(int slot, const std::string& text)

@@ -125,8 +125,10 @@ TEST(ZelkSessionTest, FilesNotReadWholeStayUntouched)
 
 TEST(ZelkSessionTest, PriceTexts)
 {
-    const std::vector<std::pair<std::string, std::string>> cases = {{"12,5", "12.50"},   {"0", ""},     {"abc", ""},
-                                                                    {" 3.456 ", "3.46"}, {"0.001", ""}, {"-4", ""}};
+    // A text that is no number gives no price, not the number it begins with.
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"12,5", "12.50"}, {"0", ""},     {"abc", ""},   {" 3.456 ", "3.46"}, {"0.001", ""},
+        {"-4", ""},        {"1,2,3", ""}, {"12abc", ""}, {"1.250,5", ""}};
     for (const auto& [typed, stored] : cases)
         EXPECT_EQ(CZelkSession::NormalisePrice(typed), stored) << typed;
 }
