@@ -5,3 +5,6 @@ inline constexpr int kTextPordexRunning = 21460;       // "Die Materialdefinitio
 inline constexpr int kTextPordexCaption = 21461;       // "Materialdefinitionsverwaltung", the caption of that message
 inline constexpr int kTextPordexSmallestShare = 21462; // "min.", a composition row's smallest share
 inline constexpr int kTextPordexLargestShare = 21463;  // "max.", a composition row's largest share
+// The two value fields of a sieve requirement, named apart in a refusal.
+inline constexpr int kTextRequirementLower = 21464; // "Prozentwert, untere Grenze"
+inline constexpr int kTextRequirementValue = 21465; // "Prozentwert"

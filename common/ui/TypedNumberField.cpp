@@ -264,10 +264,17 @@ void CTypedNumberField::SetNameFrom(const QWidget* control)
     m_nameFrom = control;
 }
 
+void CTypedNumberField::SetName(const std::string& name)
+{
+    m_name = name;
+}
+
 std::string CTypedNumberField::FieldName(const QLineEdit* edit)
 {
-    if (const CTypedNumberField* guard = Of(edit); guard && guard->m_nameFrom) {
-        const QString name = NameOf(ControlText(guard->m_nameFrom));
+    if (const CTypedNumberField* guard = Of(edit)) {
+        if (!guard->m_name.empty())
+            return guard->m_name;
+        const QString name = guard->m_nameFrom ? NameOf(ControlText(guard->m_nameFrom)) : QString();
         if (!name.isEmpty())
             return FromQ(name);
     }

@@ -41,6 +41,9 @@ public:
 
     // The control whose text names the field, where neither label nor layout does.
     void SetNameFrom(const QWidget* control);
+    // The field's name where what the window shows names it only together with another field
+    // (two values behind one label).
+    void SetName(const std::string& name);
 
     const std::string& Previous() const { return m_previous; }
     TypedNumber::Field Kind() const { return m_field; }
@@ -58,4 +61,5 @@ private:
     TypedNumber::Field m_field;
     std::string m_previous;
     QPointer<const QWidget> m_nameFrom;
+    std::string m_name;
 };

@@ -11,6 +11,7 @@
 #include "common/ui/TypedNumberField.h"
 #include "pordex/DefinitionValues.h"
 #include "pordex/KategorieSelection.h"
+#include "pordex/PordexTextIds.h"
 #include "pordex/ui/CatalogueTextRule.h"
 #include "pordex/ui/KategorieDlg.h"
 #include "pordex/ui/SiebDlg.h"
@@ -140,8 +141,10 @@ CSiebanforderungDlg::CSiebanforderungDlg(std::filesystem::path dataFolder, QWidg
         m_form.SetRelation(index);
         ShowControls();
     });
+    // One label stands before both values: a refusal names each on its own.
+    CTypedNumberField::Attach(m_lower)->SetName(TranslatedText(kTextRequirementLower, "Prozentwert, untere Grenze"));
+    CTypedNumberField::Attach(m_value)->SetName(TranslatedText(kTextRequirementValue, "Prozentwert"));
     for (QLineEdit* edit : {m_lower, m_value}) {
-        CTypedNumberField::Attach(edit);
         connect(edit, &QLineEdit::textEdited, this, [this] {
             TakeControls();
             ApplyRules();

@@ -4,6 +4,7 @@
 #include "common/kurve/ui/MaterialListCtrl.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/HilfeDlg.h"
+#include "common/ui/TypedNumberField.h"
 #include "pordex/BruchItem.h"
 #include "pordex/PordexSession.h"
 #include "pordex/ui/DatenblattDlg.h"
@@ -136,6 +137,33 @@ TEST(PordexLanguage, RequirementHelpIsTitledAfterTheRequirement)
         // The shipped file has the title: nothing was added to it.
         EXPECT_EQ(language.folder.ChangesSince(before), "");
         requirement.close();
+    }
+}
+
+// The requirement's two values stand behind one label: a refusal names each on its own, in the
+// user's language.
+TEST(PordexLanguage, RequirementValuesAreNamedApart)
+{
+    const struct
+    {
+        const char* code;
+        const char* lower;
+        const char* value;
+    } cases[] = {
+        {"de", "Prozentwert, untere Grenze", "Prozentwert"},
+        {"en", "Percentage, lower limit", "Percentage"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        ShippedLanguage language(c.code);
+        const std::string before = language.folder.Read("en");
+        CSiebanforderungDlg requirement(fs::temp_directory_path());
+        auto* lower = qobject_cast<QLineEdit*>(ControlIds::Find(&requirement, 1027));
+        auto* value = qobject_cast<QLineEdit*>(ControlIds::Find(&requirement, 1026));
+        ASSERT_TRUE(lower && value);
+        EXPECT_EQ(CTypedNumberField::FieldName(lower), c.lower);
+        EXPECT_EQ(CTypedNumberField::FieldName(value), c.value);
+        EXPECT_EQ(language.folder.ChangesSince(before), "");
     }
 }
 
