@@ -129,9 +129,9 @@ CSievingPage* CGranoView::ModePageWidget() const
     return m_wetPage;
 }
 
-void CGranoView::TakeEditedField()
+bool CGranoView::TakeEditedField()
 {
-    ModePageWidget()->TakeEditedField();
+    return ModePageWidget()->TakeEditedField();
 }
 
 bool CGranoView::OnInitialUpdate(std::string& message)
@@ -194,7 +194,9 @@ void CGranoView::UpdateEntryButtons()
 
 bool CGranoView::OnSave()
 {
-    TakeEditedField();
+    // A refused mass stops the save: the user typed it to be saved, not the previous value.
+    if (!TakeEditedField())
+        return false;
     SievingPageModel& page = ModePage();
     // Computes the page as well.
     if (page.HasUnsavedChanges() || m_session.IsModified)

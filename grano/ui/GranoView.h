@@ -67,8 +67,9 @@ public:
     SievingPageModel& ModePage();
     ValuesPageModel& Values() { return *m_values; }
     // Takes the value still being typed into the mode page, so that saving, closing,
-    // printing, the options and the curve editor work from what the user sees.
-    void TakeEditedField();
+    // printing, the options and the curve editor work from what the user sees; false when it
+    // was refused.
+    bool TakeEditedField();
 
 private:
     void OnTabChanged(int index);

@@ -28,13 +28,16 @@ CPropPage1::CPropPage1(DrySievingModel& model, QWidget* parent) : CSievingPage(k
     AddNotes(side);
 }
 
-void CPropPage1::PullFields()
+bool CPropPage1::PullFields()
 {
-    CSievingPage::PullFields();
+    bool taken = CSievingPage::PullFields();
     if (auto* sample = qobject_cast<QLineEdit*>(GetDlgItem(1024))) {
         if (CTypedNumberField::Take(sample))
             m_dry.SampleMass = FromQ(sample->text());
+        else
+            taken = false;
     }
+    return taken;
 }
 
 void CPropPage1::ShowResults()

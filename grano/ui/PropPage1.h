@@ -15,7 +15,7 @@ public:
     CPropPage1(DrySievingModel& model, QWidget* parent = nullptr);
 
 protected:
-    void PullFields() override;
+    bool PullFields() override;
     void ShowResults() override;
 
 private:

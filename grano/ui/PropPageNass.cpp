@@ -47,18 +47,23 @@ CPropPageNass::CPropPageNass(WetSievingModel& model, QWidget* parent)
     AddNotes(side);
 }
 
-void CPropPageNass::PullFields()
+bool CPropPageNass::PullFields()
 {
-    CSievingPage::PullFields();
+    bool taken = CSievingPage::PullFields();
     if (auto* m1 = qobject_cast<QLineEdit*>(GetDlgItem(1098))) {
         if (CTypedNumberField::Take(m1))
             m_wet.DryMassBefore = FromQ(m1->text());
+        else
+            taken = false;
     }
     if (auto* m2 = qobject_cast<QLineEdit*>(GetDlgItem(1099))) {
         if (CTypedNumberField::Take(m2))
             m_wet.DryMassAfter = FromQ(m2->text());
+        else
+            taken = false;
     }
     m_wet.OldMethod = m_oldMethod->isChecked();
+    return taken;
 }
 
 bool CPropPageNass::HasPendingInput() const

@@ -16,7 +16,7 @@ public:
     CPropPageNass(WetSievingModel& model, QWidget* parent = nullptr);
 
 protected:
-    void PullFields() override;
+    bool PullFields() override;
     bool HasPendingInput() const override;
     void ShowResults() override;
 

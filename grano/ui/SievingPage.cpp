@@ -221,26 +221,31 @@ void CSievingPage::SetText(int id, const std::string& text)
     SetDlgItemText(this, id, text);
 }
 
-void CSievingPage::PullFields()
+bool CSievingPage::PullFields()
 {
+    bool taken = true;
     for (int r = 0; r < m_model.RowCount; ++r) {
         std::string& mass = m_model.Masses[static_cast<std::size_t>(r)];
         QLineEdit* edit = m_masses[static_cast<std::size_t>(r)];
         if (CTypedNumberField::Take(edit))
             mass = FromQ(edit->text());
+        else
+            taken = false;
     }
+    return taken;
 }
 
-void CSievingPage::ComputeFromFields()
+bool CSievingPage::ComputeFromFields()
 {
     if (!m_model.IsModePage())
-        return;
-    PullFields();
+        return true;
+    const bool taken = PullFields();
     for (QLineEdit* edit : findChildren<QLineEdit*>())
         edit->setModified(false);
     m_model.ComputeSieving();
     Refresh();
     emit Computed();
+    return taken;
 }
 
 bool CSievingPage::HasPendingInput() const
@@ -252,10 +257,9 @@ bool CSievingPage::HasPendingInput() const
     return false;
 }
 
-void CSievingPage::TakeEditedField()
+bool CSievingPage::TakeEditedField()
 {
-    if (m_model.IsModePage() && HasPendingInput())
-        ComputeFromFields();
+    return !m_model.IsModePage() || !HasPendingInput() || ComputeFromFields();
 }
 
 void CSievingPage::UpdateEntryEnabling()

@@ -34,11 +34,13 @@ public:
 
     // Shows the model's state; read-only where entry is not allowed.
     virtual void Refresh();
-    // Takes the fields into the model and computes, as after leaving a field.
-    void ComputeFromFields();
+    // Takes the fields into the model and computes, as after leaving a field; false when a
+    // typed number was refused (the field keeps its previous value).
+    bool ComputeFromFields();
     // Takes what is typed but not yet committed (the field still has the focus, as after
-    // Ctrl+S or a click on the tool bar) into the model; nothing when there is none.
-    void TakeEditedField();
+    // Ctrl+S or a click on the tool bar) into the model; nothing when there is none. False
+    // when it was refused.
+    bool TakeEditedField();
     void UpdateEntryEnabling();
 
     // Counters and notes the values page sets after an evaluation.
@@ -78,7 +80,8 @@ protected:
     QVBoxLayout* BuildPage(const std::vector<ResultColumn>& columns, const std::vector<MassRow>& masses);
     // k, the notes and the counters at the foot of the column beside the table.
     void AddNotes(QVBoxLayout* side);
-    virtual void PullFields();
+    // The fields into the model; false when a typed number was refused.
+    virtual bool PullFields();
     // Input typed or ticked since the model last took the fields.
     virtual bool HasPendingInput() const;
     virtual void ShowResults() = 0;

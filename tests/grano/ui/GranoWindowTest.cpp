@@ -701,6 +701,42 @@ TEST(GranoWindow, AValueStillBeingTypedIsTakenEveryWay)
     }
 }
 
+// A slip still being typed stops the save it was typed for, as it stops an entry dialog's OK: it
+// is refused once, the mass keeps its value, and the transfer file is not written.
+TEST(GranoWindow, ASlipStillBeingTypedStopsTheSave)
+{
+    const std::pair<const char*, std::function<void(CMainFrame&, QLineEdit*)>> ways[] = {
+        {"Ctrl+S", [](CMainFrame&, QLineEdit* mass) { QTest::keyClick(mass, Qt::Key_S, Qt::ControlModifier); }},
+        {"menu", [](CMainFrame& frame, QLineEdit*) { frame.SaveAction()->trigger(); }},
+    };
+    for (const auto& [name, save] : ways) {
+        SCOPED_TRACE(name);
+        RecordingMessageBox messages;
+        HandedOver h("Frostschutzgemisch 0/32");
+        CMainFrame frame(h.session);
+        ASSERT_TRUE(frame.Start());
+        frame.show();
+        frame.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+        std::string before;
+        ASSERT_TRUE(FileIo::ReadAll(h.path, before));
+        QLineEdit* mass = frame.View()->DryPage()->MassField(2);
+        mass->setFocus();
+        mass->selectAll();
+        QTest::keyClicks(mass, QStringLiteral("abc"));
+
+        save(frame, mass);
+        ASSERT_EQ(messages.Calls().size(), 1u);
+        EXPECT_NE(messages.Calls().front().text.find("\"abc\""), std::string::npos);
+        EXPECT_EQ(mass->text(), QStringLiteral("741.7"));
+        std::string after;
+        ASSERT_TRUE(FileIo::ReadAll(h.path, after));
+        EXPECT_TRUE(after == before) << "saved";
+        messages.Script({MsgResult::No});
+        frame.close();
+    }
+}
+
 // The report of a saved grading reaches no main program: the user is told what became of the
 // grading, from the data folder as it is when the box shows (a main program restarted meanwhile
 // may have taken it or kept it aside), and may send the report again only while the grading
