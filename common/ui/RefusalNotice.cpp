@@ -90,15 +90,45 @@ bool FocusGoesToACommand()
     return QApplication::activePopupWidget() || qobject_cast<QMenuBar*>(focus) || qobject_cast<QAbstractButton*>(focus);
 }
 
-// The menu is closed and the button let go (its click, if any, done).
-bool SafeNow()
+// No mouse button held and no button down (its click, if any, done).
+bool ButtonsLetGo()
 {
-    if (QApplication::activePopupWidget() || qobject_cast<QMenuBar*>(QApplication::focusWidget()))
-        return false;
     if (QGuiApplication::mouseButtons() != Qt::NoButton)
         return false;
     auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
     return !button || !button->isDown();
+}
+
+// The menu is closed and the button let go.
+bool SafeNow()
+{
+    if (QApplication::activePopupWidget() || qobject_cast<QMenuBar*>(QApplication::focusWidget()))
+        return false;
+    return ButtonsLetGo();
+}
+
+// Set once a menu was open or a command asked for a waiting refusal: the menu bar that keeps the
+// keyboard afterwards (Escape out of a menu leaves it there) is no longer being used to reach a
+// menu, and the refusal is told from the event loop at once. A lone Alt alone sets nothing: the
+// user is on the way to a menu key.
+bool& MenuLetGo()
+{
+    static bool letGo = false;
+    return letGo;
+}
+
+// The menu bar gives the keyboard back to the refused field, so that the focus is there again
+// when the box closes (a menu bar left holding it takes no typing).
+void KeyboardBackFrom(QMenuBar* bar)
+{
+    for (const Waiting& waiting : Queue()) {
+        auto* edit = const_cast<QLineEdit*>(waiting.edit.data());
+        if (edit && edit->isVisible() && edit->isEnabled() && edit->window() == bar->window()) {
+            edit->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    bar->clearFocus();
 }
 
 void TellWhenSafe();
@@ -116,14 +146,23 @@ QTimer* Poller()
     return timer;
 }
 
+// Called from the event loop only: no menu bar's own event handling runs around it.
 void TellWhenSafe()
 {
-    if (Queue().empty())
+    if (Queue().empty()) {
+        MenuLetGo() = false;
         return;
-    if (!SafeNow()) {
+    }
+    if (QApplication::activePopupWidget())
+        MenuLetGo() = true;
+    auto* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget());
+    if (QApplication::activePopupWidget() || !ButtonsLetGo() || (bar && !MenuLetGo())) {
         Poller()->start(30);
         return;
     }
+    if (bar)
+        KeyboardBackFrom(bar);
+    MenuLetGo() = false;
     TellMatching([](const Waiting&) { return true; });
 }
 
@@ -138,6 +177,8 @@ void CRefusalNotice::Tell(const std::string& text, QWidget* window, const QLineE
         ShowMessage(text, caption, MsgOk | MsgIconWarning);
         return;
     }
+    if (Queue().empty())
+        MenuLetGo() = false;
     Queue().push_back({text, caption, window, edit});
     if (auto* dialog = qobject_cast<QDialog*>(window))
         DropWhenCancelled(dialog);
@@ -152,6 +193,8 @@ bool CRefusalNotice::TellWaitingFor(const QLineEdit* edit)
         std::any_of(Queue().begin(), Queue().end(), [edit](const Waiting& w) { return w.edit.data() == edit; });
     if (waits && SafeNow())
         TellMatching([edit](const Waiting& w) { return w.edit.data() == edit; });
+    else if (waits)
+        MenuLetGo() = true;
     return waits;
 }
 
@@ -161,5 +204,7 @@ bool CRefusalNotice::TellWaitingIn(const QWidget* window)
     const bool waits = std::any_of(Queue().begin(), Queue().end(), inWindow);
     if (waits && SafeNow())
         TellMatching(inWindow);
+    else if (waits)
+        MenuLetGo() = true;
     return waits;
 }

@@ -9,7 +9,8 @@ class QWidget;
 // its way into a menu or onto a button, a box would run inside that control's own event
 // handling: a menu bar opened by its shortcut ends the program when a box runs there, and a
 // button loses the click that moved the focus (Cancel must cancel at once). Such a refusal
-// waits until the menu is closed and the button let go. It is dropped when its dialog was
+// waits until the menu is closed and the button let go; a menu bar still holding the keyboard
+// after its menu closed gives it back to the field first. It is dropped when its dialog was
 // cancelled meanwhile (the value is discarded anyway), and told at once when the window's
 // values are taken first (OK, save).
 class CRefusalNotice

@@ -1,5 +1,5 @@
 // When a refusal of a typed number may open its box: never inside the key handling of the menu
-// bar that took the keyboard.
+// bar that took the keyboard, and as soon as its menu is done.
 #include "common/ui/TypedNumberField.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/UiTestApp.h"
@@ -26,44 +26,75 @@ void LoneAlt(QWidget* target)
     QApplication::sendEvent(target, &release);
 }
 
-// A slip left for the menu bar by a lone Alt is told once the menu bar gives the keyboard back
-// (Escape), and the field has the focus again. A box opened while the menu bar handles the
-// Alt would leave the focus nowhere once it closes.
-TEST(CRefusalNotice, ASlipLeftForTheMenuBarIsToldWhenTheMenuBarLetsGo)
+// A slip left for the menu bar waits while the menu bar is on the way to a menu (a lone Alt, an
+// open menu) and is told once the menu is closed, even where the menu bar keeps the keyboard
+// (Escape out of a menu), or a command needs the value; the field has the focus again after the
+// box. A box opened while the menu bar handles its keys would leave the focus nowhere.
+TEST(CRefusalNotice, ASlipLeftForTheMenuBarIsToldOnceTheMenuIsDone)
 {
     UiTestApp app;
-    RecordingMessageBox messages;
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Siebanalyse"));
-    window.menuBar()->addMenu(QStringLiteral("&Datei"))->addAction(QStringLiteral("Beenden"));
-    auto* mass = new QLineEdit(QStringLiteral("12.5"));
-    window.setCentralWidget(mass);
-    CTypedNumberField::Attach(mass);
-    QObject::connect(mass, &QLineEdit::editingFinished, mass, [mass] { CTypedNumberField::Take(mass); });
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    mass->setFocus();
-    mass->selectAll();
-    QTest::keyClicks(mass, QStringLiteral("abc"));
-    ASSERT_TRUE(mass->hasFocus());
+    const struct
+    {
+        const char* name;
+        bool clickMenu; // the menu opened with the mouse, else a lone Alt
+        bool command;   // then a command that takes the field, else Escape
+    } cases[] = {
+        {"lone Alt, Escape", false, false},
+        {"menu clicked, Escape", true, false},
+        {"lone Alt, Ctrl+S", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingMessageBox messages;
+        QMainWindow window;
+        window.setWindowTitle(QStringLiteral("Siebanalyse"));
+        QMenu* file = window.menuBar()->addMenu(QStringLiteral("&Datei"));
+        QAction* save = file->addAction(QStringLiteral("Speichern"));
+        save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+        auto* mass = new QLineEdit(QStringLiteral("12.5"));
+        window.setCentralWidget(mass);
+        CTypedNumberField::Attach(mass);
+        QObject::connect(mass, &QLineEdit::editingFinished, mass, [mass] { CTypedNumberField::Take(mass); });
+        int saved = 0;
+        QObject::connect(save, &QAction::triggered, mass, [&] { saved += CTypedNumberField::Take(mass) ? 1 : -1; });
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        mass->setFocus();
+        mass->selectAll();
+        QTest::keyClicks(mass, QStringLiteral("abc"));
+        ASSERT_TRUE(mass->hasFocus());
 
-    LoneAlt(mass);
-    ASSERT_EQ(QApplication::focusWidget(), window.menuBar());
-    EXPECT_TRUE(messages.Calls().empty());
-    // Not while the menu bar keeps the keyboard, however long.
-    QTest::qWait(150);
-    EXPECT_TRUE(messages.Calls().empty());
-    EXPECT_EQ(mass->text(), QStringLiteral("12.5"));
+        if (c.clickMenu) {
+            QTest::mouseClick(window.menuBar(), Qt::LeftButton, {},
+                              window.menuBar()->actionGeometry(file->menuAction()).center());
+            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 1000));
+        } else {
+            LoneAlt(mass);
+            ASSERT_EQ(QApplication::focusWidget(), window.menuBar());
+        }
+        // Not while the menu bar is on its way to a menu, however long.
+        QTest::qWait(150);
+        EXPECT_TRUE(messages.Calls().empty());
+        EXPECT_EQ(mass->text(), QStringLiteral("12.5"));
 
-    QTest::keyClick(window.menuBar(), Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.Calls().empty(); }, 1000));
-    QTest::qWait(100);
-    ASSERT_EQ(messages.Calls().size(), 1u);
-    EXPECT_NE(messages.Calls().front().text.find("\"abc\""), std::string::npos) << messages.Calls().front().text;
-    EXPECT_EQ(messages.Calls().front().caption, "Siebanalyse");
-    EXPECT_EQ(QApplication::focusWidget(), mass);
-    EXPECT_EQ(mass->text(), QStringLiteral("12.5"));
+        if (c.command) {
+            QTest::keyClick(window.menuBar(), Qt::Key_S, Qt::ControlModifier);
+            EXPECT_EQ(saved, -1) << "the command went ahead with a refused value";
+        } else if (c.clickMenu) {
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        } else {
+            QTest::keyClick(window.menuBar(), Qt::Key_Escape);
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.Calls().empty(); }, 1000));
+        QTest::qWait(100);
+        ASSERT_EQ(messages.Calls().size(), 1u);
+        EXPECT_NE(messages.Calls().front().text.find("\"abc\""), std::string::npos) << messages.Calls().front().text;
+        EXPECT_EQ(messages.Calls().front().caption, "Siebanalyse");
+        EXPECT_EQ(QApplication::focusWidget(), mass);
+        EXPECT_EQ(mass->text(), QStringLiteral("12.5"));
+    }
 }
 
 } // namespace
