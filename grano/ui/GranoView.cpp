@@ -242,7 +242,8 @@ bool CGranoView::SaveOnClose()
 
 void CGranoView::OnOptions()
 {
-    TakeEditedField();
+    if (!TakeEditedField())
+        return;
     const CVersuch& r = m_session.Record();
     COptionenDlg dialog(m_session.IsSmoothCurve ? 0 : 1, m_session.IsDrySieving ? 0 : 1, r.GetMixCurveFlag(),
                         m_session.IsBallast, this);
@@ -266,7 +267,8 @@ void CGranoView::ApplyOptions(int curve, int sieving, int decimals)
 
 void CGranoView::RunEntry(int kind)
 {
-    TakeEditedField();
+    if (!TakeEditedField())
+        return;
     SievingPageModel& page = ModePage();
     CVersuch& r = m_session.Record();
     std::string tower;
@@ -314,8 +316,7 @@ void CGranoView::OnEntryFourColumns()
 
 void CGranoView::OnEditCurve()
 {
-    TakeEditedField();
-    if (m_session.IsCumulativeEntry)
+    if (!TakeEditedField() || m_session.IsCumulativeEntry)
         return;
     SievingPageModel& page = ModePage();
     std::string masses, pcts, passingValues, sum, pctTotal, total, withLoss;
@@ -351,28 +352,29 @@ void CGranoView::OnEditCurve()
     RefreshAll();
 }
 
-void CGranoView::PrepareRecordForPrinting()
+bool CGranoView::PrepareRecordForPrinting()
 {
-    TakeEditedField();
+    if (!TakeEditedField())
+        return false;
     // The report shows what the page shows, also for a washed sieving.
     ModePage().ComputeSieving();
     ModePage().StoreIntoRecord();
+    return true;
 }
 
 void CGranoView::Print(QPrinter& printer)
 {
-    PrepareRecordForPrinting();
-    CGranoPrinter(m_session.Record()).Print(printer, this);
+    if (PrepareRecordForPrinting())
+        CGranoPrinter(m_session.Record()).Print(printer, this);
 }
 
 void CGranoView::Preview(QPrinter& printer)
 {
-    PrepareRecordForPrinting();
-    CGranoPrinter(m_session.Record()).Preview(printer, this);
+    if (PrepareRecordForPrinting())
+        CGranoPrinter(m_session.Record()).Preview(printer, this);
 }
 
 bool CGranoView::PrintToPdf(const std::string& file)
 {
-    PrepareRecordForPrinting();
-    return CGranoPrinter(m_session.Record()).PrintToPdf(ToQ(file));
+    return PrepareRecordForPrinting() && CGranoPrinter(m_session.Record()).PrintToPdf(ToQ(file));
 }

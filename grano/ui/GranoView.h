@@ -68,14 +68,16 @@ public:
     ValuesPageModel& Values() { return *m_values; }
     // Takes the value still being typed into the mode page, so that saving, closing,
     // printing, the options and the curve editor work from what the user sees; false when it
-    // was refused.
+    // was refused, and then none of them goes ahead: the user typed the value for it, not the
+    // previous one put back.
     bool TakeEditedField();
 
 private:
     void OnTabChanged(int index);
     void RefreshAll();
     CSievingPage* ModePageWidget() const;
-    void PrepareRecordForPrinting();
+    // False when a mass still being typed was refused.
+    bool PrepareRecordForPrinting();
     void RunEntry(int kind);
 
     GranoSession& m_session;

@@ -120,6 +120,9 @@ void CMainFrame::OnPrintSetup()
 
 bool CMainFrame::CloseRequest(std::string& handBack)
 {
+    // A refused mass keeps the window open: closing would leave it with the previous value.
+    if (!m_view->TakeEditedField())
+        return false;
     return m_session.CloseRequest(
         m_view->HasUnsavedChanges(), [this] { return m_view->SaveOnClose(); }, handBack);
 }

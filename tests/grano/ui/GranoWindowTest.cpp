@@ -701,18 +701,29 @@ TEST(GranoWindow, AValueStillBeingTypedIsTakenEveryWay)
     }
 }
 
-// A slip still being typed stops the save it was typed for, as it stops an entry dialog's OK: it
-// is refused once, the mass keeps its value, and the transfer file is not written.
-TEST(GranoWindow, ASlipStillBeingTypedStopsTheSave)
+// A slip still being typed stops every command that takes the masses, as it stops an entry
+// dialog's OK: it is refused once, the mass keeps its value, no dialog opens, nothing is printed,
+// the window stays open and the transfer file is not written.
+TEST(GranoWindow, ASlipStillBeingTypedStopsTheCommandItWasTypedFor)
 {
+    const fs::path pdf = fs::temp_directory_path() / ("grano-slip-" + std::to_string(::getpid()) + ".pdf");
     const std::pair<const char*, std::function<void(CMainFrame&, QLineEdit*)>> ways[] = {
         {"Ctrl+S", [](CMainFrame&, QLineEdit* mass) { QTest::keyClick(mass, Qt::Key_S, Qt::ControlModifier); }},
-        {"menu", [](CMainFrame& frame, QLineEdit*) { frame.SaveAction()->trigger(); }},
+        {"menu save", [](CMainFrame& frame, QLineEdit*) { frame.SaveAction()->trigger(); }},
+        {"close", [](CMainFrame& frame, QLineEdit*) { EXPECT_FALSE(frame.close()); }},
+        {"print", [&](CMainFrame& frame, QLineEdit*) { EXPECT_FALSE(frame.View()->PrintToPdf(pdf.string())); }},
+        {"options", [](CMainFrame& frame, QLineEdit*) { frame.View()->OnOptions(); }},
+        {"three sievings",
+         [](CMainFrame& frame, QLineEdit*) {
+             qobject_cast<QPushButton*>(GetDlgItem(frame.View(), CGranoView::IdThreeSievings))->click();
+         }},
+        {"curve editor", [](CMainFrame& frame, QLineEdit*) { frame.View()->OnEditCurve(); }},
     };
-    for (const auto& [name, save] : ways) {
+    for (const auto& [name, command] : ways) {
         SCOPED_TRACE(name);
         RecordingMessageBox messages;
         HandedOver h("Frostschutzgemisch 0/32");
+        int opened = 0;
         CMainFrame frame(h.session);
         ASSERT_TRUE(frame.Start());
         frame.show();
@@ -724,16 +735,31 @@ TEST(GranoWindow, ASlipStillBeingTypedStopsTheSave)
         mass->setFocus();
         mass->selectAll();
         QTest::keyClicks(mass, QStringLiteral("abc"));
+        // A dialog the command should not have opened is closed again and counted.
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible()) {
+                    ++opened;
+                    dialog->done(QDialog::Rejected);
+                }
+            }
+        });
+        watch.start(50);
 
-        save(frame, mass);
+        command(frame, mass);
         ASSERT_EQ(messages.Calls().size(), 1u);
         EXPECT_NE(messages.Calls().front().text.find("\"abc\""), std::string::npos);
         EXPECT_EQ(mass->text(), QStringLiteral("741.7"));
+        EXPECT_EQ(opened, 0);
+        EXPECT_TRUE(frame.isVisible());
+        EXPECT_FALSE(fs::exists(pdf));
         std::string after;
         ASSERT_TRUE(FileIo::ReadAll(h.path, after));
         EXPECT_TRUE(after == before) << "saved";
         messages.Script({MsgResult::No});
         frame.close();
+        fs::remove(pdf);
     }
 }
 
