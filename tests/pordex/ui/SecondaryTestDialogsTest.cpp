@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -66,7 +67,9 @@ TEST(SecondaryTestDialogs, OkHandsTheItemBackCancelKeepsIt)
 }
 
 // A typed value that is no number is refused where it is typed: OK keeps the dialog open, the
-// field its value, and a message names the field. It was stored before ("62|x" as "62/x").
+// field its value, and a message names the field. It was stored before ("62|x" as "62/x"). The
+// same holds for an OK clicked with the mouse, whose press takes the focus from the field first,
+// and for Return in the field.
 TEST(SecondaryTestDialogs, ASlipInANumberFieldIsRefusedAndTheFieldKeepsItsValue)
 {
     RecordingMessageBox messages;
@@ -84,32 +87,50 @@ TEST(SecondaryTestDialogs, ASlipInANumberFieldIsRefusedAndTheFieldKeepsItsValue)
         {"VA_RCZUS", "VA_RCZUS|Beton@Ziegel@@@@@@@@@@@|10.0_LE@5.0_LE@@@@@@@@@@@", 1021, "5%", "Ziegel"},
         {"VA_BRUCH", "VA_BRUCH|-100|0-||4/8|-|-|-", 1088, "1e2", "Anteil gebr. Oberfl. > 50%"},
     };
+    enum class Go { Click, MouseClick, Return };
     for (const auto& c : cases) {
-        messages.Clear();
-        std::string item = c.item;
-        QString before, after;
-        bool stayed = false;
-        QTimer::singleShot(0, [&] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            ASSERT_NE(dialog, nullptr);
-            auto* edit = qobject_cast<QLineEdit*>(ControlIds::Find(dialog, c.field));
-            ASSERT_NE(edit, nullptr);
-            before = edit->text();
-            edit->selectAll();
-            edit->insert(QString::fromUtf8(c.slip));
-            qobject_cast<QPushButton*>(ControlIds::Find(dialog, IDOK))->click();
-            stayed = dialog->isVisible();
-            after = edit->text();
-            qobject_cast<QPushButton*>(ControlIds::Find(dialog, IDCANCEL))->click();
-        });
-        EXPECT_FALSE(RunSecondaryTestDialog(c.key, item, nullptr)) << c.key;
-        EXPECT_TRUE(stayed) << c.key;
-        EXPECT_EQ(after, before) << c.key;
-        EXPECT_EQ(item, c.item) << c.key;
-        ASSERT_EQ(messages.Calls().size(), 1u) << c.key;
-        const std::string& said = messages.Calls().front().text;
-        EXPECT_NE(said.find(std::string("\"") + c.slip + "\""), std::string::npos) << said;
-        EXPECT_NE(said.find(c.name), std::string::npos) << said;
+        for (const Go go : {Go::Click, Go::MouseClick, Go::Return}) {
+            SCOPED_TRACE(std::string(c.key)
+                         + (go == Go::Click            ? " click"
+                                : go == Go::MouseClick ? " mouse click"
+                                                       : " Return"));
+            messages.Clear();
+            std::string item = c.item;
+            QString before, after;
+            bool stayed = false;
+            QTimer::singleShot(0, [&] {
+                QWidget* dialog = QApplication::activeModalWidget();
+                ASSERT_NE(dialog, nullptr);
+                auto* edit = qobject_cast<QLineEdit*>(ControlIds::Find(dialog, c.field));
+                ASSERT_NE(edit, nullptr);
+                auto* ok = qobject_cast<QPushButton*>(ControlIds::Find(dialog, IDOK));
+                before = edit->text();
+                if (go != Go::Click) {
+                    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+                    edit->setFocus();
+                }
+                edit->selectAll();
+                edit->insert(QString::fromUtf8(c.slip));
+                if (go == Go::Click)
+                    ok->click();
+                else if (go == Go::MouseClick)
+                    QTest::mouseClick(ok, Qt::LeftButton);
+                else
+                    QTest::keyClick(edit, Qt::Key_Return);
+                QTest::qWait(100);
+                stayed = dialog->isVisible();
+                after = edit->text();
+                qobject_cast<QPushButton*>(ControlIds::Find(dialog, IDCANCEL))->click();
+            });
+            EXPECT_FALSE(RunSecondaryTestDialog(c.key, item, nullptr));
+            EXPECT_TRUE(stayed);
+            EXPECT_EQ(after, before);
+            EXPECT_EQ(item, c.item);
+            ASSERT_EQ(messages.Calls().size(), 1u);
+            const std::string& said = messages.Calls().front().text;
+            EXPECT_NE(said.find(std::string("\"") + c.slip + "\""), std::string::npos) << said;
+            EXPECT_NE(said.find(c.name), std::string::npos) << said;
+        }
     }
 
     // The typical passing at one sieve of the plant-typical grading.
