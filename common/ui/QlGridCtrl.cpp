@@ -3,10 +3,13 @@
 #include "common/NumberText.h"
 #include "common/StringTool.h"
 #include "common/ui/DialogTools.h"
+#include "common/ui/RefusalNotice.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 const QColor CQlGridCtrl::kDefaultBackground(255, 255, 224);
@@ -55,7 +58,9 @@ QTableView* CQlGridCtrl::MakeOverlay()
     // Paints the fixed cells over the scrolled ones; clicks and wheel go to the grid below.
     auto* view = new QTableView(this);
     view->setModel(model());
-    view->setItemDelegate(itemDelegate());
+    // A delegate of its own: the grid's would hand the overlay the grid's cell editors to
+    // commit and close too.
+    view->setItemDelegate(new QStyledItemDelegate(view));
     view->setFocusPolicy(Qt::NoFocus);
     view->horizontalHeader()->hide();
     view->verticalHeader()->hide();
@@ -390,11 +395,32 @@ void CQlGridCtrl::commitData(QWidget* editor)
     if (m_committing)
         return;
     m_committing = true;
-    QTableWidget::commitData(editor);
-    const QModelIndex index = currentIndex();
-    if (index.isValid())
-        emit EndLabelEdit(index.row(), index.column());
+    {
+        // A refused cell is told after the commit: a box's event loop in here closes the editor
+        // under the view, which then goes on with an editor that is gone.
+        CRefusalNotice::Hold hold;
+        QTableWidget::commitData(editor);
+        const QModelIndex index = currentIndex();
+        if (index.isValid())
+            emit EndLabelEdit(index.row(), index.column());
+    }
     m_committing = false;
+}
+
+void CQlGridCtrl::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // Moving on to the next cell tells the page, which takes the cells again.
+    CRefusalNotice::Hold hold;
+    QTableWidget::closeEditor(editor, hint);
+}
+
+void CQlGridCtrl::EndEdit()
+{
+    QWidget* editor = QApplication::focusWidget();
+    if (state() != EditingState || !editor || editor->parentWidget() != viewport())
+        return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void CQlGridCtrl::keyPressEvent(QKeyEvent* event)

@@ -69,6 +69,9 @@ public:
     // The cell's background (the default when it has none of its own).
     QColor CellBackground(int row, int column) const;
     bool IsFixedCell(int row, int column) const;
+    // Takes what the open cell editor holds and closes it, as leaving the cell does (a command
+    // reached by its key, which leaves the focus in the cell).
+    void EndEdit();
 
 signals:
     // The user finished editing a cell.
@@ -81,6 +84,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     void commitData(QWidget* editor) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     QTableWidgetItem* Item(int row, int column);

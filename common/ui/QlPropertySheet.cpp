@@ -5,6 +5,7 @@
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
 #include "common/ui/QlPropertyPage.h"
+#include "common/ui/QlGridCtrl.h"
 #include "common/ui/TypedNumberField.h"
 #include "common/ui/UiContext.h"
 
@@ -120,7 +121,10 @@ bool CqlPropertySheet::OnInitDialog()
 bool CqlPropertySheet::ApplyPages()
 {
     // A refused number keeps the sheet as it is: nothing is applied with the field's previous
-    // value put back (a refusal waiting for the click on OK is told here).
+    // value put back (a refusal waiting for the click on OK is told here). A cell still being
+    // edited (OK by its key) is taken first.
+    for (CQlGridCtrl* grid : findChildren<CQlGridCtrl*>())
+        grid->EndEdit();
     if (!CTypedNumberField::TakeAll(this))
         return false;
     CqlPropertyPage* active = GetActivePage();

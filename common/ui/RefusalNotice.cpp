@@ -83,6 +83,12 @@ bool TellMatching(Match match)
     return !matching.empty();
 }
 
+int& Holds()
+{
+    static int holds = 0;
+    return holds;
+}
+
 // The focus went into a menu or onto a button: their event handling is still running.
 bool FocusGoesToACommand()
 {
@@ -102,7 +108,7 @@ bool ButtonsLetGo()
 // The menu is closed and the button let go.
 bool SafeNow()
 {
-    if (QApplication::activePopupWidget() || qobject_cast<QMenuBar*>(QApplication::focusWidget()))
+    if (Holds() > 0 || QApplication::activePopupWidget() || qobject_cast<QMenuBar*>(QApplication::focusWidget()))
         return false;
     return ButtonsLetGo();
 }
@@ -156,7 +162,7 @@ void TellWhenSafe()
     if (QApplication::activePopupWidget())
         MenuLetGo() = true;
     auto* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget());
-    if (QApplication::activePopupWidget() || !ButtonsLetGo() || (bar && !MenuLetGo())) {
+    if (Holds() > 0 || QApplication::activePopupWidget() || !ButtonsLetGo() || (bar && !MenuLetGo())) {
         Poller()->start(30);
         return;
     }
@@ -168,12 +174,22 @@ void TellWhenSafe()
 
 } // namespace
 
+CRefusalNotice::Hold::Hold()
+{
+    ++Holds();
+}
+
+CRefusalNotice::Hold::~Hold()
+{
+    --Holds();
+}
+
 void CRefusalNotice::Tell(const std::string& text, QWidget* window, const QLineEdit* edit)
 {
     if (Cancelled(window))
         return;
     const std::string caption = window ? FromQ(window->windowTitle()) : std::string();
-    if (!FocusGoesToACommand()) {
+    if (Holds() == 0 && !FocusGoesToACommand()) {
         ShowMessage(text, caption, MsgOk | MsgIconWarning);
         return;
     }

@@ -3,6 +3,7 @@
 #include "common/ui/TypedNumberField.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/UiTestApp.h"
+#include "tests/support/UserInput.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -14,17 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// A lone Alt in the order a desktop delivers it: the menu bar takes the keyboard at the release.
-void LoneAlt(QWidget* target)
-{
-    QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
-    QApplication::sendEvent(target, &override);
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-    QApplication::sendEvent(target, &release);
-}
 
 // A slip left for the menu bar waits while the menu bar is on the way to a menu (a lone Alt, an
 // open menu) and is told once the menu is closed, even where the menu bar keeps the keyboard

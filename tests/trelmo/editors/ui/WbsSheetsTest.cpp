@@ -4,7 +4,9 @@
 // QALO_EDITOR_PICTURES=<folder> each page is saved as a picture.
 #include "common/ui/ControlIds.h"
 #include "common/ui/QlGridCtrl.h"
+#include "common/ui/QtMessageBoxHandler.h"
 #include "common/StringTool.h"
+#include "tests/support/UserInput.h"
 #include "tests/trelmo/editors/ui/EditorDialogDriver.h"
 #include "trelmo/editors/WbsMassModel.h"
 #include "trelmo/editors/WbsSizeModel.h"
@@ -21,12 +23,14 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -256,4 +260,128 @@ TEST(WbsSheetsTest, BranchDialogAndRowColours)
     EXPECT_EQ(CWBSKatListCtrl::RowColour("ja"), QColor(128, 255, 128));
     EXPECT_EQ(CWBSKatListCtrl::RowColour("nein"), QColor(255, 128, 128));
     EXPECT_EQ(CWBSKatListCtrl::RowColour(""), QApplication::palette().color(QPalette::Button));
+}
+
+namespace {
+
+// Qt's complaints that a view was handed an editor it no longer has: the sign of a box run
+// inside the view's commit of a cell.
+QStringList& ViewWarnings()
+{
+    static QStringList warnings;
+    return warnings;
+}
+
+void CatchViewWarnings(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type != QtDebugMsg && text.contains(QStringLiteral("editor")))
+        ViewWarnings() << text;
+}
+
+} // namespace
+
+// A stone's length typed as "abc" into the shape table and ended every way a user ends a cell:
+// the refusal is a real box, told once after the cell is closed (never inside the table's commit,
+// whose editor would be gone when the box returns), the cell keeps its value and the sheet stays
+// open, again and again; a number typed afterwards is kept through OK.
+TEST(WbsSheetsTest, ARefusedShapeCellIsToldOnceTheCellIsClosed)
+{
+    UiTestApp app;
+    app.SetPermission(true, true);
+    WbsSizeModel model;
+    model.TestNumber = "12-3-25012";
+    model.LoadText("");
+    model.Shape.Length[0] = "31";
+    QtMessageBoxHandler boxes;
+    ViewWarnings().clear();
+    const QtMessageHandler previous = qInstallMessageHandler(CatchViewWarnings);
+    CWBSDlg01 sheet(model);
+    BoxesAnsweredWithReturn answer;
+    const QStringList& told = answer.Told();
+
+    enum class End { Return, KeypadEnter, Tab, OtherCell, OkClick };
+    const std::pair<const char*, End> ends[] = {{"Return", End::Return},
+                                                {"keypad Enter", End::KeypadEnter},
+                                                {"Tab", End::Tab},
+                                                {"click on another cell", End::OtherCell},
+                                                {"click on OK", End::OkClick}};
+    QTimer::singleShot(0, &sheet, [&] {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+        Tabs(sheet)->setCurrentWidget(sheet.ShapePage());
+        CQlGridCtrl* grid = sheet.ShapePage()->Grid();
+        QTest::qWait(50);
+        const auto cellCentre = [grid](int row, int column) {
+            return grid->visualRect(grid->model()->index(row, column)).center();
+        };
+        for (int round = 0; round < 3; ++round) {
+            for (const auto& [name, end] : ends) {
+                SCOPED_TRACE(std::string(name) + ", round " + std::to_string(round + 1));
+                answer.Clear();
+                // A click on the cell already chosen opens its editor a moment later; typing opens
+                // it on another one.
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(2, 1));
+                QTest::qWait(QApplication::doubleClickInterval() + 100);
+                const auto cellEditor = [grid]() -> QWidget* {
+                    QWidget* focus = QApplication::focusWidget();
+                    return focus && focus->parentWidget() == grid->viewport() ? focus : nullptr;
+                };
+                if (QWidget* open = cellEditor()) {
+                    QTest::keyClick(open, Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClicks(open, QStringLiteral("abc"));
+                } else {
+                    QTest::keyClick(grid, Qt::Key_A);
+                    ASSERT_NE(cellEditor(), nullptr) << "no cell editor";
+                    QTest::keyClicks(cellEditor(), QStringLiteral("bc"));
+                }
+                QWidget* editor = cellEditor();
+                ASSERT_TRUE(qobject_cast<QLineEdit*>(editor));
+                ASSERT_EQ(qobject_cast<QLineEdit*>(editor)->text(), QStringLiteral("abc"));
+                switch (end) {
+                case End::Return:
+                    QTest::keyClick(editor, Qt::Key_Return);
+                    break;
+                case End::KeypadEnter:
+                    QTest::keyClick(editor, Qt::Key_Enter, Qt::KeypadModifier);
+                    break;
+                case End::Tab:
+                    QTest::keyClick(editor, Qt::Key_Tab);
+                    break;
+                case End::OtherCell:
+                    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(4, 2));
+                    break;
+                case End::OkClick:
+                    QTest::mouseClick(qobject_cast<QPushButton*>(ControlIds::Find(&sheet, IDOK)), Qt::LeftButton);
+                    break;
+                }
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, 2000));
+                QTest::qWait(100);
+                ASSERT_EQ(told.size(), 1) << answer.Joined();
+                EXPECT_TRUE(told.front().contains(QString::fromUtf8("\"Stein-Nr. 1 \u2013 Länge [cm]\"")))
+                    << told.front().toStdString();
+                EXPECT_TRUE(told.front().contains(QStringLiteral("\"abc\""))) << told.front().toStdString();
+                EXPECT_EQ(grid->GetCellText(2, 1), "31.0");
+                EXPECT_TRUE(sheet.isVisible());
+                EXPECT_TRUE(ViewWarnings().isEmpty()) << ViewWarnings().join(QStringLiteral("\n")).toStdString();
+                // Whatever editor the end opened is closed without a change. The offscreen platform
+                // gives the activation back to no window after a box: the user's desktop does.
+                if (QWidget* open = QApplication::focusWidget(); open && open->parentWidget() == grid->viewport())
+                    QTest::keyClick(open, Qt::Key_Escape);
+                sheet.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+            }
+        }
+        answer.Clear();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(3, 1));
+        QTest::keyClick(grid, Qt::Key_2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+        QTest::mouseClick(qobject_cast<QPushButton*>(ControlIds::Find(&sheet, IDOK)), Qt::LeftButton);
+        if (sheet.isVisible())
+            sheet.reject();
+    });
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+    answer.Stop();
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(told.isEmpty()) << answer.Joined();
+    EXPECT_EQ(model.Shape.Length[0], "31.0");
+    EXPECT_EQ(model.Shape.Length[1], "25.0");
 }
