@@ -79,3 +79,75 @@ TEST_F(RefusedEntryTest, NoEditorGoesAheadWithARefusedEntry)
 }
 
 } // namespace
+
+namespace {
+
+// An editor's button that works from the inputs, and what it would change had it gone ahead.
+struct InputCommand
+{
+    SampleEditor editor;
+    const char* name;
+    int button;
+    int slip;   // the field "abc" goes into
+    int target; // a field the command fills from elsewhere, 0 for none
+};
+
+} // namespace
+
+// A take-over or a turn of the stone rows reached by a mouse click on its button, whose press
+// leaves the field with a slip first: the refusal is told once, the field keeps its value, and
+// the command does not go ahead (the field it fills keeps what the user typed, the rows stay).
+TEST_F(RefusedEntryTest, NoButtonOfAnEditorGoesAheadWithARefusedEntry)
+{
+    m_app.SetPermission(true, true);
+    OpenWindow();
+    RecordingMessageBox messages;
+    CTestPartDispatch* dispatch = View().findChild<CTestPartDispatch*>();
+    ASSERT_NE(dispatch, nullptr);
+    const InputCommand commands[] = {
+        {{"VA_GS_KORNFORM", "12-3-25052", 0, true}, "Gesamtgewichte übernehmen", 1267, 1010, 1007},
+        {{"VA_GS_KRISTALL", "12-3-25052", 0, true}, "Einwaagen übernehmen", 1267, 1009, 1037},
+        {{"VA_WBS", "12-3-25041", 1438, true}, "runter", 1481, 1440, 0},
+    };
+    for (const InputCommand& c : commands) {
+        SCOPED_TRACE(std::string(c.editor.key) + " " + c.name);
+        SelectNumber(c.editor.number);
+        const std::string before = StoreBytes();
+        EXPECT_TRUE(OpenEditor(*dispatch, c.editor, [&](QDialog& dialog) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            auto* button = qobject_cast<QPushButton*>(ControlIds::Find(&dialog, c.button));
+            auto* slip = qobject_cast<QLineEdit*>(ControlIds::Find(&dialog, c.slip));
+            ASSERT_TRUE(button && button->isVisible() && button->isEnabled());
+            ASSERT_TRUE(slip && slip->isVisible() && CTypedNumberField::Of(slip));
+            QString typed;
+            if (c.target != 0) {
+                auto* target = qobject_cast<QLineEdit*>(ControlIds::Find(&dialog, c.target));
+                ASSERT_TRUE(target);
+                target->setFocus();
+                target->selectAll();
+                QTest::keyClicks(target, QStringLiteral("1"));
+                QTest::keyClick(target, Qt::Key_Tab);
+                typed = target->text();
+            }
+            const QString kept = slip->text();
+            slip->setFocus();
+            slip->selectAll();
+            QTest::keyClicks(slip, QStringLiteral("abc"));
+            messages.Clear();
+            QTest::mouseClick(button, Qt::LeftButton);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.Calls().empty(); }, 2000));
+            QTest::qWait(100);
+            EXPECT_TRUE(dialog.isVisible());
+            ASSERT_EQ(messages.Calls().size(), 1u);
+            EXPECT_NE(messages.Calls().front().text.find("\"abc\""), std::string::npos)
+                << messages.Calls().front().text;
+            EXPECT_EQ(slip->text(), kept);
+            if (c.target != 0) {
+                EXPECT_EQ(qobject_cast<QLineEdit*>(ControlIds::Find(&dialog, c.target))->text(), typed) << "taken over";
+            } else {
+                EXPECT_FALSE(ControlIds::Find(&dialog, 1480)->isEnabled()) << "the rows turned";
+            }
+        }));
+        EXPECT_TRUE(StoreBytes() == before) << "stored";
+    }
+}

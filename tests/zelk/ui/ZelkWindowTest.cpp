@@ -20,6 +20,7 @@
 #include "tests/support/ShownTexts.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/UiTestApp.h"
+#include "tests/support/UserInput.h"
 #include "zelk/ui/KennwertePage.h"
 #include "zelk/ui/MainFrame.h"
 #include "zelk/ui/MixChart.h"
@@ -49,6 +50,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -633,4 +636,50 @@ TEST(ZelkWindow, ShippedEnglishFileCoversTheWindows)
     EXPECT_EQ(check.EnglishWindows(), check.GermanWindows());
     const std::string faults = check.Faults();
     EXPECT_TRUE(faults.empty()) << faults;
+}
+
+// A price still being typed is saved however the save is reached: Ctrl+S in the field, the menu
+// opened with the mouse (its press takes the focus from the field first), Alt and the letters,
+// and Ctrl+S after a lone Alt.
+TEST(ZelkWindow, APriceStillBeingTypedIsSavedEveryWay)
+{
+    const std::pair<const char*, std::function<void(CMainFrame&, QLineEdit*)>> ways[] = {
+        {"Ctrl+S", [](CMainFrame&, QLineEdit* price) { QTest::keyClick(price, Qt::Key_S, Qt::ControlModifier); }},
+        {"menu by mouse",
+         [](CMainFrame& frame, QLineEdit*) {
+             MenuItemByMouse(frame.menuBar(), CommandIds::Find(frame.menuBar(), 57603));
+         }},
+        {"Alt+D P", [](CMainFrame&, QLineEdit* price) { MenuByKeys(price, Qt::Key_D, Qt::Key_P); }},
+        {"lone Alt, Ctrl+S",
+         [](CMainFrame& frame, QLineEdit* price) {
+             LoneAlt(price);
+             QTest::keyClick(frame.menuBar(), Qt::Key_S, Qt::ControlModifier);
+         }},
+    };
+    for (const auto& [name, save] : ways) {
+        SCOPED_TRACE(name);
+        UiTestApp app;
+        RecordingMessageBox messages;
+        Window w;
+        w.View()->AskDesignation = [](QString&) { return int(QDialog::Accepted); };
+        w.frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.frame.get()));
+        QLineEdit* price = w.View()->SharePage(0)->PriceEdit(1);
+        price->setFocus();
+        price->selectAll();
+        QTest::keyClicks(price, QStringLiteral("7,5"));
+        save(*w.frame, price);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.session.IsModified(); }, 2000)) << "not saved";
+        EXPECT_EQ(w.session.Mix().materials[1].price, "7.50");
+        // The mix goes to a file of its own, named after it.
+        int written = 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(w.data.Path())) {
+            std::string file;
+            if (entry.path().extension() == ".qlm" && FileIo::ReadAll(entry.path(), file)
+                && file.find("][7.50|") != std::string::npos)
+                ++written;
+        }
+        EXPECT_EQ(written, 1);
+        EXPECT_TRUE(messages.Calls().empty());
+    }
 }

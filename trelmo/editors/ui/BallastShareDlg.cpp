@@ -101,7 +101,8 @@ void CBallastShareDlg::ShowEvaluation()
 
 void CBallastShareDlg::TakeOver()
 {
-    FromControls();
+    if (!TakeInputs())
+        return;
     if (!m_record || !m_share.TakeOverTotals(*m_record)) {
         ShowMessage(m_share.NoSievingText(), BallastShareModel::NoSievingCaption(), MsgOk | MsgIconWarning);
         return;

@@ -4,6 +4,7 @@
 #include "common/ui/DialogTools.h"
 #include "common/ui/TextInputGuard.h"
 #include "common/ui/Label.h"
+#include "common/ui/RefusalNotice.h"
 #include "common/ui/TypedNumberField.h"
 #include "trelmo/editors/EditorFlags.h"
 #include "trelmo/editors/EditorModel.h"
@@ -143,6 +144,13 @@ bool CEditorDlg::TakeControls()
     return !m_refused;
 }
 
+bool CEditorDlg::TakeInputs()
+{
+    if (CRefusalNotice::TellWaitingIn(this))
+        return false;
+    return TakeControls();
+}
+
 bool CEditorDlg::TakeAndRecalculate()
 {
     const bool taken = TakeControls();
@@ -189,6 +197,8 @@ void CEditorDlg::OnOK()
     // A refused number keeps the dialog open, so that the user sees the value that stays. The
     // press of a mouse click on OK leaves the field first: its refusal waits for the click and
     // is told here.
+    if (CRefusalNotice::TellWaitingIn(this))
+        return;
     if (InputTypedSinceShown()) {
         if (!TakeAndRecalculate())
             return;

@@ -43,6 +43,11 @@ protected:
     void OnOK() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // For a command that works from the inputs (a take-over button): every input into the
+    // model; false when one was refused, also by a refusal still waiting for the click that
+    // reached the command, and then the command stops.
+    bool TakeInputs();
+
     // Input: a number that recalculates when left (anything else typed is refused: the field
     // keeps its value); Text: typed text that does not; Result: read-only, written by the model.
     enum class EditKind { Input, Text, Result };

@@ -108,7 +108,8 @@ void CKristallisationDlg::ShowEvaluation()
 
 void CKristallisationDlg::OnTakeOver()
 {
-    FromControls();
+    if (!TakeInputs())
+        return;
     if (!m_crystal.TakeOver(m_record)) {
         ShowMessage(TranslatedText(kTextCrystalNoSieving, "Es sind noch keine Siebungsdaten vorhanden!"),
                     TranslatedText(kTextNoDataCaption, "Keine Daten vorhanden"), MsgOk | MsgIconWarning);

@@ -4,10 +4,13 @@
 #include "common/UnitText.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
+#include "common/ui/RefusalNotice.h"
 #include "common/ui/TypedNumberField.h"
 #include "common/ui/UiContext.h"
 #include "trelmo/editors/WbsTextIds.h"
 #include "trelmo/editors/ui/WBSKatListCtrl.h"
+
+#include <algorithm>
 
 #include <QApplication>
 #include <QComboBox>
@@ -65,16 +68,8 @@ CWBS2PropPage1::CWBS2PropPage1(WbsMassModel& model, QWidget* parent)
     ControlIds::Set(m_up, IdUp);
     m_down = new QPushButton(QStringLiteral("runter"), this);
     ControlIds::Set(m_down, IdDown);
-    connect(m_up, &QPushButton::clicked, this, [this] {
-        NormaliseRows();
-        m_rowOffset = std::max(0, m_rowOffset - kVisibleRows);
-        ShowStoneRows();
-    });
-    connect(m_down, &QPushButton::clicked, this, [this] {
-        NormaliseRows();
-        m_rowOffset = std::min(kLastOffset, m_rowOffset + kVisibleRows);
-        ShowStoneRows();
-    });
+    connect(m_up, &QPushButton::clicked, this, [this] { TurnRows(-kVisibleRows); });
+    connect(m_down, &QPushButton::clicked, this, [this] { TurnRows(kVisibleRows); });
     auto* paging = new QHBoxLayout;
     paging->addWidget(m_up);
     paging->addWidget(m_down);
@@ -179,21 +174,35 @@ void CWBS2PropPage1::ShowStoneRows()
     m_down->setEnabled(m_rowOffset < kLastOffset);
 }
 
-void CWBS2PropPage1::ReadRows()
+bool CWBS2PropPage1::ReadRows()
 {
+    bool taken = true;
     for (int i = 0; i < kVisibleRows; ++i) {
         const int stone = m_rowOffset + i;
         std::string* values[3] = {&m_model.Mass[stone], &m_model.Length[stone], &m_model.Thickness[stone]};
         for (int c = 0; c < 3; ++c) {
             if (CTypedNumberField::Take(m_rows[c][i]))
                 *values[c] = FromQ(m_rows[c][i]->text());
+            else
+                taken = false;
         }
     }
+    return taken;
 }
 
-void CWBS2PropPage1::NormaliseRows()
+void CWBS2PropPage1::TurnRows(int by)
 {
-    ReadRows();
+    // A refused stone keeps its rows in view, so that the user sees the value that stays (its
+    // refusal may still wait for the click on the button).
+    if (CRefusalNotice::TellWaitingIn(window()) || !NormaliseRows())
+        return;
+    m_rowOffset = std::clamp(m_rowOffset + by, 0, kLastOffset);
+    ShowStoneRows();
+}
+
+bool CWBS2PropPage1::NormaliseRows()
+{
+    const bool taken = ReadRows();
     for (int i = 0; i < kVisibleRows; ++i) {
         const int stone = m_rowOffset + i;
         m_model.NormaliseStone(stone);
@@ -201,6 +210,7 @@ void CWBS2PropPage1::NormaliseRows()
         m_rows[1][i]->setText(ToQ(m_model.Length[stone]));
         m_rows[2][i]->setText(ToQ(m_model.Thickness[stone]));
     }
+    return taken;
 }
 
 void CWBS2PropPage1::ReadSelections()

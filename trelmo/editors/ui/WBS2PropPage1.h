@@ -53,8 +53,11 @@ protected:
 private:
     // What leaving the dust or a row's field does.
     void LeaveField(QObject* field);
-    void ReadRows();
-    void NormaliseRows();
+    // The rows in view into the model; false when a typed number was refused.
+    bool ReadRows();
+    bool NormaliseRows();
+    // "rauf" and "runter": the rows in view taken, then the next ones shown.
+    void TurnRows(int by);
     void ReadSelections();
     // The typed dust share into the model; one that is no number leaves the model as it was.
     void TakeDust();
