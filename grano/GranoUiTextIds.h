@@ -8,3 +8,4 @@ inline constexpr int kTextGranoReportLost = 20291;       // the report did not a
 inline constexpr int kTextGranoSavedTaken = 20292;       // ... a main program has taken the grading meanwhile
 inline constexpr int kTextGranoSavedKeptAside = 20293;   // ... a main program kept it aside, its name follows
 inline constexpr int kTextGranoDriedSample = 20202;      // "Getrocknete Probe", the total of a washed two-stage sieving
+inline constexpr int kTextGranoReplaceMasses = 20203;    // an entry dialog's hand-back would replace the page's masses

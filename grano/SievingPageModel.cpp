@@ -62,6 +62,15 @@ bool SievingPageModel::IsEntryAllowed() const
     return m_session.IsBallast || method.empty() || method == "0";
 }
 
+bool SievingPageModel::HoldsMasses() const
+{
+    for (int r = 0; r < RowCount; ++r) {
+        if (ParseDouble(Masses[static_cast<std::size_t>(r)]) != 0.0)
+            return true;
+    }
+    return false;
+}
+
 bool SievingPageModel::IsMassEditable(int row) const
 {
     return row >= 0 && row < RowCount && IsEntryAllowed();

@@ -46,6 +46,8 @@ public:
     // Whether the mass field of a row may be edited now.
     virtual bool IsMassEditable(int row) const;
 
+    // A row holds a mass other than zero: a special entry's hand-back would replace a grading.
+    bool HoldsMasses() const;
     // Masses from a special entry: "v;v;...;ENDE", at most 20 rows.
     void SetMassesFromList(const std::string& list);
 

@@ -2,10 +2,12 @@
 #include "common/Translate.h"
 #include "common/MendTextIds.h"
 
+#include "common/platform/MessageBoxHandler.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
 #include "common/ui/TypedNumberField.h"
 #include "grano/EntryTable.h"
+#include "grano/GranoUiTextIds.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -95,7 +97,29 @@ void CEntryGridDlg::OnOK()
         if (FromQ(edit->text()) != m_table.Value(ControlIds::Get(edit)))
             OnFieldDone(edit);
     }
+    // One key must not replace a finished grading with nothing: an empty entry hands back
+    // nothing, and one that replaces the page's masses asks first (No keeps both as they are).
+    if (!HoldsEntry()) {
+        OnCancel();
+        return;
+    }
+    if (m_pageHoldsMasses
+        && ShowMessage(TranslatedText(kTextGranoReplaceMasses,
+                                      "Auf der Seite stehen schon Rückstände. Sollen sie durch diese Eingabe "
+                                      "ersetzt werden?"),
+                       FromQ(windowTitle()), MsgYesNo | MsgIconQuestion | MsgDefault2)
+            != MsgResult::Yes)
+        return;
     CqlDialog::OnOK();
+}
+
+bool CEntryGridDlg::HoldsEntry() const
+{
+    for (const QLineEdit* edit : m_fields) {
+        if (!edit->isReadOnly() && edit->isEnabled() && m_table.Number(ControlIds::Get(edit)) != 0.0)
+            return true;
+    }
+    return false;
 }
 
 QBoxLayout* CEntryGridDlg::MakeButtonRowWithClear(std::function<void()> clearAll)

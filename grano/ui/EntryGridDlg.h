@@ -20,6 +20,8 @@ public:
     CEntryGridDlg(int templateId, EntryTable& table, QWidget* parent);
 
     QLineEdit* Field(int id) const;
+    // The page the entry goes to holds masses: Übernehmen asks before it replaces them.
+    void SetPageHoldsMasses(bool holds) { m_pageHoldsMasses = holds; }
 
 protected:
     struct Column
@@ -45,6 +47,9 @@ protected:
 
 private:
     void OnFieldDone(QLineEdit* edit);
+    // A field the user fills holds a value other than zero.
+    bool HoldsEntry() const;
 
     std::vector<QLineEdit*> m_fields;
+    bool m_pageHoldsMasses = false;
 };

@@ -279,17 +279,20 @@ void CGranoView::RunEntry(int kind)
     auto* wetModel = dry ? nullptr : m_wet.get();
     if (kind == FourColumns) {
         C4SpaltenDlg dialog(r.GetFieldPart(Fld::SievingResults, 3), tower, dry, this);
+        dialog.SetPageHoldsMasses(page.HoldsMasses());
         if (dialog.DoModal() != IDOK)
             return;
         r.SetFieldPart(Fld::SievingResults, 3, dialog.Entry().RawEntries());
         page.SetMassesFromList(dialog.Entry().Result());
     } else if (kind == TwoStages) {
         CEing2StufDlg dialog(r.GetFieldPart(Fld::SievingResults, 6), tower, dry, this);
+        dialog.SetPageHoldsMasses(page.HoldsMasses());
         if (dialog.DoModal() != IDOK)
             return;
         TakeEntry(dialog.Entry(), 6, r, page, dryModel, wetModel);
     } else {
         CEing3SiebDlg dialog(r.GetFieldPart(Fld::SievingResults, 5), tower, dry, this);
+        dialog.SetPageHoldsMasses(page.HoldsMasses());
         if (dialog.DoModal() != IDOK)
             return;
         TakeEntry(dialog.Entry(), 5, r, page, dryModel, wetModel);

@@ -39,7 +39,8 @@ public:
     bool ComputeFromFields();
     // Takes what is typed but not yet committed (the field still has the focus, as after
     // Ctrl+S or a click on the tool bar) into the model; nothing when there is none. False
-    // when it was refused.
+    // when it was refused, also when its refusal still waits (the menu or button that reached
+    // the command took the focus first): it is told first.
     bool TakeEditedField();
     void UpdateEntryEnabling();
 

@@ -4,6 +4,7 @@
 #include "common/StringTool.h"
 #include "common/platform/Cp1252.h"
 #include "common/platform/FileIo.h"
+#include "common/ui/CommandIds.h"
 #include "common/ui/CopyDataReceiver.h"
 #include "common/ui/DialogTools.h"
 #include "common/ui/QtMessageBoxHandler.h"
@@ -13,6 +14,7 @@
 #include "grano/ValuesPageModel.h"
 #include "grano/ui/Eing2StufDlg.h"
 #include "grano/ui/Eing3SiebDlg.h"
+#include "grano/ui/EntryGridDlg.h"
 #include "grano/ui/FooApp.h"
 #include "grano/ui/GranoView.h"
 #include "grano/ui/KennwerteDruckDlg.h"
@@ -31,6 +33,7 @@
 #include "tests/support/SampleData.h"
 #include "tests/support/ShownTexts.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/UserInput.h"
 #include "trelmo/records/RecordFields.h"
 #include "trelmo/records/RecordStore.h"
 #include "trelmo/records/SiebTransferFile.h"
@@ -38,6 +41,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QLineEdit>
@@ -117,6 +122,14 @@ void Type(QLineEdit* edit, const QString& text)
     edit->selectAll();
     edit->insert(text);
     emit edit->editingFinished();
+}
+
+// The menu opened and the command's item clicked with the mouse.
+void MenuByMouse(CMainFrame& frame, int command)
+{
+    QAction* item = CommandIds::Find(frame.menuBar(), command);
+    ASSERT_NE(item, nullptr) << command;
+    MenuItemByMouse(frame.menuBar(), item);
 }
 
 QString Cell(QWidget* page, int id)
@@ -394,6 +407,8 @@ TEST(GranoWindow, TheCountersAndTheirGreenLightWaitForAnEvaluation)
 TEST(GranoWindow, ThreeSievingsHandTheirMeansToTheModePage)
 {
     RecordingMessageBox messages;
+    // The page holds typed masses: the entry asks before it replaces them.
+    messages.Script({MsgResult::Yes});
     HandedOver h("Frostschutzgemisch 0/32");
     CMainFrame frame(h.session);
     ASSERT_TRUE(frame.Start());
@@ -420,6 +435,8 @@ TEST(GranoWindow, ThreeSievingsHandTheirMeansToTheModePage)
     });
     threeSievings->click();
     ASSERT_TRUE(shown);
+    ASSERT_EQ(messages.Calls().size(), 1u);
+    EXPECT_NE(messages.Calls().front().text.find("ersetzt"), std::string::npos);
     SievingPageModel& page = view->DryPage()->Model();
     EXPECT_EQ(page.Masses[1], "275.0");
     EXPECT_EQ(view->DryPage()->MassField(1)->text(), QStringLiteral("275.0"));
@@ -718,6 +735,42 @@ TEST(GranoWindow, ASlipStillBeingTypedStopsTheCommandItWasTypedFor)
              qobject_cast<QPushButton*>(GetDlgItem(frame.View(), CGranoView::IdThreeSievings))->click();
          }},
         {"curve editor", [](CMainFrame& frame, QLineEdit*) { frame.View()->OnEditCurve(); }},
+        // As a user reaches the commands: the press on the menu or the button takes the focus
+        // from the field first, and the refusal waits for it.
+        {"Speichern, menu by mouse",
+         [](CMainFrame& frame, QLineEdit*) { MenuByMouse(frame, CMainFrame::kSaveCommand); }},
+        {"Speichern, Alt+D S", [](CMainFrame&, QLineEdit* mass) { MenuByKeys(mass, Qt::Key_D, Qt::Key_S); }},
+        {"Speichern, tool bar by mouse",
+         [](CMainFrame& frame, QLineEdit*) {
+             QTest::mouseClick(frame.findChild<QToolBar*>()->widgetForAction(frame.ToolBarSaveAction()),
+                               Qt::LeftButton);
+         }},
+        {"Speichern, lone Alt then Ctrl+S",
+         [](CMainFrame& frame, QLineEdit* mass) {
+             LoneAlt(mass);
+             ASSERT_EQ(QApplication::focusWidget(), frame.menuBar());
+             QTest::keyClick(frame.menuBar(), Qt::Key_S, Qt::ControlModifier);
+         }},
+        {"Beenden, menu by mouse", [](CMainFrame& frame, QLineEdit*) { MenuByMouse(frame, 57665); }},
+        {"Beenden, Alt+D B", [](CMainFrame&, QLineEdit* mass) { MenuByKeys(mass, Qt::Key_D, Qt::Key_B); }},
+        {"Drucken, menu by mouse", [](CMainFrame& frame, QLineEdit*) { MenuByMouse(frame, 57607); }},
+        {"Seitenansicht, menu by mouse", [](CMainFrame& frame, QLineEdit*) { MenuByMouse(frame, 57609); }},
+        {"Einstellungen, menu bar by mouse",
+         [](CMainFrame& frame, QLineEdit*) {
+             QAction* options = CommandIds::Find(frame.menuBar(), CMainFrame::kOptionsCommand);
+             ASSERT_NE(options, nullptr);
+             QTest::mouseClick(frame.menuBar(), Qt::LeftButton, {}, frame.menuBar()->actionGeometry(options).center());
+         }},
+        {"Eingabe mit 3 Siebungen, button by mouse",
+         [](CMainFrame& frame, QLineEdit*) {
+             QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(frame.View(), CGranoView::IdThreeSievings)),
+                               Qt::LeftButton);
+         }},
+        {"Eingabe in 2 Stufen, button by mouse",
+         [](CMainFrame& frame, QLineEdit*) {
+             QTest::mouseClick(qobject_cast<QPushButton*>(GetDlgItem(frame.View(), CGranoView::IdTwoStages)),
+                               Qt::LeftButton);
+         }},
     };
     for (const auto& [name, command] : ways) {
         SCOPED_TRACE(name);
@@ -748,8 +801,13 @@ TEST(GranoWindow, ASlipStillBeingTypedStopsTheCommandItWasTypedFor)
         watch.start(50);
 
         command(frame, mass);
-        ASSERT_EQ(messages.Calls().size(), 1u);
-        EXPECT_NE(messages.Calls().front().text.find("\"abc\""), std::string::npos);
+        // A refusal left for a menu is told once the menu is done.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.Calls().empty(); }, 2000));
+        QTest::qWait(100);
+        EXPECT_EQ(messages.Calls().size(), 1u);
+        if (!messages.Calls().empty()) {
+            EXPECT_NE(messages.Calls().front().text.find("\"abc\""), std::string::npos);
+        }
         EXPECT_EQ(mass->text(), QStringLiteral("741.7"));
         EXPECT_EQ(opened, 0);
         EXPECT_TRUE(frame.isVisible());
@@ -887,20 +945,12 @@ TEST(GranoWindow, ASlipLeftForTheMenuIsRefusedOnceTheMenuIsClosed)
     QTest::keyClicks(mass, QStringLiteral("abc"));
     ASSERT_TRUE(mass->hasFocus());
 
-    // The user answers every box with Return, as soon as it shows.
-    QStringList told;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            told << box->text();
-            QTest::keyClick(box, Qt::Key_Return);
-        }
-    });
-    answer.start(20);
+    BoxesAnsweredWithReturn answer;
+    const QStringList& told = answer.Told();
 
     QTest::keyClick(mass, Qt::Key_D, Qt::AltModifier);
     QTest::qWait(150);
-    EXPECT_TRUE(told.isEmpty()) << told.join(QStringLiteral("\n")).toStdString();
+    EXPECT_TRUE(told.isEmpty()) << answer.Joined();
     // Escape leaves the menu, then the menu bar.
     for (int i = 0;
          i < 3 && (QApplication::activePopupWidget() || qobject_cast<QMenuBar*>(QApplication::focusWidget())); ++i) {
@@ -916,8 +966,85 @@ TEST(GranoWindow, ASlipLeftForTheMenuIsRefusedOnceTheMenuIsClosed)
     EXPECT_EQ(mass->text(), kept);
     EXPECT_EQ(page->Model().Masses[0], kept.toStdString());
     EXPECT_TRUE(frame.isVisible());
-    answer.stop();
+    answer.Stop();
     RecordingMessageBox messages;
     messages.Script({MsgResult::No});
     frame.close();
+}
+
+// A finished grading is never replaced at one key (E8): Return in an entry dialog holding no
+// entry hands back nothing, and one holding entries asks before it replaces the page's masses,
+// "Nein" keeping the page (and the dialog, with what was typed into it).
+TEST(GranoWindow, AnEntryDialogNeverReplacesAGradingAtOneKey)
+{
+    const struct
+    {
+        const char* name;
+        const char* material;
+        std::function<QWidget*(CMainFrame&)> button;
+    } dialogs[] = {
+        {"Eingabe mit 3 Siebungen", "Frostschutzgemisch 0/32",
+         [](CMainFrame& frame) { return GetDlgItem(frame.View(), CGranoView::IdThreeSievings); }},
+        {"Eingabe in 2 Stufen", "Frostschutzgemisch 0/32",
+         [](CMainFrame& frame) { return GetDlgItem(frame.View(), CGranoView::IdTwoStages); }},
+        {"Eingabe mit 4 Spalten", "Gleisschotter",
+         [](CMainFrame& frame) {
+             QWidget* page = frame.View()->Tabs()->currentWidget();
+             return GetDlgItem(page, 1310);
+         }},
+    };
+    for (const auto& d : dialogs) {
+        for (const bool typed : {false, true}) {
+            SCOPED_TRACE(std::string(d.name) + (typed ? ", an entry" : ", no entry"));
+            RecordingMessageBox messages;
+            HandedOver h(d.material);
+            // Masses typed on the page, no earlier special entry: the dialogs open empty.
+            for (const int part : {3, 5, 6})
+                h.session.Record().SetFieldPart(Fld::SievingResults, part, "");
+            CMainFrame frame(h.session);
+            ASSERT_TRUE(frame.Start());
+            frame.show();
+            frame.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+            SievingPageModel& page = frame.View()->ModePage();
+            ASSERT_TRUE(page.HoldsMasses());
+            const auto masses = page.Masses;
+            const std::string method = h.session.Record().GetFieldPart(Fld::SievingResults, SieveRes::Method);
+            QWidget* button = d.button(frame);
+            ASSERT_TRUE(button && button->isVisible() && button->isEnabled());
+
+            bool stillOpen = false;
+            QTimer::singleShot(0, [&] {
+                auto* dialog = qobject_cast<CEntryGridDlg*>(QApplication::activeModalWidget());
+                ASSERT_TRUE(dialog);
+                QLineEdit* first = dialog->Field(1100);
+                first->setFocus();
+                if (typed)
+                    QTest::keyClicks(first, QStringLiteral("100"));
+                QTest::keyClick(first, Qt::Key_Return);
+                QTest::qWait(50);
+                stillOpen = dialog->isVisible();
+                if (stillOpen)
+                    QTest::keyClick(dialog, Qt::Key_Escape);
+            });
+            QTest::mouseClick(button, Qt::LeftButton);
+            QTest::qWait(50);
+
+            if (typed) {
+                ASSERT_EQ(messages.Calls().size(), 1u);
+                EXPECT_NE(messages.Calls().front().text.find("Rückstände"), std::string::npos);
+                EXPECT_EQ(messages.Calls().front().flags & MsgButtonMask, MsgYesNo);
+                EXPECT_EQ(messages.Calls().front().answer, MsgResult::No) << "the default answer";
+                EXPECT_TRUE(stillOpen);
+            } else {
+                EXPECT_TRUE(messages.Calls().empty());
+                EXPECT_FALSE(stillOpen);
+            }
+            EXPECT_TRUE(page.Masses == masses);
+            EXPECT_EQ(h.session.Record().GetFieldPart(Fld::SievingResults, SieveRes::Method), method);
+            EXPECT_FALSE(frame.View()->HasUnsavedChanges());
+            messages.Script({MsgResult::No});
+            frame.close();
+        }
+    }
 }
