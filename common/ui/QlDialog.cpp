@@ -5,6 +5,7 @@
 #include "common/ui/TextHelpersUi.h"
 #include "common/ui/TextInputGuard.h"
 #include "common/ui/TranslateUi.h"
+#include "common/ui/TypedNumberField.h"
 #include "common/ui/UiContext.h"
 
 #include <QAbstractButton>
@@ -51,6 +52,10 @@ bool CqlDialog::OnInitDialog()
 
 int CqlDialog::DoModal()
 {
+    // No dialog opens over a field holding a slip, however the command was reached: its refusal
+    // is told instead, and the command ends as cancelled.
+    if (QWidget* owner = parentWidget(); owner && !CTypedNumberField::TakeBeforeADialog(owner->window()))
+        return IDCANCEL;
     const int result = exec();
     if (result == QDialog::Accepted)
         return IDOK;

@@ -174,6 +174,10 @@ void CqlPropertySheet::reject()
 
 int CqlPropertySheet::DoModal()
 {
+    // No dialog opens over a field holding a slip, however the command was reached: its refusal
+    // is told instead, and the command ends as cancelled.
+    if (QWidget* owner = parentWidget(); owner && !CTypedNumberField::TakeBeforeADialog(owner->window()))
+        return IDCANCEL;
     const int result = exec();
     return result == QDialog::Accepted ? IDOK : IDCANCEL;
 }

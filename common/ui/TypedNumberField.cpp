@@ -214,6 +214,14 @@ bool CTypedNumberField::TakeAll(QWidget* window)
     return all;
 }
 
+bool CTypedNumberField::TakeBeforeADialog(QWidget* window)
+{
+    if (CRefusalNotice::TellWaitingIn(window))
+        return false;
+    auto* edit = qobject_cast<QLineEdit*>(window->focusWidget());
+    return !edit || Take(edit);
+}
+
 bool CTypedNumberField::TakeText(const std::string& typed, const std::string& previous, TypedNumber::Field field,
                                  const std::string& fieldName, QWidget* window)
 {

@@ -29,6 +29,9 @@ public:
     static bool Take(QLineEdit* edit);
     // Take for every guarded edit of the window; false when one was refused.
     static bool TakeAll(QWidget* window);
+    // Before a dialog opens over the window: a refusal waiting there is told, and the edit that
+    // keeps the window's focus (a command reached by its key) is taken. False when either was.
+    static bool TakeBeforeADialog(QWidget* window);
     // The same rule for a text typed elsewhere (a table cell): true when it equals the previous
     // value or is a number the field takes; otherwise the message box names the field and
     // tells that the previous value stays, and false. The caller puts the previous value back.

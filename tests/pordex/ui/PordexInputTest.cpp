@@ -27,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -259,6 +260,69 @@ TEST(PordexInput, CompositionRowShowsTheRelationOfItsConstituent)
     EXPECT_EQ(before, (std::vector<std::string>{"min.", "max.", "max."}));
     EXPECT_EQ(after, (std::vector<std::string>{"max.", "max.", "max."}));
     EXPECT_EQ(dialog.Item(), "VA_RCZUS|Ziegel@Asphalt@@@@@@@@@@@|5_LE@5_LE@@@@@@@@@@@");
+}
+
+// A button of the definition pressed with the mouse, or by its letter, after a slip in the price:
+// the press leaves the price first, its refusal is told, and no dialog opens over it.
+TEST(PordexInput, NoDialogOpensOverARefusedPrice)
+{
+    TestFolder dir("pordex-slip");
+    CopySampleData(dir.Path());
+    PordexSession session;
+    std::string caption, error;
+    ASSERT_TRUE(session.Load(dir.Path(), caption, error)) << error;
+    const struct
+    {
+        const char* name;
+        int button;
+        bool byLetter; // Alt+V, else the mouse
+    } ways[] = {
+        {"Vorschau, mouse", 1028, false},
+        {"Vorschau, Alt+V", 1028, true},
+        {"sieve tower, mouse", 1007, false},
+        {"grading, mouse", 1047, false},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        RecordingMessageBox messages;
+        CMaterialDefinitionDlg definition(session.Specifications(), session.DataFolder());
+        definition.SetValues(DefinitionValues::ForNew({2026, 12, 12}));
+        int opened = 0;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QDialog*>(window);
+                if (dialog && dialog != &definition && dialog->isVisible()) {
+                    ++opened;
+                    dialog->reject();
+                }
+            }
+        });
+        watch.start(20);
+        QTimer::singleShot(0, [&] {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&definition));
+            auto* price = qobject_cast<QLineEdit*>(ControlIds::Find(&definition, 1305));
+            ASSERT_NE(price, nullptr);
+            const QString kept = price->text();
+            price->setFocus();
+            price->selectAll();
+            QTest::keyClicks(price, QStringLiteral("abc"));
+            if (way.byLetter)
+                QTest::keyClick(price, Qt::Key_V, Qt::AltModifier);
+            else
+                QTest::mouseClick(ButtonOf(&definition, way.button), Qt::LeftButton);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.Calls().empty(); }, 2000));
+            QTest::qWait(300);
+            EXPECT_EQ(opened, 0);
+            ASSERT_EQ(messages.Calls().size(), 1u);
+            EXPECT_NE(messages.Calls().front().text.find("\"abc\""), std::string::npos)
+                << messages.Calls().front().text;
+            EXPECT_EQ(price->text(), kept);
+            EXPECT_TRUE(definition.isVisible());
+            definition.reject();
+        });
+        EXPECT_EQ(definition.DoModal(), IDCANCEL);
+    }
 }
 
 } // namespace
