@@ -15,6 +15,9 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <string>
+#include <vector>
+
 namespace {
 QLabel* Heading(QWidget* parent, int id, const char* text)
 {
@@ -22,6 +25,14 @@ QLabel* Heading(QWidget* parent, int id, const char* text)
     ControlIds::Set(label, id);
     label->setAlignment(Qt::AlignCenter);
     return label;
+}
+
+// The typed lengths and thicknesses of every stone.
+std::vector<std::string> StoneValues(const WbsShapeModel& shape)
+{
+    std::vector<std::string> values(shape.Length, shape.Length + WbsShapeModel::kStones);
+    values.insert(values.end(), shape.Thickness, shape.Thickness + WbsShapeModel::kStones);
+    return values;
 }
 
 QLabel* Sunken(QWidget* parent, int id)
@@ -42,8 +53,12 @@ CWBS1PropPageSt::CWBS1PropPageSt(WbsSizeModel& model, QWidget* parent)
     ControlIds::Set(m_grid, IdGrid);
     m_grid->setMinimumWidth(380);
     connect(m_grid, &CQlGridCtrl::EndLabelEdit, this, [this] {
+        // A cell left unchanged, or refused, changes nothing to apply.
+        const WbsShapeModel& shape = m_model.Shape;
+        const std::vector<std::string> before = StoneValues(shape);
         UpdateShapeSummary();
-        SetModified();
+        if (StoneValues(shape) != before)
+            SetModified();
     });
     connect(m_grid, &QTableWidget::currentCellChanged, this, [this] { UpdateShapeSummary(); });
 

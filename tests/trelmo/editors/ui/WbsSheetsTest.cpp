@@ -361,6 +361,8 @@ TEST(WbsSheetsTest, ARefusedShapeCellIsToldOnceTheCellIsClosed)
                 EXPECT_TRUE(told.front().contains(QStringLiteral("\"abc\""))) << told.front().toStdString();
                 EXPECT_EQ(grid->GetCellText(2, 1), "31.0");
                 EXPECT_TRUE(sheet.isVisible());
+                EXPECT_FALSE(ControlIds::Find(&sheet, CqlPropertySheet::ID_APPLY_NOW)->isEnabled())
+                    << "nothing to apply";
                 EXPECT_TRUE(ViewWarnings().isEmpty()) << ViewWarnings().join(QStringLiteral("\n")).toStdString();
                 // Whatever editor the end opened is closed without a change. The offscreen platform
                 // gives the activation back to no window after a box: the user's desktop does.
