@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -87,7 +88,7 @@ TEST(EntryDialogs, OkTakesTheFieldBeingTypedAndRefusesASlip)
 }
 
 // A slip typed into a mass keeps the dialog open whether "Übernehmen" is clicked with the mouse
-// or Return is pressed in the field: the refusal is told once, the field keeps its mass, and
+// or Return or the keypad's Enter is pressed in the field: the refusal is told once, the field keeps its mass, and
 // nothing is handed back.
 TEST(EntryDialogs, ASlipKeepsTheDialogOpenAtTheClickAndAtReturn)
 {
@@ -102,8 +103,9 @@ TEST(EntryDialogs, ASlipKeepsTheDialogOpenAtTheClickAndAtReturn)
         {"three sievings", [&] { return new CEing3SiebDlg("", tower, true); }, 1100},
     };
     for (const auto& c : cases) {
-        for (const bool click : {true, false}) {
-            SCOPED_TRACE(std::string(c.name) + (click ? " click" : " Return"));
+        for (const auto& [key, way] : {std::pair{Qt::Key_unknown, " click"}, std::pair{Qt::Key_Return, " Return"},
+                                       std::pair{Qt::Key_Enter, " keypad Enter"}}) {
+            SCOPED_TRACE(std::string(c.name) + way);
             RecordingMessageBox messages;
             std::unique_ptr<CEntryGridDlg> dialog(c.make());
             dialog->show();
@@ -115,10 +117,10 @@ TEST(EntryDialogs, ASlipKeepsTheDialogOpenAtTheClickAndAtReturn)
             edit->selectAll();
             QTest::keyClicks(edit, QStringLiteral("abc"));
             ASSERT_EQ(edit->text(), QStringLiteral("abc"));
-            if (click)
+            if (key == Qt::Key_unknown)
                 QTest::mouseClick(qobject_cast<QPushButton*>(ControlIds::Find(dialog.get(), 1)), Qt::LeftButton);
             else
-                QTest::keyClick(edit, Qt::Key_Return);
+                QTest::keyClick(edit, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
             QTest::qWait(100);
             EXPECT_TRUE(dialog->isVisible());
             EXPECT_NE(dialog->result(), QDialog::Accepted);

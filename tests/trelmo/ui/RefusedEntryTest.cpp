@@ -15,6 +15,9 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 namespace {
 
 using RefusedEntryTest = SampleDataWindowTest;
@@ -29,10 +32,10 @@ QLineEdit* FirstNumberField(QDialog& dialog)
     return nullptr;
 }
 
-enum class Go { ClickOk, Return };
+enum class Go { ClickOk, Return, KeypadEnter };
 
-// "abc" typed into the editor's first number field, then OK clicked with the mouse or Return
-// pressed in the field: the refusal is told once, the field keeps its value, the editor stays.
+// "abc" typed into the editor's first number field, then OK clicked with the mouse, or Return or
+// the keypad's Enter pressed in the field: the refusal is told once, the field keeps its value, the editor stays.
 void GoAheadWithASlip(QDialog& dialog, Go go, RecordingMessageBox& messages)
 {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
@@ -48,8 +51,10 @@ void GoAheadWithASlip(QDialog& dialog, Go go, RecordingMessageBox& messages)
     messages.Clear();
     if (go == Go::ClickOk)
         QTest::mouseClick(ok, Qt::LeftButton);
-    else
+    else if (go == Go::Return)
         QTest::keyClick(field, Qt::Key_Return);
+    else
+        QTest::keyClick(field, Qt::Key_Enter, Qt::KeypadModifier);
     QTest::qWait(100);
     EXPECT_TRUE(dialog.isVisible()) << "the editor went ahead";
     ASSERT_EQ(messages.Calls().size(), 1u);
@@ -67,8 +72,9 @@ TEST_F(RefusedEntryTest, NoEditorGoesAheadWithARefusedEntry)
     for (const SampleEditor& editor : SampleEditors()) {
         if (!editor.numbers)
             continue;
-        for (const Go go : {Go::ClickOk, Go::Return}) {
-            SCOPED_TRACE(std::string(editor.key) + " " + editor.number + (go == Go::ClickOk ? " OK click" : " Return"));
+        for (const auto& [go, way] : {std::pair{Go::ClickOk, " OK click"}, std::pair{Go::Return, " Return"},
+                                      std::pair{Go::KeypadEnter, " keypad Enter"}}) {
+            SCOPED_TRACE(std::string(editor.key) + " " + editor.number + way);
             SelectNumber(editor.number);
             const std::string before = StoreBytes();
             EXPECT_TRUE(
