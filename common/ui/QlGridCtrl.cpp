@@ -390,21 +390,13 @@ void CQlGridCtrl::MarkCellPale(int row, int column)
 
 void CQlGridCtrl::commitData(QWidget* editor)
 {
-    // A handler's message takes the focus from the editor, which then commits the same entry
-    // again: the entry is taken once, and its message told once.
-    if (m_committing)
-        return;
-    m_committing = true;
-    {
-        // A refused cell is told after the commit: a box's event loop in here closes the editor
-        // under the view, which then goes on with an editor that is gone.
-        CRefusalNotice::Hold hold;
-        QTableWidget::commitData(editor);
-        const QModelIndex index = currentIndex();
-        if (index.isValid())
-            emit EndLabelEdit(index.row(), index.column());
-    }
-    m_committing = false;
+    // A refused cell is told after the commit: a box's event loop in here closes the editor
+    // under the view, which then goes on with an editor that is gone.
+    CRefusalNotice::Hold hold;
+    QTableWidget::commitData(editor);
+    const QModelIndex index = currentIndex();
+    if (index.isValid())
+        emit EndLabelEdit(index.row(), index.column());
 }
 
 void CQlGridCtrl::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)

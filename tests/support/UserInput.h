@@ -4,6 +4,7 @@
 // the window system delivers it, and real message boxes answered with Return as they show.
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -70,4 +71,29 @@ public:
 private:
     QTimer m_timer;
     QStringList m_told;
+};
+
+// Closes every dialog that shows, but the one expected, and counts them: a dialog a command
+// should not have opened.
+class UnwantedDialogs
+{
+public:
+    explicit UnwantedDialogs(const QDialog* expected = nullptr)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, expected] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QDialog*>(window);
+                if (dialog && dialog != expected && dialog->isVisible()) {
+                    ++m_count;
+                    dialog->done(QDialog::Rejected);
+                }
+            }
+        });
+        m_timer.start(20);
+    }
+    int Count() const { return m_count; }
+
+private:
+    QTimer m_timer;
+    int m_count = 0;
 };

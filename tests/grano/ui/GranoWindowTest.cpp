@@ -776,7 +776,6 @@ TEST(GranoWindow, ASlipStillBeingTypedStopsTheCommandItWasTypedFor)
         SCOPED_TRACE(name);
         RecordingMessageBox messages;
         HandedOver h("Frostschutzgemisch 0/32");
-        int opened = 0;
         CMainFrame frame(h.session);
         ASSERT_TRUE(frame.Start());
         frame.show();
@@ -789,16 +788,7 @@ TEST(GranoWindow, ASlipStillBeingTypedStopsTheCommandItWasTypedFor)
         mass->selectAll();
         QTest::keyClicks(mass, QStringLiteral("abc"));
         // A dialog the command should not have opened is closed again and counted.
-        QTimer watch;
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible()) {
-                    ++opened;
-                    dialog->done(QDialog::Rejected);
-                }
-            }
-        });
-        watch.start(50);
+        UnwantedDialogs opened;
 
         command(frame, mass);
         // A refusal left for a menu is told once the menu is done.
@@ -809,7 +799,7 @@ TEST(GranoWindow, ASlipStillBeingTypedStopsTheCommandItWasTypedFor)
             EXPECT_NE(messages.Calls().front().text.find("\"abc\""), std::string::npos);
         }
         EXPECT_EQ(mass->text(), QStringLiteral("741.7"));
-        EXPECT_EQ(opened, 0);
+        EXPECT_EQ(opened.Count(), 0);
         EXPECT_TRUE(frame.isVisible());
         EXPECT_FALSE(fs::exists(pdf));
         std::string after;

@@ -17,6 +17,7 @@
 #include "pordex/ui/WerteBearbeitenDlg.h"
 #include "tests/support/SampleData.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/UserInput.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -287,18 +288,7 @@ TEST(PordexInput, NoDialogOpensOverARefusedPrice)
         RecordingMessageBox messages;
         CMaterialDefinitionDlg definition(session.Specifications(), session.DataFolder());
         definition.SetValues(DefinitionValues::ForNew({2026, 12, 12}));
-        int opened = 0;
-        QTimer watch;
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                auto* dialog = qobject_cast<QDialog*>(window);
-                if (dialog && dialog != &definition && dialog->isVisible()) {
-                    ++opened;
-                    dialog->reject();
-                }
-            }
-        });
-        watch.start(20);
+        UnwantedDialogs opened(&definition);
         QTimer::singleShot(0, [&] {
             ASSERT_TRUE(QTest::qWaitForWindowActive(&definition));
             auto* price = qobject_cast<QLineEdit*>(ControlIds::Find(&definition, 1305));
@@ -313,7 +303,7 @@ TEST(PordexInput, NoDialogOpensOverARefusedPrice)
                 QTest::mouseClick(ButtonOf(&definition, way.button), Qt::LeftButton);
             EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.Calls().empty(); }, 2000));
             QTest::qWait(300);
-            EXPECT_EQ(opened, 0);
+            EXPECT_EQ(opened.Count(), 0);
             ASSERT_EQ(messages.Calls().size(), 1u);
             EXPECT_NE(messages.Calls().front().text.find("\"abc\""), std::string::npos)
                 << messages.Calls().front().text;
