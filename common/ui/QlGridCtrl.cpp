@@ -390,13 +390,21 @@ void CQlGridCtrl::MarkCellPale(int row, int column)
 
 void CQlGridCtrl::commitData(QWidget* editor)
 {
-    // A refused cell is told after the commit: a box's event loop in here closes the editor
-    // under the view, which then goes on with an editor that is gone.
-    CRefusalNotice::Hold hold;
-    QTableWidget::commitData(editor);
-    const QModelIndex index = currentIndex();
-    if (index.isValid())
-        emit EndLabelEdit(index.row(), index.column());
+    // A handler that takes the focus from the editor (a dialog, a message) makes it commit the
+    // same entry again: the entry is taken once.
+    if (m_committing)
+        return;
+    m_committing = true;
+    {
+        // A refused cell is told after the commit: a box's event loop in here closes the editor
+        // under the view, which then goes on with an editor that is gone.
+        CRefusalNotice::Hold hold;
+        QTableWidget::commitData(editor);
+        const QModelIndex index = currentIndex();
+        if (index.isValid())
+            emit EndLabelEdit(index.row(), index.column());
+    }
+    m_committing = false;
 }
 
 void CQlGridCtrl::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)

@@ -98,6 +98,7 @@ private:
     int m_fixedRows = 0;
     int m_fixedColumns = 0;
     bool m_changeMarking = false;
+    bool m_committing = false;
     QTableView* m_topOverlay;
     QTableView* m_leftOverlay;
     QTableView* m_cornerOverlay;
