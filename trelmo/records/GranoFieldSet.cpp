@@ -22,7 +22,7 @@ struct Parts
 // The parts that the pages of the sieve analysis write, whether they compute, clear or keep them.
 constexpr Parts kEdited[] = {
     // The grading: set-up, passings, sieves, masses, percentages, sums, loss, the characteristic
-    // values to print and their note (parts the page clears when it has too few rows included).
+    // values to print and their note, and the parts between that the page only ever clears.
     {Fld::GradingResults, 0, 33},
     // The evaluated requirement rows of the values page, and the second list it empties.
     {Fld::ShapeSettings, 0, 1},
