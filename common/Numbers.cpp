@@ -271,7 +271,9 @@ std::string FormatFixed(double value, int decimals)
 
     std::string out;
     out.reserve(e.intDigits.size() + e.fracDigits.size() + 2);
-    if (e.negative)
+    // A zero has no sign: "-0" typed, or a small negative result, stores and prints as 0.
+    const auto nonZero = [](const std::string& digits) { return digits.find_first_not_of('0') != std::string::npos; };
+    if (e.negative && (nonZero(e.intDigits) || nonZero(e.fracDigits)))
         out += '-';
     out += e.intDigits;
     if (decimals > 0) {

@@ -46,7 +46,8 @@ int ToInt(std::string_view text);
 // "%.*f" with "." as the point, except that an exact half rounds away from zero
 // (2.5 -> "3", 0.125 at 2 -> "0.13"), as the stored texts were written. All other
 // values are rounded exactly from the binary value (2.675 at 2 -> "2.67").
-// A negative value that rounds to zero keeps its sign ("-0"), as "%f" does.
+// A value that rounds to zero is written without a sign ("0.0", never "-0.0"; "%f" would
+// keep it), so that a zero typed as "-0" is stored as zero.
 // decimals < 0 counts as 0, more than 340 as 340. inf and nan print as "inf",
 // "-inf", "nan", "-nan".
 std::string FormatFixed(double value, int decimals);

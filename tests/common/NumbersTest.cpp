@@ -144,8 +144,11 @@ TEST(Numbers, FormatFixedRoundsExactHalvesAwayFromZero)
         {9.995, 2, "9.99"}, // likewise
         {1.005, 2, "1.00"}, // likewise
         {0.3, 1, "0.3"},
-        {-0.4, 0, "-0"}, // as "%.0f" writes it
-        {-0.0, 2, "-0.00"},
+        {-0.4, 0, "0"}, // a zero has no sign ("%.0f" writes "-0")
+        {-0.0, 2, "0.00"},
+        {-0.04, 1, "0.0"},
+        {-0.05, 1, "-0.1"}, // not a zero once rounded
+        {-4.9406564584124654e-324, 3, "0.000"},
         {0.0, 0, "0"},
         {1.0 / 3.0, 5, "0.33333"},
         {1234.5678, 2, "1234.57"},
@@ -199,6 +202,14 @@ std::string CFormat(const char* conversion, int decimals, double value, bool awa
     return buffer;
 }
 
+// "%f" as this program writes it: a zero without a sign.
+std::string WithoutSignOfZero(std::string text)
+{
+    if (text.size() > 1 && text[0] == '-' && text.find_first_not_of("0.", 1) == std::string::npos)
+        text.erase(0, 1);
+    return text;
+}
+
 bool IsExactTie(double value, int decimals)
 {
     // glibc writes the exact expansion when asked for enough digits.
@@ -242,7 +253,7 @@ TEST(Numbers, FormatFixedMatchesExactRoundingOnRandomValues)
     for (const double v : RandomValues()) {
         for (int decimals = 0; decimals <= 6; ++decimals) {
             const bool tie = IsExactTie(v, decimals);
-            ASSERT_EQ(qnum::FormatFixed(v, decimals), CFormat("f", decimals, v, tie))
+            ASSERT_EQ(qnum::FormatFixed(v, decimals), WithoutSignOfZero(CFormat("f", decimals, v, tie)))
                 << CFormat("f", 30, v) << " at " << decimals << (tie ? " (tie)" : "");
             ties += tie ? 1 : 0;
             ++compared;

@@ -63,6 +63,14 @@ void Enter(SievingPageModel& page, const std::vector<std::string>& masses)
     page.ComputeSieving();
 }
 
+// The washed page started with 1000 g before and 950 g after washing.
+void StartWashed(WetSievingModel& page)
+{
+    page.Start();
+    page.DryMassBefore = "1000.0";
+    page.DryMassAfter = "950.0";
+}
+
 } // namespace
 
 TEST(DrySievingModel, WritesTheResultPartsTheReportPrints)
@@ -213,9 +221,7 @@ TEST(WetSievingModel, LossFinesAndTheOldMethod)
 {
     Fixture f("8;4;2", false);
     WetSievingModel page(f.session, f.values);
-    page.Start();
-    page.DryMassBefore = "1000.0";
-    page.DryMassAfter = "950.0";
+    StartWashed(page);
     Enter(page, {"300", "340", "300", "5"});
     EXPECT_EQ(page.LossPct, "0.5");
     EXPECT_FALSE(page.LossWarning);
@@ -242,6 +248,45 @@ TEST(WetSievingModel, LossFinesAndTheOldMethod)
     page.StoreIntoRecord();
     EXPECT_EQ(f.Part(Fld::SievingOptions, 13), "1");
     EXPECT_EQ(f.Part(Fld::SievingOptions, Sieving::WashedAfter), "930.0");
+}
+
+// A zero has no sign: a mass typed as "-0" is a zero on the page and in the record, and so is
+// a washing loss that rounds to zero from below (the sieves weigh 0.3 g more than M2). A loss in
+// grams that is no zero keeps its sign.
+TEST(SievingPageModel, AZeroTypedAsMinusZeroIsStoredWithoutASign)
+{
+    const auto signedZeros = [](const CVersuch& r) {
+        std::string found;
+        for (int field = 0; field < CVersuch::FieldCount; ++field) {
+            std::string text(r.GetField(field));
+            CStringTool::FindReplace(text, "|", ";", true);
+            for (int i = 0; i < CStringTool::GetFieldCount(text, ';'); ++i) {
+                const std::string item = CStringTool::GetField(text, ';', i);
+                if (item.size() > 1 && item[0] == '-' && item.find_first_not_of("0.", 1) == std::string::npos)
+                    found += " field " + std::to_string(field) + ": " + item;
+            }
+        }
+        return found;
+    };
+    Fixture wet("8;4;2", false);
+    WetSievingModel washed(wet.session, wet.values);
+    StartWashed(washed);
+    Enter(washed, {"-0", "340", "300", "310.3"});
+    washed.StoreIntoRecord();
+    EXPECT_EQ(washed.Masses[0], "0.0");
+    EXPECT_EQ(wet.Part(Fld::SievingOptions, Sieving::LossPercent), "0.0");
+    EXPECT_EQ(wet.Part(Fld::GradingResults, Grading::Loss), "-0.3");
+    EXPECT_EQ(signedZeros(wet.session.Record()), "");
+
+    Fixture dry("8;4;2", true);
+    DrySievingModel page(dry.session, dry.values);
+    page.Start();
+    page.SampleMass = "-0";
+    Enter(page, {"-0", "340", "300", "-0.04"});
+    page.StoreIntoRecord();
+    EXPECT_EQ(page.Masses[0], "0.0");
+    EXPECT_EQ(page.SampleMass, "0.0");
+    EXPECT_EQ(signedZeros(dry.session.Record()), "");
 }
 
 TEST(WetSievingModel, StoresTheMassesAsEnteredAndClearsWhatALaterEmptySievingLeaves)

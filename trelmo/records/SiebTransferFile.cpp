@@ -6,6 +6,7 @@
 #include "common/platform/DataFileEncoding.h"
 #include "common/platform/FileIo.h"
 #include "common/platform/Utf8Text.h"
+#include "trelmo/records/GranoFieldSet.h"
 #include "trelmo/records/RecordFields.h"
 #include "trelmo/records/Versuch.h"
 
@@ -200,8 +201,7 @@ SiebTransferFile::ReadStatus SiebTransferFile::ReadHandBack(const std::filesyste
         return read;
     if (fields[Fld::Id] != record.GetField(Fld::Id))
         return ReadStatus::OtherRecord;
-    for (int i = 0; i < HandBackFields; ++i)
-        record.SetFieldRaw(i, fields[static_cast<std::size_t>(i)]);
+    GranoFieldSet::Take(std::vector<std::string>(fields.begin(), fields.begin() + HandBackFields), record);
     return ReadStatus::Read;
 }
 

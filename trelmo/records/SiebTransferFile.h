@@ -51,16 +51,16 @@ public:
     static std::string FormatHandBack(const CVersuch& record);
     static bool WriteHandBack(const std::filesystem::path& path, const CVersuch& record, std::string* error = nullptr);
 
-    // The main program takes fields 0 to 30 of a hand-back into the record it handed over;
-    // the record's own fields 31 and 32 stay. Refused (record unchanged) unless field 0 is the
-    // record's ID. Only the sieve analysis writes exactly the 31 lines of a hand-back: a file
+    // The main program takes what the sieve analysis edits (GranoFieldSet) from a hand-back
+    // into the record it handed over; everything else stays as the record holds it. Refused
+    // (record unchanged) unless field 0 is the record's ID. Only the sieve analysis writes exactly the 31 lines of a hand-back: a file
     // that is the hand-over as written (33 fields and the access line) is HandOver, any other
     // number of lines Incomplete.
     static ReadStatus ReadHandBack(const std::filesystem::path& path, CVersuch& record);
 
     // A hand-back read once, for the main program, which must know whose it is and whether it
     // was taken: the file's bytes and, when Read, fields 0 to 30 (field 0 is the ID of the
-    // record it belongs to) read as ReadHandBack reads them.
+    // record it belongs to) as written, for GranoFieldSet to take.
     struct HandBack
     {
         std::string bytes;

@@ -5,6 +5,7 @@
 #include "common/platform/FileIo.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "trelmo/records/DamagedStoreCopy.h"
+#include "trelmo/records/GranoFieldSet.h"
 #include "trelmo/records/RecordFields.h"
 #include "trelmo/records/SiebTransferFile.h"
 #include "trelmo/records/Versuch.h"
@@ -68,36 +69,29 @@ int FindRow(const CRecordList& records, const std::string& id)
     return -1;
 }
 
-bool Holds(const CVersuch& record, const HandBack& handBack)
-{
-    for (int i = 0; i < SiebTransferFile::HandBackFields; ++i) {
-        if (record.GetField(i) != handBack.fields[static_cast<std::size_t>(i)])
-            return false;
-    }
-    return true;
-}
-
 std::string TestNumberOf(const CVersuch& record)
 {
     return std::string(record.FieldPartView(Fld::Basic, Basic::TestNumber));
 }
 
-// Takes the hand-back into the record at that row. A record that holds all its fields has
+// Takes the hand-back into the record at that row. A record that holds what it brings has
 // taken it already: its file goes now, unless that take still waits for the store to be
 // saved, so that no later change of the record is undone by taking it once more.
 GranoRun::Outcome TakeAt(int at, CRecordList& records, const HandBack& handBack, const fs::path& path,
                          MainProgramState& state, int& row)
 {
     CVersuch* record = records.Record(at);
-    if (Holds(*record, handBack)) {
+    if (GranoFieldSet::Holds(*record, handBack.fields)) {
         if (handBack.bytes != state.TakenHandBack) {
             std::error_code ec;
             fs::remove(path, ec);
         }
         return GranoRun::Outcome::Nothing;
     }
-    for (int i = 0; i < SiebTransferFile::HandBackFields; ++i)
-        record->SetFieldRaw(i, handBack.fields[static_cast<std::size_t>(i)]);
+    GranoFieldSet::Take(handBack.fields, *record);
+    // The grading is a test part stored now, which stamps the record's last access as an
+    // editor's OK does.
+    record->SetFieldPart(Fld::Basic, Basic::LastAccess, FormatTodayYmd());
     state.TakenHandBack = handBack.bytes;
     row = at;
     return GranoRun::Outcome::Taken;
@@ -291,7 +285,7 @@ bool GranoRun::MayHandOver(CRecordList& records, const std::filesystem::path& da
     if (at < 0)
         return KeepAside(path, handBack, true);
     // A grading its record holds is replaced by the hand-over.
-    if (Holds(*records.Record(at), handBack))
+    if (GranoFieldSet::Holds(*records.Record(at), handBack.fields))
         return true;
     if (!editGranted) {
         // The edition that may change data takes it at its next start.

@@ -12,7 +12,8 @@ struct MainProgramState;
 // grading comes back into the same record.
 //
 // A grading saved there reaches its record exactly once, whichever main program runs when the
-// sieve analysis ends: a hand-back counts as taken when its record holds all its fields, and
+// sieve analysis ends: a hand-back counts as taken when its record holds what it brings (what
+// the sieve analysis edits, GranoFieldSet; the rest of the record stays the main program's), and
 // any other hand-back is taken at the next report, start, hand-over or close. So that a
 // record changed after taking is never put back, a taken hand-back goes once the store holds
 // it.
@@ -40,7 +41,7 @@ public:
         Refused, // the hand-back could not be taken; a message was shown, the record is unchanged
     };
     // The report of the sieve analysis ends the run. "GESPEICHERT" with the edit permission
-    // takes fields 0 to 30 of the transfer file into the run's record (found by its ID);
+    // takes the grading of the transfer file into the run's record (found by its ID);
     // row is then its row in the list. The caller saves, and then asks TakeLeftHandBack for
     // a grading of another record that the file may hold.
     static Outcome Finish(const std::string& report, CRecordList& records, const std::filesystem::path& dataFolder,

@@ -86,7 +86,7 @@ QString AutomationHooks::Describe(const QWidget* modal)
 void AutomationHooks::AnswerModal()
 {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal)
+    if (!modal || (m_script && m_script->Running() && !qobject_cast<QMessageBox*>(modal)))
         return;
     Log(Describe(modal));
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -121,7 +121,7 @@ void AutomationHooks::MainWindowShown(QWidget* mainWindow)
     }
     if (const char* script = std::getenv("QALO_SCRIPT"); script && *script) {
         if (auto* frame = qobject_cast<CMainFrame*>(mainWindow))
-            new AutomationScript(frame, QString::fromUtf8(script));
+            m_script = new AutomationScript(frame, QString::fromUtf8(script));
     }
     if (m_autoCloseMs >= 0) {
         QTimer::singleShot(m_autoCloseMs, mainWindow, [this] {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 
+class AutomationScript;
 class QSocketNotifier;
 class QTimer;
 class QWidget;
@@ -12,8 +13,8 @@ class QWidget;
 // that fails (with the reason on standard error and a non-zero exit code), releasing the
 // lock; during start-up it cancels the dialog that is open, which ends the start.
 // With QALO_AUTOCLOSE_MS set, every modal dialog and message box is written to standard
-// error and answered as with its default button (dialogs as cancelled; Retry once, then
-// Cancel), and the main window
+// error and answered as with its default button (dialogs as cancelled, unless a script still
+// runs, whose steps answer them; Retry once, then Cancel), and the main window
 // closes itself that many milliseconds after it was shown. QALO_SCRIPT runs a script of user
 // steps once the main window is shown (see AutomationScript).
 class AutomationHooks : public QObject
@@ -33,6 +34,7 @@ private:
     void AnswerModal();
 
     QPointer<QWidget> m_mainWindow;
+    QPointer<AutomationScript> m_script;
     QSocketNotifier* m_signalNotifier = nullptr;
     QTimer* m_modalTimer = nullptr;
     int m_autoCloseMs = -1;

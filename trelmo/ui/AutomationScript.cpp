@@ -21,6 +21,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
 #include <QDialog>
 #include <QFocusEvent>
 #include <QItemSelectionModel>
@@ -34,6 +36,7 @@ namespace {
 
 constexpr int kStepMs = 150;
 constexpr int kMaxWaits = 100;
+constexpr int kMaxFileWaits = 1200;
 
 void Log(const QString& text)
 {
@@ -64,6 +67,12 @@ void AutomationScript::Next()
         || step.startsWith(QLatin1String("answer")) || step == QLatin1String("ok") || step == QLatin1String("cancel")
         || step == QLatin1String("accept") || step.startsWith(QLatin1String("check"));
     if (needsDialog && !OpenDialog() && ++m_waits < kMaxWaits) {
+        QTimer::singleShot(kStepMs, this, &AutomationScript::Next);
+        return;
+    }
+    // Another process (a test) decides when the script goes on.
+    if (step.startsWith(QLatin1String("wait ")) && !QFileInfo::exists(step.section(QLatin1Char(' '), 1))
+        && ++m_waits < kMaxFileWaits) {
         QTimer::singleShot(kStepMs, this, &AutomationScript::Next);
         return;
     }
@@ -172,8 +181,9 @@ bool AutomationScript::Run(const QString& step)
         return true;
     }
     if (verb == QLatin1String("type") && dialog) {
-        auto* edit =
-            qobject_cast<QLineEdit*>(ControlIds::Find(dialog, argument.section(QLatin1Char(' '), 0, 0).toInt()));
+        QWidget* control = ControlIds::Find(dialog, argument.section(QLatin1Char(' '), 0, 0).toInt());
+        auto* combo = qobject_cast<QComboBox*>(control);
+        auto* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(control);
         if (!edit)
             return false;
         edit->setFocus();
@@ -208,5 +218,7 @@ bool AutomationScript::Run(const QString& step)
         m_frame->close();
         return true;
     }
+    if (verb == QLatin1String("wait"))
+        return QFileInfo::exists(argument);
     return false;
 }

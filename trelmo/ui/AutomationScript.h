@@ -21,12 +21,17 @@ class CMainFrame;
 //   command <command id>     runs a menu, toolbar or context-menu command
 //   choose <designation>     selects the material in the open dialog's visible material list
 //   answer yes|no|cancel|ok  presses that button of the open message box
+//   wait <file>              waits (up to three minutes) until the file exists
 //   close                    closes the main window
+// A step that types into an edit also types into an editable combo box.
 class AutomationScript : public QObject
 {
     Q_OBJECT
 public:
     AutomationScript(CMainFrame* frame, const QString& script);
+
+    // Whether steps are left: a dialog open now is the script's to answer.
+    bool Running() const { return !m_steps.isEmpty(); }
 
 private:
     void Next();

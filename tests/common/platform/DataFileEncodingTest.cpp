@@ -23,6 +23,13 @@ const Case kCases[] = {
     {"a dash that cp1252 holds (0x97) saved as UTF-8", "0/2 \xE2\x80\x94 2/8", true},
     {"a byte cp1252 leaves unassigned, saved as UTF-8 as the codec reads it", "x\xC2\x81y", true},
     {"the umlauts in cp1252", "Gesteinsk\xF6rnung f\xFCr \xD6zt\xFCrk", false},
+    // Valid UTF-8 of U+0080 and U+009F, which cp1252 does not hold (its 0x80 and 0x9F are the
+    // euro sign and "Y" with diaeresis): a file that was cp1252 holds no such text.
+    {"cp1252 A-circumflex and euro sign (C2 80)", "Preis \xC2\x80", false},
+    {"cp1252 A-circumflex and Y with diaeresis (C2 9F)",
+     "Stra\xC2\x9F"
+     "e",
+     false},
     {"ASCII alone", "12-3-25006~Kies", false},
     {"empty", "", false},
     {"UTF-8 of a letter cp1252 lacks (U+0155)", "f9\xC5\x95", false},

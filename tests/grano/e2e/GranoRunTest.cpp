@@ -4,6 +4,7 @@
 // as it was and the main program at work.
 #include "tests/support/StoredRecords.h"
 #include "tests/support/TestFolder.h"
+#include "trelmo/records/GranoFieldSet.h"
 #include "trelmo/records/RecordFields.h"
 #include "trelmo/records/RecordStore.h"
 #include "trelmo/records/SiebTransferFile.h"
@@ -97,6 +98,23 @@ protected:
             : "";
     }
 
+    // Kills the sieve analysis once it has written its process id and the transfer file holds
+    // the masses as its grading; false when that does not come within 90 s.
+    bool KillOnceHandedBack(const fs::path& pidFile, const std::string& id, const std::string& masses) const
+    {
+        pid_t pid = -1;
+        const bool handedBack = WaitUntil(
+            [&] {
+                std::ifstream in(pidFile);
+                in >> pid;
+                return pid > 0 && HandedBackMasses(id) == masses;
+            },
+            std::chrono::seconds(90));
+        if (handedBack)
+            ::kill(pid, SIGKILL);
+        return handedBack;
+    }
+
     // Kills every sieve analysis started from this installation's program folder: one whose
     // main program was killed is nobody's child to end.
     void KillGranos() const
@@ -150,15 +168,7 @@ protected:
             << second->ErrorOutput();
 
         std::ofstream(go) << "go\n";
-        pid_t granoPid = -1;
-        ASSERT_TRUE(WaitUntil(
-            [&] {
-                std::ifstream in(pidFile);
-                in >> granoPid;
-                return granoPid > 0 && HandedBackMasses(id) == kSecondMasses;
-            },
-            std::chrono::seconds(90)));
-        ::kill(granoPid, SIGKILL);
+        ASSERT_TRUE(KillOnceHandedBack(pidFile, id, kSecondMasses));
     }
     static constexpr const char* kSecondMasses = "750.0;100.0;200.0;300.0;200.0;100.0;80.0;10.0";
 
@@ -205,9 +215,12 @@ TEST_F(GranoRunTest, AGradingSavedInTheSieveAnalysisReachesTheStore)
     EXPECT_EQ(list.find("[VA_SIEBL:0]"), std::string::npos) << list;
     EXPECT_TRUE(list.find("[VA_SIEBL:8]") != std::string::npos || list.find("[VA_SIEBL:9]") != std::string::npos)
         << list;
-    // What the sieve analysis does not hand back stays the main program's.
+    // What the sieve analysis does not hand back stays the main program's; taking the grading
+    // stamps the last access.
     EXPECT_EQ(graded->GetField(Fld::SandEquivalent), original->GetField(Fld::SandEquivalent));
-    EXPECT_EQ(graded->GetField(Fld::Basic), original->GetField(Fld::Basic));
+    CVersuch stamped = *original;
+    stamped.SetFieldPart(Fld::Basic, Basic::LastAccess, FormatTodayYmd());
+    EXPECT_EQ(graded->GetField(Fld::Basic), stamped.GetField(Fld::Basic));
     EXPECT_EQ(after.size(), before.size());
 }
 
@@ -473,4 +486,82 @@ TEST_F(GranoRunTest, AGradingLeftAfterARestartIsTakenAtTheNextStartThoughTheStor
     bool readOnly = true;
     ASSERT_EQ(SiebTransferFile::ReadHandOver(transfer, handedOverRecord, readOnly), SiebTransferFile::ReadStatus::Read);
     EXPECT_EQ(handedOverRecord.GetFieldPart(Fld::SievingOptions, Sieving::Masses), kSecondMasses);
+}
+
+// The grading goes on in a sieve analysis that outlived its main program, while the user edits
+// the basic data of the same record in the main program started again: each side's work
+// reaches the store, and neither undoes the other's. The sieve analysis saves 745 g on 16 mm;
+// the main program is killed and started again, takes that grading and changes the sampling
+// place; the sieve analysis saves 750 g and is ended; the main program, closed, takes that
+// second grading too.
+TEST_F(GranoRunTest, AGradingTakenAfterARestartKeepsTheEditsMadeMeanwhile)
+{
+    const std::string number = "12-3-25009";
+    const std::string place = "Halde 9 NACHTRAG";
+    const std::vector<CVersuch> before = Store();
+    const CVersuch* original = Find(before, number);
+    ASSERT_NE(original, nullptr);
+    ASSERT_NE(original->GetFieldPart(Fld::Basic, Basic::SamplingPlace), place);
+    const std::string id(original->GetField(Fld::Id));
+    const fs::path go = m_root / "go";
+    const fs::path closeMain = m_root / "close-main";
+    const fs::path pidFile = m_root / "grano.pid";
+    const std::string first = "0 273.1 745 423.4 733.1 619.2 669.5 289.8 113.8";
+    const std::string second = "0 273.1 750 423.4 733.1 619.2 669.5 289.8 113.8";
+    const std::string grano =
+        "masses " + first + "; save; wait " + go.string() + "; masses " + second + "; save; once " + pidFile.string();
+    auto killed = std::make_unique<TrelmoProcess>(
+        m_inst->Program(), m_root / "session", m_root / "killed.err",
+        std::map<std::string, std::string>{{"QALO_SCRIPT", "select " + number + "; testpart VA_SIEBL"},
+                                           {"QALO_GRANO_SCRIPT", grano}});
+    ASSERT_TRUE(killed->Started());
+    const std::string firstMasses = "0.0;273.1;745.0;423.4;733.1;619.2;669.5;289.8;113.8";
+    ASSERT_TRUE(WaitUntil([&] { return HandedBackMasses(id) == firstMasses; }, std::chrono::seconds(90)))
+        << killed->ErrorOutput();
+    killed.reset();
+
+    TrelmoProcess restarted(m_inst->Program(), m_root / "session", m_root / "restarted.err",
+                            {{"QALO_SCRIPT",
+                              "select " + number + "; testpart VA_GRUND; type 1008 " + place + "; ok; wait "
+                                  + closeMain.string() + "; close"},
+                             {"QALO_AUTOCLOSE_MS", "600000"}});
+    ASSERT_TRUE(restarted.Started());
+    const bool edited = WaitForStore([&](const std::vector<CVersuch>& records) {
+        const CVersuch* record = Find(records, number);
+        return record && record->GetFieldPart(Fld::SievingOptions, Sieving::Masses) == firstMasses
+            && record->GetFieldPart(Fld::Basic, Basic::SamplingPlace) == place;
+    });
+    ASSERT_TRUE(edited) << restarted.ErrorOutput();
+
+    std::ofstream(go) << "go\n";
+    const std::string secondMasses = "0.0;273.1;750.0;423.4;733.1;619.2;669.5;289.8;113.8";
+    ASSERT_TRUE(KillOnceHandedBack(pidFile, id, secondMasses));
+    SiebTransferFile::HandBack handBack;
+    ASSERT_EQ(SiebTransferFile::ReadHandBack(m_inst->Data() / SiebTransferFile::FileName, handBack),
+              SiebTransferFile::ReadStatus::Read);
+
+    std::ofstream(closeMain) << "close\n";
+    EXPECT_EQ(restarted.WaitForExit(), 0) << restarted.ErrorOutput();
+    EXPECT_NE(restarted.ErrorOutput().find("nicht im Datensatz angekommen"), std::string::npos)
+        << restarted.ErrorOutput();
+    EXPECT_FALSE(fs::exists(m_inst->Data() / SiebTransferFile::FileName));
+
+    // What each side wrote: the main program the sampling place and, with it and with each
+    // grading taken, today's last access (both also in the list texts); the sieve analysis
+    // its second grading. Everything else is as it was.
+    const std::string today = FormatTodayYmd();
+    CVersuch expected = *original;
+    expected.SetFieldPart(Fld::Basic, Basic::SamplingPlace, place);
+    expected.SetFieldPart(Fld::Basic, Basic::LastAccess, today);
+    expected.SetFieldPart(Fld::ListTexts, ListCol::SamplingPlace, place);
+    expected.SetFieldPart(Fld::ListTexts, ListCol::LastAccess,
+                          today.substr(0, 4) + "-" + today.substr(4, 2) + "-" + today.substr(6, 2));
+    GranoFieldSet::Take(handBack.fields, expected);
+    ASSERT_EQ(expected.GetFieldPart(Fld::SievingOptions, Sieving::Masses), secondMasses);
+    const std::vector<CVersuch> after = Store();
+    const CVersuch* stored = Find(after, number);
+    ASSERT_NE(stored, nullptr);
+    for (int i = 0; i < CVersuch::FieldCount; ++i)
+        EXPECT_EQ(stored->GetField(i), expected.GetField(i)) << "field " << i;
+    EXPECT_EQ(after.size(), before.size());
 }

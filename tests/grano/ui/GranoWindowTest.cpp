@@ -817,7 +817,7 @@ TEST(GranoWindow, ASlipStillBeingTypedStopsTheCommandItWasTypedFor)
 // still waits in the transfer file. An unsaved run asks nothing.
 TEST(GranoWindow, TheClosingMessageSaysWhatBecameOfTheSavedGrading)
 {
-    enum class Folder { AsSaved, Removed, OtherRecordHandedOver, KeptAside, OtherGradingKept };
+    enum class Folder { AsSaved, Unreadable, Removed, OtherRecordHandedOver, KeptAside, OtherGradingKept };
     const struct
     {
         const char* name;
@@ -827,6 +827,9 @@ TEST(GranoWindow, TheClosingMessageSaysWhatBecameOfTheSavedGrading)
         const char* where; // the file named: the transfer file, the kept copy, or none
     } cases[] = {
         {"still in the file", Folder::AsSaved, "Sie steht weiter in der Datei", MsgRetryCancel, "sieb.tmp"},
+        // Nothing tells that it was taken: it may still wait there.
+        {"the file there but unreadable", Folder::Unreadable, "Sie steht weiter in der Datei", MsgRetryCancel,
+         "sieb.tmp"},
         {"taken, the file removed", Folder::Removed, "schon in den Datensatz übernommen", MsgOk, ""},
         {"taken, another record handed over", Folder::OtherRecordHandedOver, "schon in den Datensatz übernommen", MsgOk,
          ""},
@@ -851,6 +854,11 @@ TEST(GranoWindow, TheClosingMessageSaysWhatBecameOfTheSavedGrading)
         const fs::path kept = folder / "sieb.tmp.no-record-20260105093000";
         switch (c.folder) {
         case Folder::AsSaved:
+            break;
+        case Folder::Unreadable:
+            // Opened, but no read succeeds (the tests may run as root, whom no mode keeps out).
+            fs::remove(path);
+            fs::create_directory(path);
             break;
         case Folder::Removed:
             fs::remove(path);
@@ -962,9 +970,9 @@ TEST(GranoWindow, ASlipLeftForTheMenuIsRefusedOnceTheMenuIsClosed)
     frame.close();
 }
 
-// A finished grading is never replaced at one key (E8): Return in an entry dialog holding no
-// entry hands back nothing, and one holding entries asks before it replaces the page's masses,
-// "Nein" keeping the page (and the dialog, with what was typed into it).
+// A finished grading is never replaced at one key: Return or the keypad's Enter in an entry
+// dialog holding no entry hands back nothing, and one holding entries asks before it replaces
+// the page's masses, "Nein" keeping the page (and the dialog, with what was typed into it).
 TEST(GranoWindow, AnEntryDialogNeverReplacesAGradingAtOneKey)
 {
     const struct
@@ -984,8 +992,12 @@ TEST(GranoWindow, AnEntryDialogNeverReplacesAGradingAtOneKey)
          }},
     };
     for (const auto& d : dialogs) {
-        for (const bool typed : {false, true}) {
-            SCOPED_TRACE(std::string(d.name) + (typed ? ", an entry" : ", no entry"));
+        for (const auto& way : {std::pair{false, Qt::Key_Return}, std::pair{true, Qt::Key_Return},
+                                std::pair{false, Qt::Key_Enter}, std::pair{true, Qt::Key_Enter}}) {
+            const bool typed = way.first;
+            const Qt::Key key = way.second;
+            SCOPED_TRACE(std::string(d.name) + (typed ? ", an entry" : ", no entry")
+                         + (key == Qt::Key_Enter ? ", keypad Enter" : ", Return"));
             RecordingMessageBox messages;
             HandedOver h(d.material);
             // Masses typed on the page, no earlier special entry: the dialogs open empty.
@@ -1011,7 +1023,7 @@ TEST(GranoWindow, AnEntryDialogNeverReplacesAGradingAtOneKey)
                 first->setFocus();
                 if (typed)
                     QTest::keyClicks(first, QStringLiteral("100"));
-                QTest::keyClick(first, Qt::Key_Return);
+                QTest::keyClick(first, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
                 QTest::qWait(50);
                 stillOpen = dialog->isVisible();
                 if (stillOpen)

@@ -69,7 +69,7 @@ TEST(SecondaryTestDialogs, OkHandsTheItemBackCancelKeepsIt)
 // A typed value that is no number is refused where it is typed: OK keeps the dialog open, the
 // field its value, and a message names the field. It was stored before ("62|x" as "62/x"). The
 // same holds for an OK clicked with the mouse, whose press takes the focus from the field first,
-// and for Return in the field.
+// and for Return or the keypad's Enter in the field.
 TEST(SecondaryTestDialogs, ASlipInANumberFieldIsRefusedAndTheFieldKeepsItsValue)
 {
     RecordingMessageBox messages;
@@ -87,13 +87,14 @@ TEST(SecondaryTestDialogs, ASlipInANumberFieldIsRefusedAndTheFieldKeepsItsValue)
         {"VA_RCZUS", "VA_RCZUS|Beton@Ziegel@@@@@@@@@@@|10.0_LE@5.0_LE@@@@@@@@@@@", 1021, "5%", "Ziegel"},
         {"VA_BRUCH", "VA_BRUCH|-100|0-||4/8|-|-|-", 1088, "1e2", "Anteil gebr. Oberfl. > 50%"},
     };
-    enum class Go { Click, MouseClick, Return };
+    enum class Go { Click, MouseClick, Return, KeypadEnter };
     for (const auto& c : cases) {
-        for (const Go go : {Go::Click, Go::MouseClick, Go::Return}) {
+        for (const Go go : {Go::Click, Go::MouseClick, Go::Return, Go::KeypadEnter}) {
             SCOPED_TRACE(std::string(c.key)
                          + (go == Go::Click            ? " click"
                                 : go == Go::MouseClick ? " mouse click"
-                                                       : " Return"));
+                                : go == Go::Return     ? " Return"
+                                                       : " keypad Enter"));
             messages.Clear();
             std::string item = c.item;
             QString before, after;
@@ -115,8 +116,10 @@ TEST(SecondaryTestDialogs, ASlipInANumberFieldIsRefusedAndTheFieldKeepsItsValue)
                     ok->click();
                 else if (go == Go::MouseClick)
                     QTest::mouseClick(ok, Qt::LeftButton);
-                else
+                else if (go == Go::Return)
                     QTest::keyClick(edit, Qt::Key_Return);
+                else
+                    QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
                 QTest::qWait(100);
                 stayed = dialog->isVisible();
                 after = edit->text();

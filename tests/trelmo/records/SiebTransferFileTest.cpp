@@ -139,7 +139,9 @@ TEST_F(SiebTransferFileTest, HandBackHasFieldsUpToThirtyAndComesBackIntoTheSameR
     stored.SetFieldRaw(31, "own sand equivalent");
     ASSERT_EQ(SiebTransferFile::ReadHandBack(m_path, stored), SiebTransferFile::ReadStatus::Read);
     EXPECT_EQ(stored.GetField(7), "100.0;200.0|ä");
-    EXPECT_EQ(stored.GetField(30), "g30");
+    EXPECT_EQ(stored.GetField(3), "g3");
+    // Not the sieve analysis's: the list texts stay the record's.
+    EXPECT_EQ(stored.GetField(30), "");
     EXPECT_EQ(stored.GetField(31), "own sand equivalent");
 
     CVersuch other;
@@ -149,9 +151,9 @@ TEST_F(SiebTransferFileTest, HandBackHasFieldsUpToThirtyAndComesBackIntoTheSameR
 
     for (const std::size_t size : {bytes.size() / 2, bytes.size() - 4}) {
         WriteBytes(bytes.substr(0, size));
-        stored.SetFieldRaw(30, "kept");
+        stored.SetFieldRaw(3, "kept");
         EXPECT_EQ(SiebTransferFile::ReadHandBack(m_path, stored), SiebTransferFile::ReadStatus::Incomplete);
-        EXPECT_EQ(stored.GetField(30), "kept");
+        EXPECT_EQ(stored.GetField(3), "kept");
     }
 }
 
@@ -188,9 +190,9 @@ TEST_F(SiebTransferFileTest, AHandBackIsTheThirtyOneLinesOfTheSieveAnalysisAndNo
         }
         CVersuch record;
         record.SetFieldRaw(0, "f0");
-        record.SetFieldRaw(30, "kept");
+        record.SetFieldRaw(3, "kept");
         EXPECT_EQ(SiebTransferFile::ReadHandBack(m_path, record), c.status);
-        EXPECT_EQ(record.GetField(30), c.status == S::Read ? "f30" : "kept");
+        EXPECT_EQ(record.GetField(3), c.status == S::Read ? "f3" : "kept");
     }
 }
 

@@ -97,6 +97,10 @@ TEST(GranoRun, OnlyASavedRunWithEditPermissionTakesTheGradingIntoItsRecord)
             EXPECT_EQ(record.GetFieldPart(Fld::SievingOptions, Sieving::Masses), "100.0;200.0");
             EXPECT_EQ(record.GetTestList(), "[VA_SIEBL:8]");
             EXPECT_EQ(record.GetField(Fld::SandEquivalent), "own");
+            // The basic data stay the record's (the hand-back's are empty); taking stamps the
+            // last access.
+            EXPECT_EQ(record.GetFieldPart(Fld::Basic, Basic::TestNumber), "A-1-0002");
+            EXPECT_EQ(record.GetFieldPart(Fld::Basic, Basic::LastAccess), FormatTodayYmd());
         } else {
             EXPECT_EQ(row, -1);
             EXPECT_EQ(record.GetFieldPart(Fld::SievingOptions, Sieving::Masses), "");

@@ -525,8 +525,9 @@ TEST_F(TestPartDispatchTest, TestPartsAndEditorsFollowTheFocusedRecord)
 }
 
 // Without a mouse, in German and in English: Tab goes from the record list to its test parts,
-// the arrows move there, Return or Space open the part as a click does (a part the record
-// lacks stays shut), and Return on a record-list row opens what a double-click opens.
+// the arrows move there, Return (or the keypad's Enter) or Space open the part as a click does
+// (a part the record lacks stays shut), and Return on a record-list row opens what a
+// double-click opens.
 TEST_F(TestPartDispatchTest, KeyboardReachesAndOpensTheTestParts)
 {
     // The class of the dialog that the key opens at the focus, "" when none opens.
@@ -542,9 +543,10 @@ TEST_F(TestPartDispatchTest, KeyboardReachesAndOpensTheTestParts)
         QWidget* target = QApplication::focusWidget();
         if (!target)
             return std::string("no focus");
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QKeyEvent press(QEvent::KeyPress, key, modifiers);
         QApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers);
         QApplication::sendEvent(target, &release);
         Settle();
         return shown;
@@ -597,6 +599,14 @@ TEST_F(TestPartDispatchTest, KeyboardReachesAndOpensTheTestParts)
         // Return on a row of the record list: the editor of its basic data, as a double-click.
         focusOn("12-3-25004");
         EXPECT_EQ(keyOpens(Qt::Key_Return), "CGrunddatenDlg");
+        // The keypad's Enter is Return, in both lists.
+        focusOn("12-3-25004");
+        EXPECT_EQ(keyOpens(Qt::Key_Enter), "CGrunddatenDlg");
+        focusOn("12-3-25005");
+        EXPECT_EQ(keyOpens(Qt::Key_Tab), "");
+        parts->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+        downTo("VA_PLATT");
+        EXPECT_EQ(keyOpens(Qt::Key_Enter), "CPlattigkeitDlg");
         m_frame.reset();
         m_doc.reset();
     }

@@ -154,10 +154,12 @@ TEST_F(EditorDialogsTest, ViewOnlyAndUnavailablePartsCannotAccept)
             EXPECT_EQ(dialog.StatusLabel()->Status(), LabelLight::Green) << "the editor still computes";
             EXPECT_FALSE(Button(&dialog, IDOK)->isEnabled());
             EXPECT_EQ(Button(&dialog, IDCANCEL)->text(), QString::fromUtf8(c.cancelText));
-            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-            QApplication::sendEvent(Edit(&dialog, CWassergehaltDlg::IdDry), &enter);
+            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+                QKeyEvent enter(QEvent::KeyPress, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+                QApplication::sendEvent(Edit(&dialog, CWassergehaltDlg::IdDry), &enter);
+            }
             Button(&dialog, IDOK)->click();
-            EXPECT_TRUE(dialog.isVisible()) << "neither Enter nor a click accepts";
+            EXPECT_TRUE(dialog.isVisible()) << "neither Return, the keypad's Enter nor a click accepts";
         });
         EXPECT_EQ(result, IDCANCEL);
     }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CVersuch;
+
+// What the sieve-analysis program edits in a record: the parts its pages write and the status
+// of the grading in the test-part list. A hand-back brings these, and only these, into the
+// record; every other field and part stays as the main program holds it, so that an edit made
+// in a main program started again while the sieve analysis stayed open is not undone by the
+// copy of the record that was handed over before it.
+class GranoFieldSet
+{
+public:
+    // Whether the sieve analysis edits part p ("|"-separated) of field f. Field 29 is not
+    // listed by parts: there only the grading's entry in the test-part list is its own.
+    static bool Edits(int field, int part);
+
+    // Takes what the sieve analysis edits from a hand-back's fields 0 to 30 into the record.
+    static void Take(const std::vector<std::string>& handBack, CVersuch& record);
+
+    // Whether the record holds all that the hand-back brings, as it brings it.
+    static bool Holds(const CVersuch& record, const std::vector<std::string>& handBack);
+};
