@@ -52,7 +52,7 @@ public:
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
         process.setProcessEnvironment(environment);
         process.start(program, {});
-        finished = process.waitForFinished(30000);
+        finished = process.waitForFinished(hang::kLimitMs);
         exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
         errors = QString::fromUtf8(process.readAllStandardError());
         return QString::fromUtf8(process.readAllStandardOutput());
