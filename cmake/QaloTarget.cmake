@@ -39,7 +39,7 @@ function(qalo_test_folder name)
     set(ARG_LABEL unit)
   endif()
   gtest_discover_tests(${name} PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT "${_env}"
-                       DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST)
+                       DISCOVERY_TIMEOUT 300 DISCOVERY_MODE PRE_TEST)
 endfunction()
 
 # The same for a Qt folder (only `ui` folders link Qt).

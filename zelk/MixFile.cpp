@@ -112,6 +112,9 @@ void CMixFile::ReadLines(const std::vector<std::string>& lines)
 
 std::string CMixFile::ListDate(const std::string& created)
 {
+    // No date rather than "..20" from a stamp that lacks one.
+    if (created.size() < 6)
+        return std::string();
     auto part = [&](std::size_t pos) { return pos < created.size() ? created.substr(pos, 2) : std::string(); };
     return part(4) + "." + part(2) + ".20" + part(0);
 }

@@ -47,7 +47,8 @@ public:
     static bool SaveNew(const std::filesystem::path& folder, std::time_t now, const std::vector<std::string>& lines,
                         std::filesystem::path& written, std::string* error, FileOps& ops);
 
-    // "dd.mm.20yy" from the creation stamp "yymmdd...".
+    // "dd.mm.20yy" from the creation stamp "yymmdd..."; empty when the stamp is too short to
+    // hold a date, rather than a date made of dots.
     static std::string ListDate(const std::string& created);
 
     const std::vector<std::string>& Dropped() const { return m_dropped; }

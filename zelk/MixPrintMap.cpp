@@ -5,11 +5,6 @@
 #include "zelk/MixFile.h"
 #include "zelk/ZelkSession.h"
 
-std::string PrintedCreationDate(const std::string& created)
-{
-    return created.size() < 6 ? std::string() : CMixFile::ListDate(created);
-}
-
 std::string RegulationName(const std::string& requirementLine)
 {
     std::string key = CStringTool::GetField(requirementLine, ';', 0);
@@ -33,7 +28,7 @@ MixPrintMap BuildMixPrintMap(const CZelkSession& session)
     const CMixFile& mix = session.Mix();
     MixPrintMap map;
     map["ZELKUNGSBEZEICHUNG"] = mix.designation;
-    map["ANGELEGT_AM"] = PrintedCreationDate(mix.created);
+    map["ANGELEGT_AM"] = CMixFile::ListDate(mix.created);
     map["DATEIPFAD"] = session.Path().string();
     map["KOPFTEXT_LINKS"] = mix.headerLeft;
     map["KOPFTEXT_RECHTS"] = mix.headerRight;

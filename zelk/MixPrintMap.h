@@ -11,10 +11,6 @@ using MixPrintMap = std::map<std::string, std::string>;
 
 MixPrintMap BuildMixPrintMap(const CZelkSession& session);
 
-// "dd.mm.20yy" of a creation stamp "yymmdd..."; empty when the stamp is too short to hold a
-// date, rather than a date made of dots.
-std::string PrintedCreationDate(const std::string& created);
-
 // The regulation of a shipped requirement line, named by its key (field 0, with field 1
 // appended when field 0 is "DB"); empty for a key that has no name.
 std::string RegulationName(const std::string& requirementLine);

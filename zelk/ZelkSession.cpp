@@ -7,6 +7,7 @@
 #include "common/WriteFailureReason.h"
 #include "common/kurve/MaterialRecord.h"
 #include "common/kurve/RequirementToken.h"
+#include "trelmo/records/TimestampId.h"
 #include "zelk/RequirementList.h"
 #include "zelk/TargetCurves.h"
 #include "zelk/ZelkTextIds.h"
@@ -215,6 +216,11 @@ bool CZelkSession::Save(const fs::path& dataFolder, std::time_t now, std::string
         m.active = m_shares.IsActive(static_cast<int>(i));
         m.fixed = m_shares.IsFixed(static_cast<int>(i));
     }
+    // A mix that no file gave a creation stamp (started without a file) is created by this
+    // save: the list and the report show its date.
+    const bool stamped = NeedsNewFile() && m_mix.created.empty();
+    if (stamped)
+        m_mix.created = MakeTimestampId(now);
     const std::vector<std::string> lines = m_mix.WriteLines(RequirementText());
     std::string error;
     fs::path written;
@@ -229,6 +235,8 @@ bool CZelkSession::Save(const fs::path& dataFolder, std::time_t now, std::string
     }
     const int err = ok ? 0 : errno;
     if (!ok) {
+        if (stamped)
+            m_mix.created.clear();
         message = "ERROR 1212\n\n[" + written.string() + "] "
             + TranslatedText(kTextFileNotWritten, "konnte nicht geschrieben werden.") + "\n\n"
             + WriteFailureReason(err, error);

@@ -285,6 +285,15 @@ std::string_view BuiltInMaterialKind(std::string_view text)
     return SplitAfterMark(text.substr(mark + kBuiltInMark.size()), kind, numberText) ? kind : std::string_view{};
 }
 
+std::string_view BallastKindOfTexts(std::string_view standard, std::string_view designation)
+{
+    // Every edition of the built-in ballast definitions names the regulation so (kEdition2,
+    // kEdition3); the standard of a record is what the name gave.
+    if (standard.find("DBS 918 061") == std::string_view::npos && standard.find("DBS 918061") == std::string_view::npos)
+        return {};
+    return designation.find("Gleisschotter (aufbereitet)") != std::string_view::npos ? "GSRC" : "GS";
+}
+
 bool ParseBuiltInMaterialId(std::string_view id, std::string& kind, int& number)
 {
     kind.clear();

@@ -18,6 +18,11 @@ bool IsBuiltInMaterial(std::string_view text);
 // ballast, "BK", "RK", "RC" railway grain classes, ...); empty for an own material.
 std::string_view BuiltInMaterialKind(std::string_view text);
 
+// The railway-ballast kind ("GS" or "GSRC") that a record's material texts still tell when its
+// material key is gone: a standard that names the railway ballast regulation, and a designation
+// that says whether the ballast was recycled ("aufbereitet"). Empty for any other standard.
+std::string_view BallastKindOfTexts(std::string_view standard, std::string_view designation);
+
 // Splits a built-in id ("SDM-DBDBDB-<kind>-<number>", text after the number's digits ignored)
 // into its kind and number. False, with kind empty and number 0, when id does not begin so.
 bool ParseBuiltInMaterialId(std::string_view id, std::string& kind, int& number);

@@ -2,6 +2,8 @@
 
 // Input as a user at a desktop gives it, where QTest's own calls differ: a lone Alt in the order
 // the window system delivers it, and real message boxes answered with Return as they show.
+#include "tests/support/HangLimit.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -35,7 +37,7 @@ inline void MenuItemByMouse(QMenuBar* bar, QAction* item)
     }
     ASSERT_NE(menu, nullptr);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, hang::kLimitMs));
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
 }
 
@@ -43,7 +45,7 @@ inline void MenuItemByMouse(QMenuBar* bar, QAction* item)
 inline void MenuByKeys(QWidget* focus, Qt::Key menuKey, Qt::Key itemKey)
 {
     QTest::keyClick(focus, menuKey, Qt::AltModifier);
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, hang::kLimitMs));
     QTest::keyClick(QApplication::activePopupWidget(), itemKey);
 }
 

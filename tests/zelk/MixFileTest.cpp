@@ -62,6 +62,9 @@ TEST(MixFileTest, MainProgramFileRoundTrip)
 
     const std::vector<std::string> lines = mix.WriteLines("");
     EXPECT_EQ(lines.back(), "LISTCTRLDATEN=[unbenannt|3|31.01.2025|]");
+    // A stamp without a whole date gives no date, never one of dots.
+    for (const char* stamp : {"", "2501"})
+        EXPECT_EQ(CMixFile::ListDate(stamp), "") << stamp;
     const auto path = data / "zelk" / "own.qlm";
     ASSERT_TRUE(CMixFile::Save(path, lines, nullptr, FileOps::System()));
     const std::string bytes = TestFolder::Get(path);

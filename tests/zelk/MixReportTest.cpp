@@ -221,7 +221,6 @@ TEST(MixReportTest, PrintMap)
                 {"XYZ;1", ""}};
     for (const auto& k : keys)
         EXPECT_EQ(RegulationName(k.line), k.name) << k.line;
-    EXPECT_EQ(PrintedCreationDate("2501"), "") << "no date of dots";
 }
 
 TEST(MixReportTest, LowerBlocksMakeRoomForLongTables)

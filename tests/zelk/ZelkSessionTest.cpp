@@ -1,6 +1,7 @@
 // Editing a mix from the main program's hand-over file to its own saved file.
 #include "tests/support/FaultyFileOps.h"
 #include "tests/support/TestFolder.h"
+#include "trelmo/records/TimestampId.h"
 #include "zelk/ZelkSession.h"
 
 #include <gtest/gtest.h>
@@ -115,8 +116,13 @@ TEST(ZelkSessionTest, FilesNotReadWholeStayUntouched)
     EXPECT_EQ(none.Open("", "2;1"), "");
     EXPECT_TRUE(none.Mix().materials.empty());
     EXPECT_EQ(none.OnClose(), CZelkSession::CloseStep::AskDesignation);
+    none.Mix().designation = "Neu";
     ASSERT_TRUE(none.Save(data.Path(), kNow + 100, error, FileOps::System())) << error;
     EXPECT_EQ(none.Path().parent_path(), data / "zelk");
+    // It was created today: the stamp of the save, and its date in the list line.
+    const std::string written = TestFolder::Get(none.Path());
+    EXPECT_NE(written.find("\r\nANGELEGT_AM=[" + MakeTimestampId(kNow + 100) + "]\r\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("\r\nLISTCTRLDATEN=[Neu|0|31.01.2025|]"), std::string::npos) << written;
 
     CZelkSession missing;
     EXPECT_EQ(missing.Open((data / "fehlt.qlm").string(), "2;1").rfind("ERROR 8777\n\n[", 0), 0u);

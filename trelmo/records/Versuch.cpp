@@ -210,25 +210,36 @@ std::string CVersuch::GetMaterialKey() const
     return std::string(Part(GetField(5), ';', 8));
 }
 
+std::string_view CVersuch::MaterialKind() const
+{
+    const std::string_view line = GetField(Fld::MaterialLine);
+    if (!line.empty())
+        return BuiltInMaterialKind(Part(line, ';', 8));
+    // A material line lost to damage: the material texts kept of it still tell railway
+    // ballast, whose pages and test parts differ from every other material's.
+    return BallastKindOfTexts(FieldPartView(Fld::MaterialTexts, Marks::Standard),
+                              FieldPartView(Fld::MaterialTexts, Marks::Designation));
+}
+
 bool CVersuch::IsRailwayMaterial() const
 {
-    return IsBuiltInMaterial(Part(GetField(5), ';', 8));
+    return IsBuiltInMaterial(Part(GetField(5), ';', 8)) || IsGleisschotter();
 }
 
 bool CVersuch::IsGleisschotter() const
 {
-    const std::string_view kind = BuiltInMaterialKind(Part(GetField(5), ';', 8));
+    const std::string_view kind = MaterialKind();
     return kind == "GS" || kind == "GSRC";
 }
 
 bool CVersuch::IsGleisschotterNeu() const
 {
-    return BuiltInMaterialKind(Part(GetField(5), ';', 8)) == "GS";
+    return MaterialKind() == "GS";
 }
 
 bool CVersuch::IsGleisschotterRC() const
 {
-    return BuiltInMaterialKind(Part(GetField(5), ';', 8)) == "GSRC";
+    return MaterialKind() == "GSRC";
 }
 
 bool CVersuch::ParseRailwayMaterialId(std::string& classText, int& number) const

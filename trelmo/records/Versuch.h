@@ -68,6 +68,8 @@ public:
     // --- Material and railway classification -----------------------------------------------
     // Field 5, ";"-part 8: the material ID in square brackets.
     std::string GetMaterialKey() const;
+    // Railway ballast is told by the material key, or, when the material line was lost, by the
+    // material texts kept of it (MaterialKind).
     bool IsRailwayMaterial() const;
     bool IsGleisschotter() const;
     bool IsGleisschotterTest() const { return IsGleisschotter(); }
@@ -137,6 +139,10 @@ public:
     void UpgradeLoadedRecord();
     // The test number; of a record whose basic data were lost, the copy its list texts kept.
     std::string_view KnownTestNumber() const;
+    // What a page prints of basic-data part n: the part, or, of basic data lost and not entered
+    // since, the copy the list texts kept of it (a date in its stored form); empty for a part
+    // no list column holds.
+    std::string KeptBasicPart(int n) const;
 
     // --- Helpers of the statistics and the report ------------------------------------------
     std::string GetPartMarkedByStatus(int i, int n, const std::string& listText, const std::string& key) const;
@@ -147,7 +153,8 @@ public:
     std::string GetAlkaliData() const { return std::string(GetField(24)); }
     std::string GetBaustelleLabel() const;
     std::string GetSchichtLabel() const;
-    // The test type of the material copy (field 25, group 3, part 2).
+    // The test type of the material copy (field 25, group 3, part 2); of a copy lost and not
+    // entered since, the test kind the list texts kept.
     std::string GetTestTypeText() const;
     // Field 18 part 9 is exactly "1": the ballast grading is judged with the tolerance at 50 and
     // 63 mm.
@@ -198,6 +205,9 @@ private:
     // npos where it stays: in part 0 or 1 while that part's source derives nothing, as no
     // rebuild would give it back.
     std::size_t DroppedSemicolon() const;
+    // The built-in kind of the material key ("GS", "GSRC", ...); without a material line the
+    // railway-ballast kind its kept material texts tell.
+    std::string_view MaterialKind() const;
 
     // Field i is m_text.get()[FieldBegin(i), m_ends[i]).
     std::shared_ptr<const char> m_text;

@@ -177,6 +177,25 @@ std::string_view CVersuch::KnownTestNumber() const
     return number.empty() ? FieldPartView(Fld::ListTexts, ListCol::TestNumber) : number;
 }
 
+std::string CVersuch::KeptBasicPart(int n) const
+{
+    // Basic data that are there are printed as they are, whatever the list texts hold.
+    if (!GetField(Fld::Basic).empty())
+        return GetFieldPart(Fld::Basic, n);
+    for (const ListColumn& c : kListColumns) {
+        if (c.source.field != Fld::Basic || c.source.part != n || DerivesFrom(c.source))
+            continue;
+        std::string kept(FieldPartView(Fld::ListTexts, c.column));
+        // Back from the list's "yyyy-mm-dd[ hh:mm:ss]" to the stored digits.
+        if (c.date && (kept.size() == 10 || kept.size() == 19) && kept[4] == '-' && kept[7] == '-')
+            kept.erase(
+                std::remove_if(kept.begin(), kept.end(), [](char ch) { return ch == '-' || ch == ' ' || ch == ':'; }),
+                kept.end());
+        return kept;
+    }
+    return GetFieldPart(Fld::Basic, n);
+}
+
 void CVersuch::UpdateListTexts()
 {
     const bool fromCopy = DerivesFrom(kMaterialTextSources[Marks::Standard]);

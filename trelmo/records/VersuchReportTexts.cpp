@@ -5,6 +5,8 @@
 
 std::string CVersuch::GetTestTypeText() const
 {
+    if (GetField(Fld::MaterialRecord).empty() && !DerivesFrom({Fld::MaterialRecord}))
+        return GetFieldPart(Fld::ListTexts, ListCol::TestKind);
     return GetFieldGroupPart(Fld::MaterialRecord, MatGroup::Specs, 2);
 }
 

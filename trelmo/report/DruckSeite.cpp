@@ -213,7 +213,8 @@ void CDruckSeite::PrintPageA(DeviceContext& dc)
 int CDruckSeite::PrintHeaderBlock(std::vector<std::string>& items, std::vector<std::string>& regulationLines)
 {
     const CVersuch& r = *m_record;
-    auto basic = [&r](int part) { return r.GetFieldPart(Fld::Basic, part); };
+    // A record whose basic data were lost prints what its list texts kept of them.
+    auto basic = [&r](int part) { return r.KeptBasicPart(part); };
     auto add = [&items](const std::string& label, const std::string& value) {
         items.push_back(label);
         items.push_back(value);

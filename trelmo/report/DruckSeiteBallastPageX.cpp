@@ -32,7 +32,8 @@ struct Row
 int CDruckSeite::PrintBallastHeader(DeviceContext& dc)
 {
     const CVersuch& r = *m_record;
-    auto basic = [&r](int part) { return r.GetFieldPart(Fld::Basic, part); };
+    // A record whose basic data were lost prints what its list texts kept of them.
+    auto basic = [&r](int part) { return r.KeptBasicPart(part); };
     const std::string kind = basic(Basic::InspectionKind);
     // "-1" is the basic-data editor's "not chosen": nothing to print.
     std::string kindText = kind == "-1" ? std::string() : kind;

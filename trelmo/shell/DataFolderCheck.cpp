@@ -3,6 +3,7 @@
 #include "common/Translate.h"
 #include "common/platform/FileSystem.h"
 #include "common/platform/MessageBoxHandler.h"
+#include "trelmo/shell/PlantIdentity.h"
 
 #include <system_error>
 
@@ -77,12 +78,12 @@ CDataFolderCheck::Offer CDataFolderCheck::OfferCategoryList(const fs::path& prog
     const std::uintmax_t targetSize = FileSystem::FileExists(target) ? fs::file_size(target, ec) : 0;
     if (ec || sourceSize <= targetSize)
         return Offer::NotOffered;
-    if (ShowMessage("Neue Kategorie Datenbank übernehmen ?", "qalo Reader", MsgYesNoCancel | MsgIconError)
+    if (ShowMessage("Neue Kategorie Datenbank übernehmen ?", MainProgramName(), MsgYesNoCancel | MsgIconError)
         != MsgResult::Yes)
         return Offer::Declined;
     std::string error;
     if (!FileSystem::CopyFile(source, target, false, &error)) {
-        ShowMessage(error, "qalo Reader", MsgOk | MsgIconError);
+        ShowMessage(error, MainProgramName(), MsgOk | MsgIconError);
         return Offer::CopyFailed;
     }
     return Offer::Copied;

@@ -4,6 +4,7 @@
 #include "common/platform/MessageBoxHandler.h"
 #include "common/platform/WorkerThreads.h"
 #include "trelmo/records/Versuch.h"
+#include "trelmo/shell/PlantIdentity.h"
 
 #include <algorithm>
 
@@ -57,7 +58,7 @@ bool WarnIfGranoRunning()
 {
     if (!MainState().GranoRunning)
         return false;
-    ShowMessage(TranslatedText(5145, "Beenden Sie bitte zuerst das Kornsummenlinienprogramm!"), "qalo Reader",
+    ShowMessage(TranslatedText(5145, "Beenden Sie bitte zuerst das Kornsummenlinienprogramm!"), MainProgramName(),
                 MsgOk | MsgIconWarning);
     return true;
 }

@@ -1,13 +1,10 @@
 #include "trelmo/shell/PlantIdentity.h"
 
+#include "common/QaloApp.h"
 #include "common/StringTool.h"
 #include "common/Translate.h"
 #include "common/platform/FileIo.h"
 #include "trelmo/shell/ShellHelpers.h"
-
-namespace {
-
-} // namespace
 
 bool PlantIdentity::Read(const std::filesystem::path& file, std::string* error)
 {
@@ -28,4 +25,15 @@ std::string FormatMainTitle(const PlantIdentity& plant)
     return TranslatedText(5260, "qalo") + " " + kProductVersion + " - " + TranslatedText(5262, "WERKVERSION") + "      "
         + TranslatedText(5263, "Werk") + ": " + plant.PlantName + " (" + plant.PlantNumber + ")" + "      "
         + TranslatedText(5264, "Betreiber") + ": " + plant.OperatorName + " (" + plant.OperatorNumber + ")";
+}
+
+std::string MainProgramName(bool editGranted)
+{
+    return editGranted ? "qalo" : "qalo Reader";
+}
+
+std::string MainProgramName()
+{
+    const CQaloApp* app = CQaloApp::Instance();
+    return MainProgramName(app != nullptr && app->Permission.EditGranted);
 }

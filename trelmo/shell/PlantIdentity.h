@@ -27,6 +27,14 @@ struct PlantIdentity
 // (<no>)      Betreiber: <operator> (<no>)", otherwise "qalo <version> - READER".
 std::string FormatMainTitle(const PlantIdentity& plant);
 
+// The main program's name, the caption of every message box it shows without a caption of its
+// own: "qalo" for the plant's edition, which may change data, "qalo Reader" for the view-only
+// reader.
+std::string MainProgramName(bool editGranted);
+// The name of the edition running: by the application object's edit permission, the reader's
+// when there is none.
+std::string MainProgramName();
+
 // The title the main window carries while the sieve-analysis program works on a record; that
 // program finds the window by it.
 inline constexpr const char* kInactiveMainTitle = "qalo (inactive)";

@@ -29,8 +29,8 @@
 CQaloWinApp::CQaloWinApp(int& argc, char** argv, bool editGranted) : CQaloQtApp(argc, argv)
 {
     Permission.EditGranted = editGranted;
-    // The caption of the start-up's message boxes.
-    setApplicationName(QStringLiteral("qalo Reader"));
+    // The caption of every message box without one of its own, the start-up's too.
+    setApplicationName(QString::fromStdString(MainProgramName(editGranted)));
     setQuitOnLastWindowClosed(false);
     m_hooks = std::make_unique<AutomationHooks>();
 }
@@ -109,7 +109,7 @@ bool CQaloWinApp::InitInstance()
     if (!m_frame->Create()) {
         const QStringList args = arguments();
         ShowMessage("\na= " + (args.size() > 1 ? args.at(1).toStdString() : std::string()) + "\nb= \nc= \nd= ",
-                    "qalo Reader", MsgOk);
+                    applicationName().toStdString(), MsgOk);
         return false;
     }
     InstallAppCommands();
@@ -143,7 +143,7 @@ void CQaloWinApp::ShowAlreadyRunning(bool editing)
 {
     ShowMessage(editing ? TranslatedText(5130, "Das qalo Hauptprogramm läuft bereits!")
                         : TranslatedText(5131, "Der qalo Reader läuft bereits!"),
-                "qalo Reader", MsgOk | MsgIconWarning);
+                applicationName().toStdString(), MsgOk | MsgIconWarning);
 }
 
 bool CQaloWinApp::CheckDataFolder()

@@ -57,7 +57,7 @@ TEST(BrenloRunTest, SecondStartHandsOverAndEnds)
 
         TrelmoProcess second(installation.Program(), session, root / "second.err", {}, {file.string()});
         ASSERT_TRUE(second.Started());
-        EXPECT_EQ(second.WaitForExit(std::chrono::seconds(30)), 1) << second.ErrorOutput();
+        EXPECT_EQ(second.WaitForExit(), 1) << second.ErrorOutput();
         EXPECT_TRUE(first.Running()) << first.ErrorOutput();
 
         // Another desktop runs a program of its own.
@@ -106,7 +106,7 @@ TEST(BrenloRunTest, NewStatisticOpensInTheRunningProgram)
             const std::size_t at = output.find("qalo: opened ");
             return at != std::string::npos && output.find(written.filename().string() + "\n", at) != std::string::npos;
         };
-        EXPECT_TRUE(WaitUntil(opened, std::chrono::seconds(30))) << running.ErrorOutput();
+        EXPECT_TRUE(WaitUntil(opened)) << running.ErrorOutput();
         EXPECT_TRUE(running.Running()) << running.ErrorOutput();
     }
     fs::remove_all(root);

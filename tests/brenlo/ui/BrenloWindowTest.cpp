@@ -18,6 +18,7 @@
 #include "common/ui/PageSetupDlg.h"
 #include "common/ui/QtDeviceContext.h"
 #include "tests/brenlo/ParsedStatistic.h"
+#include "tests/support/HangLimit.h"
 #include "tests/support/LanguageTestFolder.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/RecordingFileDialog.h"
@@ -195,10 +196,10 @@ TEST(BrenloWindowTest, SecondStartHandsItsFileOver)
     std::vector<std::string> received;
     ASSERT_TRUE(channel.Listen([&received](const std::string& path) { received.push_back(path); }));
     std::atomic<int> answered{-1};
-    std::thread second([&] { answered = InstanceChannel::Send(name, "/data/stat/M1.sta") ? 1 : 0; });
+    std::thread second([&] { answered = InstanceChannel::Send(name, "/data/stat/M1.sta", hang::kLimitMs) ? 1 : 0; });
     QElapsedTimer timer;
     timer.start();
-    while (answered < 0 && timer.elapsed() < 5000)
+    while (answered < 0 && timer.elapsed() < hang::kLimitMs)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     second.join();
     EXPECT_EQ(answered, 1);

@@ -1,4 +1,5 @@
 #include "common/platform/Process.h"
+#include "tests/support/HangLimit.h"
 #include "tests/support/PlatformTestFolder.h"
 
 #include <chrono>
@@ -51,9 +52,9 @@ TEST(Process, PollNoticesTheChildEnding)
     ASSERT_GT(pid, 0) << error;
     int code = -1;
     EXPECT_EQ(Process::Poll(pid, &code), Process::State::Running);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const hang::Deadline deadline;
     Process::State state = Process::State::Running;
-    while (state == Process::State::Running && std::chrono::steady_clock::now() < deadline) {
+    while (state == Process::State::Running && !deadline.Passed()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         state = Process::Poll(pid, &code);
     }
@@ -116,8 +117,9 @@ TEST(Process, RunReportsExitCodeAndTimeout)
     EXPECT_EQ(output, "partial\n");
     EXPECT_NE(error.find("3"), std::string::npos) << error;
 
+    // The child would sleep as long as a test may wait: back before that, the time-out ended it.
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(Process::Run("/bin/sleep", {"20"}, "", output, 300, &code, &error));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_FALSE(Process::Run("/bin/sleep", {std::to_string(hang::kLimit.count())}, "", output, 300, &code, &error));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, hang::kLimit);
     EXPECT_NE(error.find("300 ms"), std::string::npos) << error;
 }

@@ -1,3 +1,4 @@
+#include "tests/support/HangLimit.h"
 #include "common/ui/CopyDataChannel.h"
 #include "common/ui/CopyDataReceiver.h"
 #include "common/ui/CopyDataSender.h"
@@ -43,7 +44,7 @@ std::string SendFromAnotherProcess(const std::string& title, const std::string& 
     QEventLoop loop;
     QObject::connect(&child, &QProcess::finished, &loop, &QEventLoop::quit);
     QObject::connect(&child, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
-    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(hang::kLimitMs, &loop, &QEventLoop::quit);
     QObject::connect(&child, &QProcess::started, [&] {
         if (process != nullptr)
             *process = child.processId();
@@ -85,7 +86,7 @@ TEST(CopyDataChild, DISABLED_SendFromEnvironment)
     ASSERT_NE(title, nullptr);
     ASSERT_NE(text, nullptr);
     std::string error;
-    const CopyDataStatus status = CopyDataSender::Send(title, text, &error);
+    const CopyDataStatus status = CopyDataSender::Send(title, text, &error, hang::kLimitMs);
     std::printf("status=%s\n", StatusName(status));
     if (!error.empty())
         std::printf("error=%s\n", error.c_str());

@@ -6,6 +6,7 @@
 #include "common/ui/Splash.h"
 #include "common/ui/StatusSortierungDlg.h"
 #include "common/ui/UiContext.h"
+#include "tests/support/HangLimit.h"
 #include "tests/support/LanguageTestFolder.h"
 #include "tests/support/UiTestApp.h"
 
@@ -185,7 +186,7 @@ TEST(CqlDialog, ClosingWithTheFocusInAnInputRunsNoHandlerOfTheDestroyedDialog)
     auto* dialog = new LeaveWatchingDialog(left);
     dialog->show();
     dialog->activateWindow();
-    for (int i = 0; i < 50 && QApplication::activeWindow() != dialog; ++i)
+    for (const hang::Deadline deadline; QApplication::activeWindow() != dialog && !deadline.Passed();)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     ASSERT_EQ(QApplication::activeWindow(), dialog);
     dialog->m_edit->setFocus();

@@ -1,6 +1,7 @@
 // When a refusal of a typed number may open its box: never inside the key handling of the menu
 // bar that took the keyboard, and as soon as its menu is done.
 #include "common/ui/TypedNumberField.h"
+#include "tests/support/HangLimit.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/UiTestApp.h"
 #include "tests/support/UserInput.h"
@@ -49,7 +50,7 @@ TEST(CRefusalNotice, ASlipLeftForTheMenuBarIsToldOnceTheMenuIsDone)
         QObject::connect(save, &QAction::triggered, mass, [&] { saved += CTypedNumberField::Take(mass) ? 1 : -1; });
         window.show();
         window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, hang::kLimitMs));
         mass->setFocus();
         mass->selectAll();
         QTest::keyClicks(mass, QStringLiteral("abc"));
@@ -58,7 +59,7 @@ TEST(CRefusalNotice, ASlipLeftForTheMenuBarIsToldOnceTheMenuIsDone)
         if (c.clickMenu) {
             QTest::mouseClick(window.menuBar(), Qt::LeftButton, {},
                               window.menuBar()->actionGeometry(file->menuAction()).center());
-            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 1000));
+            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, hang::kLimitMs));
         } else {
             LoneAlt(mass);
             ASSERT_EQ(QApplication::focusWidget(), window.menuBar());
@@ -77,7 +78,7 @@ TEST(CRefusalNotice, ASlipLeftForTheMenuBarIsToldOnceTheMenuIsDone)
         } else {
             QTest::keyClick(window.menuBar(), Qt::Key_Escape);
         }
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.Calls().empty(); }, 1000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.Calls().empty(); }, hang::kLimitMs));
         QTest::qWait(100);
         ASSERT_EQ(messages.Calls().size(), 1u);
         EXPECT_NE(messages.Calls().front().text.find("\"abc\""), std::string::npos) << messages.Calls().front().text;

@@ -1,4 +1,5 @@
 #include "common/ui/SingleInstance.h"
+#include "tests/support/HangLimit.h"
 #include "tests/support/UiTestApp.h"
 
 #include <QElapsedTimer>
@@ -17,12 +18,12 @@ public:
     {
         m_process.start(QStringLiteral(QALO_UI_HELPER),
                         {QString::fromStdString(programFolder.string()), QString::fromStdString(name)});
-        if (!m_process.waitForStarted(10000))
+        if (!m_process.waitForStarted(hang::kLimitMs))
             return "not started";
         QElapsedTimer clock;
         clock.start();
         QByteArray output;
-        while (!output.contains('\n') && clock.elapsed() < 30000) {
+        while (!output.contains('\n') && clock.elapsed() < hang::kLimitMs) {
             m_process.waitForReadyRead(1000);
             output += m_process.readAllStandardOutput();
             if (m_process.state() == QProcess::NotRunning)

@@ -2,6 +2,7 @@
 // a typed slip is refused with a message naming the field, and the field keeps its value.
 #include "common/ui/DialogTools.h"
 #include "common/ui/TypedNumberField.h"
+#include "tests/support/HangLimit.h"
 #include "tests/support/LanguageTestFolder.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/SampleData.h"
@@ -253,7 +254,7 @@ struct EntryDialog
     {
         dialog.show();
         dialog.activateWindow();
-        if (!QTest::qWaitForWindowActive(&dialog))
+        if (!QTest::qWaitForWindowActive(&dialog, hang::kLimitMs))
             return false;
         mass->setFocus();
         mass->selectAll();
@@ -319,7 +320,7 @@ TEST(CTypedNumberField, AClickThatTakesTheFocusFromASlipIsNotUsedUp)
         ASSERT_TRUE(d.ShowWithSlipTyped());
         QTest::mouseClick(d.other, Qt::LeftButton);
         EXPECT_EQ(d.otherClicks, 1);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.Calls().empty(); }, 1000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.Calls().empty(); }, hang::kLimitMs));
         EXPECT_EQ(messages.Calls().size(), 1u);
         EXPECT_EQ(d.mass->text(), QStringLiteral("12.5"));
         EXPECT_TRUE(d.dialog.isVisible());

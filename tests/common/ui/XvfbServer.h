@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/HangLimit.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
@@ -22,9 +24,9 @@ public:
         m_server.start(xvfb,
                        {QStringLiteral(":%1").arg(number), QStringLiteral("-screen"), QStringLiteral("0"),
                         QStringLiteral("640x480x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        if (!m_server.waitForStarted(10000))
+        if (!m_server.waitForStarted(hang::kLimitMs))
             return;
-        for (int i = 0; i < 100 && !QFile::exists(Socket(number)); ++i)
+        for (const hang::Deadline deadline; !QFile::exists(Socket(number)) && !deadline.Passed();)
             QThread::msleep(100);
         m_display = QStringLiteral(":%1").arg(number);
     }
@@ -50,7 +52,7 @@ public:
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
         process.setProcessEnvironment(environment);
         process.start(program, {});
-        finished = process.waitForFinished(30000);
+        finished = process.waitForFinished(hang::kLimitMs);
         exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
         errors = QString::fromUtf8(process.readAllStandardError());
         return QString::fromUtf8(process.readAllStandardOutput());

@@ -53,7 +53,7 @@ protected:
     }
     // Waits (bounded) until the condition holds on the store.
     bool WaitForStore(const std::function<bool(const std::vector<CVersuch>&)>& condition,
-                      std::chrono::seconds limit = std::chrono::seconds(90), const TrelmoInstallation* inst = nullptr)
+                      std::chrono::seconds limit = hang::kLimit, const TrelmoInstallation* inst = nullptr)
     {
         const auto end = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < end) {
@@ -71,18 +71,16 @@ protected:
         return "m1 1000; m2 990; masses 0 100 200 300 200 100 80 10; save; once " + pidFile.string();
     }
     static constexpr const char* kSavedMasses = "0.0;100.0;200.0;300.0;200.0;100.0;80.0;10.0";
-    // The process id of a sieve analysis that has saved (-1 when none did within 90 s), once the
+    // The process id of a sieve analysis that has saved (-1 when none did), once the
     // main program's error output also holds said.
     static pid_t SavedGranoProcess(const fs::path& pidFile, const TrelmoProcess& run, const std::string& said = "")
     {
         pid_t pid = -1;
-        const bool up = WaitUntil(
-            [&] {
-                std::ifstream in(pidFile);
-                in >> pid;
-                return pid > 0 && run.ErrorOutput().find(said) != std::string::npos;
-            },
-            std::chrono::seconds(90));
+        const bool up = WaitUntil([&] {
+            std::ifstream in(pidFile);
+            in >> pid;
+            return pid > 0 && run.ErrorOutput().find(said) != std::string::npos;
+        });
         return up ? pid : -1;
     }
 
@@ -99,17 +97,15 @@ protected:
     }
 
     // Kills the sieve analysis once it has written its process id and the transfer file holds
-    // the masses as its grading; false when that does not come within 90 s.
+    // the masses as its grading; false when that does not come.
     bool KillOnceHandedBack(const fs::path& pidFile, const std::string& id, const std::string& masses) const
     {
         pid_t pid = -1;
-        const bool handedBack = WaitUntil(
-            [&] {
-                std::ifstream in(pidFile);
-                in >> pid;
-                return pid > 0 && HandedBackMasses(id) == masses;
-            },
-            std::chrono::seconds(90));
+        const bool handedBack = WaitUntil([&] {
+            std::ifstream in(pidFile);
+            in >> pid;
+            return pid > 0 && HandedBackMasses(id) == masses;
+        });
         if (handedBack)
             ::kill(pid, SIGKILL);
         return handedBack;
@@ -151,8 +147,7 @@ protected:
             std::map<std::string, std::string>{{"QALO_SCRIPT", "select " + number + "; testpart VA_SIEBL"},
                                                {"QALO_GRANO_SCRIPT", grano}});
         ASSERT_TRUE(first->Started());
-        ASSERT_TRUE(WaitUntil([&] { return HandedBackMasses(id) == kSavedMasses; }, std::chrono::seconds(90)))
-            << first->ErrorOutput();
+        ASSERT_TRUE(WaitUntil([&] { return HandedBackMasses(id) == kSavedMasses; })) << first->ErrorOutput();
         first.reset();
 
         second = std::make_unique<TrelmoProcess>(m_inst->Program(), m_root / "session", m_root / "second.err",
@@ -246,12 +241,11 @@ TEST_F(GranoRunTest, KillingTheSieveAnalysisBeforeItSavedLeavesTheRecordAndTheMa
     ASSERT_TRUE(run.Started());
 
     pid_t granoPid = -1;
-    for (int i = 0; i < 600 && granoPid <= 0; ++i) {
+    WaitUntil([&] {
         std::ifstream in(pidFile);
         in >> granoPid;
-        if (granoPid <= 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+        return granoPid > 0;
+    });
     ASSERT_GT(granoPid, 0) << run.ErrorOutput();
     ASSERT_EQ(::kill(granoPid, SIGKILL), 0);
     // Nothing was saved: the transfer file is still the hand-over.
@@ -260,11 +254,7 @@ TEST_F(GranoRunTest, KillingTheSieveAnalysisBeforeItSavedLeavesTheRecordAndTheMa
     ASSERT_EQ(SiebTransferFile::ReadHandBack(m_inst->Data() / SiebTransferFile::FileName, handedBack),
               SiebTransferFile::ReadStatus::HandOver);
 
-    bool done = false;
-    for (int i = 0; i < 900 && !done; ++i) {
-        done = run.ErrorOutput().find("qalo: script: ok") != std::string::npos;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    const bool done = WaitUntil([&] { return run.ErrorOutput().find("qalo: script: ok") != std::string::npos; });
     std::this_thread::sleep_for(std::chrono::seconds(1));
     run.Terminate();
     EXPECT_EQ(run.WaitForExit(), 0) << run.ErrorOutput();
@@ -396,15 +386,13 @@ TEST_F(GranoRunTest, TwoPairsOnTwoDesktopsEachTakeTheirOwnGrading)
                                                {"DISPLAY", std::string(":qalo-e2e-") + p.name}});
         ASSERT_TRUE(p.run->Started());
     }
-    const bool waiting = WaitUntil(
-        [&] {
-            for (Pair& p : pairs) {
-                if (p.run->ErrorOutput().find("grano: waiting for") == std::string::npos)
-                    return false;
-            }
-            return true;
-        },
-        std::chrono::seconds(90));
+    const bool waiting = WaitUntil([&] {
+        for (Pair& p : pairs) {
+            if (p.run->ErrorOutput().find("grano: waiting for") == std::string::npos)
+                return false;
+        }
+        return true;
+    });
     std::ofstream(go) << "go\n";
     for (Pair& p : pairs) {
         SCOPED_TRACE(p.name);
@@ -424,7 +412,7 @@ TEST_F(GranoRunTest, TwoPairsOnTwoDesktopsEachTakeTheirOwnGrading)
                 const CVersuch* record = Find(records, number);
                 return record && record->GetFieldPart(Fld::SievingOptions, Sieving::Masses) == masses;
             },
-            std::chrono::seconds(90), p.inst);
+            hang::kLimit, p.inst);
         EXPECT_TRUE(taken) << p.run->ErrorOutput();
     }
     for (Pair& p : pairs) {
@@ -471,7 +459,7 @@ TEST_F(GranoRunTest, AGradingLeftAfterARestartIsTakenAtTheNextStartThoughTheStor
                          {"QALO_GRANO_SCRIPT", "once " + pidFile.string()},
                          {"QALO_AUTOCLOSE_MS", "600000"}});
     ASSERT_TRUE(third.Started());
-    const bool handedOver = WaitUntil([&] { return fs::exists(pidFile); }, std::chrono::seconds(90));
+    const bool handedOver = WaitUntil([&] { return fs::exists(pidFile); });
     KillGranos();
     third.Terminate();
     EXPECT_EQ(third.WaitForExit(), 0) << third.ErrorOutput();
@@ -516,7 +504,7 @@ TEST_F(GranoRunTest, AGradingTakenAfterARestartKeepsTheEditsMadeMeanwhile)
                                            {"QALO_GRANO_SCRIPT", grano}});
     ASSERT_TRUE(killed->Started());
     const std::string firstMasses = "0.0;273.1;745.0;423.4;733.1;619.2;669.5;289.8;113.8";
-    ASSERT_TRUE(WaitUntil([&] { return HandedBackMasses(id) == firstMasses; }, std::chrono::seconds(90)))
+    ASSERT_TRUE(WaitUntil([&] { return HandedBackMasses(id) == firstMasses; }))
         << killed->ErrorOutput();
     killed.reset();
 

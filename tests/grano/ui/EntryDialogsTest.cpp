@@ -1,3 +1,4 @@
+#include "tests/support/HangLimit.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "common/ui/ControlIds.h"
 #include "grano/ThreeSievingsEntry.h"
@@ -110,7 +111,7 @@ TEST(EntryDialogs, ASlipKeepsTheDialogOpenAtTheClickAndAtReturn)
             std::unique_ptr<CEntryGridDlg> dialog(c.make());
             dialog->show();
             dialog->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get(), hang::kLimitMs));
             TypeAndLeave(*dialog, c.input, "120");
             QLineEdit* edit = dialog->Field(c.input);
             edit->setFocus();

@@ -28,6 +28,7 @@
 #include "grano/ui/SmileyListCtrl.h"
 #include "grano/ui/Spalten4Dlg.h"
 #include "grano/ui/VseDlg.h"
+#include "tests/support/HangLimit.h"
 #include "tests/support/LanguageTestFolder.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/SampleData.h"
@@ -690,7 +691,7 @@ TEST(GranoWindow, AValueStillBeingTypedIsTakenEveryWay)
         QObject::connect(&frame, &CMainFrame::Closing, [&](const QString& text) { handBack = text.toStdString(); });
         frame.show();
         frame.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame, hang::kLimitMs));
         CPropPage1* page = frame.View()->DryPage();
         // The first key typed goes into the first mass.
         EXPECT_EQ(QApplication::focusWidget(), page->MassField(0));
@@ -780,7 +781,7 @@ TEST(GranoWindow, ASlipStillBeingTypedStopsTheCommandItWasTypedFor)
         ASSERT_TRUE(frame.Start());
         frame.show();
         frame.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame, hang::kLimitMs));
         std::string before;
         ASSERT_TRUE(FileIo::ReadAll(h.path, before));
         QLineEdit* mass = frame.View()->DryPage()->MassField(2);
@@ -792,7 +793,7 @@ TEST(GranoWindow, ASlipStillBeingTypedStopsTheCommandItWasTypedFor)
 
         command(frame, mass);
         // A refusal left for a menu is told once the menu is done.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.Calls().empty(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.Calls().empty(); }, hang::kLimitMs));
         QTest::qWait(100);
         EXPECT_EQ(messages.Calls().size(), 1u);
         if (!messages.Calls().empty()) {
@@ -911,10 +912,10 @@ TEST(GranoWindow, AReportThatAnotherMainProgramRefusesIsToldAsNotArrived)
     std::atomic<bool> done{false};
     bool delivered = true;
     std::thread sender([&] {
-        delivered = CFooApp::DeliverSaveResult(title, GranoSession::Saved, "/labor/daten/sieb.tmp", "", 3000);
+        delivered = CFooApp::DeliverSaveResult(title, GranoSession::Saved, "/labor/daten/sieb.tmp", "", hang::kLimitMs);
         done = true;
     });
-    for (int i = 0; i < 2000 && !done; ++i) {
+    for (const hang::Deadline deadline; !done && !deadline.Passed();) {
         QApplication::processEvents();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -934,7 +935,7 @@ TEST(GranoWindow, ASlipLeftForTheMenuIsRefusedOnceTheMenuIsClosed)
     ASSERT_TRUE(frame.Start());
     frame.show();
     frame.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame, hang::kLimitMs));
     CPropPage1* page = frame.View()->DryPage();
     QLineEdit* mass = page->MassField(0);
     const QString kept = mass->text();
@@ -957,7 +958,7 @@ TEST(GranoWindow, ASlipLeftForTheMenuIsRefusedOnceTheMenuIsClosed)
         QTest::keyClick(target, Qt::Key_Escape);
         QTest::qWait(50);
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, hang::kLimitMs));
     QTest::qWait(100);
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told.front().contains(QStringLiteral("\"abc\""))) << told.front().toStdString();
@@ -1007,7 +1008,7 @@ TEST(GranoWindow, AnEntryDialogNeverReplacesAGradingAtOneKey)
             ASSERT_TRUE(frame.Start());
             frame.show();
             frame.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&frame, hang::kLimitMs));
             SievingPageModel& page = frame.View()->ModePage();
             ASSERT_TRUE(page.HoldsMasses());
             const auto masses = page.Masses;

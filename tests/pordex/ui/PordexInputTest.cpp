@@ -1,5 +1,6 @@
 // pordex's names show what the catalogue stores: foreign characters and the characters its
 // rows cannot hold appear as they will be written, and a typed sieve name keeps its case.
+#include "tests/support/HangLimit.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
@@ -290,7 +291,7 @@ TEST(PordexInput, NoDialogOpensOverARefusedPrice)
         definition.SetValues(DefinitionValues::ForNew({2026, 12, 12}));
         UnwantedDialogs opened(&definition);
         QTimer::singleShot(0, [&] {
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&definition));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&definition, hang::kLimitMs));
             auto* price = qobject_cast<QLineEdit*>(ControlIds::Find(&definition, 1305));
             ASSERT_NE(price, nullptr);
             const QString kept = price->text();
@@ -301,7 +302,7 @@ TEST(PordexInput, NoDialogOpensOverARefusedPrice)
                 QTest::keyClick(price, Qt::Key_V, Qt::AltModifier);
             else
                 QTest::mouseClick(ButtonOf(&definition, way.button), Qt::LeftButton);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.Calls().empty(); }, 2000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.Calls().empty(); }, hang::kLimitMs));
             QTest::qWait(300);
             EXPECT_EQ(opened.Count(), 0);
             ASSERT_EQ(messages.Calls().size(), 1u);

@@ -1,3 +1,4 @@
+#include "tests/support/HangLimit.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
@@ -107,7 +108,7 @@ TEST(SecondaryTestDialogs, ASlipInANumberFieldIsRefusedAndTheFieldKeepsItsValue)
                 auto* ok = qobject_cast<QPushButton*>(ControlIds::Find(dialog, IDOK));
                 before = edit->text();
                 if (go != Go::Click) {
-                    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+                    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog, hang::kLimitMs));
                     edit->setFocus();
                 }
                 edit->selectAll();

@@ -4,6 +4,7 @@
 // a copy of the sample data folder beside it), its own per-user folders, offscreen, and every
 // wait bounded so that no test can hang.
 
+#include "tests/support/HangLimit.h"
 #include "tests/support/SampleData.h"
 
 #include <gtest/gtest.h>
@@ -125,7 +126,7 @@ public:
     bool Started() const { return m_pid > 0; }
 
     // The exit code, or -1 when the program did not end in time (it is killed then).
-    int WaitForExit(std::chrono::seconds limit = std::chrono::seconds(60))
+    int WaitForExit(std::chrono::seconds limit = hang::kLimit)
     {
         // Without a child, waitpid and kill of pid -1 would reach every process of the user.
         if (m_pid <= 0)
@@ -203,7 +204,7 @@ inline ScriptRun RunScript(const TrelmoInstallation& inst, const std::filesystem
 
 // Waits until the condition holds; false when it did not within the limit.
 template <class Condition>
-bool WaitUntil(Condition condition, std::chrono::seconds limit = std::chrono::seconds(60))
+bool WaitUntil(Condition condition, std::chrono::seconds limit = hang::kLimit)
 {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < end) {

@@ -2,12 +2,16 @@
 // the user changes its source: a store that lost a record's line is read, listed and saved by
 // start after start as the main program does, and every other field of the record stays as it
 // was before the damage. An edit that empties a source rebuilds what is made of it.
+#include "common/AppSettings.h"
 #include "common/StringTool.h"
+#include "common/platform/RecordingDeviceContext.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/SampleData.h"
 #include "trelmo/records/CustomerMap.h"
 #include "trelmo/records/RecordStore.h"
 #include "trelmo/records/Versuch.h"
+#include "trelmo/report/DruckSeite.h"
+#include "trelmo/report/PrintPages.h"
 #include "trelmo/shell/MainProgramState.h"
 #include "trelmo/shell/QaloDoc.h"
 #include "trelmo/shell/RawRecordText.h"
@@ -19,6 +23,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -119,6 +124,60 @@ std::string Difference(const std::map<std::string, Fields>& got, const std::map<
     return got.size() == before.size() ? std::string() : "other records than before";
 }
 
+// The records the list holds at a start, copied before it saves them, by test number.
+std::map<std::string, CVersuch> Held(const fs::path& folder, const std::vector<std::string>& numbers)
+{
+    std::map<std::string, CVersuch> held;
+    Start(folder, [&](CRecordList& list) {
+        for (int r = 0; r < list.Count(); ++r) {
+            const std::string number(list.Record(r)->KnownTestNumber());
+            if (std::find(numbers.begin(), numbers.end(), number) != numbers.end())
+                held[number] = *list.Record(r);
+        }
+    });
+    return held;
+}
+
+// The header of every page of the record that carries one (all but the ballast test page Y),
+// as drawn: each entry the texts drawn one after another on one line ("Prüfart: | Werkseigene
+// Produktionskontrolle"), from the page's top down to the line of the header's last label,
+// which ends it.
+std::vector<std::string> PageHeaders(const CVersuch& record)
+{
+    const std::string letters = PageLettersOf(record);
+    std::vector<std::string> entries;
+    for (std::size_t n = 0; n < letters.size(); ++n) {
+        if (letters[n] == 'Y')
+            continue;
+        AppSettings settings;
+        CDruckSeite page;
+        page.SetSettings(&settings);
+        page.Init(&record, static_cast<int>(n) + 1);
+        RecordingDeviceContext dc;
+        page.PrintPage(dc, Rect{1200, -300, 19400, -27700});
+        const DcRecord* last = dc.FindText(letters[n] == 'X' ? "Protokoll- lfd.Nr./Jahr:" : "Entnahme am:");
+        if (last == nullptr) {
+            ADD_FAILURE() << "page " << letters[n] << " has no header";
+            continue;
+        }
+        entries.push_back(std::string("page ") + letters[n]);
+        const int bottom = last->points[0].y;
+        int lineY = 1;
+        for (const DcRecord& r : dc.Records()) {
+            if (r.kind != DcRecordKind::TextOut || r.points.empty() || r.points[0].y < bottom)
+                continue;
+            if (lineY == bottom && r.points[0].y != bottom)
+                break;
+            if (r.points[0].y == lineY)
+                entries.back() += " | " + r.text;
+            else
+                entries.push_back(r.text);
+            lineY = r.points[0].y;
+        }
+    }
+    return entries;
+}
+
 class DerivedTextsAtStart : public ::testing::Test
 {
 protected:
@@ -133,6 +192,16 @@ protected:
         m_before = Stored(m_folder.Path());
         for (const char* number : kDamaged)
             m_ids.push_back(IdOf(m_before, number));
+    }
+
+    // The sample folder as saved, copied into folder with line n of the records ids lost.
+    void CopyWithoutLine(const ShellTestFolder& folder, const std::vector<std::string>& ids, int n) const
+    {
+        fs::copy(m_folder.Path(), folder.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        std::string damaged = m_store;
+        for (const std::string& id : ids)
+            damaged = WithoutLine(damaged, id, n);
+        ShellTestFolder::Put(folder / "data.db", damaged);
     }
 
     ShellTestFolder m_folder;
@@ -152,11 +221,7 @@ TEST_F(DerivedTextsAtStart, ARecordThatLostALineKeepsEveryOtherFieldStartAfterSt
     for (int n = 0; n < CVersuch::FieldCount; ++n) {
         SCOPED_TRACE("line " + std::to_string(n));
         ShellTestFolder folder;
-        fs::copy(m_folder.Path(), folder.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        std::string damaged = m_store;
-        for (const std::string& id : m_ids)
-            damaged = WithoutLine(damaged, id, n);
-        ShellTestFolder::Put(folder / "data.db", damaged);
+        CopyWithoutLine(folder, m_ids, n);
 
         RecordingMessageBox boxes;
         for (int start = 1; start <= 3; ++start) {
@@ -233,4 +298,63 @@ TEST_F(DerivedTextsAtStart, AnEditRebuildsTheTextsOfTheSourceItChanged)
         Start(m_folder.Path());
     }
     EXPECT_EQ(boxes.Calls().size(), 1u);
+}
+
+// A record read without its basic data, material line or material copy prints, three starts
+// later, the page headers it printed before: the test kind, standard and material texts kept
+// of the lost line, and the railway ballast still on its own pages. Nothing keeps who tested
+// and who took the sample, nor the ballast's sampling details: a record without its basic data
+// leaves those empty.
+TEST_F(DerivedTextsAtStart, ADamagedRecordPrintsThePageHeadersItPrintedBefore)
+{
+    // Recycled material, armourstone, recycled railway ballast, new railway ballast.
+    const std::vector<std::string> numbers = {"12-3-25024", "12-3-25012", "12-3-26016", "12-3-25034"};
+    const std::set<std::string> unkeptOnPageA = {"geprüft durch:", "Entnahme durch:"};
+    const std::set<std::string> unkeptOnPageX = {"Prüfart:",
+                                                 "geprüft durch:",
+                                                 "Entnahmestelle:",
+                                                 "Entnahme durch:",
+                                                 "Witterung bei Probenahme:",
+                                                 "Sprenghaufwerk-Nr.:",
+                                                 "Protokoll- lfd.Nr./Jahr:"};
+    std::vector<std::string> ids;
+    for (const std::string& number : numbers)
+        ids.push_back(IdOf(m_before, number));
+    const std::map<std::string, CVersuch> before = Held(m_folder.Path(), numbers);
+    ASSERT_EQ(before.size(), numbers.size());
+    ASSERT_EQ(PageLettersOf(before.at("12-3-26016")), "XY");
+
+    for (const int lost : {Fld::Basic, Fld::MaterialLine, Fld::MaterialRecord}) {
+        SCOPED_TRACE("line " + std::to_string(lost));
+        ShellTestFolder folder;
+        CopyWithoutLine(folder, ids, lost);
+        RecordingMessageBox boxes;
+        Start(folder.Path());
+        Start(folder.Path());
+        const std::map<std::string, CVersuch> third = Held(folder.Path(), numbers);
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        ASSERT_EQ(third.size(), numbers.size());
+
+        for (const std::string& number : numbers) {
+            SCOPED_TRACE(number);
+            const CVersuch& record = third.at(number);
+            EXPECT_TRUE(record.GetField(lost).empty());
+            EXPECT_EQ(PageLettersOf(record), PageLettersOf(before.at(number)));
+            EXPECT_EQ(record.IsGleisschotterNeu(), before.at(number).IsGleisschotterNeu());
+            EXPECT_EQ(record.IsGleisschotterRC(), before.at(number).IsGleisschotterRC());
+            const std::vector<std::string> was = PageHeaders(before.at(number));
+            const std::vector<std::string> now = PageHeaders(record);
+            EXPECT_EQ(now.size(), was.size()) << ::testing::PrintToString(now);
+            const std::set<std::string>* unkept = nullptr;
+            for (size_t i = 0; i < std::min(was.size(), now.size()); ++i) {
+                if (was[i].rfind("page ", 0) == 0)
+                    unkept = was[i] == "page X" ? &unkeptOnPageX : &unkeptOnPageA;
+                const std::string label = was[i].substr(0, was[i].find(" | "));
+                if (lost == Fld::Basic && unkept->count(label) != 0)
+                    EXPECT_EQ(now[i].substr(0, now[i].find(" | ")), label);
+                else
+                    EXPECT_EQ(now[i], was[i]);
+            }
+        }
+    }
 }

@@ -1,4 +1,5 @@
 #include "common/ProductVersion.h"
+#include "common/QaloApp.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "trelmo/shell/MainProgramState.h"
 #include "trelmo/shell/PlantIdentity.h"
@@ -146,6 +147,17 @@ TEST(MainProgramState, GranoGuard)
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].text, "Beenden Sie bitte zuerst das Kornsummenlinienprogramm!");
     EXPECT_EQ(boxes.Calls()[0].flags & MsgIconMask, unsigned(MsgIconWarning));
+    EXPECT_EQ(boxes.Calls()[0].caption, "qalo Reader") << "no application object: the reader's name";
+
+    // Each edition's boxes carry its own name: the plant's edition is no reader.
+    for (const bool editGranted : {true, false}) {
+        CQaloApp app;
+        app.Permission.EditGranted = editGranted;
+        boxes.Clear();
+        EXPECT_TRUE(WarnIfGranoRunning());
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].caption, editGranted ? "qalo" : "qalo Reader");
+    }
     MainState().GranoRunning = false;
 }
 

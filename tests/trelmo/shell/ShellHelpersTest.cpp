@@ -1,4 +1,5 @@
 #include "common/kurve/RequirementToken.h"
+#include "tests/support/HangLimit.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "trelmo/shell/ExternalPrograms.h"
 #include "trelmo/shell/ShellHelpers.h"
@@ -64,7 +65,7 @@ std::filesystem::path ArgumentRecorder(const ShellTestFolder& folder)
 
 std::string WaitForOutput(const ShellTestFolder& folder)
 {
-    for (int i = 0; i < 500 && !std::filesystem::exists(folder / "out.txt"); ++i)
+    for (const hang::Deadline deadline; !std::filesystem::exists(folder / "out.txt") && !deadline.Passed();)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     const std::string text = ShellTestFolder::Get(folder / "out.txt");
     std::filesystem::remove(folder / "out.txt");
@@ -95,7 +96,7 @@ TEST(ExternalPrograms, ArgumentsReachTheProgram)
     EXPECT_TRUE(boxes.Calls().empty());
 
     // Ended programs are reaped, not left as zombies.
-    for (int i = 0; i < 500 && IsStartedProgramRunning(pid); ++i)
+    for (const hang::Deadline deadline; IsStartedProgramRunning(pid) && !deadline.Passed();)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_FALSE(IsStartedProgramRunning(pid));
 }

@@ -3,6 +3,7 @@
 // saves its picture there.
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
+#include "tests/support/HangLimit.h"
 #include "tests/support/UiTestApp.h"
 #include "trelmo/ui/ArchivierenDlg.h"
 #include "trelmo/ui/ArchivierungsProtokollDlg.h"
@@ -23,7 +24,7 @@ void Settle(const CArchiveChoiceDlg* dialog = nullptr)
 {
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 30 || (dialog && dialog->LinkPending() && clock.elapsed() < 5000))
+    while (clock.elapsed() < 30 || (dialog && dialog->LinkPending() && clock.elapsed() < hang::kLimitMs))
         QApplication::processEvents();
 }
 

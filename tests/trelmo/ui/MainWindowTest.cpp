@@ -621,10 +621,10 @@ TEST_F(MainWindowTest, CopyDataReportEndsTheSieveAnalysisMark)
         CopyDataStatus status = CopyDataStatus::Failed;
         std::atomic<bool> sent{false};
         std::thread sender([&] {
-            status = CopyDataSender::Send(kInactiveMainTitle, "GESPEICHERT", nullptr, 3000);
+            status = CopyDataSender::Send(kInactiveMainTitle, "GESPEICHERT", nullptr, hang::kLimitMs);
             sent = true;
         });
-        for (int i = 0; i < 300 && !sent; ++i)
+        for (const hang::Deadline deadline; !sent && !deadline.Passed();)
             Settle();
         sender.join();
         EXPECT_EQ(status, CopyDataStatus::Refused);
@@ -640,8 +640,8 @@ TEST_F(MainWindowTest, CopyDataReportEndsTheSieveAnalysisMark)
         Settle();
         std::string error;
         CopyDataStatus status = CopyDataStatus::Failed;
-        std::thread sender([&] { status = CopyDataSender::Send(kInactiveMainTitle, report, &error, 3000); });
-        for (int i = 0; i < 300 && MainState().GranoRunning; ++i)
+        std::thread sender([&] { status = CopyDataSender::Send(kInactiveMainTitle, report, &error, hang::kLimitMs); });
+        for (const hang::Deadline deadline; MainState().GranoRunning && !deadline.Passed();)
             Settle();
         sender.join();
         EXPECT_EQ(status, CopyDataStatus::Delivered) << error;

@@ -4,6 +4,7 @@
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
 #include "common/ui/TypedNumberField.h"
+#include "tests/support/HangLimit.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/trelmo/ui/SampleDataWindow.h"
 #include "tests/trelmo/ui/SampleEditors.h"
@@ -38,7 +39,7 @@ enum class Go { ClickOk, Return, KeypadEnter };
 // the keypad's Enter pressed in the field: the refusal is told once, the field keeps its value, the editor stays.
 void GoAheadWithASlip(QDialog& dialog, Go go, RecordingMessageBox& messages)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, hang::kLimitMs));
     QLineEdit* field = FirstNumberField(dialog);
     ASSERT_NE(field, nullptr) << "no number field";
     auto* ok = qobject_cast<QPushButton*>(ControlIds::Find(&dialog, IDOK));
@@ -120,7 +121,7 @@ TEST_F(RefusedEntryTest, NoButtonOfAnEditorGoesAheadWithARefusedEntry)
         SelectNumber(c.editor.number);
         const std::string before = StoreBytes();
         EXPECT_TRUE(OpenEditor(*dispatch, c.editor, [&](QDialog& dialog) {
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, hang::kLimitMs));
             auto* button = qobject_cast<QPushButton*>(ControlIds::Find(&dialog, c.button));
             auto* slip = qobject_cast<QLineEdit*>(ControlIds::Find(&dialog, c.slip));
             ASSERT_TRUE(button && button->isVisible() && button->isEnabled());
@@ -141,7 +142,7 @@ TEST_F(RefusedEntryTest, NoButtonOfAnEditorGoesAheadWithARefusedEntry)
             QTest::keyClicks(slip, QStringLiteral("abc"));
             messages.Clear();
             QTest::mouseClick(button, Qt::LeftButton);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.Calls().empty(); }, 2000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.Calls().empty(); }, hang::kLimitMs));
             QTest::qWait(100);
             EXPECT_TRUE(dialog.isVisible());
             ASSERT_EQ(messages.Calls().size(), 1u);

@@ -4,6 +4,7 @@
 // test must not inherit from the one before (program state, customers) reset and a runtime
 // folder of its own for the lock and the copy-data channel.
 #include "common/platform/FileIo.h"
+#include "tests/support/HangLimit.h"
 #include "tests/support/SampleData.h"
 #include "tests/support/StoredRecords.h"
 #include "tests/support/UiTestApp.h"

@@ -64,7 +64,7 @@ inline bool OpenEditor(CTestPartDispatch& dispatch, const SampleEditor& editor,
         button->click();
     });
     EXPECT_TRUE(dispatch.Open(editor.key));
-    for (int i = 0; i < 20 && !shown; ++i)
+    for (const hang::Deadline deadline; !shown && !deadline.Passed();)
         Settle();
     return shown;
 }

@@ -709,7 +709,7 @@ TEST_F(TestPartDispatchTest, OpeningEveryEditorLeavesTheLanguageFileAsShipped)
             });
             EXPECT_TRUE(dispatch->Open(c.key));
             Settle();
-            for (int i = 0; i < 20 && shown.empty(); ++i)
+            for (const hang::Deadline deadline; shown.empty() && !deadline.Passed();)
                 Settle();
             EXPECT_EQ(shown, std::string(c.dialog).empty() ? "CKornformSDMDlg" : c.dialog);
             EXPECT_FALSE(title.isEmpty() || title.startsWith('#')) << title.toStdString();

@@ -12,6 +12,7 @@
 #include "common/ui/CommandIds.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/PageSetupDlg.h"
+#include "tests/support/HangLimit.h"
 #include "tests/support/LanguageTestFolder.h"
 #include "tests/support/PdfSheets.h"
 #include "tests/support/PdfText.h"
@@ -663,13 +664,13 @@ TEST(ZelkWindow, APriceStillBeingTypedIsSavedEveryWay)
         Window w;
         w.View()->AskDesignation = [](QString&) { return int(QDialog::Accepted); };
         w.frame->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w.frame.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.frame.get(), hang::kLimitMs));
         QLineEdit* price = w.View()->SharePage(0)->PriceEdit(1);
         price->setFocus();
         price->selectAll();
         QTest::keyClicks(price, QStringLiteral("7,5"));
         save(*w.frame, price);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.session.IsModified(); }, 2000)) << "not saved";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.session.IsModified(); }, hang::kLimitMs)) << "not saved";
         EXPECT_EQ(w.session.Mix().materials[1].price, "7.50");
         // The mix goes to a file of its own, named after it.
         int written = 0;

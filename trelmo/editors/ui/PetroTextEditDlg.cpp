@@ -15,8 +15,9 @@ const char* const kGroupTexts[5] = {
     "A: Kreide u. kreidekrusteführende Flinte",
     "A: poröse Kalk- und Mergelsteine",
     "A: gering verfestigte Ton-, Schluff- u. Sandsteine\n     u. andere quellfähige anorganische Bestandteile",
-    "B: im alkalischen Milieu lösliche anorganische\n     Bestandteile u. gering verfestigte\n     (oxydische) "
-    "Eisenverbindungen",
+    // One text, split only to fit the line: the parentheses tell the compiler so.
+    ("B: im alkalischen Milieu lösliche anorganische\n     Bestandteile u. gering verfestigte\n     (oxydische) "
+     "Eisenverbindungen"),
     "C: quellfähige, organische Bestandteile",
 };
 } // namespace

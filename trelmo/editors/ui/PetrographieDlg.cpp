@@ -24,8 +24,9 @@ const char* const kRowLabels[8] = {
     "A2: poröse Kalk- und Mergelsteine",
     "A3: gering verfestigte Ton-, Schluff- u. Sandsteine\n     u. andere quellfähige anorganische Bestandteile",
     "Summe A: ungeeignete Bestandteile",
-    "B: im alkalischen Milieu lösliche anorganische\n     Bestandteile u. gering verfestigte\n     (oxydische) "
-    "Eisenverbindungen",
+    // One text, split only to fit the line: the parentheses tell the compiler so.
+    ("B: im alkalischen Milieu lösliche anorganische\n     Bestandteile u. gering verfestigte\n     (oxydische) "
+     "Eisenverbindungen"),
     "C: quellfähige, organische Bestandteile",
 };
 // The row of each description (A1, A2, A3, B, C) and the row of each judged group.

@@ -6,6 +6,7 @@
 #include "common/ui/QlGridCtrl.h"
 #include "common/ui/QtMessageBoxHandler.h"
 #include "common/StringTool.h"
+#include "tests/support/HangLimit.h"
 #include "tests/support/UserInput.h"
 #include "tests/trelmo/editors/ui/EditorDialogDriver.h"
 #include "trelmo/editors/WbsMassModel.h"
@@ -306,7 +307,7 @@ TEST(WbsSheetsTest, ARefusedShapeCellIsToldOnceTheCellIsClosed)
                                                 {"click on another cell", End::OtherCell},
                                                 {"click on OK", End::OkClick}};
     QTimer::singleShot(0, &sheet, [&] {
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet, hang::kLimitMs));
         Tabs(sheet)->setCurrentWidget(sheet.ShapePage());
         CQlGridCtrl* grid = sheet.ShapePage()->Grid();
         QTest::qWait(50);
@@ -353,7 +354,7 @@ TEST(WbsSheetsTest, ARefusedShapeCellIsToldOnceTheCellIsClosed)
                     QTest::mouseClick(qobject_cast<QPushButton*>(ControlIds::Find(&sheet, IDOK)), Qt::LeftButton);
                     break;
                 }
-                EXPECT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, 2000));
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, hang::kLimitMs));
                 QTest::qWait(100);
                 ASSERT_EQ(told.size(), 1) << answer.Joined();
                 EXPECT_TRUE(told.front().contains(QString::fromUtf8("\"Stein-Nr. 1 \u2013 Länge [cm]\"")))
@@ -369,7 +370,7 @@ TEST(WbsSheetsTest, ARefusedShapeCellIsToldOnceTheCellIsClosed)
                 if (QWidget* open = QApplication::focusWidget(); open && open->parentWidget() == grid->viewport())
                     QTest::keyClick(open, Qt::Key_Escape);
                 sheet.activateWindow();
-                ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet, hang::kLimitMs));
             }
         }
         answer.Clear();
