@@ -8,6 +8,7 @@
 #include "common/platform/FileIo.h"
 #include "common/platform/FileOps.h"
 #include "common/platform/FileSystem.h"
+#include "common/ProgramWordTextIds.h"
 
 #include <algorithm>
 #include <cctype>
@@ -145,8 +146,9 @@ bool StatBrowser::MoveFile(const std::filesystem::path& file, const std::filesys
     } else {
         reason = WriteFailureReason(errno);
     }
-    message = "FEHLER:\n" + TranslatedText(7290, "Folgende Datei konnte nicht verschoben werden:") + "\n"
-        + file.string() + "\n" + target.string() + (reason.empty() ? "" : "\n" + reason);
+    message = TranslatedText(kTextErrorCaption, "FEHLER") + ":\n"
+        + TranslatedText(7290, "Folgende Datei konnte nicht verschoben werden:") + "\n" + file.string() + "\n"
+        + target.string() + (reason.empty() ? "" : "\n" + reason);
     return false;
 }
 
@@ -155,8 +157,9 @@ bool StatBrowser::DeleteFile(const std::filesystem::path& file, std::string& mes
     if (FileOps::System().Remove(file.string()) == 0)
         return true;
     const int err = errno;
-    message = "FEHLER:\n" + TranslatedText(7289, "Folgende Datei konnte nicht gelöscht werden:") + "\n" + file.string()
-        + "\n" + WriteFailureReason(err);
+    message = TranslatedText(kTextErrorCaption, "FEHLER") + ":\n"
+        + TranslatedText(7289, "Folgende Datei konnte nicht gelöscht werden:") + "\n" + file.string() + "\n"
+        + WriteFailureReason(err);
     return false;
 }
 

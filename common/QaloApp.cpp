@@ -10,6 +10,7 @@
 #include "common/platform/MessageBoxHandler.h"
 #include "common/platform/ProfileFile.h"
 #include "common/platform/SystemInfo.h"
+#include "common/ProgramWordTextIds.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -184,7 +185,8 @@ bool CQaloApp::ResolveDataFolder(AppSettings& settings)
 {
     std::filesystem::path programFolder;
     if (!GetExeFolder(programFolder)) {
-        ShowMessage("Der Programmordner kann nicht ermittelt werden.", "qalo", MsgOk | MsgIconError);
+        ShowMessage(TranslatedText(kTextNoProgramFolder, "Der Programmordner kann nicht ermittelt werden."), "qalo",
+                    MsgOk | MsgIconError);
         return false;
     }
     const std::filesystem::path pointerFile = programFolder / "datapfad.dat";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // The texts the programs write into records and data files and show or print again: labels of
@@ -23,6 +24,22 @@ struct StoredText
     // In the page's language (German when reports print in German).
     std::string Printed() const;
 };
+
+// A stored word as a window shows it: one of `words` stored in German shows in the current
+// language, anything else (a name typed by the user) as stored.
+std::string ShownWord(const std::string& stored, const StoredText* const* words, std::size_t count);
+// What to store for a shown word: the German of the program word it shows, else as typed.
+std::string StoredWord(const std::string& shown, const StoredText* const* words, std::size_t count);
+template <std::size_t N>
+std::string ShownWord(const std::string& stored, const StoredText* const (&words)[N])
+{
+    return ShownWord(stored, words, N);
+}
+template <std::size_t N>
+std::string StoredWord(const std::string& shown, const StoredText* const (&words)[N])
+{
+    return StoredWord(shown, words, N);
+}
 
 // Labels of the report lines the editors store (a line's first item).
 inline constexpr StoredText kTextWaterContentLabel{5180, "Wassergehalt", " [%]:"};
@@ -83,6 +100,44 @@ inline constexpr StoredText kTextBadShapeByMass{20806, "Schlecht geformt in kg"}
 inline constexpr StoredText kTextBadShapeByCount{20807, "Schlecht geformt Anzahl"};
 inline constexpr StoredText kTextShapeDeclared{21440, "LT angegeben"};
 
+// The constituents a railway ballast's purity test starts with (stored in German).
+inline constexpr StoredText kTextPurityOrganic{23200, "organische Verunreinigung"};
+inline constexpr StoredText kTextPurityMarly{23201, "mergelige Bestandteile"};
+inline constexpr StoredText kTextPurityClayey{23202, "tonige Bestandteile"};
+inline constexpr StoredText kTextPurityFerrous{23203, "eisenhaltiges Gestein"};
+inline constexpr StoredText kTextPuritySunburn{23204, "'Sonnenbrand (SB)'-Gestein"};
+inline constexpr StoredText kTextPurityWeakEdge{23205, "minderfestes Rand- und Kontaktgestein"};
+inline constexpr StoredText kTextPurityWeatheredEdge{23206, "verwittertes Rand- und Kontaktgestein"};
+inline constexpr const StoredText* kPurityPresets[] = {
+    &kTextPurityOrganic, &kTextPurityMarly,    &kTextPurityClayey,        &kTextPurityFerrous,
+    &kTextPuritySunburn, &kTextPurityWeakEdge, &kTextPurityWeatheredEdge,
+};
+
+// Names of sieve requirements the programs write: the built-in railway-ballast definitions
+// rows and pordex's default names. A graded record stores them with ": " before its values.
+inline constexpr StoredText kTextBallastUndersize{23210, "Unterkorn (GS)", ": "};
+inline constexpr StoredText kTextBallastSplitSieve{23211, "Kornscheide (GS)", ": "};
+inline constexpr StoredText kTextBallastOversize{23212, "Überkorn (GS)", ": "};
+inline constexpr StoredText kTextBallastIntermediate0{23213, "0. Zwischensieb (GS)", ": "};
+inline constexpr StoredText kTextBallastIntermediate1{23214, "1. Zwischensieb (GS)", ": "};
+inline constexpr StoredText kTextBallastIntermediate2{23215, "2. Zwischensieb (GS)", ": "};
+inline constexpr StoredText kTextBallastIntermediate3{23216, "3. Zwischensieb (GS)", ": "};
+inline constexpr StoredText kTextBallastIntermediate4{23217, "4. Zwischensieb (GS)", ": "};
+inline constexpr StoredText kTextOversize{23218, "Überkorn", ": "};
+inline constexpr StoredText kTextUndersize{23219, "Unterkorn", ": "};
+inline constexpr const StoredText* kRequirementNames[] = {
+    &kTextBallastUndersize,
+    &kTextBallastSplitSieve,
+    &kTextBallastOversize,
+    &kTextBallastIntermediate0,
+    &kTextBallastIntermediate1,
+    &kTextBallastIntermediate2,
+    &kTextBallastIntermediate3,
+    &kTextBallastIntermediate4,
+    &kTextOversize,
+    &kTextUndersize,
+};
+
 // Texts the main program writes into a statistics file for brenlo to show.
 inline constexpr StoredText kTextSelfMonitoring{5182, "Eigenüberwachung"};
 inline constexpr StoredText kTextSiteDelivered{5183, "Baustellenüberwachung / Lieferzustand"};
@@ -90,7 +145,8 @@ inline constexpr StoredText kTextSiteBuiltIn{5184, "Baustellenüberwachung / ein
 inline constexpr StoredText kTextSievingWet{5401, "Nass"};
 inline constexpr StoredText kTextSievingDry{5402, "Trocken"};
 
-// The labels a stored result or characteristic line may carry, in the order they are matched.
+// The labels a stored result or characteristic line may carry, in the order they are matched
+// (then the requirement names above).
 inline constexpr const StoredText* kStoredLabels[] = {
     &kTextWaterContentLabel, &kTextShapeLabel,     &kTextShapeFractionLabel,
     &kTextShapeIndexLabel,   &kTextFlakinessLabel, &kTextFlowReportLabel,
@@ -98,7 +154,8 @@ inline constexpr const StoredText* kStoredLabels[] = {
     &kTextShareTUS,          &kTextShareGX,
 };
 
-// Every other stored text: choices, verdicts, the words of composed notes and the unit.
+// Every other stored text: choices, verdicts, the words of composed notes and the unit (and
+// the purity presets above).
 inline constexpr const StoredText* kStoredWords[] = {
     &kTextNoteRequired,
     &kTextNoteNot,

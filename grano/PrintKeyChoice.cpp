@@ -1,4 +1,5 @@
 #include "grano/PrintKeyChoice.h"
+#include "common/StoredText.h"
 
 const std::vector<PrintKeyChoice::Row>& PrintKeyChoice::Rows()
 {
@@ -15,8 +16,8 @@ const std::vector<PrintKeyChoice::Row>& PrintKeyChoice::Rows()
         {"d50 ", "d50 "},
         {"d60 ", "d60 "},
         {"d85 ", "d85 "},
-        {"Bodengruppe", "Bodengruppe"},
-        {"Kziffer", "Körnungsziffer"},
+        {"Bodengruppe", kTextSoilGroup.german},
+        {"Kziffer", kTextGradingNumber.german},
     };
     return rows;
 }

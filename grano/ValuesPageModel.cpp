@@ -120,7 +120,7 @@ void ValuesPageModel::Impl::CheckRequirements()
         int line = 0;
         if (!requirements.GetSieveRow(i, s1, s2, limit, name, retained, evaluate, text, line) || !evaluate)
             continue;
-        if (name.find("Kornscheide (GS)") != std::string::npos && limit == "0-5"
+        if (name.find(kTextBallastSplitSieve.german) != std::string::npos && limit == "0-5"
             && r.GetFieldPart(Fld::Basic, 1) != "1")
             limit = "0-3";
         const std::string limitText = FormatLimitText(limit);
@@ -168,7 +168,14 @@ void ValuesPageModel::Impl::CheckRequirements()
             }
         }
         (state == 2 ? met : notMet) += 1;
-        RequirementRow row{name, s2.empty() ? s1 : s1 + " - " + s2, measured, limitText, marker, state, text};
+        // A program's requirement name is stored in German and shown in the window's language.
+        RequirementRow row{ShownWord(name, kRequirementNames),
+                           s2.empty() ? s1 : s1 + " - " + s2,
+                           measured,
+                           limitText,
+                           marker,
+                           state,
+                           text};
         // Whole per cents beside sieves above 0.09 mm unless the record shows one decimal.
         if (!row.measured.empty() && x1 > 0.09 && dec == 0)
             row.measured = FormatDouble(ParseDouble(row.measured), 0);

@@ -8,3 +8,5 @@ inline constexpr int kTextPordexLargestShare = 21463;  // "max.", a composition 
 // The two value fields of a sieve requirement, named apart in a refusal.
 inline constexpr int kTextRequirementLower = 21464; // "Prozentwert, untere Grenze"
 inline constexpr int kTextRequirementValue = 21465; // "Prozentwert"
+// From the block 23200: a composition row refused for a constituent another row holds.
+inline constexpr int kTextPordexConstituentTwice = 23250; // "Der Bestandteil \"%1\" steht schon in Zeile %2."

@@ -39,11 +39,31 @@ RcZusItem RcZusItem::Parse(const std::string& item)
     return r;
 }
 
+int RcZusItem::StoredCount(const std::string& constituent) const
+{
+    int count = 0;
+    for (const std::string& stored : m_storedNames)
+        count += Constituent(stored) == constituent ? 1 : 0;
+    return count;
+}
+
 std::array<std::string, RcZusItem::Rows> RcZusItem::Relations() const
 {
     std::array<std::string, Rows> relations;
     std::array<bool, Rows> taken{};
+    std::array<bool, Rows> done{};
+    // A constituent stored once keeps its relation in the row it is stored in, so that the
+    // same name typed into another row takes nothing from it.
     for (std::size_t i = 0; i < Rows; ++i) {
+        const std::string name = Constituent(names[i]);
+        if (!name.empty() && Constituent(m_storedNames[i]) == name && StoredCount(name) == 1) {
+            taken[i] = done[i] = true;
+            relations[i] = m_storedRelations[i];
+        }
+    }
+    for (std::size_t i = 0; i < Rows; ++i) {
+        if (done[i])
+            continue;
         const std::string name = Constituent(names[i]);
         std::string relation;
         if (name.empty()) {
@@ -61,9 +81,41 @@ std::array<std::string, RcZusItem::Rows> RcZusItem::Relations() const
                 }
             }
         }
-        relations[i] = relation.empty() ? kLargest : relation;
+        relations[i] = relation;
+    }
+    for (std::string& relation : relations) {
+        if (relation.empty())
+            relation = kLargest;
     }
     return relations;
+}
+
+int RcZusItem::RowHolding(int row) const
+{
+    const std::string name = Constituent(names[static_cast<std::size_t>(row)]);
+    if (name.empty())
+        return -1;
+    // The row the constituent is stored in holds it; else the first that names it.
+    int holder = -1;
+    for (std::size_t k = 0; k < Rows; ++k) {
+        if (Constituent(names[k]) != name)
+            continue;
+        if (Constituent(m_storedNames[k]) == name) {
+            holder = static_cast<int>(k);
+            break;
+        }
+        if (holder < 0)
+            holder = static_cast<int>(k);
+    }
+    return holder == row ? -1 : holder;
+}
+
+std::string RcZusItem::ListedTwice(int row, int holder) const
+{
+    std::string text = TranslatedText(kTextPordexConstituentTwice, "Der Bestandteil \"%1\" steht schon in Zeile %2.");
+    CStringTool::FindReplace(text, "%1", Constituent(names[static_cast<std::size_t>(row)]), false);
+    CStringTool::FindReplace(text, "%2", std::to_string(holder + 1), false);
+    return text;
 }
 
 std::string RcZusItem::ShareLabel(int row) const

@@ -24,7 +24,15 @@ public:
     // What the window shows beside the row's value: "min." or "max.".
     std::string ShareLabel(int row) const;
 
+    // A definition holds each constituent once: the row that holds the constituent `row` names
+    // too (the row it is stored in, else the first to name it), or -1 when that is `row`.
+    int RowHolding(int row) const;
+    // The refusal of `row`, naming the row that holds its constituent.
+    std::string ListedTwice(int row, int holder) const;
+
 private:
+    int StoredCount(const std::string& constituent) const;
+
     // The rows as they were stored.
     std::array<std::string, Rows> m_storedNames;
     std::array<std::string, Rows> m_storedRelations;

@@ -2,6 +2,7 @@
 
 #include "common/NumberText.h"
 #include "common/TypedNumber.h"
+#include "common/StoredText.h"
 #include "common/StringTool.h"
 #include "common/Translate.h"
 
@@ -17,6 +18,11 @@ double ValueOrMinusOne(const std::string& text)
 }
 
 } // namespace
+
+std::string SieveRequirementForm::DefaultNames()
+{
+    return kTextOversize.Word() + "|" + kTextUndersize.Word();
+}
 
 const std::vector<std::string>& SieveRequirementForm::Relations()
 {
@@ -50,7 +56,8 @@ void SieveRequirementForm::Open(const std::string& row, const std::string& lineN
             value = limit.substr(dash + 1);
             m_relation = 4;
         }
-        name = r.name.empty() ? " " : r.name;
+        // A name the programs wrote is stored in German and shown in the window's language.
+        name = r.name.empty() ? " " : ShownWord(r.name, kRequirementNames);
         draw = r.draw;
         residue = r.residue;
         evaluate = r.evaluate;
@@ -117,7 +124,7 @@ bool SieveRequirementForm::Finish(std::string& row, std::string& lineNames, std:
     SieveRequirementRow r;
     r.sieve1 = sieve1;
     r.limit = m_relation == 4 ? lower + "-" + value : value + "_" + (m_relation >= 0 ? kCodes[m_relation] : "");
-    r.name = name;
+    r.name = StoredWord(name, kRequirementNames);
     r.draw = draw;
     // A second sieve leaves no choice: the share between them is a passing.
     r.residue = residue && sieve2.empty() && m_relation != 5;

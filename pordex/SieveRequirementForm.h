@@ -14,6 +14,9 @@ public:
     // The relation list as offered: "<", "<=", ">", ">=", "-", "=".
     static const std::vector<std::string>& Relations();
 
+    // The names offered before the user has typed any, in the window's language.
+    static std::string DefaultNames();
+
     // Opens on a row ("" for a new one) and the definition's line names.
     void Open(const std::string& row, const std::string& lineNames);
 

@@ -1,6 +1,7 @@
 #include "common/kurve/BuiltInMaterials.h"
 
 #include "common/Numbers.h"
+#include "common/StoredText.h"
 #include "common/StringTool.h"
 
 #include <cstdio>
@@ -16,16 +17,30 @@ const char* const kEdition2 = "*2* DBS 918 061";
 const char* const kWetTower = "0.063 0.5 22.4 31.5 40.0 50.0 63.0 80.0";
 const char* const kDryTower = "0.5 22.4 31.5 40.0 50.0 63.0 80.0";
 
-const char* const kBallastRows[] = {
-    "0.063|1.0_LE|0.063 (GS)|1||1||",        "22.4|0-5|Kornscheide (GS)|1||1||",
-    "31.5|1-25|Überkorn (GS)|1||1||",        "40|30-65|0. Zwischensieb (GS)|1||1||",
-    "50|65-99|1. Zwischensieb (GS)|1||1||",  "63|97-99|2. Zwischensieb (GS)|1||1||",
-    "80|100_EQ|3. Zwischensieb (GS)|1||1||", "31.5|50_GE|4. Zwischensieb (GS)|1|1|1||63",
+// The requirement rows of the railway-ballast definitions; their names are stored in German.
+struct BallastRow
+{
+    const char* sieveAndLimit;
+    const char* name;
+    const char* rest = "|1||1||";
+
+    std::string Text() const { return std::string(sieveAndLimit) + "|" + name + rest; }
 };
-const char* const kDryFirstRow = "0.5|1.0_LE|Unterkorn (GS)|1||1||";
-const char* const kSpecialFirstRow = "0.063|0.5_LE|0.063 (GS)|1||1||";
-const char* const kEdition2Row5 = "50|65-100|1. Zwischensieb (GS)|1||1||";
-const char* const kEdition2Row6 = "63|97-100|2. Zwischensieb (GS)|1||1||";
+
+const BallastRow kBallastRows[] = {
+    {"0.063|1.0_LE", "0.063 (GS)"},
+    {"22.4|0-5", kTextBallastSplitSieve.german},
+    {"31.5|1-25", kTextBallastOversize.german},
+    {"40|30-65", kTextBallastIntermediate0.german},
+    {"50|65-99", kTextBallastIntermediate1.german},
+    {"63|97-99", kTextBallastIntermediate2.german},
+    {"80|100_EQ", kTextBallastIntermediate3.german},
+    {"31.5|50_GE", kTextBallastIntermediate4.german, "|1|1|1||63"},
+};
+const BallastRow kDryFirstRow{"0.5|1.0_LE", kTextBallastUndersize.german};
+const BallastRow kSpecialFirstRow{"0.063|0.5_LE", "0.063 (GS)"};
+const BallastRow kEdition2Row5{"50|65-100", kTextBallastIntermediate1.german};
+const BallastRow kEdition2Row6{"63|97-100", kTextBallastIntermediate2.german};
 
 const char* const kNewBallastTests = "[VA_GS_KORNFORM|5-30][VA_GS_LAENGER100|6_LE][VA_GS_WASSER|0,5_LE]"
                                      "[VA_GS_KRISTALL|3,0_LT_D|22.4][VA_GS_REINHEIT|1.0_LE][VA_GS_PLATTIGKEIT|0-35]";
@@ -60,7 +75,7 @@ std::string BallastLine(const std::string& id, const std::string& name, bool rec
 
     std::string rows;
     for (int i = 0; i < 8; ++i) {
-        std::string row = kBallastRows[i];
+        BallastRow row = kBallastRows[i];
         if (i == 0 && dry)
             row = kDryFirstRow;
         else if (i == 0 && Contains(name, "-bes.A."))
@@ -71,7 +86,7 @@ std::string BallastLine(const std::string& id, const std::string& name, bool rec
             row = kEdition2Row6;
         if (i > 0)
             rows += '@';
-        rows += row;
+        rows += row.Text();
     }
 
     std::string tests = recycled ? kRecycledBallastTests : kNewBallastTests;

@@ -1,6 +1,8 @@
 #include "common/kurve/DiaXLabels.h"
 
 #include "common/platform/MessageBoxHandler.h"
+#include "common/ProgramWordTextIds.h"
+#include "common/Translate.h"
 
 void DiaXLabels::BeginSetup()
 {
@@ -11,10 +13,11 @@ void DiaXLabels::BeginSetup()
 void DiaXLabels::Add(const DiaAchsenWert& label)
 {
     if (!m_setup) {
-        ShowMessage(
-            std::string(m_diagramName)
-                + "\n\nWARNUNG:\nSetXAchsenWert() darf nur NACH Create() \nund VOR zeichnen() aufgerufen werden",
-            std::string(), MsgOk | MsgIconError);
+        ShowMessage(std::string(m_diagramName) + "\n\n"
+                        + TranslatedText(
+                            kTextAxisLabelsTooEarly,
+                            "WARNUNG:\nSetXAchsenWert() darf nur NACH Create() \nund VOR zeichnen() aufgerufen werden"),
+                    std::string(), MsgOk | MsgIconError);
         return;
     }
     if (static_cast<int>(m_labels.size()) < kMaxLabels)

@@ -15,14 +15,12 @@
 #include "common/platform/DeviceContext.h"
 #include "common/platform/SelectionScope.h"
 #include "common/platform/MessageBoxHandler.h"
+#include "common/ProgramWordTextIds.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-const char* const kMarkerWarning =
-    "CLogDia\n\nWARNUNG:\nSetDreieck() darf nur NACH Create() \nund VOR zeichnen() aufgerufen werden";
 
 constexpr int kPenUnit = 20;
 constexpr int kMarkerCircleRadius = 100;
@@ -104,7 +102,11 @@ void CLogDia::SetXAchsenWert(double x, const std::string& text, const std::strin
 void CLogDia::SetDreieck(double x, double y, int lower, int size, int style, int notEvaluated, int lineNumber)
 {
     if (!m_labels.IsInSetup()) {
-        ShowMessage(kMarkerWarning, std::string(), MsgOk | MsgIconError);
+        ShowMessage("CLogDia\n\n"
+                        + TranslatedText(
+                            kTextMarkersTooEarly,
+                            "WARNUNG:\nSetDreieck() darf nur NACH Create() \nund VOR zeichnen() aufgerufen werden"),
+                    std::string(), MsgOk | MsgIconError);
         return;
     }
     if (static_cast<int>(m_markers.size()) >= kMaxMarkers)

@@ -171,6 +171,6 @@ QBoxLayout* CqlDialog::MakeOkCancelRow(const QString& okText, const QString& can
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     row->addWidget(MakeButton(IDOK, okText));
-    row->addWidget(MakeButton(IDCANCEL, cancelText));
+    row->addWidget(MakeButton(IDCANCEL, cancelText.isEmpty() ? QStringLiteral("Abbrechen") : cancelText));
     return row;
 }

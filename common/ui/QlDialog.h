@@ -59,8 +59,7 @@ public:
     // the default button, so Enter does nothing while it is disabled.
     QPushButton* MakeButton(int id, const QString& text);
     // Stretch, OK and Cancel, for the bottom of a dialog.
-    QBoxLayout* MakeOkCancelRow(const QString& okText = QStringLiteral("OK"),
-                                const QString& cancelText = QStringLiteral("Abbrechen"));
+    QBoxLayout* MakeOkCancelRow(const QString& okText = QStringLiteral("OK"), const QString& cancelText = QString());
 
     void setVisible(bool visible) override;
     // Escape and the close box end the dialog as Cancel does.

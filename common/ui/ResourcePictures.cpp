@@ -1,4 +1,6 @@
 #include "common/ui/ResourcePictures.h"
+#include "common/ProgramWordTextIds.h"
+#include "common/Translate.h"
 
 #include <QFont>
 #include <QImage>
@@ -51,7 +53,8 @@ QImage Splash()
     font.setBold(false);
     p.setFont(font);
     p.setPen(QColor(200, 210, 230));
-    p.drawText(QRect(0, 78, 321, 24), Qt::AlignCenter, QStringLiteral("Gesteinsprüfung"));
+    p.drawText(QRect(0, 78, 321, 24), Qt::AlignCenter,
+               QString::fromStdString(TranslatedText(kTextSplashSubtitle, "Gesteinsprüfung")));
     return image;
 }
 

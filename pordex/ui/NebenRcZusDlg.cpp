@@ -1,6 +1,7 @@
 #include "pordex/ui/NebenRcZusDlg.h"
 
 #include "common/NumberText.h"
+#include "common/platform/MessageBoxHandler.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/TextInputGuard.h"
 #include "common/ui/TypedNumberField.h"
@@ -45,6 +46,7 @@ CNebenRcZusDlg::CNebenRcZusDlg(const std::string& item, QWidget* parent)
         layout->addWidget(share, i + 1, 1);
         layout->addWidget(value, i + 1, 2);
         connect(name, &QLineEdit::textChanged, this, &CNebenRcZusDlg::ShowShareLabels);
+        connect(name, &QLineEdit::editingFinished, this, [this, i] { RefuseListedTwice(i); });
         CTypedNumberField::Attach(value);
         connect(value, &QLineEdit::editingFinished, this, [value] {
             if (CTypedNumberField::Take(value) && !value->text().trimmed().isEmpty())
@@ -62,6 +64,7 @@ bool CNebenRcZusDlg::OnInitDialog()
     for (std::size_t i = 0; i < RcZusItem::Rows; ++i) {
         m_names[i]->setText(ToQ(r.names[i]));
         m_values[i]->setText(ToQ(r.values[i]));
+        m_takenNames[i] = m_names[i]->text();
     }
     FitNames();
     ShowShareLabels();
@@ -85,6 +88,22 @@ void CNebenRcZusDlg::ShowShareLabels()
         m_shareLabels[i]->setText(ToQ(r.ShareLabel(static_cast<int>(i))));
 }
 
+bool CNebenRcZusDlg::RefuseListedTwice(int row)
+{
+    const auto k = static_cast<std::size_t>(row);
+    const RcZusItem r = Edited();
+    const int holder = r.RowHolding(row);
+    if (holder < 0) {
+        m_takenNames[k] = m_names[k]->text();
+        return false;
+    }
+    // Refused: the row gets back the name it had, and the constituent keeps its one row.
+    m_names[k]->setText(m_takenNames[k]);
+    ShowMessage(r.ListedTwice(row, holder), "pordex", MsgOk | MsgIconWarning);
+    m_names[k]->setFocus();
+    return true;
+}
+
 void CNebenRcZusDlg::FitNames()
 {
     // The constituents' names are long ("Beton, Betonprodukte, Mörtel"): the fields show the
@@ -104,6 +123,10 @@ void CNebenRcZusDlg::OnOK()
 {
     if (!CTypedNumberField::TakeAll(this))
         return;
+    for (int row = 0; row < RcZusItem::Rows; ++row) {
+        if (RefuseListedTwice(row))
+            return;
+    }
     m_item = Edited().Format();
     CNebenpruefungDlg::OnOK();
 }

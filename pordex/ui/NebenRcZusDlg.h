@@ -33,8 +33,12 @@ private:
     // Each row's "min." or "max." for the constituent its name now gives.
     void ShowShareLabels();
     RcZusItem Edited() const;
+    // A row naming a constituent that another row holds is refused with a message and gets
+    // back the name it had; true when refused.
+    bool RefuseListedTwice(int row);
 
     std::array<QLineEdit*, RcZusItem::Rows> m_names{};
     std::array<QLabel*, RcZusItem::Rows> m_shareLabels{};
     std::array<QLineEdit*, RcZusItem::Rows> m_values{};
+    std::array<QString, RcZusItem::Rows> m_takenNames; // each row's last accepted name
 };

@@ -179,7 +179,7 @@ bool CSiebanforderungDlg::OnInitDialog()
     if (CQaloQtApp* app = CQaloQtApp::Instance())
         history = app->GetProfileString(kHistorySection, kHistoryKey, "");
     if (history.empty())
-        history = "Überkorn|Unterkorn";
+        history = SieveRequirementForm::DefaultNames();
     for (int i = 0; i < CStringTool::GetFieldCount(history, '|'); ++i) {
         const std::string entry = CStringTool::GetField(history, '|', i);
         if (!entry.empty())

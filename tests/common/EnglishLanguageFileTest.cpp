@@ -437,8 +437,10 @@ TEST(ShippedLanguageFiles, TranslateOneGermanTextOneWay)
         const std::vector<Translation> translations = Translations(ReadFile(path));
         EXPECT_GT(translations.size(), 1000u) << path;
         std::map<std::string, std::map<std::string, std::vector<std::string>>> forms;
+        // German texts that differ only in their access key or case are one text ("Be&enden",
+        // "Beenden").
         for (const Translation& t : translations)
-            forms[t.german][Form(t.text)].push_back(t.where + " " + t.text);
+            forms[Form(t.german)][Form(t.text)].push_back(t.where + " " + t.german + " = " + t.text);
         std::ostringstream report;
         for (const auto& [german, byForm] : forms) {
             if (byForm.size() < 2)

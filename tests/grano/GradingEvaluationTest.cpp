@@ -2,6 +2,7 @@
 // test status and the record parts the report prints.
 #include "GranoFixture.h"
 
+#include "tests/support/LanguageTestFolder.h"
 #include "trelmo/records/RecordFields.h"
 
 namespace {
@@ -70,6 +71,24 @@ TEST_F(GradingEvaluationTest, EachRowIsMeasuredOnTheCurveAndJudgedAgainstItsLimi
     EXPECT_EQ(run->Part(Fld::StatValues, Stat::Grading1), "2;0.02;");
     EXPECT_EQ(run->Part(Fld::StatValues, Stat::Grading0), "3.0;20;50;80;100");
     EXPECT_NE(run->session.Record().GetTestList().find("[VA_SIEBL:9]"), std::string::npos);
+}
+
+// The requirement names the programs write show in the window's language; the record keeps
+// them in German, as other installations read them, and a name the user gave stays as given.
+TEST_F(GradingEvaluationTest, ProgramRequirementNamesShowInTheWindowsLanguage)
+{
+    LanguageTestFolder language;
+    language.UseShippedEnglish();
+    GradingMaterial material;
+    material.rows = "8|70-90|Sieb 8|1||1|||@16|0-10|Überkorn|1|1|1|||@0.063|0-5|Kornscheide (GS)|1||1|||";
+    std::unique_ptr<GranoRun> run = Run(material);
+    ASSERT_TRUE(run);
+    std::vector<std::string> names;
+    for (const auto& row : run->values.RequirementRows())
+        names.push_back(row.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Sieb 8", "Oversize", "Separating sieve (GS)"}));
+    EXPECT_EQ(run->Part(Fld::ShapeSettings, kEvaluatedRows),
+              "{Sieb 8: @8@80@70-90@2@}{Überkorn: @16@0@0-10@2@}{Kornscheide (GS): @0.063@3.0@0-3@2@}");
 }
 
 TEST_F(GradingEvaluationTest, PassingsInsideOnAndOutsideALimit)

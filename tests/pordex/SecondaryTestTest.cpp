@@ -145,6 +145,27 @@ TEST(SecondaryTestItems, CompositionRelationsFollowTheirConstituents)
     EXPECT_EQ(CStringTool::GetField(twice.Format(), '|', 2), "3_LE@1_GE@2_LE@@@@@@@@@@");
 }
 
+// A definition holds each constituent once: a second row naming a stored constituent takes
+// nothing of its relation, and the row holding it is the one it is stored in.
+TEST(SecondaryTestItems, CompositionKnowsTheRowHoldingAConstituent)
+{
+    const std::string concrete = "Beton, Betonprodukte, Mörtel";
+    RcZusItem item = RcZusItem::Parse("VA_RCZUS|Asphalt@@@@" + concrete + "@|30_LE@@@@90_GE@");
+    item.names[1] = concrete;
+    item.values[1] = "95";
+    EXPECT_EQ(item.ShareLabel(4), "min.");
+    EXPECT_EQ(item.ShareLabel(1), "max.");
+    EXPECT_EQ(item.RowHolding(1), 4);
+    EXPECT_EQ(item.RowHolding(4), -1);
+    EXPECT_EQ(item.RowHolding(0), -1);
+    EXPECT_EQ(item.ListedTwice(1, 4), "Der Bestandteil \"" + concrete + "\" steht schon in Zeile 5.");
+    // Typed twice where none is stored: the first row holds it.
+    item.names[7] = " Ziegel";
+    item.names[9] = "Ziegel ";
+    EXPECT_EQ(item.RowHolding(9), 7);
+    EXPECT_EQ(item.RowHolding(7), -1);
+}
+
 TEST(MaterialDefinitionForm, OkWritesTestsInKeyOrderAndKeepsUnknownOnes)
 {
     DefinitionValues v;

@@ -1,5 +1,6 @@
 #include "pordex/SieveRequirementForm.h"
 #include "pordex/SieveRequirementRow.h"
+#include "tests/support/LanguageTestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +136,36 @@ TEST(SieveRequirementForm, OpensARowAndStoresItsLineName)
     ASSERT_TRUE(form.Finish(row, names, error));
     EXPECT_EQ(row, "8|85-99|D|0|0|1|GC85<n>, f1.5|16|3");
     EXPECT_EQ(names, "Standard|eins|zweineu|drei||||");
+}
+
+// The names the programs offer show in the window's language and are stored in German, as
+// other installations read them; a name the user typed stays as typed.
+TEST(SieveRequirementForm, ProgramNamesShowInTheWindowsLanguageAndStoreInGerman)
+{
+    LanguageTestFolder language;
+    language.UseShippedEnglish();
+    EXPECT_EQ(SieveRequirementForm::DefaultNames(), "Oversize|Undersize");
+    const struct
+    {
+        const char* stored;
+        const char* shown;
+    } cases[] = {
+        {"Unterkorn", "Undersize"},
+        {"Kornscheide (GS)", "Separating sieve (GS)"},
+        {"4. Zwischensieb (GS)", "4. intermediate sieve (GS)"},
+        {"Feinkorn", "Feinkorn"},
+    };
+    for (const auto& c : cases) {
+        SieveRequirementForm form;
+        form.Open(std::string("0.5|1.0_LE|") + c.stored + "|1||1||", "");
+        EXPECT_EQ(form.name, c.shown);
+        std::string row, names, error;
+        ASSERT_TRUE(form.Finish(row, names, error));
+        EXPECT_EQ(SieveRequirementRow::Parse(row).name, c.stored);
+    }
+
+    Language().LanguageCode = "de";
+    EXPECT_EQ(SieveRequirementForm::DefaultNames(), "Überkorn|Unterkorn");
 }
 
 TEST(SieveRequirementForm, CleansTypedSieves)

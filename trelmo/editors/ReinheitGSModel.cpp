@@ -1,6 +1,7 @@
 #include "trelmo/editors/ReinheitGSModel.h"
 
 #include "common/NumberText.h"
+#include "common/StoredText.h"
 #include "common/StringTool.h"
 #include "common/Translate.h"
 #include "trelmo/editors/EditorFlags.h"
@@ -11,23 +12,19 @@
 #include "trelmo/records/Versuch.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace {
+
+constexpr int kPresetCount = static_cast<int>(std::size(kPurityPresets));
 
 } // namespace
 
 ReinheitGSModel::ReinheitGSModel() : EditorModel("VA_GS_REINHEIT") { }
 
-const char* ReinheitGSModel::PresetName(int row)
+std::string ReinheitGSModel::PresetName(int row)
 {
-    static const char* const kNames[] = {"organische Verunreinigung",
-                                         "mergelige Bestandteile",
-                                         "tonige Bestandteile",
-                                         "eisenhaltiges Gestein",
-                                         "'Sonnenbrand (SB)'-Gestein",
-                                         "minderfestes Rand- und Kontaktgestein",
-                                         "verwittertes Rand- und Kontaktgestein"};
-    return row >= 0 && row < 7 ? kNames[row] : "";
+    return row >= 0 && row < kPresetCount ? kPurityPresets[row]->Word() : std::string();
 }
 
 void ReinheitGSModel::Load(const CVersuch& record)
@@ -43,7 +40,9 @@ void ReinheitGSModel::Load(const CVersuch& record)
     }
     const PartList parts(stored);
     for (int k = 0; k < kRows; ++k) {
-        Names[k] = parts.Get(PurityPart::Name(k));
+        // A preset name is stored in German, as other installations read it, and shown in the
+        // window's language.
+        Names[k] = ShownWord(parts.Get(PurityPart::Name(k)), kPurityPresets);
         Masses[k] = parts.Get(PurityPart::Mass(k));
         Shares[k] = parts.Get(PurityPart::Share(k));
     }
@@ -97,7 +96,7 @@ std::string ReinheitGSModel::ValueString() const
     const std::string verdict = Status == "8" ? "1" : Status == "9" ? "0" : "";
     std::string text = verdict + "|" + TotalMass + "|" + TotalShare + "|" + "|||||||";
     for (int k = 0; k < kRows; ++k)
-        text += SafePartText(Names[k]) + "|" + Masses[k] + "|" + Shares[k] + "|";
+        text += SafePartText(StoredWord(Names[k], kPurityPresets)) + "|" + Masses[k] + "|" + Shares[k] + "|";
     return text;
 }
 

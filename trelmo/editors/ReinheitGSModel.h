@@ -30,6 +30,7 @@ public:
     std::string Caption() const override;
 
     std::string ValueString() const;
-    // The names a new test starts with (rows 1 to 7).
-    static const char* PresetName(int row);
+    // The names a new test starts with (rows 1 to 7), in the window's language; they are
+    // stored in German.
+    static std::string PresetName(int row);
 };

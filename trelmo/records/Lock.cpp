@@ -3,6 +3,7 @@
 #include "common/OwnTextIds.h"
 #include "common/QaloApp.h"
 #include "common/StringTool.h"
+#include "common/ProgramWordTextIds.h"
 #include "common/Translate.h"
 #include "common/WriteFailureReason.h"
 #include "common/platform/AtomicFile.h"
@@ -103,7 +104,7 @@ bool CLock::Lock()
 {
     const CQaloApp* app = CQaloApp::Instance();
     if (!app || app->Settings.DataFolder.empty())
-        return RunWithoutLock("kein Daten-Ordner bekannt");
+        return RunWithoutLock(TranslatedText(kTextLockNoFolder, "kein Daten-Ordner bekannt"));
     return Lock(app->Settings.DataFolder);
 }
 
@@ -129,7 +130,7 @@ bool CLock::Lock(const std::filesystem::path& dataFolder)
             self.programPath = program.string();
     }
     if (self.computer.empty() || self.user.empty())
-        return RunWithoutLock("Rechner- oder Benutzername unbekannt");
+        return RunWithoutLock(TranslatedText(kTextLockNoNames, "Rechner- oder Benutzername unbekannt"));
     self.computer = AsStored(self.computer);
     self.user = AsStored(self.user);
     self.programPath = AsStored(self.programPath);

@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 #include "common/StringTool.h"
+#include "common/ProgramWordTextIds.h"
 #include "common/Translate.h"
 #include "common/WriteFailureReason.h"
 #include "common/platform/MessageBoxHandler.h"
@@ -103,8 +104,8 @@ std::vector<const CVersuch*> CStatisticsSelection::Choose(const std::vector<Row>
             chosen.erase(chosen.begin() + static_cast<long>(i));
     }
     if (!changed.empty()) {
-        warning = "Achtung!\nMaterial \"" + CStringTool::GetField(referenceLine, ';', MatLine::Designation)
-            + "\" geändert in:\n";
+        warning = TranslatedText(kTextMaterialChanged, "Achtung!\nMaterial \"%1\" geändert in:") + "\n";
+        CStringTool::FindReplace(warning, "%1", CStringTool::GetField(referenceLine, ';', MatLine::Designation), false);
         for (const std::string& line : changed)
             warning += line;
     }

@@ -96,7 +96,7 @@ void CDruckSeite::PrintPurity(DeviceContext& dc)
 
     dc.SelectFont(m_fonts.Courier330);
     for (int k = 0; k < PurityPart::RowCount; ++k) {
-        const std::string name = part(PurityPart::Name(k));
+        const std::string name = StoredProgramText::Choice(part(PurityPart::Name(k)), kPurityPresets);
         if (name.empty())
             continue;
         const int row = y - 500 - 310 * k;

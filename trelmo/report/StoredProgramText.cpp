@@ -99,6 +99,10 @@ SpellingTable ReadSpellings()
         AddSpellings(session, *text, table);
     for (const StoredText* text : kStoredWords)
         AddSpellings(session, *text, table);
+    for (const StoredText* text : kRequirementNames)
+        AddSpellings(session, *text, table);
+    for (const StoredText* text : kPurityPresets)
+        AddSpellings(session, *text, table);
     return table;
 }
 
@@ -233,6 +237,10 @@ std::string StoredProgramText::Label(const std::string& stored)
         if (MatchesForm(table, stored, *form))
             return form->Printed();
     }
+    for (const StoredText* name : kRequirementNames) {
+        if (MatchesForm(table, stored, *name))
+            return name->Printed();
+    }
     return stored;
 }
 
@@ -244,13 +252,21 @@ bool StoredProgramText::IsLabel(const std::string& stored, const StoredText& lab
 
 std::string StoredProgramText::Choice(const std::string& stored, std::initializer_list<StoredText> choices)
 {
+    std::vector<const StoredText*> list;
+    for (const StoredText& choice : choices)
+        list.push_back(&choice);
+    return Choice(stored, list.data(), list.size());
+}
+
+std::string StoredProgramText::Choice(const std::string& stored, const StoredText* const* choices, std::size_t count)
+{
     if (stored.empty())
         return stored;
     const std::shared_ptr<const SpellingTable> known = KnownSpellings();
     const SpellingTable& table = *known;
-    for (const StoredText& choice : choices) {
-        if (IsSpelling(table, stored, choice))
-            return choice.Printed();
+    for (std::size_t k = 0; k < count; ++k) {
+        if (IsSpelling(table, stored, *choices[k]))
+            return choices[k]->Printed();
     }
     return stored;
 }

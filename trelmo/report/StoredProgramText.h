@@ -11,6 +11,7 @@
 #include "common/StoredText.h"
 
 #include <chrono>
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 
@@ -27,6 +28,13 @@ public:
     // printed choice when the stored text is one of these (the texts the number may stand
     // for) in either language.
     static std::string Choice(const std::string& stored, std::initializer_list<StoredText> choices);
+    // The same for a list of the texts (the purity test's preset names).
+    template <std::size_t N>
+    static std::string Choice(const std::string& stored, const StoredText* const (&choices)[N])
+    {
+        return Choice(stored, choices, N);
+    }
+    static std::string Choice(const std::string& stored, const StoredText* const* choices, std::size_t count);
 
     // The note under a characteristic value: "Soll <limit> [nicht ]erfüllt" in either
     // language; the limit stays as stored.

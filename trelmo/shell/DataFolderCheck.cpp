@@ -1,5 +1,6 @@
 #include "trelmo/shell/DataFolderCheck.h"
 
+#include "common/ProgramWordTextIds.h"
 #include "common/Translate.h"
 #include "common/platform/FileSystem.h"
 #include "common/platform/MessageBoxHandler.h"
@@ -78,7 +79,8 @@ CDataFolderCheck::Offer CDataFolderCheck::OfferCategoryList(const fs::path& prog
     const std::uintmax_t targetSize = FileSystem::FileExists(target) ? fs::file_size(target, ec) : 0;
     if (ec || sourceSize <= targetSize)
         return Offer::NotOffered;
-    if (ShowMessage("Neue Kategorie Datenbank übernehmen ?", MainProgramName(), MsgYesNoCancel | MsgIconError)
+    if (ShowMessage(TranslatedText(kTextNewCategories, "Neue Kategorie Datenbank übernehmen ?"), MainProgramName(),
+                    MsgYesNoCancel | MsgIconError)
         != MsgResult::Yes)
         return Offer::Declined;
     std::string error;

@@ -2,6 +2,7 @@
 
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
+#include "common/Translate.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -32,7 +33,7 @@ CDEBUGDlg::CDEBUGDlg(QWidget* parent) : CqlDialog(kTemplateId, parent), m_text(n
     row->addWidget(m_text, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row, 1);
-    layout->addLayout(MakeOkCancelRow(QStringLiteral("Speichern"), QStringLiteral("Ok")));
+    layout->addLayout(MakeOkCancelRow(ToQ(TranslatedText(7128, "Speichern")), QStringLiteral("Ok")));
     resize(900, 600);
 }
 

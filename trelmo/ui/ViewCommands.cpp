@@ -25,6 +25,7 @@
 #include "trelmo/ui/Form1View.h"
 #include "trelmo/ui/NeuDlg.h"
 #include "trelmo/ui/RecordTableModel.h"
+#include "common/ProgramWordTextIds.h"
 
 #include <QItemSelectionModel>
 
@@ -107,7 +108,8 @@ void CViewCommands::OnNewTestNumber()
     if (plant.OperatorNumber.empty() && plant.PlantNumber.empty()) {
         std::filesystem::path folder;
         GetProgramFolder(folder);
-        ShowMessage("FEHLER: " + TranslatedText(kTextPlantFileMissing, "Die Datei ...") + "\n\n "
+        ShowMessage(TranslatedText(kTextErrorCaption, "FEHLER") + ": "
+                        + TranslatedText(kTextPlantFileMissing, "Die Datei ...") + "\n\n "
                         + PlantIdentity::FileIn(folder).string() + "\n\n"
                         + TranslatedText(5173,
                                          "... ist fehlerhaft oder existiert nicht!\nEs können keine neuen "

@@ -3,12 +3,14 @@
 
 #include "common/OwnTextIds.h"
 #include "common/QaloApp.h"
+#include "common/StringTool.h"
 #include "common/Translate.h"
 #include "common/platform/FileDialogHandler.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
 #include "trelmo/ui/WerkauswahlListCtrl.h"
+#include "common/ProgramWordTextIds.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -49,8 +51,7 @@ CWerkauswahlDlg::CWerkauswahlDlg(const std::filesystem::path& programFolder, QWi
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_list, 1);
     layout->addLayout(order);
-    layout->addLayout(
-        MakeOkCancelRow(ToQ(TranslatedText(kTextOpenPlant, "Gewähltes Werk öffnen")), QStringLiteral("Abbrechen")));
+    layout->addLayout(MakeOkCancelRow(ToQ(TranslatedText(kTextOpenPlant, "Gewähltes Werk öffnen"))));
     EnableItem(IDOK, false);
     EnableItem(IdOwnOrder, false);
 }
@@ -170,16 +171,19 @@ void CWerkauswahlDlg::OnDataFolderButton(int row)
         return;
     const WERKDATEN& plant = m_model.Row(row);
     std::string folder = plant.DataFolder.empty() ? m_model.LastChosenFolder() : plant.DataFolder;
-    if (!AskFolder("Bitte Datenverzeichnis auswählen:", folder) || folder == plant.DataFolder)
+    if (!AskFolder(TranslatedText(kTextChooseDataFolder, "Bitte Datenverzeichnis auswählen:"), folder)
+        || folder == plant.DataFolder)
         return;
     std::string why;
     switch (m_model.ChooseFolder(row, folder, &why)) {
-    case CWerkauswahlModel::FolderResult::InUse:
-        ShowMessage(
-            "Der Pfad ...\n" + folder
-                + "\n... wird bereits von einem anderen Werk genutzt.\nBitte wählen Sie einen anderen Pfad aus!",
-            kCaption, MsgOk | MsgIconError);
+    case CWerkauswahlModel::FolderResult::InUse: {
+        std::string text = TranslatedText(kTextFolderInUse,
+                                          "Der Pfad ...\n%1\n... wird bereits von einem anderen "
+                                          "Werk genutzt.\nBitte wählen Sie einen anderen Pfad aus!");
+        CStringTool::FindReplace(text, "%1", folder, false);
+        ShowMessage(text, kCaption, MsgOk | MsgIconError);
         return;
+    }
     case CWerkauswahlModel::FolderResult::WriteFailed:
         ShowMessage(TranslatedText(kTextFolderNotStored, "Der Datenpfad kann nicht gespeichert werden:") + "\n" + why,
                     kCaption, MsgOk | MsgIconError);

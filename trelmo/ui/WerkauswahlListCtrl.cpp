@@ -1,10 +1,17 @@
 #include "trelmo/ui/WerkauswahlListCtrl.h"
 
+#include "common/ProgramWordTextIds.h"
+#include "common/Translate.h"
+#include "common/ui/DialogTools.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
-const char* const CWerkauswahlListCtrl::kNoFolderHint = " <-- bitte Datenpfad wählen";
+std::string CWerkauswahlListCtrl::NoFolderHint()
+{
+    return TranslatedText(kTextNoFolderHint, " <-- bitte Datenpfad wählen");
+}
 
 namespace {
 
@@ -29,7 +36,7 @@ public:
             textRect.setLeft(option.rect.left() + CWerkauswahlListCtrl::kTextOffset);
             textColour = Qt::black;
             if (text.isEmpty()) {
-                text = QString::fromUtf8(CWerkauswahlListCtrl::kNoFolderHint);
+                text = ToQ(CWerkauswahlListCtrl::NoFolderHint());
                 textColour = Qt::red;
             }
         }

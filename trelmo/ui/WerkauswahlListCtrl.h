@@ -2,6 +2,8 @@
 
 #include <QTreeWidget>
 
+#include <string>
+
 // The plant list of the plant selection, drawn by itself: whole rows in the selection colour,
 // and in the data-folder cell a "..." button that chooses the folder, followed by the folder
 // or, in red, the request to choose one.
@@ -13,7 +15,7 @@ public:
     static constexpr int kButtonWidth = 20;
     static constexpr int kTextOffset = 25;
     // What the data-folder cell says while a plant has none.
-    static const char* const kNoFolderHint;
+    static std::string NoFolderHint();
 
     explicit CWerkauswahlListCtrl(QWidget* parent = nullptr);
 

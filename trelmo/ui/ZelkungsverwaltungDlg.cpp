@@ -10,6 +10,7 @@
 #include "common/ui/PersListCtrl.h"
 #include "trelmo/records/StatisticsTextIds.h"
 #include "trelmo/shell/ZelkStart.h"
+#include "common/ProgramWordTextIds.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -176,7 +177,7 @@ void CZelkungsverwaltungDlg::OnDelete()
             kept.push_back(path);
             ShowMessage(TranslatedText(kTextMixNotDeleted, "Folgende Datei konnte nicht gelöscht werden:") + "\n"
                             + path.string() + "\n" + error,
-                        "FEHLER", MsgOk | MsgIconError);
+                        TranslatedText(kTextErrorCaption, "FEHLER"), MsgOk | MsgIconError);
             continue;
         }
         m_items.erase(m_items.begin() + *it);
@@ -195,7 +196,7 @@ void CZelkungsverwaltungDlg::OnDuplicate()
     if (!CMixFileFolder::Duplicate(source, std::time(nullptr), copy, &error, *m_ops)) {
         ShowMessage(TranslatedText(kTextMixNotCopied, "Die Zelkung konnte nicht dupliziert werden:") + "\n"
                         + source.string() + "\n" + error,
-                    "FEHLER", MsgOk | MsgIconError);
+                    TranslatedText(kTextErrorCaption, "FEHLER"), MsgOk | MsgIconError);
         return;
     }
     m_items.insert(m_items.begin() + rows.front(), copy);
@@ -213,7 +214,8 @@ void CZelkungsverwaltungDlg::MoveSelected()
         std::filesystem::path target;
         std::string error;
         if (!CMixFileFolder::Move(path, m_target, target, &error, *m_ops)) {
-            ShowMessage("FEHLER:\n" + TranslatedText(7290, "Folgende Datei konnte nicht verschoben werden:") + "\n"
+            ShowMessage(TranslatedText(kTextErrorCaption, "FEHLER") + ":\n"
+                            + TranslatedText(7290, "Folgende Datei konnte nicht verschoben werden:") + "\n"
                             + path.string() + "\n" + target.string() + "\n\n" + error,
                         "", MsgOk);
             kept.push_back(path);

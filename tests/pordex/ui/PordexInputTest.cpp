@@ -264,6 +264,40 @@ TEST(PordexInput, CompositionRowShowsTheRelationOfItsConstituent)
     EXPECT_EQ(dialog.Item(), "VA_RCZUS|Ziegel@Asphalt@@@@@@@@@@@|5_LE@5_LE@@@@@@@@@@@");
 }
 
+// A constituent typed into a second row is refused when the row is left, with a message naming
+// the row that holds it; that row keeps its smallest share, and OK stores the definition as it
+// was.
+TEST(PordexInput, CompositionRefusesAConstituentListedTwice)
+{
+    RecordingMessageBox messages;
+    const std::string stored = "VA_RCZUS|Asphalt@@@@Beton, Betonprodukte, Mörtel@@@@@@@@|30_LE@@@@90_GE@@@@@@@@";
+    CNebenRcZusDlg dialog(stored);
+    std::string whileTyped;
+    QString rowAfter;
+    QTimer::singleShot(0, [&] {
+        auto* name = qobject_cast<QLineEdit*>(ControlIds::Find(&dialog, 1039));
+        auto* value = qobject_cast<QLineEdit*>(ControlIds::Find(&dialog, 1021));
+        auto* held = dialog.findChild<QLabel*>(CNebenRcZusDlg::ShareLabelName(4));
+        ASSERT_TRUE(name && value && held);
+        // Leaving a field takes an active window.
+        QApplication::setActiveWindow(&dialog);
+        name->setFocus();
+        Type(name, QString::fromUtf8("Beton, Betonprodukte, Mörtel"));
+        whileTyped = held->text().toStdString();
+        value->setFocus();
+        rowAfter = name->text();
+        ButtonOf(&dialog, IDOK)->click();
+        if (dialog.isVisible())
+            dialog.reject();
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(whileTyped, "min.");
+    EXPECT_EQ(rowAfter.toStdString(), "");
+    ASSERT_EQ(messages.Calls().size(), 1u);
+    EXPECT_EQ(messages.Calls()[0].text, "Der Bestandteil \"Beton, Betonprodukte, Mörtel\" steht schon in Zeile 5.");
+    EXPECT_EQ(dialog.Item(), stored);
+}
+
 // A button of the definition pressed with the mouse, or by its letter, after a slip in the price:
 // the press leaves the price first, its refusal is told, and no dialog opens over it.
 TEST(PordexInput, NoDialogOpensOverARefusedPrice)

@@ -4,6 +4,7 @@
 #include "trelmo/editors/EditorFlags.h"
 #include "trelmo/editors/PartList.h"
 #include "trelmo/records/TestValueParts.h"
+#include "tests/support/LanguageTestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -115,4 +116,33 @@ TEST(ReinheitGSModelTest, StoredStringRoundTripsAndNewTestsArePreset)
     EXPECT_EQ(std::string(record.GetField(Fld::BallastPurity)), stored);
     EXPECT_EQ(PartList(stored).Count(), 53);
     EXPECT_NE(record.GetTestList().find("[VA_GS_REINHEIT:8]"), std::string::npos);
+}
+
+// The preset names show in the window's language and are stored in German, as other
+// installations read them; a name typed in another form is stored as typed.
+TEST(ReinheitGSModelTest, PresetNamesShowInTheWindowsLanguageAndStoreInGerman)
+{
+    LanguageTestFolder language;
+    language.UseShippedEnglish();
+    CVersuch record = RecordWithMaterial("[VA_GS_REINHEIT|1_LE]");
+    record.SetFieldRaw(Fld::MaterialTexts, "Gleisschotter|TL|20000");
+    ReinheitGSModel fresh;
+    fresh.Load(record);
+    EXPECT_EQ(fresh.Names[0], "organic contamination");
+    EXPECT_EQ(fresh.Names[6], "weathered marginal and contact rock");
+    fresh.Names[7] = "Clayey constituents";
+    fresh.Masses[2] = "20";
+    fresh.Recalculate();
+    fresh.Accept();
+    fresh.Store(record);
+    const PartList stored(std::string(record.GetField(Fld::BallastPurity)));
+    EXPECT_EQ(stored.Get(PurityPart::Name(0)), "organische Verunreinigung");
+    EXPECT_EQ(stored.Get(PurityPart::Name(2)), "tonige Bestandteile");
+    EXPECT_EQ(stored.Get(PurityPart::Name(4)), "'Sonnenbrand (SB)'-Gestein");
+    EXPECT_EQ(stored.Get(PurityPart::Name(7)), "Clayey constituents");
+
+    ReinheitGSModel again;
+    again.Load(record);
+    EXPECT_EQ(again.Names[2], "clayey constituents");
+    EXPECT_EQ(again.Names[7], "Clayey constituents");
 }

@@ -1,6 +1,8 @@
 // Page Y (the second page) of a railway-ballast record on the recording device context.
 #include "ReportTestSupport.h"
 #include "SectionRecords.h"
+#include "tests/support/LanguageTestFolder.h"
+#include "trelmo/records/TestValueParts.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +194,26 @@ TEST(BallastPageY, PurityCrystallisationAndShape)
     EXPECT_EQ(shape.Find(DcRecordKind::LineTo).size(), 11u);
     EXPECT_NE(shape.FindText("Körner  > 3:1"), nullptr);
     EXPECT_TRUE(shape.StateIsAsConstructed()) << shape.StateChangesSinceConstruction();
+}
+
+// The purity test's preset names, stored in German, print in the page's language; a name the
+// user typed prints as stored.
+TEST(BallastPageY, PurityPresetNamesPrintInThePagesLanguage)
+{
+    LanguageTestFolder language;
+    language.UseShippedEnglish();
+    CVersuch record = BallastRecord();
+    record.SetFieldPart(Fld::BallastPurity, PurityPart::Name(0), "tonige Bestandteile");
+    record.SetFieldPart(Fld::BallastPurity, PurityPart::Name(1), "'Sonnenbrand (SB)'-Gestein");
+    auto page = LaidOut(record, 2);
+    for (const bool german : {false, true}) {
+        Language().PrintGerman = german;
+        RecordingDeviceContext dc(TypicalPrinter());
+        page->PrintPurity(dc);
+        EXPECT_NE(dc.FindText(german ? "tonige Bestandteile" : "clayey constituents"), nullptr) << german;
+        EXPECT_NE(dc.FindText(german ? "'Sonnenbrand (SB)'-Gestein" : "'sunburn (SB)' rock"), nullptr) << german;
+        EXPECT_NE(dc.FindText("Lehmklumpen"), nullptr) << german;
+    }
 }
 
 TEST(BallastPageY, WholePagesStayOnThePage)

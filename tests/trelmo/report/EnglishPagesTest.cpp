@@ -87,6 +87,9 @@ const StoredForm kStoredForms[] = {
     {"mit Radlader", "with a wheel loader"},
     {"Freilager (Halde)", "open store (stockpile)"},
     {"Magnesiumsulfat (Mg)", "magnesium sulphate (Mg)"},
+    {"Kornscheide (GS): ", "Separating sieve (GS): "},
+    {"Überkorn (GS): ", "Oversize (GS): "},
+    {"1. Zwischensieb (GS): ", "1. intermediate sieve (GS): "},
 };
 
 // The record as a save in English would have written its labels and choices.

@@ -11,6 +11,7 @@
 #include "trelmo/editors/EditorTextIds.h"
 #include "trelmo/editors/GrundBaseModel.h"
 #include "trelmo/records/CustomerMap.h"
+#include "common/ProgramWordTextIds.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -124,8 +125,9 @@ QWidget* CGrundBase::MakeSignatureRow()
             const CQaloApp* app = CQaloApp::Instance();
             start = ToQ(app ? app->Settings.DataFolder + "/unterschriften/" : std::string());
         }
-        const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Unterschriften-Bitmap auswählen"),
-                                                          start, QStringLiteral("Windows-Bitmap (*.bmp)"));
+        const QString file = QFileDialog::getOpenFileName(
+            this, ToQ(TranslatedText(kTextChooseSignature, "Unterschriften-Bitmap auswählen")), start,
+            ToQ(TranslatedText(kTextBitmapFiles, "Windows-Bitmap (*.bmp)")));
         if (!file.isEmpty())
             m_signature->setText(file);
     });

@@ -6,6 +6,8 @@
 #include "common/ui/QlGridCtrl.h"
 #include "common/ui/TypedNumberField.h"
 #include "trelmo/editors/WbsSizeModel.h"
+#include "common/ProgramWordTextIds.h"
+#include "common/Translate.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -115,7 +117,8 @@ bool CWBS1PropPageSt::OnInitDialog()
 {
     m_grid->InitLayout(5, kFixedRows + WbsShapeModel::kStones, kFixedRows);
     m_grid->SetHeaderTexts({50, 70, 70, 70, 85},
-                           {"Stein-Nr.\tLänge\tDicke\tLänge /\tSchlecht", "\t[cm]\t[cm]\tDicke\tgeformt"});
+                           {TranslatedText(kTextShapeHeadTop, "Stein-Nr.\tLänge\tDicke\tLänge /\tSchlecht"),
+                            TranslatedText(kTextShapeHeadBottom, "\t[cm]\t[cm]\tDicke\tgeformt")});
     WbsShapeModel& shape = m_model.Shape;
     for (int i = 0; i < WbsShapeModel::kStones; ++i) {
         const int row = kFixedRows + i;
