@@ -2,8 +2,6 @@
 
 #include "common/ui/ReadOnlyLook.h"
 
-#include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -37,13 +35,13 @@ private:
     static bool TakesTab(const QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) != 0; }
 
     // A widget whose own children are its parts (a spin box's edit, a list's viewport):
-    // Tab stops at the widget, never inside it.
+    // Tab stops at the widget, never inside it. A group box (checkable or not), a scroll area
+    // and a tab widget hold inputs of their own.
     static bool IsWhole(const QWidget* w)
     {
-        if (qobject_cast<const QScrollArea*>(w) || qobject_cast<const QTabWidget*>(w))
+        if (qobject_cast<const QScrollArea*>(w) || qobject_cast<const QTabWidget*>(w)
+            || qobject_cast<const QGroupBox*>(w))
             return false;
-        if (const auto* box = qobject_cast<const QGroupBox*>(w))
-            return !box->isCheckable() && TakesTab(w);
         return TakesTab(w);
     }
 
