@@ -3,6 +3,7 @@
 #include "brenlo/BrenloTextIds.h"
 #include "brenlo/ui/BrowserRowDelegate.h"
 #include "common/Translate.h"
+#include "common/ui/FocusChain.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "common/platform/ProfileFile.h"
 
@@ -108,6 +109,9 @@ CBrowserDlg::CBrowserDlg(const std::filesystem::path& dataFolder, const std::fil
     grid->addWidget(back, 2, 1);
     grid->addWidget(quit, 2, 3);
     grid->setColumnStretch(2, 1);
+    // Tab as laid out, from the first field.
+    FocusChain::Order(this);
+    FocusChain::FocusFirstField(this);
     resize(960, 520);
     if (!m_settingsFile.empty()) {
         const int shift = m_dearchive ? 60 : 0;

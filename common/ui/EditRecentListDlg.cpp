@@ -5,6 +5,7 @@
 #include "common/StringTool.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
+#include "common/ui/FocusChain.h"
 #include "common/ui/TextInputGuard.h"
 
 #include <QDialogButtonBox>
@@ -30,6 +31,9 @@ CEditRecentListDlg::CEditRecentListDlg(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_edit, 1);
     layout->addWidget(buttons);
+    // Tab as laid out, from the first field.
+    FocusChain::Order(this);
+    FocusChain::FocusFirstField(this);
 }
 
 void CEditRecentListDlg::SetList(const std::string& list)

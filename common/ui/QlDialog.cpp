@@ -2,6 +2,7 @@
 
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
+#include "common/ui/FocusChain.h"
 #include "common/ui/TextHelpersUi.h"
 #include "common/ui/TextInputGuard.h"
 #include "common/ui/TranslateUi.h"
@@ -27,6 +28,9 @@ void CqlDialog::setVisible(bool visible)
     if (visible && !m_initialised) {
         m_initialised = true;
         OnInitDialog();
+        // The controls are all made and filled now: Tab follows the layout from the first field.
+        FocusChain::Order(this);
+        FocusChain::FocusFirstField(this);
     }
     QDialog::setVisible(visible);
 }

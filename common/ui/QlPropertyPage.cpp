@@ -1,6 +1,7 @@
 #include "common/ui/QlPropertyPage.h"
 
 #include "common/ui/DialogTools.h"
+#include "common/ui/FocusChain.h"
 #include "common/ui/TextInputGuard.h"
 #include "common/ui/TranslateUi.h"
 #include "common/ui/UiContext.h"
@@ -14,6 +15,7 @@ void CqlPropertyPage::showEvent(QShowEvent* event)
     if (!m_initialised) {
         m_initialised = true;
         OnInitDialog();
+        FocusChain::Order(this);
     }
     QWidget::showEvent(event);
 }

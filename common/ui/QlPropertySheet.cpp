@@ -4,6 +4,7 @@
 
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
+#include "common/ui/FocusChain.h"
 #include "common/ui/QlPropertyPage.h"
 #include "common/ui/QlGridCtrl.h"
 #include "common/ui/TypedNumberField.h"
@@ -100,12 +101,16 @@ void CqlPropertySheet::setVisible(bool visible)
     if (visible && !m_initialised) {
         m_initialised = true;
         OnInitDialog();
+        FocusChain::Order(this);
     }
     QDialog::setVisible(visible);
     if (visible && !m_firstPageActivated) {
         m_firstPageActivated = true;
-        if (CqlPropertyPage* page = GetActivePage())
+        if (CqlPropertyPage* page = GetActivePage()) {
             page->OnSetActive();
+            // The user starts on the page's first field, not on its tab.
+            FocusChain::FocusFirstField(page);
+        }
     }
 }
 

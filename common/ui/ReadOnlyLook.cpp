@@ -14,8 +14,9 @@ namespace {
 // Marks a widget whose background was set here, so that only that one is put back.
 constexpr const char* kGreyed = "qaloReadOnlyLook";
 
-// The read-only state of an input; nothing for other widgets.
-std::optional<bool> ReadOnlyOf(const QWidget* widget)
+} // namespace
+
+std::optional<bool> ReadOnlyLook::ReadOnlyOf(const QWidget* widget)
 {
     if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
         // The line edit inside a spin box or combo box follows its owner.
@@ -31,8 +32,6 @@ std::optional<bool> ReadOnlyOf(const QWidget* widget)
         return plain->isReadOnly();
     return std::nullopt;
 }
-
-} // namespace
 
 void ReadOnlyLook::Install()
 {

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 class QWidget;
 
 // Read-only inputs look read-only: a line edit, text edit or spin box that cannot be edited gets
@@ -16,6 +18,8 @@ public:
     static void Install();
     // Gives one widget the look its state calls for.
     static void Apply(QWidget* widget);
+    // The read-only state of an input; nothing for other widgets.
+    static std::optional<bool> ReadOnlyOf(const QWidget* widget);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -64,13 +64,7 @@ QLineEdit* CSievingPage::MakeOutput(int id)
 
 QVBoxLayout* CSievingPage::BuildPage(const std::vector<ResultColumn>& columns, const std::vector<MassRow>& masses)
 {
-    auto* layout = new QHBoxLayout(this);
-    auto* table = new QVBoxLayout;
-    table->addLayout(BuildTable(columns));
-    table->addStretch();
-    layout->addLayout(table);
-
-    auto* side = new QVBoxLayout;
+    // The sample's masses come first, above the sieves: they are weighed before the sieving.
     auto* massGrid = new QGridLayout;
     int r = 0;
     for (const MassRow& row : masses) {
@@ -80,10 +74,22 @@ QVBoxLayout* CSievingPage::BuildPage(const std::vector<ResultColumn>& columns, c
         massGrid->addWidget(row.input ? MakeInput(row.id) : MakeOutput(row.id), r, 1);
         ++r;
     }
-    side->addLayout(massGrid);
-    layout->addSpacing(16);
-    layout->addLayout(side);
-    layout->addStretch();
+    massGrid->setColumnStretch(2, 1);
+
+    auto* body = new QHBoxLayout;
+    auto* table = new QVBoxLayout;
+    table->addLayout(BuildTable(columns));
+    table->addStretch();
+    body->addLayout(table);
+    auto* side = new QVBoxLayout;
+    body->addSpacing(16);
+    body->addLayout(side);
+    body->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(massGrid);
+    layout->addSpacing(8);
+    layout->addLayout(body, 1);
     return side;
 }
 

@@ -9,6 +9,7 @@
 #include "common/LanguageGlobals.h"
 #include "common/platform/Cp1252.h"
 #include "tests/support/LanguageFileEntries.h"
+#include "tests/support/WindowCheck.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -224,7 +225,12 @@ public:
         for (const auto& [where, text] : shown_texts::Collect(window))
             for (const QString& part : Parts(text))
                 texts.emplace_back(where, part);
+        for (WindowCheck* check : m_alsoTaken)
+            check->Take(name, window);
     }
+
+    // Every window taken goes to `check` as well, once its texts are taken.
+    void AlsoTake(WindowCheck& check) { m_alsoTaken.push_back(&check); }
 
     // A list head as the style lays out its caption: a margin on each side.
     void TakeHeads(const std::string& name, QWidget* window)
@@ -351,4 +357,5 @@ private:
     std::set<std::string> m_cutHeads; // once, however many tab pages show the list
     std::map<std::string, std::vector<std::pair<QString, QString>>> m_german;
     std::map<std::string, std::vector<std::pair<QString, QString>>> m_shown;
+    std::vector<WindowCheck*> m_alsoTaken;
 };

@@ -70,7 +70,7 @@ CForm1View::CForm1View(QWidget* parent)
     auto* material = AddButton(IdMaterialStatistics, QStringLiteral("&Materialstatistik"));
     auto* sameTower = AddButton(IdSameTower, QStringLiteral("?"));
     sameTower->setFixedWidth(28);
-    auto* mix = AddButton(IdMixModule, QStringLiteral("Z&elkmodul"));
+    auto* mix = AddButton(IdMixModule, QStringLiteral("Zel&kmodul"));
 
     auto* panel = new QVBoxLayout;
     panel->setContentsMargins(0, 0, 0, 0);

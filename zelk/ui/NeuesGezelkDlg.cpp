@@ -1,6 +1,7 @@
 #include "zelk/ui/NeuesGezelkDlg.h"
 
 #include "common/Translate.h"
+#include "common/ui/FocusChain.h"
 #include "zelk/ZelkTextIds.h"
 
 #include <QDialogButtonBox>
@@ -30,6 +31,9 @@ CNeuesGezelkDlg::CNeuesGezelkDlg(const QString& designation, bool offerDontSave,
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    // Tab as laid out, from the first field.
+    FocusChain::Order(this);
+    FocusChain::FocusFirstField(this);
 }
 
 QString CNeuesGezelkDlg::Designation() const

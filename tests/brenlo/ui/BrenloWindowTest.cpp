@@ -23,7 +23,9 @@
 #include "tests/support/PdfText.h"
 #include "tests/support/RecordingFileDialog.h"
 #include "tests/support/RecordingMessageBox.h"
+#include "tests/support/MnemonicCheck.h"
 #include "tests/support/ShownTexts.h"
+#include "tests/support/TabOrderCheck.h"
 #include "tests/trelmo/records/StatisticsRecords.h"
 #include "trelmo/records/StatisticsFile.h"
 
@@ -319,6 +321,11 @@ TEST(BrenloWindowTest, ShippedEnglishFileCoversTheWindows)
 {
     const fs::path shipped = fs::path(QALO_TEST_DATA).parent_path().parent_path() / "lang" / "QaloLang-en.txt";
     ShownTextsCheck check(shipped);
+    // Each window's Alt letters and Tab order, in both languages too.
+    MnemonicCheck letters;
+    TabOrderCheck tabs;
+    check.AlsoTake(letters);
+    check.AlsoTake(tabs);
     check.CheckUnitsAndDecimals();
     for (const char* code : {"de", "en"}) {
         SCOPED_TRACE(code);
@@ -371,6 +378,8 @@ TEST(BrenloWindowTest, ShippedEnglishFileCoversTheWindows)
     }
     const std::string faults = check.Faults();
     EXPECT_TRUE(faults.empty()) << faults;
+    EXPECT_TRUE(letters.Faults().empty()) << "Alt letters shared:\n" << letters.Faults();
+    EXPECT_TRUE(tabs.Faults().empty()) << "Tab order:\n" << tabs.Faults();
 }
 
 namespace {

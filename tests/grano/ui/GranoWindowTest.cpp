@@ -32,7 +32,9 @@
 #include "tests/support/LanguageTestFolder.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/SampleData.h"
+#include "tests/support/MnemonicCheck.h"
 #include "tests/support/ShownTexts.h"
+#include "tests/support/TabOrderCheck.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/UserInput.h"
 #include "trelmo/records/RecordFields.h"
@@ -491,6 +493,11 @@ TEST(GranoWindow, ShippedEnglishFileCoversTheWindows)
     RecordingMessageBox messages;
     const fs::path shipped = SourceRoot() / "lang" / "QaloLang-en.txt";
     ShownTextsCheck check(shipped);
+    // Each window's Alt letters and Tab order, in both languages too.
+    MnemonicCheck letters;
+    TabOrderCheck tabs;
+    check.AlsoTake(letters);
+    check.AlsoTake(tabs);
     check.CheckUnitsAndDecimals();
     check.Allow(QStringLiteral("K (Hazen)")); // a formula's name
     for (const CVersuch& r : SampleRecords())
@@ -531,6 +538,8 @@ TEST(GranoWindow, ShippedEnglishFileCoversTheWindows)
     }
     const std::string faults = check.Faults();
     EXPECT_TRUE(faults.empty()) << faults;
+    EXPECT_TRUE(letters.Faults().empty()) << "Alt letters shared:\n" << letters.Faults();
+    EXPECT_TRUE(tabs.Faults().empty()) << "Tab order:\n" << tabs.Faults();
 }
 
 // The names of the values page's list are shown whole in either language, the longer English

@@ -36,7 +36,9 @@
 #include "tests/support/LanguageTestFolder.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/SampleData.h"
+#include "tests/support/MnemonicCheck.h"
 #include "tests/support/ShownTexts.h"
+#include "tests/support/TabOrderCheck.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/UiTestApp.h"
 
@@ -478,6 +480,11 @@ TEST(PordexWindow, ShippedEnglishFileCoversTheWindows)
     RecordingMessageBox messages;
     const fs::path shipped = SourceRoot() / "lang" / "QaloLang-en.txt";
     ShownTextsCheck check(shipped);
+    // Each window's Alt letters and Tab order, in both languages too.
+    MnemonicCheck letters;
+    TabOrderCheck tabs;
+    check.AlsoTake(letters);
+    check.AlsoTake(tabs);
     check.CheckUnitsAndDecimals();
     SampleFolder sample;
     for (const char* file :
@@ -559,4 +566,6 @@ TEST(PordexWindow, ShippedEnglishFileCoversTheWindows)
     EXPECT_EQ(check.EnglishWindows(), check.GermanWindows());
     const std::string faults = check.Faults();
     EXPECT_TRUE(faults.empty()) << faults;
+    EXPECT_TRUE(letters.Faults().empty()) << "Alt letters shared:\n" << letters.Faults();
+    EXPECT_TRUE(tabs.Faults().empty()) << "Tab order:\n" << tabs.Faults();
 }

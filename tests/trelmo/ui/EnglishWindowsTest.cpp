@@ -15,7 +15,9 @@
 #include "common/ui/VersionsUndSystemDatenDlg.h"
 #include "tests/support/LanguageTestFolder.h"
 #include "tests/support/RecordingMessageBox.h"
+#include "tests/support/MnemonicCheck.h"
 #include "tests/support/ShownTexts.h"
+#include "tests/support/TabOrderCheck.h"
 #include "tests/trelmo/ui/SampleDataWindow.h"
 #include "tests/trelmo/ui/SampleEditors.h"
 #include "trelmo/records/Versuch.h"
@@ -120,6 +122,11 @@ TEST_F(EnglishWindowsTest, MainWindowMenusAndDialogs)
 {
     m_app.SetPermission(false, true);
     ShownTextsCheck check(Shipped());
+    // Each window's Alt letters and Tab order, in both languages too.
+    MnemonicCheck letters;
+    TabOrderCheck tabs;
+    check.AlsoTake(letters);
+    check.AlsoTake(tabs);
     check.CheckUnitsAndDecimals();
     AllowSampleData(check);
     InBothLanguages([&](CMainFrame& frame) {
@@ -182,6 +189,8 @@ TEST_F(EnglishWindowsTest, MainWindowMenusAndDialogs)
     });
     const std::string faults = check.Faults();
     EXPECT_TRUE(faults.empty()) << faults;
+    EXPECT_TRUE(letters.Faults().empty()) << "Alt letters shared:\n" << letters.Faults();
+    EXPECT_TRUE(tabs.Faults().empty()) << "Tab order:\n" << tabs.Faults();
 }
 
 // The test-part list beside the records is narrow: each name, of ordinary aggregates and of
@@ -209,6 +218,11 @@ TEST_F(EnglishWindowsTest, EveryTestPartEditor)
 {
     m_app.SetPermission(true, true);
     ShownTextsCheck check(Shipped());
+    // Each window's Alt letters and Tab order, in both languages too.
+    MnemonicCheck letters;
+    TabOrderCheck tabs;
+    check.AlsoTake(letters);
+    check.AlsoTake(tabs);
     check.CheckUnitsAndDecimals();
     AllowSampleData(check);
     InBothLanguages([&](CMainFrame&) {
@@ -225,4 +239,6 @@ TEST_F(EnglishWindowsTest, EveryTestPartEditor)
     });
     const std::string faults = check.Faults();
     EXPECT_TRUE(faults.empty()) << faults;
+    EXPECT_TRUE(letters.Faults().empty()) << "Alt letters shared:\n" << letters.Faults();
+    EXPECT_TRUE(tabs.Faults().empty()) << "Tab order:\n" << tabs.Faults();
 }

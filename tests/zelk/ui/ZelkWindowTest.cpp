@@ -18,7 +18,9 @@
 #include "tests/support/PdfText.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/SampleData.h"
+#include "tests/support/MnemonicCheck.h"
 #include "tests/support/ShownTexts.h"
+#include "tests/support/TabOrderCheck.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/UiTestApp.h"
 #include "tests/support/UserInput.h"
@@ -575,6 +577,11 @@ TEST(ZelkWindow, ShippedEnglishFileCoversTheWindows)
     RecordingMessageBox messages;
     const std::filesystem::path shipped = SourceRoot() / "lang" / "QaloLang-en.txt";
     ShownTextsCheck check(shipped);
+    // Each window's Alt letters and Tab order, in both languages too.
+    MnemonicCheck letters;
+    TabOrderCheck tabs;
+    check.AlsoTake(letters);
+    check.AlsoTake(tabs);
     check.CheckUnitsAndDecimals();
     check.AllowData(MixFile());
     check.Allow(QStringLiteral("1-10"));
@@ -637,6 +644,8 @@ TEST(ZelkWindow, ShippedEnglishFileCoversTheWindows)
     EXPECT_EQ(check.EnglishWindows(), check.GermanWindows());
     const std::string faults = check.Faults();
     EXPECT_TRUE(faults.empty()) << faults;
+    EXPECT_TRUE(letters.Faults().empty()) << "Alt letters shared:\n" << letters.Faults();
+    EXPECT_TRUE(tabs.Faults().empty()) << "Tab order:\n" << tabs.Faults();
 }
 
 // A price still being typed is saved however the save is reached: Ctrl+S in the field, the menu

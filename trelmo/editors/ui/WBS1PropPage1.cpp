@@ -80,17 +80,21 @@ CWBS1PropPage1::CWBS1PropPage1(WbsSizeModel& model, QWidget* parent)
     ControlIds::Set(m_list, IdClassTable);
     m_list->setMinimumSize(360, 170);
 
-    auto* right = new QVBoxLayout;
+    // The category stands above the sieve table and its list, so that it is the first field.
     auto* classRow = new QHBoxLayout;
     classRow->addWidget(classLabel);
-    classRow->addWidget(m_class, 1);
-    right->addLayout(classRow);
+    classRow->addWidget(m_class);
+    classRow->addStretch(1);
+    auto* right = new QVBoxLayout;
     right->addWidget(m_list);
     right->addStretch(1);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addSpacing(12);
-    layout->addLayout(right, 1);
+    auto* body = new QHBoxLayout;
+    body->addLayout(grid);
+    body->addSpacing(12);
+    body->addLayout(right, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(classRow);
+    layout->addLayout(body);
 }
 
 bool CWBS1PropPage1::OnInitDialog()

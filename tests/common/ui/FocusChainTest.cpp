@@ -1,0 +1,164 @@
+// Tab goes through a dialog's inputs as they are laid out, whatever order the code made them
+// in, and the dialog opens on its first field.
+#include "common/ui/ControlIds.h"
+#include "common/ui/QlDialog.h"
+#include "common/ui/QlPropertyPage.h"
+#include "common/ui/QlPropertySheet.h"
+#include "tests/support/UiTestApp.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Made back to front: every input is created after the ones it stands below or right of.
+class ScrambledDialog : public CqlDialog
+{
+public:
+    ScrambledDialog() : CqlDialog(9101)
+    {
+        auto* remark = Named(new QPlainTextEdit(this), "remark");
+        auto* list = Named(new QListWidget(this), "list");
+        auto* h = Named(new QLineEdit(this), "h");
+        auto* g = Named(new QLineEdit(this), "g");
+        auto* right = new QGroupBox(QStringLiteral("rechts"), this);
+        auto* f = Named(new QLineEdit(right), "f");
+        auto* left = new QGroupBox(QStringLiteral("links"), this);
+        auto* e = Named(new QLineEdit(left), "e");
+        auto* d = Named(new QLineEdit(left), "d");
+        auto* c = Named(new QCheckBox(QStringLiteral("Statistik"), this), "c");
+        auto* later = Named(new QLineEdit(this), "later");
+        auto* b = Named(new QComboBox(this), "b");
+        auto* a = Named(new QLineEdit(this), "a");
+        auto* button = Named(new QPushButton(QStringLiteral("..."), this), "button");
+        auto* result = Named(new QLineEdit(this), "result");
+        result->setReadOnly(true);
+        later->hide();
+
+        auto* top = new QHBoxLayout;
+        top->addWidget(result);
+        top->addWidget(button);
+        auto* grid = new QGridLayout;
+        grid->addWidget(a, 0, 1);
+        grid->addWidget(b, 1, 1);
+        grid->addWidget(later, 1, 2);
+        grid->addWidget(c, 2, 1);
+        (new QVBoxLayout(left))->addWidget(d);
+        left->layout()->addWidget(e);
+        (new QVBoxLayout(right))->addWidget(f);
+        auto* boxes = new QHBoxLayout;
+        boxes->addWidget(left);
+        boxes->addWidget(right);
+        // A list beside two rows: the rows first, then the list.
+        auto* beside = new QGridLayout;
+        beside->addWidget(g, 0, 0);
+        beside->addWidget(h, 1, 0);
+        beside->addWidget(list, 0, 1, 2, 1);
+        auto* layout = new QVBoxLayout(this);
+        layout->addLayout(top);
+        layout->addLayout(grid);
+        layout->addLayout(boxes);
+        layout->addLayout(beside);
+        layout->addWidget(remark);
+        layout->addLayout(MakeOkCancelRow());
+        Named(GetDlgItem(IDOK), "OK");
+        Named(GetDlgItem(IDCANCEL), "Cancel");
+    }
+
+    std::string NameOf(const QWidget* w) const
+    {
+        for (; w; w = w->parentWidget())
+            if (const auto it = m_names.find(w); it != m_names.end())
+                return it->second;
+        return "?";
+    }
+    QWidget* Find(const std::string& name) const
+    {
+        for (const auto& [w, n] : m_names)
+            if (n == name)
+                return const_cast<QWidget*>(w);
+        return nullptr;
+    }
+
+private:
+    template <typename W>
+    W* Named(W* w, const char* name)
+    {
+        m_names[w] = name;
+        return w;
+    }
+    std::map<const QWidget*, std::string> m_names;
+};
+
+std::vector<std::string> TabRound(ScrambledDialog& dialog, int presses)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < presses; ++i) {
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+        names.push_back(dialog.NameOf(dialog.focusWidget()));
+    }
+    return names;
+}
+
+} // namespace
+
+TEST(FocusChain, TabFollowsTheLayoutFromTheFirstField)
+{
+    UiTestApp app;
+    ScrambledDialog dialog;
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QApplication::processEvents();
+    // Neither the read-only result nor the button is a field a user fills.
+    EXPECT_EQ(dialog.NameOf(dialog.focusWidget()), "a");
+    const std::vector<std::string> round = {"b",    "c",      "d",  "e",      "f",      "g",      "h",
+                                            "list", "remark", "OK", "Cancel", "result", "button", "a"};
+    EXPECT_EQ(TabRound(dialog, static_cast<int>(round.size())), round);
+
+    // A remark passes Tab on instead of taking it as a character.
+    auto* remark = qobject_cast<QPlainTextEdit*>(dialog.Find("remark"));
+    remark->setFocus();
+    QTest::keyClick(remark, Qt::Key_Tab);
+    EXPECT_EQ(dialog.NameOf(dialog.focusWidget()), "OK");
+    EXPECT_TRUE(remark->toPlainText().isEmpty());
+
+    // A field shown later has its place already.
+    dialog.Find("later")->show();
+    dialog.Find("b")->setFocus();
+    EXPECT_EQ(TabRound(dialog, 2), (std::vector<std::string>{"later", "c"}));
+}
+
+TEST(FocusChain, SheetOpensOnThePagesFirstField)
+{
+    UiTestApp app;
+    CqlPropertySheet sheet(QStringLiteral("Blatt"));
+    auto* page = new CqlPropertyPage(9102);
+    auto* edit = new QLineEdit(page);
+    auto* choose = new QPushButton(QStringLiteral("..."), page);
+    auto* layout = new QHBoxLayout(page);
+    layout->addWidget(choose);
+    layout->addWidget(edit);
+    sheet.AddPage(page, QStringLiteral("Seite"));
+    sheet.show();
+    QApplication::setActiveWindow(&sheet);
+    QApplication::processEvents();
+    EXPECT_EQ(sheet.focusWidget(), edit);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    // The sheet's buttons come after its page.
+    EXPECT_EQ(sheet.focusWidget(), ControlIds::Find(&sheet, IDOK));
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+// Alt and a letter must reach one thing: in a window, the menu bar's titles and the buttons,
+// check boxes, tabs, group boxes and labelled fields it shows together; in a menu, its items.
+// Lists each letter that two of them share, in the language of the moment.
+#include "common/LanguageGlobals.h"
+#include "tests/support/WindowCheck.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <map>
+#include <set>
+
+class MnemonicCheck : public WindowCheck
+{
+public:
+    // The letter that "&" marks in a text, lower case; none for no mark ("&&" is an ampersand).
+    static QChar Letter(const QString& text)
+    {
+        for (int i = 0; i + 1 < text.size(); ++i) {
+            if (text[i] != QLatin1Char('&'))
+                continue;
+            if (text[i + 1] == QLatin1Char('&')) {
+                ++i;
+                continue;
+            }
+            return text[i + 1].toLower();
+        }
+        return {};
+    }
+
+    void Take(const std::string& name, QWidget* window) override
+    {
+        const std::string where = name + " (" + Language().LanguageCode + ")";
+        if (auto* menu = qobject_cast<QMenu*>(window)) {
+            TakeMenu(where, menu);
+            return;
+        }
+        std::set<QMenu*> menus;
+        for (QMenu* menu : window->findChildren<QMenu*>())
+            menus.insert(menu);
+        const auto* main = qobject_cast<QMainWindow*>(window);
+        if (auto* bar = main ? qobject_cast<QMenuBar*>(main->menuWidget()) : nullptr)
+            for (QAction* action : bar->actions())
+                if (action->menu())
+                    menus.insert(action->menu());
+        for (QMenu* menu : menus)
+            TakeMenu(where, menu);
+        // What shows at once: each page of a tab widget in turn.
+        TakeShown(where, window);
+        ForEachOtherTabPage(window, [&](const std::string& page) { TakeShown(where + " " + page, window); });
+    }
+
+    std::string Faults() const override { return m_faults; }
+
+private:
+    using Marks = std::map<QChar, std::vector<QString>>;
+
+    static void Add(Marks& marks, const QString& text)
+    {
+        if (const QChar letter = Letter(text); !letter.isNull())
+            marks[letter].push_back(text);
+    }
+
+    void TakeMenu(const std::string& where, QMenu* menu)
+    {
+        Marks marks;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator() && action->isVisible())
+                Add(marks, action->text());
+        Report(where + " menu \"" + menu->title().toStdString() + "\"", marks);
+        for (QAction* action : menu->actions())
+            if (action->menu() && action->menu() != menu)
+                TakeMenu(where, action->menu());
+    }
+
+    void TakeShown(const std::string& where, QWidget* window)
+    {
+        Marks marks;
+        const auto* main = qobject_cast<QMainWindow*>(window);
+        if (auto* bar = main ? qobject_cast<QMenuBar*>(main->menuWidget()) : nullptr)
+            for (QAction* action : bar->actions())
+                if (action->isVisible())
+                    Add(marks, action->text());
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (!w->isVisible() || w->window() != window)
+                continue;
+            if (const auto* button = qobject_cast<QAbstractButton*>(w))
+                Add(marks, button->text());
+            else if (const auto* group = qobject_cast<QGroupBox*>(w))
+                Add(marks, group->title());
+            else if (const auto* label = qobject_cast<QLabel*>(w); label && label->buddy())
+                Add(marks, label->text());
+            else if (const auto* tabs = qobject_cast<QTabBar*>(w))
+                for (int t = 0; t < tabs->count(); ++t)
+                    if (tabs->isTabVisible(t))
+                        Add(marks, tabs->tabText(t));
+        }
+        Report(where, marks);
+    }
+
+    void Report(const std::string& where, const Marks& marks)
+    {
+        for (const auto& [letter, texts] : marks) {
+            if (texts.size() < 2)
+                continue;
+            std::string line = where + " | " + QString(letter).toUpper().toStdString() + ":";
+            for (const QString& text : texts)
+                line += " \"" + text.toStdString() + "\"";
+            if (m_seen.insert(line).second)
+                m_faults += line + "\n";
+        }
+    }
+
+    std::string m_faults;
+    std::set<std::string> m_seen;
+};
