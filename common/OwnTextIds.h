@@ -14,8 +14,8 @@
 // only in part, 22100 texts that pages and windows drew in German in every language (page titles
 // and tables, units, default names and captions), 22400 a damaged store's records loaded in
 // another version, 22650 a damaged record's line numbers and data files saved as UTF-8 by
-// another program, 22900 the data sheet of a material definition. Each area keeps its ids in
-// its own header.
+// another program, 22900 the data sheet of a material definition, 23600 the refusal of a typed
+// date. Each area keeps its ids in its own header.
 
 inline constexpr int kTextNoLock = 9960;           // "Der Daten-Ordner kann nicht gesperrt werden:"
 inline constexpr int kTextNoLockAdvice = 9961;     // what running without the lock means

@@ -11,10 +11,10 @@
 #include "trelmo/editors/EditorTextIds.h"
 #include "trelmo/editors/GrundBaseModel.h"
 #include "trelmo/records/CustomerMap.h"
+#include "common/ui/DateEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -42,15 +42,14 @@ CGrundBase::CGrundBase(int templateId, GrundBaseModel& model, QWidget* parent)
     connect(m_takeOver, &QPushButton::clicked, this, &CGrundBase::OnTakeOver);
 }
 
-QWidget* CGrundBase::MakeStampRow(int dateId, int timeId, QDateEdit*& date, QTimeEdit*& time, QCheckBox*& timeSet)
+QWidget* CGrundBase::MakeStampRow(int dateId, int timeId, CDateEdit*& date, QTimeEdit*& time, QCheckBox*& timeSet)
 {
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    date = new QDateEdit(row);
+    date = new CDateEdit(row);
     ControlIds::Set(date, dateId);
     date->setCalendarPopup(true);
-    date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     // The time is optional: without the tick the stamp holds the date only.
     timeSet = new QCheckBox(row);
     time = new QTimeEdit(row);
@@ -136,7 +135,7 @@ QWidget* CGrundBase::MakeSignatureRow()
     return row;
 }
 
-std::string CGrundBase::StampOf(const QDateEdit* date, const QTimeEdit* time, const QCheckBox* timeSet)
+std::string CGrundBase::StampOf(const CDateEdit* date, const QTimeEdit* time, const QCheckBox* timeSet)
 {
     std::string stamp = date->date().toString(QStringLiteral("yyyyMMdd")).toStdString();
     if (timeSet->isChecked())
@@ -144,7 +143,7 @@ std::string CGrundBase::StampOf(const QDateEdit* date, const QTimeEdit* time, co
     return stamp;
 }
 
-void CGrundBase::ShowStamp(const std::string& stamp, QDateEdit* date, QTimeEdit* time, QCheckBox* timeSet)
+void CGrundBase::ShowStamp(const std::string& stamp, CDateEdit* date, QTimeEdit* time, QCheckBox* timeSet)
 {
     const QString text = ToQ(stamp);
     date->setDate(QDate::fromString(text.left(8), QStringLiteral("yyyyMMdd")));
