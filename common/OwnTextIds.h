@@ -15,8 +15,8 @@
 // and tables, units, default names and captions), 22400 a damaged store's records loaded in
 // another version, 22650 a damaged record's line numbers and data files saved as UTF-8 by
 // another program, 22900 the data sheet of a material definition, 23200 German texts that reached
-// English windows and pages (StoredText.h, ProgramWordTextIds.h). Each area keeps its ids in
-// its own header.
+// English windows and pages (StoredText.h, ProgramWordTextIds.h), 23600 the refusal of a typed
+// date. Each area keeps its ids in its own header.
 
 inline constexpr int kTextNoLock = 9960;           // "Der Daten-Ordner kann nicht gesperrt werden:"
 inline constexpr int kTextNoLockAdvice = 9961;     // what running without the lock means

@@ -1,6 +1,7 @@
 #include "common/ui/QlDialog.h"
 
 #include "common/ui/ControlIds.h"
+#include "common/ui/DateEdit.h"
 #include "common/ui/DialogTools.h"
 #include "common/ui/FocusChain.h"
 #include "common/ui/TextHelpersUi.h"
@@ -163,7 +164,11 @@ QPushButton* CqlDialog::MakeButton(int id, const QString& text)
     ControlIds::Set(button, id);
     if (id == IDOK) {
         button->setDefault(true);
-        connect(button, &QPushButton::clicked, this, [this] { OnOK(); });
+        // A date refused as the click left its field keeps the dialog open, whatever OK does.
+        connect(button, &QPushButton::clicked, this, [this] {
+            if (CDateEdit::TakeAll(this))
+                OnOK();
+        });
     } else if (id == IDCANCEL) {
         connect(button, &QPushButton::clicked, this, [this] { OnCancel(); });
     }

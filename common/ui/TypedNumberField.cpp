@@ -4,6 +4,7 @@
 #include "common/Translate.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "common/platform/Utf8Text.h"
+#include "common/ui/DateEdit.h"
 #include "common/ui/DialogTools.h"
 #include "common/ui/RefusalNotice.h"
 
@@ -211,13 +212,15 @@ bool CTypedNumberField::TakeAll(QWidget* window)
         if (!Take(edit))
             all = false;
     }
-    return all;
+    return CDateEdit::TakeAll(window) && all;
 }
 
 bool CTypedNumberField::TakeBeforeADialog(QWidget* window)
 {
     if (CRefusalNotice::TellWaitingIn(window))
         return false;
+    if (CDateEdit* date = CDateEdit::Of(window->focusWidget()))
+        return date->Take();
     auto* edit = qobject_cast<QLineEdit*>(window->focusWidget());
     return !edit || Take(edit);
 }
@@ -277,9 +280,9 @@ void CTypedNumberField::SetName(const std::string& name)
     m_name = name;
 }
 
-std::string CTypedNumberField::FieldName(const QLineEdit* edit)
+std::string CTypedNumberField::FieldName(const QWidget* edit)
 {
-    if (const CTypedNumberField* guard = Of(edit)) {
+    if (const CTypedNumberField* guard = Of(qobject_cast<const QLineEdit*>(edit))) {
         if (!guard->m_name.empty())
             return guard->m_name;
         const QString name = guard->m_nameFrom ? NameOf(ControlText(guard->m_nameFrom)) : QString();

@@ -27,7 +27,7 @@ public:
     // the message box tells why (at once, or once the menu or button that took the focus is
     // done), and false. False too while a refusal of the edit waits to be told.
     static bool Take(QLineEdit* edit);
-    // Take for every guarded edit of the window; false when one was refused.
+    // Take for every guarded edit and every date field of the window; false when one was refused.
     static bool TakeAll(QWidget* window);
     // Before a dialog opens over the window: a refusal waiting there is told, and the edit that
     // keeps the window's focus (a command reached by its key) is taken. False when either was.
@@ -40,7 +40,7 @@ public:
 
     // The field's name as the window shows it: its buddy label, or its row label and column
     // heading in a grid, or the label before it; the window title when there is none.
-    static std::string FieldName(const QLineEdit* edit);
+    static std::string FieldName(const QWidget* edit);
 
     // The control whose text names the field, where neither label nor layout does.
     void SetNameFrom(const QWidget* control);

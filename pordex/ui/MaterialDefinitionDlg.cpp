@@ -19,10 +19,10 @@
 #include "pordex/ui/WTSDlg.h"
 #include "pordex/ui/CatalogueTextRule.h"
 #include "pordex/ui/WerteBearbeitenDlg.h"
+#include "common/ui/DateEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -182,10 +182,9 @@ CMaterialDefinitionDlg::CMaterialDefinitionDlg(CSpezifizierungen& specifications
     ControlIds::Set(m_price, 1305);
     CTypedNumberField::Attach(m_price);
     connect(m_price, &QLineEdit::editingFinished, this, [this] { CTypedNumberField::Take(m_price); });
-    m_date = new QDateEdit(this);
+    m_date = new CDateEdit(this);
     ControlIds::Set(m_date, 1304);
     m_date->setCalendarPopup(true);
-    m_date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     spezLayout->addWidget(Label(this, 3008, "Grundpreis / Tonne [€]:"), 3, 0);
     spezLayout->addWidget(m_price, 3, 1);
     spezLayout->addWidget(Label(this, 3009, "Aktualisiert am:"), 4, 0);

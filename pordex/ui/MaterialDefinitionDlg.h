@@ -11,7 +11,7 @@ class CPersListCtrl;
 class CSpezifizierungen;
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
+class CDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -71,6 +71,6 @@ private:
     std::array<QPushButton*, MaterialDefinitionForm::TestCount> m_params{};
     std::array<QComboBox*, 3> m_spez{};
     QLineEdit* m_price;
-    QDateEdit* m_date;
+    CDateEdit* m_date;
     bool m_opening = false;
 };

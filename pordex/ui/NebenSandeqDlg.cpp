@@ -3,9 +3,9 @@
 #include "common/ui/ControlIds.h"
 #include "common/ui/TypedNumberField.h"
 #include "pordex/SandeqItem.h"
+#include "common/ui/DateEdit.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +13,7 @@
 
 CNebenSandeqDlg::CNebenSandeqDlg(const std::string& key, const std::string& item, QWidget* parent)
     : CNebenpruefungDlg(kTemplateId, key, item, parent), m_relation(new QComboBox(this)), m_mean(new QLineEdit(this)),
-      m_last(new QLineEdit(this)), m_date(new QDateEdit(this))
+      m_last(new QLineEdit(this)), m_date(new CDateEdit(this))
 {
     setWindowTitle(QStringLiteral("Sandäquivalent"));
     ControlIds::Set(m_relation, 1025);
@@ -24,7 +24,6 @@ CNebenSandeqDlg::CNebenSandeqDlg(const std::string& key, const std::string& item
     for (const char* r : {"<", "<=", ">", ">="})
         m_relation->addItem(QString::fromLatin1(r));
     m_date->setCalendarPopup(true);
-    m_date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     const auto addRow = [this, form](int id, const char* text, QWidget* field) {

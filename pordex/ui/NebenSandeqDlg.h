@@ -5,7 +5,7 @@
 #include <string>
 
 class QComboBox;
-class QDateEdit;
+class CDateEdit;
 class QLineEdit;
 
 // The sand equivalent: relation, mean value, last suitability test and its date.
@@ -24,5 +24,5 @@ private:
     QComboBox* m_relation;
     QLineEdit* m_mean;
     QLineEdit* m_last;
-    QDateEdit* m_date;
+    CDateEdit* m_date;
 };

@@ -14,6 +14,7 @@
 
 #include <QFontInfo>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QTableView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -304,4 +305,31 @@ bool CExListCtrl::viewportEvent(QEvent* event)
         HideRemark();
     }
     return handled;
+}
+
+QItemSelectionModel::SelectionFlags CExListCtrl::selectionCommand(const QModelIndex& index, const QEvent* event) const
+{
+    // Ctrl with a moving key would move only the current row and leave the selection behind:
+    // the commands would then use a record that neither the highlight nor the status bar names.
+    if (event && event->type() == QEvent::KeyPress && selectionMode() == ExtendedSelection) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            if (key->modifiers() & Qt::ControlModifier)
+                return (key->modifiers() & Qt::ShiftModifier ? QItemSelectionModel::SelectCurrent
+                                                             : QItemSelectionModel::ClearAndSelect)
+                    | QItemSelectionModel::Rows;
+            break;
+        default:
+            break;
+        }
+    }
+    return JListCtrl::selectionCommand(index, event);
 }

@@ -78,6 +78,9 @@ public:
 
 protected:
     bool viewportEvent(QEvent* event) override;
+    // A move by the keyboard selects the row it moves to, with Ctrl too.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
 
 private:
     void HideRemark();

@@ -524,6 +524,10 @@ bool CForm1View::eventFilter(QObject* watched, QEvent* event)
             m_testParts->SetShowAll(type == QEvent::KeyPress);
         return true;
     }
+    // Alt with another key reaches a menu or a command, and its release may go to the menu it
+    // opened: all parts show only while Alt is held alone.
+    if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) && m_testParts->ShowAll())
+        m_testParts->SetShowAll(false);
     if (watched != this && watched != m_list)
         return CqlFormView::eventFilter(watched, event);
     if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {

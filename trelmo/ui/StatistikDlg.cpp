@@ -5,11 +5,11 @@
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
 #include "trelmo/ui/KWwaehlenDlg.h"
+#include "common/ui/DateEdit.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDate>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -56,8 +56,8 @@ QLabel* Label(QWidget* parent, const QString& text, int id)
 } // namespace
 
 CStatistikDlg::CStatistikDlg(const std::filesystem::path& dataFolder, QWidget* parent)
-    : CqlDialog(kTemplateId, parent), m_dataFolder(dataFolder), m_first(new QDateEdit(this)),
-      m_last(new QDateEdit(this)), m_customers(new QComboBox(this)), m_period(new QLabel(this))
+    : CqlDialog(kTemplateId, parent), m_dataFolder(dataFolder), m_first(new CDateEdit(this)),
+      m_last(new CDateEdit(this)), m_customers(new QComboBox(this)), m_period(new QLabel(this))
 {
     // Writing a statistics file changes no record.
     SetAlwaysEditable(true);
@@ -78,16 +78,20 @@ CStatistikDlg::CStatistikDlg(const std::filesystem::path& dataFolder, QWidget* p
     periodGrid->addWidget(ReadOnlyEdit(period, IdOperator), 0, 1, 1, 3);
     periodGrid->addWidget(Label(period, QStringLiteral("Statistik für den folgenden Zeitraum erstellen:"), 1194), 1, 0,
                           1, 4);
-    for (QDateEdit* date : {m_first, m_last}) {
+    for (CDateEdit* date : {m_first, m_last}) {
         date->setCalendarPopup(true);
-        date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
         date->setMinimumDate(QDate(1990, 1, 1));
     }
     ControlIds::Set(m_first, IdFirstDate);
     ControlIds::Set(m_last, IdLastDate);
-    periodGrid->addWidget(Label(period, QStringLiteral("von:"), 1191), 2, 0);
+    // The labels name their fields, also in the refusal of a date typed there.
+    QLabel* from = Label(period, QStringLiteral("von:"), 1191);
+    from->setBuddy(m_first);
+    periodGrid->addWidget(from, 2, 0);
     periodGrid->addWidget(m_first, 2, 1);
-    periodGrid->addWidget(Label(period, QStringLiteral("bis:"), 1192), 2, 2);
+    QLabel* to = Label(period, QStringLiteral("bis:"), 1192);
+    to->setBuddy(m_last);
+    periodGrid->addWidget(to, 2, 2);
     periodGrid->addWidget(m_last, 2, 3);
     QPushButton* week = MakeButton(IdWeek, QStringLiteral("Kalenderwoche wählen ..."));
     periodGrid->addWidget(week, 3, 1);

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 class QComboBox;
-class QDateEdit;
+class CDateEdit;
 class QLabel;
 class QRadioButton;
 
@@ -56,8 +56,8 @@ private:
     std::filesystem::path m_dataFolder;
     CStatistikDlgModel m_model;
     std::string m_filter;
-    QDateEdit* m_first;
-    QDateEdit* m_last;
+    CDateEdit* m_first;
+    CDateEdit* m_last;
     QComboBox* m_customers;
     QLabel* m_period;
     QRadioButton* m_sieving[3];

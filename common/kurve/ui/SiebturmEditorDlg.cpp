@@ -10,10 +10,12 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 
 namespace {
@@ -54,6 +56,7 @@ CSiebturmEditorDlg::CSiebturmEditorDlg(std::filesystem::path dataFolder, QWidget
         lists->addWidget(caption, 0, s);
         lists->addWidget(list, 1, s);
         connect(list, &QListWidget::itemSelectionChanged, this, [this, s] { OnListChanged(s); });
+        list->installEventFilter(this);
         if (s == 2) {
             caption->hide();
             list->hide();
@@ -100,13 +103,20 @@ void CSiebturmEditorDlg::Fill()
     m_filling = true;
     for (int s = 0; s < SiebturmEditorModel::SetCount; ++s) {
         QListWidget* list = m_lists[static_cast<std::size_t>(s)];
+        // A tick in one list changes the others: each keeps its keyboard row and scroll
+        // position, so that the next Down and Space go on from the size the user is at.
+        const QString current = list->currentItem() ? list->currentItem()->text() : QString();
+        const int scrolled = list->verticalScrollBar()->value();
         list->clear();
         const std::vector<std::string> sizes = m_model.Sizes(s);
         const std::vector<bool> ticks = m_model.Ticks(s);
         for (std::size_t i = 0; i < sizes.size(); ++i) {
             auto* item = new QListWidgetItem(ToQ(SiebturmEditorModel::EntryText(sizes[i])), list);
             item->setSelected(ticks[i]);
+            if (item->text() == current)
+                list->setCurrentItem(item, QItemSelectionModel::NoUpdate);
         }
+        list->verticalScrollBar()->setValue(scrolled);
     }
     m_filling = false;
     std::vector<std::string> selection;
@@ -128,6 +138,22 @@ void CSiebturmEditorDlg::OnListChanged(int set)
         ticks.push_back(list->item(i)->isSelected());
     m_model.SetTicks(set, ticks);
     Fill();
+}
+
+bool CSiebturmEditorDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    // The list's own Space also searches for the next entry beginning with a blank, which
+    // every size of up to two digits does: the keyboard row would jump on and tick that size.
+    auto* list = qobject_cast<QListWidget*>(watched);
+    if (list && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+            if (QListWidgetItem* item = list->currentItem())
+                item->setSelected(!item->isSelected());
+            return true;
+        }
+    }
+    return CqlDialog::eventFilter(watched, event);
 }
 
 void CSiebturmEditorDlg::OnEditIndividual()

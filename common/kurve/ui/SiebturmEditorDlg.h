@@ -36,6 +36,8 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnOK() override;
+    // Space ticks or unticks the current size of a list, and only that.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Fill();

@@ -2,6 +2,7 @@
 // rows cannot hold appear as they will be written, and a typed sieve name keeps its case.
 #include "tests/support/HangLimit.h"
 #include "tests/support/RecordingMessageBox.h"
+#include "common/kurve/ui/SiebturmEditorDlg.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
 #include "common/StringTool.h"
@@ -26,6 +27,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -76,13 +78,23 @@ QPushButton* ButtonOf(QWidget* window, int id)
     return qobject_cast<QPushButton*>(ControlIds::Find(window, id));
 }
 
+// A copy of the sample data, loaded as pordex loads it.
+struct SampleSession
+{
+    TestFolder dir;
+    PordexSession session;
+    explicit SampleSession(const char* name) : dir(name)
+    {
+        CopySampleData(dir.Path());
+        std::string caption, error;
+        EXPECT_TRUE(session.Load(dir.Path(), caption, error)) << error;
+    }
+};
+
 TEST(PordexInput, NamesShowWhatTheCatalogueStores)
 {
-    TestFolder dir("pordex-input");
-    CopySampleData(dir.Path());
-    PordexSession session;
-    std::string caption, error;
-    ASSERT_TRUE(session.Load(dir.Path(), caption, error)) << error;
+    SampleSession sample("pordex-input");
+    PordexSession& session = sample.session;
     RecordingMessageBox messages;
 
     CMaterialDefinitionDlg definition(session.Specifications(), session.DataFolder());
@@ -133,11 +145,8 @@ TEST(PordexInput, NamesShowWhatTheCatalogueStores)
 // what the input shows is what its file gives back, line for line.
 TEST(PordexInput, FreeTextsShowWhatTheirFilesStore)
 {
-    TestFolder dir("pordex-free-texts");
-    CopySampleData(dir.Path());
-    PordexSession session;
-    std::string caption, error;
-    ASSERT_TRUE(session.Load(dir.Path(), caption, error)) << error;
+    SampleSession sample("pordex-free-texts");
+    PordexSession& session = sample.session;
     RecordingMessageBox messages;
     const QString typed = QString::fromUtf8("a{b}[c];d|e@f~g$h\xC2\xBFi \xC5\x91\xF0\x9F\x98\x80");
     const QString pasted = QStringLiteral("x;y\r\n[z]");
@@ -302,11 +311,8 @@ TEST(PordexInput, CompositionRefusesAConstituentListedTwice)
 // the press leaves the price first, its refusal is told, and no dialog opens over it.
 TEST(PordexInput, NoDialogOpensOverARefusedPrice)
 {
-    TestFolder dir("pordex-slip");
-    CopySampleData(dir.Path());
-    PordexSession session;
-    std::string caption, error;
-    ASSERT_TRUE(session.Load(dir.Path(), caption, error)) << error;
+    SampleSession sample("pordex-slip");
+    PordexSession& session = sample.session;
     const struct
     {
         const char* name;
@@ -348,6 +354,57 @@ TEST(PordexInput, NoDialogOpensOverARefusedPrice)
         });
         EXPECT_EQ(definition.DoModal(), IDCANCEL);
     }
+}
+
+// A new definition's sieve tower, reached by "..." and filled from the keyboard: Down and
+// Space over the round-grain sizes tick exactly those, though each tick rebuilds the lists.
+TEST(PordexInput, TowerListsKeepTheKeyboardRowWhenATickRebuildsThem)
+{
+    SampleSession sample("pordex-tower");
+    PordexSession& session = sample.session;
+    RecordingMessageBox messages;
+    CMaterialDefinitionDlg definition(session.Specifications(), session.DataFolder());
+    definition.SetValues(DefinitionValues::ForNew({2026, 12, 12}));
+    const std::vector<std::string> wanted = {"16.0", "8.0", "4.0", "2.0", "1.0", "0.5", "0.25", "0.063"};
+    std::string ticked;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&definition));
+        QTimer::singleShot(0, [&] {
+            auto* tower = qobject_cast<CSiebturmEditorDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(tower, nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(tower));
+            QListWidget* round = tower->List(1);
+            // The keys a user presses, counted on the list as it shows before the first tick.
+            std::vector<int> rows;
+            for (const std::string& size : wanted) {
+                int found = -1;
+                for (int row = 0; row < round->count() && found < 0; ++row) {
+                    if (round->item(row)->text().toStdString() == SiebturmEditorModel::EntryText(size))
+                        found = row;
+                }
+                ASSERT_GE(found, 0) << size;
+                rows.push_back(found);
+            }
+            QApplication::setActiveWindow(tower);
+            round->setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(QApplication::focusWidget(), round);
+            int at = round->currentRow() < 0 ? 0 : round->currentRow();
+            for (int row : rows) {
+                for (; at < row; ++at)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            }
+            ticked = tower->Model().Selection();
+            tower->reject();
+            definition.reject();
+        });
+        QWidget* button = ControlIds::Find(&definition, 1007);
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Space);
+    });
+    definition.DoModal();
+    EXPECT_EQ(ticked, "16.0;8.0;4.0;2.0;1.0;0.5;0.25;0.063");
+    EXPECT_TRUE(messages.Calls().empty());
 }
 
 } // namespace

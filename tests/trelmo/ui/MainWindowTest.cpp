@@ -15,6 +15,7 @@
 #include "common/ui/VersionsUndSystemDatenDlg.h"
 #include "tests/support/LanguageTestFolder.h"
 #include "tests/support/RecordingMessageBox.h"
+#include "tests/support/UserInput.h"
 #include "tests/trelmo/ui/SampleDataWindow.h"
 #include "trelmo/records/CustomerMap.h"
 #include "trelmo/records/RecordStore.h"
@@ -22,6 +23,7 @@
 #include "trelmo/shell/MainProgramState.h"
 #include "trelmo/shell/QaloDoc.h"
 #include "trelmo/shell/RecordListLayout.h"
+#include "trelmo/shell/SelectionUpdate.h"
 #include "trelmo/ui/AboutDlg.h"
 #include "trelmo/ui/AnzeigeBermerkungDlg.h"
 #include "trelmo/ui/ArchivierenDlg.h"
@@ -59,6 +61,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -848,6 +851,95 @@ TEST_F(MainWindowTest, AltActsOnPressAndReleaseWhereverTheFocusIs)
     QEvent deactivate(QEvent::WindowDeactivate);
     QApplication::sendEvent(&frame, &deactivate);
     EXPECT_FALSE(View().TestParts()->ShowAll());
+}
+
+// Alt and a menu letter open the menu, and the desktop sends the release of Alt to the menu,
+// which holds the keyboard. Leaving the menu by Escape, or after moving on to the next ones,
+// must not leave every test part drawn as available, nor let Return open one the record lacks.
+TEST_F(MainWindowTest, AltIntoAMenuLeavesOnlyTheRecordsPartsAvailable)
+{
+    CMainFrame& frame = Open();
+    QApplication::setActiveWindow(&frame);
+    Select({RowOfNumber("12-3-25004")});
+    CButtonListbox& parts = *View().TestParts();
+    int lacking = -1;
+    for (int row = 0; row < parts.count() && lacking < 0; ++row) {
+        if (!parts.IsAvailable(row))
+            lacking = row;
+    }
+    ASSERT_GE(lacking, 0);
+    const std::vector<Qt::Key> ways[] = {{Qt::Key_Escape}, {Qt::Key_Right, Qt::Key_Right, Qt::Key_Escape}};
+    for (const std::vector<Qt::Key>& way : ways) {
+        SCOPED_TRACE(way.size() == 1 ? "Alt+D, Escape" : "Alt+D, Right, Right, Escape");
+        QApplication::setActiveWindow(&frame);
+        View().List()->setFocus();
+        Settle();
+        QTest::keyPress(View().List(), Qt::Key_D, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 1000));
+        QTest::keyRelease(QApplication::activePopupWidget(), Qt::Key_D, Qt::AltModifier);
+        for (const Qt::Key key : way) {
+            QWidget* menu = QApplication::activePopupWidget();
+            ASSERT_NE(menu, nullptr);
+            QTest::keyClick(menu, key);
+            Settle();
+        }
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_FALSE(parts.ShowAll());
+
+        UnwantedDialogs opened;
+        parts.setFocus();
+        parts.setCurrentRow(lacking, QItemSelectionModel::NoUpdate);
+        QTest::keyClick(&parts, Qt::Key_Return);
+        QTest::qWait(100);
+        EXPECT_EQ(opened.Count(), 0) << "Return opened " << parts.GetKey(lacking);
+    }
+}
+
+// Every move of the keyboard in the record list, with Ctrl and Shift too, leaves the current
+// row selected, the status bar naming the selection and the commands working on that row.
+TEST_F(MainWindowTest, KeyboardMovesKeepCurrentSelectionAndStatusBarTogether)
+{
+    CMainFrame& frame = Open();
+    QApplication::setActiveWindow(&frame);
+    Select({5});
+    View().List()->setFocus();
+    struct Move
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* name;
+    };
+    const Move moves[] = {
+        {Qt::Key_Home, Qt::ControlModifier, "Ctrl+Home"},
+        {Qt::Key_Down, Qt::ControlModifier, "Ctrl+Down"},
+        {Qt::Key_PageDown, Qt::ControlModifier, "Ctrl+PgDn"},
+        {Qt::Key_Up, Qt::ControlModifier, "Ctrl+Up"},
+        {Qt::Key_End, Qt::ControlModifier, "Ctrl+End"},
+        {Qt::Key_PageUp, Qt::ControlModifier, "Ctrl+PgUp"},
+        {Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Home"},
+        {Qt::Key_Down, Qt::NoModifier, "Down"},
+        {Qt::Key_PageDown, Qt::NoModifier, "PgDn"},
+        {Qt::Key_PageUp, Qt::ShiftModifier, "Shift+PgUp"},
+    };
+    for (const Move& move : moves) {
+        SCOPED_TRACE(move.name);
+        const int before = View().List()->currentIndex().row();
+        QTest::keyClick(View().List(), move.key, move.modifiers);
+        Settle();
+        const int current = View().List()->currentIndex().row();
+        EXPECT_NE(current, before) << "no move";
+        const std::vector<int> selected = View().SelectedRows();
+        if (move.modifiers & Qt::ShiftModifier) {
+            EXPECT_NE(std::find(selected.begin(), selected.end(), current), selected.end());
+        } else {
+            EXPECT_EQ(selected, std::vector<int>{current});
+        }
+        std::vector<const CVersuch*> records;
+        for (int row : selected)
+            records.push_back(Model().Record(row));
+        EXPECT_EQ(frame.StatusText().toStdString(), SelectionUpdate::Compute(records).statusText);
+        EXPECT_EQ(View().WorkingRow(), current);
+    }
 }
 
 // Saves a picture of the main window with a selected record when QALO_SCREENSHOT names a file.

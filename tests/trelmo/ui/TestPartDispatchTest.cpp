@@ -499,11 +499,12 @@ TEST_F(TestPartDispatchTest, TestPartsAndEditorsFollowTheFocusedRecord)
     }));
     EXPECT_EQ(StoreBytes(), before);
 
-    // Keyboard: a record selected, the focus moved to the last row, a test part clicked.
+    // Keyboard: a record selected, then Ctrl+End, which selects the last row as every move of
+    // the keyboard does, and a test part clicked.
     ClickRow("12-3-26006");
     KeyToList(Qt::Key_End, Qt::ControlModifier);
     const int last = Model().rowCount() - 1;
-    ASSERT_EQ(View().SelectedRows(), std::vector<int>{RowOfNumber("12-3-26006")});
+    ASSERT_EQ(View().SelectedRows(), std::vector<int>{last});
     ASSERT_EQ(View().WorkingRow(), last);
     const std::string focused = NumberAt(last);
     ASSERT_EQ(focused, "12-3-26009");

@@ -693,3 +693,38 @@ TEST(ZelkWindow, APriceStillBeingTypedIsSavedEveryWay)
         EXPECT_TRUE(messages.Calls().empty());
     }
 }
+
+// Ctrl+Tab and Ctrl+Shift+Tab step through the pages from every page, whatever field, list,
+// slider or grid of it has the keyboard, and the keyboard goes along to a field shown.
+TEST(ZelkWindow, CtrlTabStepsThePagesWhateverHasTheFocus)
+{
+    Window w;
+    QApplication::setActiveWindow(w.frame.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.frame.get()));
+    QTabWidget* tabs = w.View()->Tabs();
+    const int count = tabs->count();
+    for (int page = 0; page < count; ++page) {
+        tabs->setCurrentIndex(page);
+        QApplication::processEvents();
+        std::vector<QWidget*> holders{tabs->tabBar()};
+        for (QWidget* child : tabs->widget(page)->findChildren<QWidget*>()) {
+            if (child->isVisible() && child->isEnabled() && (child->focusPolicy() & Qt::TabFocus))
+                holders.push_back(child);
+        }
+        for (QWidget* holder : holders) {
+            SCOPED_TRACE("page " + std::to_string(page) + ", " + holder->metaObject()->className() + " "
+                         + holder->objectName().toStdString());
+            tabs->setCurrentIndex(page);
+            holder->setFocus(Qt::OtherFocusReason);
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+            EXPECT_EQ(tabs->currentIndex(), (page + 1) % count);
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            EXPECT_TRUE(QApplication::focusWidget()->isVisible());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+            EXPECT_EQ(tabs->currentIndex(), page);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+            EXPECT_EQ(tabs->currentIndex(), (page + count - 1) % count);
+        }
+    }
+}

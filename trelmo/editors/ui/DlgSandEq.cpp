@@ -5,9 +5,9 @@
 #include "common/ui/Label.h"
 #include "trelmo/editors/EditorFlags.h"
 #include "trelmo/editors/SandEqModel.h"
+#include "common/ui/DateEdit.h"
 
 #include <QDate>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -71,9 +71,8 @@ CDlgSandEq::CDlgSandEq(SandEqModel& model, QWidget* parent) : CEditorDlg(kTempla
     m_suitability = MakeDisplay(this, IdSuitability);
     suitability->addWidget(m_suitability);
     suitability->addWidget(MakeLabel(3009, QStringLiteral("vom:")));
-    m_date = new QDateEdit(this);
+    m_date = new CDateEdit(this);
     ControlIds::Set(m_date, IdSuitabilityDate);
-    m_date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     m_date->setCalendarPopup(true);
     m_date->setDate(QDate::currentDate());
     suitability->addWidget(m_date);

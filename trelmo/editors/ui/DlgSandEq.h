@@ -2,7 +2,7 @@
 
 #include "trelmo/editors/ui/EditorDlg.h"
 
-class QDateEdit;
+class CDateEdit;
 class QLabel;
 class QLineEdit;
 class SandEqModel;
@@ -41,6 +41,6 @@ private:
     QLineEdit* m_comparison;
     QLineEdit* m_limit;
     QLineEdit* m_suitability;
-    QDateEdit* m_date;
+    CDateEdit* m_date;
     QLabel* m_warning;
 };

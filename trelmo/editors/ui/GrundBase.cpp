@@ -1,9 +1,11 @@
 #include "trelmo/editors/ui/GrundBase.h"
 
+#include "common/ProgramWordTextIds.h"
 #include "common/QaloApp.h"
 #include "common/Translate.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "common/ui/ControlIds.h"
+#include "common/ui/DateEdit.h"
 #include "common/ui/DialogTools.h"
 #include "common/ui/RecentComboBox.h"
 #include "common/ui/TextHelpersUi.h"
@@ -11,11 +13,9 @@
 #include "trelmo/editors/EditorTextIds.h"
 #include "trelmo/editors/GrundBaseModel.h"
 #include "trelmo/records/CustomerMap.h"
-#include "common/ProgramWordTextIds.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -43,15 +43,14 @@ CGrundBase::CGrundBase(int templateId, GrundBaseModel& model, QWidget* parent)
     connect(m_takeOver, &QPushButton::clicked, this, &CGrundBase::OnTakeOver);
 }
 
-QWidget* CGrundBase::MakeStampRow(int dateId, int timeId, QDateEdit*& date, QTimeEdit*& time, QCheckBox*& timeSet)
+QWidget* CGrundBase::MakeStampRow(int dateId, int timeId, CDateEdit*& date, QTimeEdit*& time, QCheckBox*& timeSet)
 {
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    date = new QDateEdit(row);
+    date = new CDateEdit(row);
     ControlIds::Set(date, dateId);
     date->setCalendarPopup(true);
-    date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     // The time is optional: without the tick the stamp holds the date only.
     timeSet = new QCheckBox(row);
     time = new QTimeEdit(row);
@@ -138,7 +137,7 @@ QWidget* CGrundBase::MakeSignatureRow()
     return row;
 }
 
-std::string CGrundBase::StampOf(const QDateEdit* date, const QTimeEdit* time, const QCheckBox* timeSet)
+std::string CGrundBase::StampOf(const CDateEdit* date, const QTimeEdit* time, const QCheckBox* timeSet)
 {
     std::string stamp = date->date().toString(QStringLiteral("yyyyMMdd")).toStdString();
     if (timeSet->isChecked())
@@ -146,7 +145,7 @@ std::string CGrundBase::StampOf(const QDateEdit* date, const QTimeEdit* time, co
     return stamp;
 }
 
-void CGrundBase::ShowStamp(const std::string& stamp, QDateEdit* date, QTimeEdit* time, QCheckBox* timeSet)
+void CGrundBase::ShowStamp(const std::string& stamp, CDateEdit* date, QTimeEdit* time, QCheckBox* timeSet)
 {
     const QString text = ToQ(stamp);
     date->setDate(QDate::fromString(text.left(8), QStringLiteral("yyyyMMdd")));

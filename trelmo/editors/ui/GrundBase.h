@@ -9,7 +9,7 @@ class CRecentComboBox;
 class GrundBaseModel;
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
+class CDateEdit;
 class QGridLayout;
 class QPlainTextEdit;
 class QPushButton;
@@ -36,8 +36,8 @@ public:
     CGrundBase(int templateId, GrundBaseModel& model, QWidget* parent = nullptr);
 
     // A date stamp from a date picker and a time picker that may be unset.
-    static std::string StampOf(const QDateEdit* date, const QTimeEdit* time, const QCheckBox* timeSet);
-    static void ShowStamp(const std::string& stamp, QDateEdit* date, QTimeEdit* time, QCheckBox* timeSet);
+    static std::string StampOf(const CDateEdit* date, const QTimeEdit* time, const QCheckBox* timeSet);
+    static void ShowStamp(const std::string& stamp, CDateEdit* date, QTimeEdit* time, QCheckBox* timeSet);
 
 protected:
     bool OnInitDialog() override;
@@ -45,7 +45,7 @@ protected:
     void FromControls() override;
 
     // Date and time pickers of one stamp, in one row widget.
-    QWidget* MakeStampRow(int dateId, int timeId, QDateEdit*& date, QTimeEdit*& time, QCheckBox*& timeSet);
+    QWidget* MakeStampRow(int dateId, int timeId, CDateEdit*& date, QTimeEdit*& time, QCheckBox*& timeSet);
     CRecentComboBox* MakeRecentCombo(int id, const char* settingsKey);
     QWidget* MakeSignatureRow();
     // A field under its label with a control id, the label to the left.
@@ -73,10 +73,10 @@ protected:
     // The limits of the texts the record keeps, on the inputs shared by both dialogs.
     virtual void SetStoredLimits();
 
-    QDateEdit* m_testDate = nullptr;
+    CDateEdit* m_testDate = nullptr;
     QTimeEdit* m_testTime = nullptr;
     QCheckBox* m_testTimeSet = nullptr;
-    QDateEdit* m_samplingDate = nullptr;
+    CDateEdit* m_samplingDate = nullptr;
     QTimeEdit* m_samplingTime = nullptr;
     QCheckBox* m_samplingTimeSet = nullptr;
     CRecentComboBox* m_testedBy = nullptr;
