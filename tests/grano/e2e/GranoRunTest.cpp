@@ -504,8 +504,7 @@ TEST_F(GranoRunTest, AGradingTakenAfterARestartKeepsTheEditsMadeMeanwhile)
                                            {"QALO_GRANO_SCRIPT", grano}});
     ASSERT_TRUE(killed->Started());
     const std::string firstMasses = "0.0;273.1;745.0;423.4;733.1;619.2;669.5;289.8;113.8";
-    ASSERT_TRUE(WaitUntil([&] { return HandedBackMasses(id) == firstMasses; }))
-        << killed->ErrorOutput();
+    ASSERT_TRUE(WaitUntil([&] { return HandedBackMasses(id) == firstMasses; })) << killed->ErrorOutput();
     killed.reset();
 
     TrelmoProcess restarted(m_inst->Program(), m_root / "session", m_root / "restarted.err",
