@@ -246,8 +246,7 @@ void CDateEdit::focusOutEvent(QFocusEvent* event)
 
 bool CDateEdit::focusNextPrevChild(bool next)
 {
-    // Tab after a typed date leaves the field; a refused one keeps the focus here.
-    if (Typed())
-        return Take() ? QWidget::focusNextPrevChild(next) : true;
-    return QDateEdit::focusNextPrevChild(next);
+    // Tab goes to the next field, as in every other field: the arrow keys step the parts of
+    // the date. A refused date keeps the focus here.
+    return Take() ? QWidget::focusNextPrevChild(next) : true;
 }

@@ -288,6 +288,9 @@ bool RowOfTableWithIds(const SourceFile& file, std::size_t at)
     const std::string& code = file.code;
     static const std::regex kTableStart(R"((\w+)\s*(\[[^\]]*\]\s*)+=\s*$)");
     for (std::size_t open = Enclosing(code, at); open != std::string::npos; open = Enclosing(code, open)) {
+        // A row in parentheses of its own is still the row ("(\"one\" \"text\")").
+        if (code[open] == '(' && NameBefore(code, open).empty())
+            continue;
         if (code[open] != '{' || IsBlock(code, open))
             return false;
         const std::size_t lineStart = code.rfind('\n', open);

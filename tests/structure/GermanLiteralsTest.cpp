@@ -54,6 +54,10 @@ TEST(GermanLiterals, WhichGoThroughATextId)
         {"a block is no list", "if (x) { Show(\"Körner\"); }\nint y[] = {3000};\n", true},
         {"a table used beside ids",
          "const char* heads[] = {\"Rückstand\", \"gut\"};\nvoid f() { MakeLabel(kFirstId + c, heads[c]); }\n", false},
+        {"a row in parentheses of a table used beside ids",
+         "const char* heads[] = {(\"Rückstand \"\n \"gesamt\"), \"gut\"};\nvoid f() { MakeLabel(kFirstId + c, "
+         "heads[c]); }\n",
+         false},
         {"a table used without ids", "const char* heads[] = {\"Rückstand\", \"gut\"};\nvoid f() { Show(heads[c]); }\n",
          true},
         {"a comment", "// Prüfnummer und Probe\nint x = 0; /* \"Körner\" */\n", false},
