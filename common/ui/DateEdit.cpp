@@ -3,6 +3,7 @@
 #include "common/DateFieldTextIds.h"
 #include "common/LanguageGlobals.h"
 #include "common/NumberFieldTextIds.h"
+#include "common/StringTool.h"
 #include "common/Translate.h"
 #include "common/TypedDate.h"
 #include "common/ui/DialogTools.h"
@@ -18,12 +19,6 @@ namespace {
 TypedDate::Date PartsOf(const QDate& date)
 {
     return {date.year(), date.month(), date.day()};
-}
-
-void ReplaceAll(std::string& text, const std::string& what, const std::string& with)
-{
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
 }
 
 // Keys that change the typed text: they go to the text itself, around the base's editing by
@@ -118,13 +113,13 @@ void CDateEdit::Refuse(const QString& typed, bool outOfRange)
     std::string message;
     if (outOfRange) {
         message = TranslatedText(kTextDateOutOfRange, "Im Feld \"%1\" ist nur ein Datum von %2 bis %3 möglich.");
-        ReplaceAll(message, "%1", name);
-        ReplaceAll(message, "%2", FromQ(textFromDateTime(minimumDateTime())));
-        ReplaceAll(message, "%3", FromQ(textFromDateTime(maximumDateTime())));
+        CStringTool::FindReplace(message, "%1", name, true);
+        CStringTool::FindReplace(message, "%2", FromQ(textFromDateTime(minimumDateTime())), true);
+        CStringTool::FindReplace(message, "%3", FromQ(textFromDateTime(maximumDateTime())), true);
     } else {
         message = TranslatedText(kTextNotADateIn, "Im Feld \"%1\" steht kein Datum: \"%2\"");
-        ReplaceAll(message, "%1", name);
-        ReplaceAll(message, "%2", FromQ(typed.left(40)));
+        CStringTool::FindReplace(message, "%1", name, true);
+        CStringTool::FindReplace(message, "%2", FromQ(typed.left(40)), true);
         message += "\n\n";
         message += TranslatedText(kTextDateRule,
                                   "Ein Datum besteht aus Tag, Monat und Jahr mit Punkten dazwischen, z. B. "
@@ -132,7 +127,7 @@ void CDateEdit::Refuse(const QString& typed, bool outOfRange)
     }
     message += "\n";
     std::string keeps = TranslatedText(kTextFieldKeepsValue, "Das Feld behält seinen vorigen Wert: %1");
-    ReplaceAll(keeps, "%1", FromQ(Shown()));
+    CStringTool::FindReplace(keeps, "%1", FromQ(Shown()), true);
     message += keeps;
     CRefusalNotice::Tell(message, window(), lineEdit());
 }

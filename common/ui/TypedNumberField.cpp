@@ -1,6 +1,7 @@
 #include "common/ui/TypedNumberField.h"
 
 #include "common/NumberFieldTextIds.h"
+#include "common/StringTool.h"
 #include "common/Translate.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "common/platform/Utf8Text.h"
@@ -18,12 +19,6 @@
 #include <QTextDocument>
 
 namespace {
-
-void ReplaceAll(std::string& text, const std::string& what, const std::string& with)
-{
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-}
 
 // A whole page pasted into a number field would run the refusal past the screen: the message
 // quotes the beginning of what was typed.
@@ -244,12 +239,12 @@ void CTypedNumberField::ShowRefusal(const std::string& typed, const std::string&
     std::string message;
     if (verdict == TypedNumber::Verdict::Missing) {
         message = TranslatedText(kTextNumberMissingIn, "Im Feld \"%1\" muss eine Zahl stehen.");
-        ReplaceAll(message, "%1", fieldName);
+        CStringTool::FindReplace(message, "%1", fieldName, true);
     } else {
         message = TranslatedText(kTextNotANumberIn, "Im Feld \"%1\" steht keine Zahl: \"%2\"");
         // The name first: a "%1" typed into the field stays as typed.
-        ReplaceAll(message, "%1", fieldName);
-        ReplaceAll(message, "%2", ShownTyped(typed));
+        CStringTool::FindReplace(message, "%1", fieldName, true);
+        CStringTool::FindReplace(message, "%2", ShownTyped(typed), true);
     }
     message += "\n\n";
     message += field.sign == TypedNumber::Sign::Allowed
@@ -264,7 +259,7 @@ void CTypedNumberField::ShowRefusal(const std::string& typed, const std::string&
         message += TranslatedText(kTextFieldStaysEmpty, "Das Feld bleibt leer.");
     } else {
         std::string keeps = TranslatedText(kTextFieldKeepsValue, "Das Feld behält seinen vorigen Wert: %1");
-        ReplaceAll(keeps, "%1", previous);
+        CStringTool::FindReplace(keeps, "%1", previous, true);
         message += keeps;
     }
     CRefusalNotice::Tell(message, window, edit);
