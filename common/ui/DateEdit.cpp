@@ -232,6 +232,16 @@ void CDateEdit::keyPressEvent(QKeyEvent* event)
     QDateEdit::keyPressEvent(event);
 }
 
+void CDateEdit::focusInEvent(QFocusEvent* event)
+{
+    QDateEdit::focusInEvent(event);
+    // Entered from the keyboard, the whole date is selected as in any text field, so a date
+    // typed now replaces it: the base would select the year alone after Shift+Tab.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+        lineEdit()->selectAll();
+}
+
 void CDateEdit::focusOutEvent(QFocusEvent* event)
 {
     if (Typed())

@@ -52,11 +52,13 @@ struct DateDialog
         EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
     }
 
-    // Tab from the remark: the field is entered as a user enters it, its day selected.
-    void TypeAfterTab(const QString& typed)
+    // Tab from the remark, or Shift+Tab from the field below: the field is entered as a user
+    // enters it.
+    void TypeAfterTab(const QString& typed, bool backwards = false)
     {
-        remark->setFocus();
-        QTest::keyClick(remark, Qt::Key_Tab);
+        QWidget* from = backwards ? after : remark;
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
         ASSERT_TRUE(date->hasFocus());
         QTest::keyClicks(QApplication::focusWidget(), typed);
     }
@@ -86,27 +88,30 @@ TEST(CDateEdit, TakesADateTypedAsPeopleWriteIt)
     };
     for (const Case& c : cases) {
         for (const Leave leave : {Leave::Return, Leave::Tab}) {
-            SCOPED_TRACE(std::string(c.typed) + (c.english ? " English" : " German")
-                         + (leave == Leave::Return ? " Return" : " Tab"));
-            std::optional<LanguageTestFolder> english;
-            if (c.english)
-                english.emplace();
-            DateDialog d;
-            d.TypeAfterTab(QString::fromLatin1(c.typed));
-            // What is typed shows as typed until it is taken.
-            EXPECT_EQ(d.Shown(), QString::fromLatin1(c.typed));
-            EXPECT_EQ(d.date->date(), kShown);
-            if (leave == Leave::Return) {
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-                EXPECT_EQ(d.dialog.result(), QDialog::Accepted);
-            } else {
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-                EXPECT_TRUE(d.after->hasFocus());
+            for (const bool backwards : {false, true}) {
+                SCOPED_TRACE(std::string(c.typed) + (c.english ? " English" : " German")
+                             + (backwards ? " entered by Shift+Tab" : " entered by Tab")
+                             + (leave == Leave::Return ? " Return" : " Tab"));
+                std::optional<LanguageTestFolder> english;
+                if (c.english)
+                    english.emplace();
+                DateDialog d;
+                d.TypeAfterTab(QString::fromLatin1(c.typed), backwards);
+                // What is typed shows as typed until it is taken.
+                EXPECT_EQ(d.Shown(), QString::fromLatin1(c.typed));
+                EXPECT_EQ(d.date->date(), kShown);
+                if (leave == Leave::Return) {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                    EXPECT_EQ(d.dialog.result(), QDialog::Accepted);
+                } else {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    EXPECT_TRUE(d.after->hasFocus());
+                }
+                EXPECT_EQ(d.date->date(), c.taken);
+                EXPECT_EQ(d.Shown(), c.taken.toString(QStringLiteral("dd.MM.yyyy")));
+                EXPECT_TRUE(messages.Calls().empty()) << messages.Calls().front().text;
+                messages.Clear();
             }
-            EXPECT_EQ(d.date->date(), c.taken);
-            EXPECT_EQ(d.Shown(), c.taken.toString(QStringLiteral("dd.MM.yyyy")));
-            EXPECT_TRUE(messages.Calls().empty()) << messages.Calls().front().text;
-            messages.Clear();
         }
     }
 }
