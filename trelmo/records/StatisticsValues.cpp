@@ -271,8 +271,11 @@ std::string CStatisticsValues::FormatStatisticsTestValues(const CVersuch& record
     for (std::size_t c = 0; c < columns.size(); ++c) {
         const Column& column = columns[c];
         std::string text = record.GetPartMarkedByStatus(column.field, column.part, testList, column.key);
-        if (column.item >= 0)
-            text = Item(CStringTool::Split(text, "@"), static_cast<std::size_t>(column.item));
+        // A test of several results stores the mark with each result that failed; the part's
+        // status tells only that one of them did.
+        if (column.item >= 0 && !text.empty())
+            text = Item(CStringTool::Split(record.GetFieldPart(column.field, column.part), "@"),
+                        static_cast<std::size_t>(column.item));
         if (c == 0)
             ReplaceAll(text, "_*", "_#");
         value += text + ";";

@@ -67,6 +67,39 @@ TEST(StatisticsValuesTest, AlkaliClassesByTheirKeys)
     }
 }
 
+// The crushed faces give two columns, the > 50 % share and the rounded share: each keeps the
+// failure mark the editor stored with it, whichever failed; the test's status alone marks none.
+TEST(StatisticsValuesTest, CrushedFacesColumnsKeepTheirOwnMarks)
+{
+    struct Case
+    {
+        const char* stored;
+        const char* tests;
+        const char* columns; // secondary columns 3 and 4
+    };
+    const Case cases[] = {
+        {"89@3_*@74@15@8", "[VA_BRUCH:9]", "89;3_*"},
+        {"40_*@1@30@10@4", "[VA_BRUCH:9]", "40_*;1"},
+        {"40_*@12_*@30@10@4_*", "[VA_BRUCH:9]", "40_*;12_*"},
+        {"95@1@80@15@4", "[VA_BRUCH:8]", "95;1"},
+        {"95@1@80@15@4", "[VA_BRUCH:9]", "95;1"},
+        {"95@1_*@80@15@4", "[VA_GRUND:1]", ";"}, // a test the record does not hold
+        {"", "[VA_BRUCH:9]", ";"},
+    };
+    for (const Case& c : cases) {
+        CVersuch r = stats_records::MakeRecord("12-3-1", "20250303", stats_records::Kies(), "8;2", "90;40",
+                                               std::string("[VA_GRUND:1][VA_SIEBL:1]") + c.tests);
+        r.SetFieldPart(Fld::StatValues, Stat::Crushed, c.stored);
+        const std::string value = CStatisticsValues::FormatStatisticsTestValues(r, "2;8");
+        const std::string secondary = CStatisticsValues::Groups(value)[2];
+        std::size_t start = 0;
+        for (int k = 0; k < 3; ++k)
+            start = secondary.find(';', start) + 1;
+        const std::size_t end = secondary.find(';', secondary.find(';', start) + 1);
+        EXPECT_EQ(secondary.substr(start, end - start), c.columns) << c.stored << " " << c.tests;
+    }
+}
+
 TEST(StatisticsValuesTest, FormatDotDate)
 {
     EXPECT_EQ(CStatisticsValues::FormatDotDate("20250303083000"), "03.03.2025");
