@@ -1,6 +1,7 @@
 #include "brenlo/StatAuswertung.h"
 
 #include "brenlo/StatQuantile.h"
+#include "brenlo/StatTabelle.h"
 #include "brenlo/Statistik.h"
 #include "brenlo/TestLine.h"
 #include "common/NumberText.h"
@@ -172,22 +173,26 @@ std::string StatAuswertung::GetSollSieveValues(const RequirementSet& requirement
 
 std::string StatAuswertung::GetSollSecondaryValues(const RequirementSet& requirements, bool railway)
 {
-    std::string text;
-    if (railway) {
-        for (const char* key : {"VA_GS_KORNFORM", "VA_GS_PLATTIGKEIT", "VA_GS_WASSER", "VA_GS_KRISTALL",
-                                "VA_GS_LAENGER100", "VA_GS_REINHEIT", "VA_GS_UMWELT"})
-            text += FormatRequirementValue(RequirementField(requirements, key, 1), 1) + ";";
-    } else {
-        // The grain-shape limit is mostly a plain number; a limit token ("20_LE") is shown as
-        // such, and an absent limit shows nothing rather than a bare "<=".
-        const std::string shape = RequirementField(requirements, "VA_KORNF", 1);
-        const std::string token = FormatRequirementValue(shape, 1);
-        text += (!token.empty() ? token : shape.empty() ? shape : "<=" + shape) + ";";
-        text += FormatRequirementValue(RequirementField(requirements, "VA_PLATT", 1), 1) + ";";
-        text += FormatRequirementValue(RequirementField(requirements, "VA_FLIESSK", 1), 1) + ";";
-        text += FormatRequirementValue(RequirementField(requirements, "VA_BRUCH", 2), 1) + ";";
-        text += FormatRequirementValue(RequirementField(requirements, "VA_BRUCH", 1), 1) + ";";
-        text += FormatRequirementValue(RequirementField(requirements, "VA_WASSERG", 1), 1) + ";";
+    // The limits stand in the columns of a test line's secondary group, so that each is drawn
+    // and exported over the values it judges.
+    const int flags = railway ? kRailwayFlags : kOtherFlags;
+    std::vector<std::string> limits(static_cast<std::size_t>(railway ? kRailwayFlags : kOtherColumns));
+    for (int flag = 0; flag < flags; ++flag) {
+        const char* key = StatTabelle::SecondaryKey(flag, railway);
+        const int column = railway ? flag : StatTabelle::SecondaryField(flag);
+        // The crushed-faces entry holds the > 50 % limit in field 1 and the limit of the
+        // totally rounded share (the "< 10" column) in field 2.
+        const bool rounded = !railway && flag == kCrushedRoundedFlag;
+        const std::string limit = RequirementField(requirements, key, rounded ? 2 : 1);
+        std::string shown = FormatRequirementValue(limit, 1);
+        // The grain-shape limit is mostly a plain number, an upper limit; an absent limit shows
+        // nothing rather than a bare "<=".
+        if (!railway && flag == 0 && shown.empty() && !limit.empty())
+            shown = "<=" + limit;
+        limits[static_cast<std::size_t>(column)] = shown;
     }
+    std::string text;
+    for (const std::string& limit : limits)
+        text += limit + ";";
     return DropZeroDecimals(text);
 }

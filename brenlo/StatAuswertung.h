@@ -29,10 +29,15 @@ public:
     static std::vector<std::string> TowerSieves(const std::string& tower);
     static std::string GetWtsValues(const RequirementSet& requirements, const std::string& tower);
     static std::string GetSollSieveValues(const RequirementSet& requirements, const std::string& tower);
+    // The limits of the secondary tests in the columns of a test line's secondary group.
     static std::string GetSollSecondaryValues(const RequirementSet& requirements, bool railway);
 
 private:
     static constexpr int kSecondaryQuantiles = 5;
+    static constexpr int kRailwayFlags = 7;
+    static constexpr int kOtherFlags = 9;
+    static constexpr int kOtherColumns = 13; // the secondary group of a non-railway test line
+    static constexpr int kCrushedRoundedFlag = 4;
     std::vector<StatZaehler> m_counters;
     std::vector<std::vector<double>> m_sieves;
     std::vector<std::vector<double>> m_secondary;

@@ -42,6 +42,13 @@ int StatTabelle::SecondaryField(int flag)
     return flag >= 0 && flag < 9 ? kFields[flag] : -1;
 }
 
+const char* StatTabelle::SecondaryKey(int flag, bool railway)
+{
+    if (railway)
+        return flag >= 0 && flag < 7 ? kRailwayKeys[flag] : nullptr;
+    return flag >= 0 && flag < 9 ? kOtherKeys[flag] : nullptr;
+}
+
 void StatTabelle::Reset()
 {
     block = StatBlock();
@@ -95,11 +102,11 @@ void StatTabelle::Build(const CStatistik& statistik, int pageRight, const StatMa
         b.alkali = false;
         b.petroShown = b.compositionShown = false;
         for (int i = 0; i < 9; ++i)
-            b.secondary[i] = b.secondary[i] && i < 7 && statistik.IsTestRequired(kRailwayKeys[i]);
+            b.secondary[i] = b.secondary[i] && i < 7 && statistik.IsTestRequired(SecondaryKey(i, true));
     } else {
         b.alkali = b.alkali && statistik.IsTestRequired("VA_ALKALI");
         for (int i = 0; i < 9; ++i)
-            b.secondary[i] = b.secondary[i] && statistik.IsTestRequired(kOtherKeys[i]);
+            b.secondary[i] = b.secondary[i] && statistik.IsTestRequired(SecondaryKey(i, false));
     }
 
     // Basic columns.

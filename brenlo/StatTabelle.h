@@ -47,6 +47,8 @@ public:
 
     // Secondary field read for flag i of a non-railway statistic.
     static int SecondaryField(int flag);
+    // The test key behind secondary flag i (railway: 0..6, other: 0..8); nullptr past them.
+    static const char* SecondaryKey(int flag, bool railway);
 
     StatBlock block;
     std::vector<int> widths;

@@ -110,15 +110,18 @@ TEST(StatAuswertungTest, RequirementValuesOfTheTower)
     r.Set("SDM;;Kies",
           "{0}{id|Kies|16;8;2|2 35@16 99|d|}{1|0|0}{a|b|c|12.50|2025-01-01}"
           "{2|30-50||||||@8|70-90||||||@16|90_GE||||||@4|10-20||||||x}"
-          "{[VA_KORNF|20.05][VA_PLATT|15.0_LE][VA_BRUCH|0.5_LE|90_GE][VA_WASSERG|2.25_LE]}{}");
+          "{[VA_KORNF|20.05][VA_PLATT|15.0_LE][VA_BRUCH|90_GE|0.5_LE||4/8][VA_WASSERG|2.25_LE][VA_ORGAN|]"
+          "[VA_ROHDI|][VA_100MM|3_LE]}{}");
     EXPECT_EQ(StatAuswertung::GetWtsValues(r, "2.0;2;8;16;;31.5"), ";35;;99;");
     EXPECT_EQ(StatAuswertung::GetSollSieveValues(r, "2.0;4;8;16"), "30-50;;70-90;>= 90;");
-    EXPECT_EQ(StatAuswertung::GetSollSecondaryValues(r, false), "<=20.05;<= 15;;>= 90;<= 0.5;<= 2.3;");
+    // In the columns of a test line: the crushed faces' > 50 % limit (field 1) over "> 50", the
+    // rounded share's (field 2) over "< 10", the 100 mm limit in column 8.
+    EXPECT_EQ(StatAuswertung::GetSollSecondaryValues(r, false), "<=20.05;<= 15;;>= 90;<= 0.5;<= 2.3;;;<= 3;;;;;");
     RequirementSet token;
     token.Set("", "{0}{id}{}{}{}{[VA_KORNF|20_LE]}{}");
-    EXPECT_EQ(StatAuswertung::GetSollSecondaryValues(token, false), "<= 20;;;;;;");
+    EXPECT_EQ(StatAuswertung::GetSollSecondaryValues(token, false), "<= 20;;;;;;;;;;;;;");
     RequirementSet none;
-    EXPECT_EQ(StatAuswertung::GetSollSecondaryValues(none, false), ";;;;;;");
+    EXPECT_EQ(StatAuswertung::GetSollSecondaryValues(none, false), ";;;;;;;;;;;;;");
     EXPECT_EQ(StatAuswertung::GetSollSecondaryValues(none, true), ";;;;;;;");
     EXPECT_EQ(StatAuswertung::GetSollSieveValues(none, ""), "");
 }

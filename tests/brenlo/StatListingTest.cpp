@@ -4,8 +4,13 @@
 #include "brenlo/StatListing.h"
 #include "brenlo/StatZeichner.h"
 #include "common/StatisticsPrintSettings.h"
+#include "brenlo/StatLineDrawer.h"
 #include "common/platform/FileIo.h"
+#include "common/platform/RecordingDeviceContext.h"
+#include "common/StringTool.h"
 #include "tests/brenlo/ParsedStatistic.h"
+#include "tests/support/SampleData.h"
+#include "tests/support/StoredRecords.h"
 #include "tests/trelmo/records/StatisticsRecords.h"
 #include "trelmo/records/StatisticsFile.h"
 
@@ -23,7 +28,145 @@ std::vector<std::string> Kinds(const std::vector<std::string>& lines)
     return kinds;
 }
 
+// The material statistics file the main program writes of the records, as brenlo lists it.
+struct ListedFile
+{
+    explicit ListedFile(const std::vector<const CVersuch*>& records)
+    {
+        const std::vector<std::string> written = CStatisticsFile::MaterialLines(
+            records, "M|key|12|3|20250101|20261231|0|0|0|||", *records.front(), stats_records::Now());
+        std::string message;
+        std::string warning;
+        EXPECT_TRUE(doc.Load(FileIo::EncodeTextLines(written), "M20260401-102030.sta", message, warning)) << message;
+        lines = StatListing::Build(doc.Statistik(), StatisticsPrintSettings(), table);
+        zeichner.SetPositions(table);
+    }
+
+    // The first line that begins with the text.
+    std::string Line(const std::string& start) const
+    {
+        for (const std::string& line : lines)
+            if (line.rfind(start, 0) == 0)
+                return line;
+        ADD_FAILURE() << "no line " << start;
+        return std::string();
+    }
+
+    // The line drawn on a screen.
+    std::unique_ptr<RecordingDeviceContext> Drawn(const std::string& line) const
+    {
+        auto dc = std::make_unique<RecordingDeviceContext>(DeviceCapsTable::Screen(1600, 900), MapMode::Text);
+        StatLineDrawer(zeichner).DrawLine(dc.get(), Rect{0, 0, 4000, 20}, line, nullptr);
+        return dc;
+    }
+
+    CBrenloDoc doc;
+    StatTabelle table;
+    StatZeichner zeichner;
+    std::vector<std::string> lines;
+};
+
+// The columns [left, right) of the cell a text was drawn in, on screen.
+std::pair<int, int> Span(const RecordingDeviceContext& dc, const std::string& text)
+{
+    const DcRecord* drawn = dc.FindText(text);
+    if (drawn == nullptr) {
+        ADD_FAILURE() << "not drawn: " << text;
+        return {0, 0};
+    }
+    return {drawn->rect.left, drawn->rect.right};
+}
+
+// Red bars drawn at the left edge of the cell that begins there.
+int RedBarsAt(const RecordingDeviceContext& dc, int cellLeft)
+{
+    int bars = 0;
+    for (const DcRecord* fill : dc.Find(DcRecordKind::FillSolidRect))
+        bars += fill->color == StatZeichner::kRed && (fill->rect.left + fill->rect.right) / 2 == cellLeft;
+    return bars;
+}
+
+std::vector<std::string> Cells(const std::string& line)
+{
+    return CStringTool::Split(line, "\t");
+}
+
 } // namespace
+
+// Each limit of the "Sollwerte" row stands over the column whose values it judges, on screen
+// and in the exported text: the crushed faces' > 50 % limit over "> 50", the rounded share's
+// over "< 10", and the 100 mm limit over its column. The records of the sample data,
+// the crushed faces entered as the editor stores them: 12-3-26006 fails the rounded share
+// only, and brenlo marks that value alone.
+TEST(StatListingTest, EachLimitStandsOverItsOwnColumn)
+{
+    const std::vector<CVersuch> stored = stored_records::Load(SampleDataFolder());
+    auto record = [&stored](const char* number) {
+        const CVersuch* found = stored_records::Find(stored, number);
+        EXPECT_NE(found, nullptr) << number;
+        return found ? *found : CVersuch();
+    };
+    CVersuch passes = record("12-3-25009");
+    CVersuch fails = record("12-3-26006");
+    ASSERT_NE(std::string(passes.GetField(Fld::MaterialRecord)).find("[VA_BRUCH|50_GE|1_LE|"), std::string::npos);
+    passes.SetFieldPart(Fld::StatValues, Stat::Crushed, "95@1@80@15@4");
+    passes.SetTestResult("VA_BRUCH", "8");
+    fails.SetFieldPart(Fld::StatValues, Stat::Crushed, "89@3_*@74@15@8");
+    fails.SetTestResult("VA_BRUCH", "9");
+    const CVersuch longPass = record("12-3-26012");
+    const CVersuch longFail = record("12-3-26017");
+    ASSERT_NE(std::string(longFail.GetField(Fld::MaterialRecord)).find("[VA_100MM|3_LE]"), std::string::npos);
+
+    struct Case
+    {
+        std::vector<const CVersuch*> records;
+        const char* head;  // head row 2 of the column
+        const char* limit; // its limit in the "Sollwerte" row
+        const char* value; // the value of the failing test (the last test line)
+        bool red;          // marked as failed
+    };
+    const Case cases[] = {
+        {{&passes, &fails}, "> 50", ">= 50", "89", false},
+        {{&passes, &fails}, "< 10", "<= 1", "3", true},
+        {{&longPass, &longFail}, "länger 100mm", "<= 3", "9.5", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.head);
+        ListedFile listed(c.records);
+        const std::string heads = listed.Line("SPKO2:");
+        const std::string limits = listed.Line("STATISTIK:Sollwerte:|");
+        std::string failing;
+        for (const std::string& line : listed.lines)
+            if (line[0] == '{')
+                failing = line;
+
+        // On screen.
+        const std::pair<int, int> column = Span(*listed.Drawn(heads), c.head);
+        EXPECT_EQ(Span(*listed.Drawn(limits), c.limit), column) << limits;
+        const auto test = listed.Drawn(failing);
+        EXPECT_EQ(Span(*test, c.value), column) << failing;
+        EXPECT_EQ(RedBarsAt(*test, column.first), c.red ? 1 : 0) << failing;
+
+        // In the exported text, cell for cell.
+        const std::string text = StatExport::BuildExportText("M.sta", listed.lines, listed.zeichner);
+        std::vector<std::string> headCells;
+        std::vector<std::string> limitCells;
+        for (const std::string& line : CStringTool::Split(text, "\r\n")) {
+            if (line.find("\t " + std::string(c.head) + "\t") != std::string::npos
+                || line.find("\t" + std::string(c.head) + "\t") != std::string::npos)
+                headCells = Cells(line);
+            if (line.rfind("Sollwerte:\t", 0) == 0)
+                limitCells = Cells(line);
+        }
+        const auto at = std::find_if(headCells.begin(), headCells.end(), [&c](const std::string& cell) {
+            return cell == c.head || cell == std::string(" ") + c.head;
+        });
+        ASSERT_NE(at, headCells.end()) << text;
+        const std::size_t index = static_cast<std::size_t>(at - headCells.begin());
+        ASSERT_LT(index, limitCells.size()) << text;
+        EXPECT_EQ(limitCells[index], std::string(" ") + c.limit) << text;
+    }
+}
 
 TEST(StatListingTest, HeadsRepeatEveryTwentyFiveTests)
 {
