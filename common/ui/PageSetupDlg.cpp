@@ -1,20 +1,33 @@
 #include "common/ui/PageSetupDlg.h"
 
+#include "common/NumberFieldTextIds.h"
+#include "common/Numbers.h"
+#include "common/PageSetupTextIds.h"
+#include "common/StringTool.h"
+#include "common/Translate.h"
+#include "common/TypedNumber.h"
 #include "common/ui/ControlIds.h"
+#include "common/ui/DialogTools.h"
+#include "common/ui/RefusalNotice.h"
+#include "common/ui/TypedNumberField.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace {
+
+// A margin is a width: no sign, never empty.
+const TypedNumber::Field kMarginField{TypedNumber::Sign::Refused, TypedNumber::Empty::Refused};
 
 const QPageSize::PageSizeId kPapers[] = {QPageSize::A4, QPageSize::A3, QPageSize::A5, QPageSize::Letter,
                                          QPageSize::Legal};
@@ -64,12 +77,14 @@ CPageSetupDlg::CPageSetupDlg(QPrinter& printer, QWidget* parent)
                  {IdBottomLabel, IdBottom, "Unten"}};
     int side = 0;
     for (const auto& s : sides) {
-        auto* box = new QDoubleSpinBox(margins);
-        box->setRange(0, 100);
-        box->setDecimals(1);
-        ControlIds::Set(box, s.id);
-        m_margins[side++] = box;
-        edges->addRow(Label(margins, s.labelId, s.text), box);
+        auto* edit = new QLineEdit(margins);
+        ControlIds::Set(edit, s.id);
+        CTypedNumberField::Attach(edit, kMarginField);
+        // Ahead of the guard's own filter, which knows no widest margin.
+        edit->installEventFilter(this);
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit] { TakeMargin(edit); });
+        m_margins[side++] = edit;
+        edges->addRow(Label(margins, s.labelId, s.text), edit);
     }
 
     auto* paperRow = new QHBoxLayout;
@@ -108,22 +123,70 @@ bool CPageSetupDlg::OnInitDialog()
     }
     m_orientation->button(layout.orientation())->setChecked(true);
     const QMarginsF margins = layout.margins(QPageLayout::Millimeter);
-    m_margins[0]->setValue(margins.left());
-    m_margins[1]->setValue(margins.top());
-    m_margins[2]->setValue(margins.right());
-    m_margins[3]->setValue(margins.bottom());
+    ShowMargin(m_margins[0], margins.left());
+    ShowMargin(m_margins[1], margins.top());
+    ShowMargin(m_margins[2], margins.right());
+    ShowMargin(m_margins[3], margins.bottom());
     return true;
+}
+
+void CPageSetupDlg::ShowMargin(QLineEdit* edit, double millimetres)
+{
+    edit->setText(ToQ(qnum::FormatFixed(millimetres, 1)));
+}
+
+bool CPageSetupDlg::TakeMargin(QLineEdit* edit)
+{
+    const std::string previous = CTypedNumberField::Of(edit)->Previous();
+    if (!CTypedNumberField::Take(edit))
+        return false;
+    // What the printer's layout gave stays as it is.
+    const std::string typed = FromQ(edit->text());
+    if (typed == previous)
+        return true;
+    const TypedNumber::Reading reading = TypedNumber::Read(typed, kMarginField);
+    if (reading.value <= kMaxMargin) {
+        ShowMargin(edit, reading.value);
+        return true;
+    }
+    // The previous value goes back first: the box takes the focus.
+    edit->setText(ToQ(previous));
+    std::string message =
+        TranslatedText(kTextMarginOutOfRange, "Im Feld \"%1\" ist nur ein Rand von 0 bis %2 mm möglich.");
+    CStringTool::FindReplace(message, "%1", CTypedNumberField::FieldName(edit), true);
+    CStringTool::FindReplace(message, "%2", qnum::FormatFixed(kMaxMargin, 0), true);
+    std::string keeps = TranslatedText(kTextFieldKeepsValue, "Das Feld behält seinen vorigen Wert: %1");
+    CStringTool::FindReplace(keeps, "%1", previous, true);
+    CRefusalNotice::Tell(message + "\n" + keeps, this, edit);
+    return false;
+}
+
+bool CPageSetupDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (edit && (key == Qt::Key_Return || key == Qt::Key_Enter) && !TakeMargin(edit))
+            return true;
+    }
+    return CqlDialog::eventFilter(watched, event);
 }
 
 void CPageSetupDlg::OnOK()
 {
+    for (QLineEdit* edit : m_margins) {
+        if (!TakeMargin(edit))
+            return;
+    }
     const auto paper = static_cast<QPageSize::PageSizeId>(m_paper->currentData().toInt());
     QPageLayout layout = m_printer.pageLayout();
     layout.setPageSize(QPageSize(paper));
     layout.setOrientation(static_cast<QPageLayout::Orientation>(m_orientation->checkedId()));
     layout.setUnits(QPageLayout::Millimeter);
-    layout.setMargins(
-        QMarginsF(m_margins[0]->value(), m_margins[1]->value(), m_margins[2]->value(), m_margins[3]->value()));
+    double sides[4];
+    for (int i = 0; i < 4; ++i)
+        sides[i] = TypedNumber::Read(FromQ(m_margins[i]->text()), kMarginField).value;
+    layout.setMargins(QMarginsF(sides[0], sides[1], sides[2], sides[3]));
     m_printer.setPageLayout(layout);
     CqlDialog::OnOK();
 }

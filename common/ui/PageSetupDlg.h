@@ -4,7 +4,7 @@
 
 class QButtonGroup;
 class QComboBox;
-class QDoubleSpinBox;
+class QLineEdit;
 class QPrinter;
 
 // The page set-up where the system's own dialog cannot serve, which it can only for a printer
@@ -39,13 +39,23 @@ public:
     // this one. True when the user confirmed.
     static bool Run(QPrinter& printer, QWidget* parent);
 
+    // The widest margin a side takes, in mm.
+    static constexpr double kMaxMargin = 100.0;
+
 protected:
     bool OnInitDialog() override;
     void OnOK() override;
+    // Return in a margin holding a slip ends with its refusal, as in any number field.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Takes what a margin field holds: a number up to the widest margin, shown with one
+    // decimal; otherwise the refusal is told, the field gets its previous value back, and false.
+    bool TakeMargin(QLineEdit* edit);
+    void ShowMargin(QLineEdit* edit, double millimetres);
+
     QPrinter& m_printer;
     QComboBox* m_paper;
     QButtonGroup* m_orientation;
-    QDoubleSpinBox* m_margins[4]; // left, top, right, bottom
+    QLineEdit* m_margins[4]; // left, top, right, bottom
 };
