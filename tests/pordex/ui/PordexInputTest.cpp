@@ -335,13 +335,15 @@ void TypeName(QWidget* dialog, int row, const QString& text, bool leave)
 }
 
 // A constituent moved to another row stays there when its name is typed into a row above, the
-// row left by Tab or by Return: that row is refused with a message naming the row holding it,
-// which keeps its smallest share of 30 %; a Return refused goes no further, and OK stores the
-// share with its constituent.
+// row left by Tab, by Return or by a click on OK: that row is refused with a message naming the
+// row holding it, which keeps its smallest share of 30 %; a refused Return or OK goes no further,
+// and OK stores the share with its constituent.
 TEST(PordexInput, CompositionRowThatHeldAConstituentKeepsItsShare)
 {
-    for (const Qt::Key end : {Qt::Key_Tab, Qt::Key_Return}) {
-        SCOPED_TRACE(end == Qt::Key_Tab ? "Tab" : "Return");
+    const std::pair<const char*, Qt::Key> ends[] = {
+        {"Tab", Qt::Key_Tab}, {"Return", Qt::Key_Return}, {"click on OK", Qt::Key_unknown}};
+    for (const auto& [endName, end] : ends) {
+        SCOPED_TRACE(endName);
         RecordingMessageBox messages;
         CNebenRcZusDlg dialog(kRcMixture);
         std::string movedLabel, movedValue, heldLabel, refusedName;
@@ -357,7 +359,10 @@ TEST(PordexInput, CompositionRowThatHeldAConstituentKeepsItsShare)
             movedLabel = label(4);
             movedValue = qobject_cast<QLineEdit*>(ControlIds::Find(&dialog, 1024))->text().toStdString();
             TypeName(&dialog, 1, kConcrete, false);
-            QTest::keyClick(NameRow(&dialog, 1), end);
+            if (end == Qt::Key_unknown)
+                QTest::mouseClick(ButtonOf(&dialog, IDOK), Qt::LeftButton);
+            else
+                QTest::keyClick(NameRow(&dialog, 1), end);
             openAfterEnd = dialog.isVisible();
             heldLabel = label(4);
             refusedName = NameRow(&dialog, 1)->text().toStdString();
@@ -371,8 +376,9 @@ TEST(PordexInput, CompositionRowThatHeldAConstituentKeepsItsShare)
         EXPECT_TRUE(openAfterEnd);
         EXPECT_EQ(heldLabel, "min.");
         EXPECT_EQ(refusedName, "Gesteinskörnung, Naturstein");
-        ASSERT_EQ(messages.Calls().size(), 1u);
-        EXPECT_EQ(messages.Calls()[0].text, "Der Bestandteil \"Beton, Betonprodukte, Mörtel\" steht schon in Zeile 5.");
+        EXPECT_EQ(messages.Calls().size(), 1u);
+        for (const auto& call : messages.Calls())
+            EXPECT_EQ(call.text, "Der Bestandteil \"Beton, Betonprodukte, Mörtel\" steht schon in Zeile 5.");
         const RcZusItem stored = RcZusItem::Parse(dialog.Item());
         EXPECT_EQ(stored.names[0], "Holz");
         EXPECT_EQ(stored.names[1], "Gesteinskörnung, Naturstein");
