@@ -33,6 +33,7 @@ RcZusItem RcZusItem::Parse(const std::string& item)
         const std::size_t mark = v.find('_');
         r.values[i] = v.substr(0, mark);
         r.m_storedNames[i] = r.names[i];
+        r.held[i] = r.names[i];
         if (mark != std::string::npos)
             r.m_storedRelations[i] = v.substr(mark);
     }
@@ -52,6 +53,17 @@ std::array<std::string, RcZusItem::Rows> RcZusItem::Relations() const
     std::array<std::string, Rows> relations;
     std::array<bool, Rows> taken{};
     std::array<bool, Rows> done{};
+    // The first stored row of the constituent not yet taken: a name listed twice keeps each
+    // of its relations in turn.
+    const auto storedRelation = [&](const std::string& name) {
+        for (std::size_t s = 0; s < Rows; ++s) {
+            if (!taken[s] && Constituent(m_storedNames[s]) == name) {
+                taken[s] = true;
+                return m_storedRelations[s];
+            }
+        }
+        return std::string();
+    };
     // A constituent stored once keeps its relation in the row it is stored in, so that the
     // same name typed into another row takes nothing from it.
     for (std::size_t i = 0; i < Rows; ++i) {
@@ -61,27 +73,23 @@ std::array<std::string, RcZusItem::Rows> RcZusItem::Relations() const
             relations[i] = m_storedRelations[i];
         }
     }
+    // Then the rows that held their constituent before the typing: one moved there keeps its
+    // relation when its name is typed into a row above.
+    for (std::size_t i = 0; i < Rows; ++i) {
+        const std::string name = Constituent(names[i]);
+        if (!done[i] && !name.empty() && Constituent(held[i]) == name) {
+            done[i] = true;
+            relations[i] = storedRelation(name);
+        }
+    }
     for (std::size_t i = 0; i < Rows; ++i) {
         if (done[i])
             continue;
         const std::string name = Constituent(names[i]);
-        std::string relation;
-        if (name.empty()) {
-            // A row without a name is known only by its place.
-            if (Constituent(m_storedNames[i]).empty())
-                relation = m_storedRelations[i];
-        } else {
-            // The first stored row of that constituent not yet taken: a name listed twice
-            // keeps each of its relations in turn.
-            for (std::size_t s = 0; s < Rows; ++s) {
-                if (!taken[s] && Constituent(m_storedNames[s]) == name) {
-                    taken[s] = true;
-                    relation = m_storedRelations[s];
-                    break;
-                }
-            }
-        }
-        relations[i] = relation;
+        if (!name.empty())
+            relations[i] = storedRelation(name);
+        else if (Constituent(m_storedNames[i]).empty())
+            relations[i] = m_storedRelations[i]; // a row without a name is known only by its place
     }
     for (std::string& relation : relations) {
         if (relation.empty())
@@ -95,12 +103,12 @@ int RcZusItem::RowHolding(int row) const
     const std::string name = Constituent(names[static_cast<std::size_t>(row)]);
     if (name.empty())
         return -1;
-    // The row the constituent is stored in holds it; else the first that names it.
+    // The row that held the constituent before the typing holds it; else the first that names it.
     int holder = -1;
     for (std::size_t k = 0; k < Rows; ++k) {
         if (Constituent(names[k]) != name)
             continue;
-        if (Constituent(m_storedNames[k]) == name) {
+        if (Constituent(held[k]) == name) {
             holder = static_cast<int>(k);
             break;
         }

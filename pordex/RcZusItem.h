@@ -15,6 +15,9 @@ public:
     static constexpr int Rows = 12;
     std::array<std::string, Rows> names;
     std::array<std::string, Rows> values; // the number, without its relation ("_LE")
+    // Each row's name before the typing now looked at: as stored, until an edited name is
+    // taken. A row that held a constituent goes on holding it, with its relation.
+    std::array<std::string, Rows> held;
 
     static RcZusItem Parse(const std::string& item);
     std::string Format() const;
@@ -25,7 +28,8 @@ public:
     std::string ShareLabel(int row) const;
 
     // A definition holds each constituent once: the row that holds the constituent `row` names
-    // too (the row it is stored in, else the first to name it), or -1 when that is `row`.
+    // too (the row that held it before the typing, else the first to name it), or -1 when
+    // that is `row`.
     int RowHolding(int row) const;
     // The refusal of `row`, naming the row that holds its constituent.
     std::string ListedTwice(int row, int holder) const;

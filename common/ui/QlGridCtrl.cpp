@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTimer>
 
 const QColor CQlGridCtrl::kDefaultBackground(255, 255, 224);
 const QColor CQlGridCtrl::kReadOnlyBackground(220, 220, 190);
@@ -38,6 +39,12 @@ CQlGridCtrl::CQlGridCtrl(QWidget* parent) : QTableWidget(parent)
     m_topOverlay = MakeOverlay();
     m_leftOverlay = MakeOverlay();
     m_cornerOverlay = MakeOverlay();
+    m_clickEdit = new QTimer(this);
+    m_clickEdit->setSingleShot(true);
+    connect(m_clickEdit, &QTimer::timeout, this, [this] {
+        if (m_clicked.isValid() && m_clicked == currentIndex())
+            QTableWidget::edit(m_clicked, AllEditTriggers, nullptr);
+    });
 
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
             [this](int v) { m_topOverlay->horizontalScrollBar()->setValue(v); });
@@ -412,6 +419,24 @@ void CQlGridCtrl::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHin
     // Moving on to the next cell tells the page, which takes the cells again.
     CRefusalNotice::Hold hold;
     QTableWidget::closeEditor(editor, hint);
+}
+
+bool CQlGridCtrl::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    // A click on the current cell opens its editor once no double click has come. The view's
+    // own wait drops the keys typed meanwhile; this one gives way to them: a key typed however
+    // soon after the click opens the editor at once and goes into it.
+    if (trigger == SelectedClicked && (editTriggers() & SelectedClicked) && state() != EditingState && index.isValid()
+        && (index.flags() & Qt::ItemIsEditable) && (index.flags() & Qt::ItemIsEnabled)
+        && selectionModel()->isSelected(index)) {
+        m_clicked = index;
+        m_clickEdit->start(QApplication::doubleClickInterval());
+        return true;
+    }
+    // A double click, a key, or another cell ends the wait.
+    if (trigger != SelectedClicked)
+        m_clickEdit->stop();
+    return QTableWidget::edit(index, trigger, event);
 }
 
 void CQlGridCtrl::EndEdit()

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QColor>
+#include <QPersistentModelIndex>
 #include <QTableWidget>
 #include <string>
 #include <vector>
 
 class QTableView;
+class QTimer;
 
 // The editable grid of the armourstone sheets: a table whose first rows and first column are
 // fixed headers that stay in view while the cells scroll, with read-only, change-mark and
@@ -85,6 +87,7 @@ protected:
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     void commitData(QWidget* editor) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
     QTableWidgetItem* Item(int row, int column);
@@ -102,4 +105,7 @@ private:
     QTableView* m_topOverlay;
     QTableView* m_leftOverlay;
     QTableView* m_cornerOverlay;
+    // A click on the current cell opens its editor when this runs out (no double click came).
+    QTimer* m_clickEdit;
+    QPersistentModelIndex m_clicked;
 };

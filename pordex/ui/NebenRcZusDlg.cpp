@@ -1,14 +1,15 @@
 #include "pordex/ui/NebenRcZusDlg.h"
 
 #include "common/NumberText.h"
-#include "common/platform/MessageBoxHandler.h"
 #include "common/ui/ControlIds.h"
+#include "common/ui/RefusalNotice.h"
 #include "common/ui/TextInputGuard.h"
 #include "common/ui/TypedNumberField.h"
 #include "pordex/ui/CatalogueTextRule.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -39,6 +40,7 @@ CNebenRcZusDlg::CNebenRcZusDlg(const std::string& item, QWidget* parent)
         ControlIds::Set(name, 1038 + i);
         ControlIds::Set(value, 1020 + i);
         TextInputGuard::SetRule(name, CatalogueTextRule::SecondaryTestText());
+        name->installEventFilter(this);
         m_names[static_cast<std::size_t>(i)] = name;
         m_shareLabels[static_cast<std::size_t>(i)] = share;
         m_values[static_cast<std::size_t>(i)] = value;
@@ -77,6 +79,7 @@ RcZusItem CNebenRcZusDlg::Edited() const
     for (std::size_t i = 0; i < RcZusItem::Rows; ++i) {
         r.names[i] = FromQ(m_names[i]->text());
         r.values[i] = FromQ(m_values[i]->text());
+        r.held[i] = FromQ(m_takenNames[i]);
     }
     return r;
 }
@@ -97,11 +100,25 @@ bool CNebenRcZusDlg::RefuseListedTwice(int row)
         m_takenNames[k] = m_names[k]->text();
         return false;
     }
-    // Refused: the row gets back the name it had, and the constituent keeps its one row.
+    // Refused: the row gets back the name it had, and the constituent keeps its one row. Told
+    // by the notice: a box run inside the focus change to Cancel would use up its click.
     m_names[k]->setText(m_takenNames[k]);
-    ShowMessage(r.ListedTwice(row, holder), "pordex", MsgOk | MsgIconWarning);
-    m_names[k]->setFocus();
+    CRefusalNotice::Tell(r.ListedTwice(row, holder), this, m_names[k]);
     return true;
+}
+
+bool CNebenRcZusDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    // Return in a name is taken as leaving it; a refused name ends the key there, so that no
+    // OK goes ahead with the name put back in its place.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const auto row = std::find(m_names.begin(), m_names.end(), watched);
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && row != m_names.end()
+            && RefuseListedTwice(static_cast<int>(row - m_names.begin())))
+            return true;
+    }
+    return CNebenpruefungDlg::eventFilter(watched, event);
 }
 
 void CNebenRcZusDlg::FitNames()
@@ -124,8 +141,10 @@ void CNebenRcZusDlg::OnOK()
     if (!CTypedNumberField::TakeAll(this))
         return;
     for (int row = 0; row < RcZusItem::Rows; ++row) {
-        if (RefuseListedTwice(row))
+        if (RefuseListedTwice(row)) {
+            m_names[static_cast<std::size_t>(row)]->setFocus();
             return;
+        }
     }
     m_item = Edited().Format();
     CNebenpruefungDlg::OnOK();

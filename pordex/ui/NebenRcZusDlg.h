@@ -25,6 +25,7 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnOK() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static constexpr int kNameChars = 32;      // what a field shows of an empty row
@@ -33,8 +34,8 @@ private:
     // Each row's "min." or "max." for the constituent its name now gives.
     void ShowShareLabels();
     RcZusItem Edited() const;
-    // A row naming a constituent that another row holds is refused with a message and gets
-    // back the name it had; true when refused.
+    // A row naming a constituent that another row held before is refused with a message and
+    // gets back the name it had; true when refused.
     bool RefuseListedTwice(int row);
 
     std::array<QLineEdit*, RcZusItem::Rows> m_names{};

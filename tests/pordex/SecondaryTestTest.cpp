@@ -166,6 +166,25 @@ TEST(SecondaryTestItems, CompositionKnowsTheRowHoldingAConstituent)
     EXPECT_EQ(item.RowHolding(7), -1);
 }
 
+// The row that held a constituent before the typing holds it, also where it was moved to from
+// its stored row: the same name typed into a row above is the one refused, and takes nothing of
+// the relation while it is typed.
+TEST(SecondaryTestItems, CompositionRowThatHeldAConstituentKeepsIt)
+{
+    const std::string concrete = "Beton, Betonprodukte, Mörtel";
+    RcZusItem item = RcZusItem::Parse("VA_RCZUS|" + concrete + "@Naturstein@@@Asphalt@|90_GE@@@@30_LE@");
+    // Taken one after the other: "Holz" over row 1, the concrete over row 5.
+    item.names[0] = item.held[0] = "Holz";
+    item.names[4] = item.held[4] = concrete;
+    // Then typed over row 2, not yet taken.
+    item.names[1] = concrete;
+    EXPECT_EQ(item.RowHolding(1), 4);
+    EXPECT_EQ(item.RowHolding(4), -1);
+    EXPECT_EQ(item.ShareLabel(4), "min.");
+    EXPECT_EQ(item.ShareLabel(1), "max.");
+    EXPECT_EQ(item.ListedTwice(1, 4), "Der Bestandteil \"" + concrete + "\" steht schon in Zeile 5.");
+}
+
 TEST(MaterialDefinitionForm, OkWritesTestsInKeyOrderAndKeepsUnknownOnes)
 {
     DefinitionValues v;

@@ -307,6 +307,114 @@ TEST(PordexInput, CompositionRefusesAConstituentListedTwice)
     EXPECT_EQ(dialog.Item(), stored);
 }
 
+// The composition of "RC-Baustoffgemisch 0/45" as the sample catalogue stores it.
+const std::string kRcMixture =
+    "VA_RCZUS|Beton, Betonprodukte, Mörtel@Gesteinskörnung, Naturstein@Klinker, Ziegel, Steinzeug@"
+    "Kalksandstein, Putze@Asphalt@Glas@Sonstige: Gips@Sonstige: Holz, Gummi@Sonstige: Kunststoff@"
+    "Sonstige: Metall@Sonstige: Papier@Schwimmendes Material|"
+    "90_GE@@10_LE@@30_LE@1_LE@1_LE@0,2_LE@0,2_LE@0,2_LE@0,2_LE@5_LE";
+const QString kConcrete = QString::fromUtf8("Beton, Betonprodukte, Mörtel");
+
+QLineEdit* NameRow(QWidget* dialog, int row)
+{
+    return qobject_cast<QLineEdit*>(ControlIds::Find(dialog, 1038 + row));
+}
+
+// A name typed over a row's name with the keyboard, left with Tab when `leave`.
+void TypeName(QWidget* dialog, int row, const QString& text, bool leave)
+{
+    QLineEdit* name = NameRow(dialog, row);
+    ASSERT_NE(name, nullptr);
+    QTest::mouseClick(name, Qt::LeftButton);
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : text) // a key each, "ö" too
+        QTest::sendKeyEvent(QTest::Click, name, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    ASSERT_EQ(name->text(), text);
+    if (leave)
+        QTest::keyClick(name, Qt::Key_Tab);
+}
+
+// A constituent moved to another row stays there when its name is typed into a row above, the
+// row left by Tab, by Return or by a click on OK: that row is refused with a message naming the
+// row holding it, which keeps its smallest share of 30 %; a refused Return or OK goes no further,
+// and OK stores the share with its constituent.
+TEST(PordexInput, CompositionRowThatHeldAConstituentKeepsItsShare)
+{
+    const std::pair<const char*, Qt::Key> ends[] = {
+        {"Tab", Qt::Key_Tab}, {"Return", Qt::Key_Return}, {"click on OK", Qt::Key_unknown}};
+    for (const auto& [endName, end] : ends) {
+        SCOPED_TRACE(endName);
+        RecordingMessageBox messages;
+        CNebenRcZusDlg dialog(kRcMixture);
+        std::string movedLabel, movedValue, heldLabel, refusedName;
+        bool openAfterEnd = false;
+        QTimer::singleShot(0, [&] {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, hang::kLimitMs));
+            const auto label = [&](int row) {
+                auto* share = dialog.findChild<QLabel*>(CNebenRcZusDlg::ShareLabelName(row));
+                return share ? share->text().toStdString() : std::string("no label");
+            };
+            TypeName(&dialog, 0, QStringLiteral("Holz"), true);
+            TypeName(&dialog, 4, kConcrete, true);
+            movedLabel = label(4);
+            movedValue = qobject_cast<QLineEdit*>(ControlIds::Find(&dialog, 1024))->text().toStdString();
+            TypeName(&dialog, 1, kConcrete, false);
+            if (end == Qt::Key_unknown)
+                QTest::mouseClick(ButtonOf(&dialog, IDOK), Qt::LeftButton);
+            else
+                QTest::keyClick(NameRow(&dialog, 1), end);
+            openAfterEnd = dialog.isVisible();
+            heldLabel = label(4);
+            refusedName = NameRow(&dialog, 1)->text().toStdString();
+            QTest::mouseClick(ButtonOf(&dialog, IDOK), Qt::LeftButton);
+            if (dialog.isVisible())
+                dialog.reject();
+        });
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(movedLabel, "min.");
+        EXPECT_EQ(movedValue, "30");
+        EXPECT_TRUE(openAfterEnd);
+        EXPECT_EQ(heldLabel, "min.");
+        EXPECT_EQ(refusedName, "Gesteinskörnung, Naturstein");
+        EXPECT_EQ(messages.Calls().size(), 1u);
+        for (const auto& call : messages.Calls())
+            EXPECT_EQ(call.text, "Der Bestandteil \"Beton, Betonprodukte, Mörtel\" steht schon in Zeile 5.");
+        const RcZusItem stored = RcZusItem::Parse(dialog.Item());
+        EXPECT_EQ(stored.names[0], "Holz");
+        EXPECT_EQ(stored.names[1], "Gesteinskörnung, Naturstein");
+        EXPECT_EQ(stored.names[4], kConcrete.toStdString());
+        EXPECT_EQ(CStringTool::GetField(CStringTool::GetField(dialog.Item(), '|', 2), '@', 4), "30.0_GE");
+    }
+}
+
+// Abbrechen clicked, or Escape, right after a constituent was typed into a second row: the
+// dialog closes at once without a word and stores nothing.
+TEST(PordexInput, CompositionCancelledAfterANameListedTwiceClosesWithoutAWord)
+{
+    for (const bool byEscape : {false, true}) {
+        SCOPED_TRACE(byEscape ? "Escape" : "Abbrechen clicked");
+        RecordingMessageBox messages;
+        CNebenRcZusDlg dialog(kRcMixture);
+        bool closedAtOnce = false;
+        QTimer::singleShot(0, [&] {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, hang::kLimitMs));
+            TypeName(&dialog, 1, kConcrete, false);
+            if (byEscape)
+                QTest::keyClick(NameRow(&dialog, 1), Qt::Key_Escape);
+            else
+                QTest::mouseClick(ButtonOf(&dialog, IDCANCEL), Qt::LeftButton);
+            closedAtOnce = !dialog.isVisible();
+            if (dialog.isVisible())
+                dialog.reject();
+        });
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        QTest::qWait(100); // a refusal left waiting would be told by now
+        EXPECT_TRUE(closedAtOnce);
+        EXPECT_TRUE(messages.Calls().empty()) << messages.Calls().front().text;
+        EXPECT_EQ(dialog.Item(), kRcMixture);
+    }
+}
+
 // A button of the definition pressed with the mouse, or by its letter, after a slip in the price:
 // the press leaves the price first, its refusal is told, and no dialog opens over it.
 TEST(PordexInput, NoDialogOpensOverARefusedPrice)

@@ -7,6 +7,7 @@
 #include "common/ui/QtMessageBoxHandler.h"
 #include "common/StringTool.h"
 #include "tests/support/HangLimit.h"
+#include "tests/support/RecordingMessageBox.h"
 #include "tests/support/UserInput.h"
 #include "tests/trelmo/editors/ui/EditorDialogDriver.h"
 #include "trelmo/editors/WbsMassModel.h"
@@ -387,4 +388,58 @@ TEST(WbsSheetsTest, ARefusedShapeCellIsToldOnceTheCellIsClosed)
     EXPECT_TRUE(told.isEmpty()) << answer.Joined();
     EXPECT_EQ(model.Shape.Length[0], "31.0");
     EXPECT_EQ(model.Shape.Length[1], "25.0");
+}
+
+// Keys typed into the shape table's current cell go into it however soon after the click on it:
+// typed at once after a click (before the editor a lone click opens a moment later) or into the
+// editor a double click opens, each ended by Return, the value is taken.
+TEST(WbsSheetsTest, KeysTypedRightAfterAClickOnTheCurrentShapeCellAreTaken)
+{
+    UiTestApp app;
+    app.SetPermission(true, true);
+    WbsSizeModel model;
+    model.TestNumber = "12-3-25012";
+    model.LoadText("");
+    RecordingMessageBox messages;
+    CWBSDlg01 sheet(model);
+    std::vector<std::string> shown;
+    QTimer::singleShot(0, &sheet, [&] {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet, hang::kLimitMs));
+        Tabs(sheet)->setCurrentWidget(sheet.ShapePage());
+        CQlGridCtrl* grid = sheet.ShapePage()->Grid();
+        QTest::qWait(50);
+        const QPoint length = grid->visualRect(grid->model()->index(2, 1)).center();
+        const auto typeAndReturn = [](const QString& keys) {
+            for (const QChar key : keys + QLatin1Char('\r')) {
+                ASSERT_NE(QApplication::focusWidget(), nullptr) << "the sheet was closed";
+                if (key == QLatin1Char('\r'))
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                else
+                    QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+            }
+            QTest::qWait(50); // the cell editor commits from the event loop
+        };
+        // Stone 1's length becomes the current cell, typed into once the click is done with.
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, length);
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        typeAndReturn(QStringLiteral("31"));
+        shown.push_back(grid->GetCellText(2, 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, length);
+        typeAndReturn(QStringLiteral("45"));
+        QTest::qWait(QApplication::doubleClickInterval() + 100); // no late editor takes the cell
+        shown.push_back(grid->GetCellText(2, 1));
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, length);
+        typeAndReturn(QStringLiteral("52"));
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        shown.push_back(grid->GetCellText(2, 1));
+        EXPECT_EQ(QApplication::focusWidget(), grid) << "a cell editor stayed open";
+        QTest::mouseClick(qobject_cast<QPushButton*>(ControlIds::Find(&sheet, IDOK)), Qt::LeftButton);
+        if (sheet.isVisible())
+            sheet.reject();
+    });
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+    EXPECT_EQ(shown, (std::vector<std::string>{"31.0", "45.0", "52.0"}));
+    EXPECT_EQ(model.Shape.Length[0], "52.0");
+    for (const auto& call : messages.Calls())
+        ADD_FAILURE() << call.text;
 }
