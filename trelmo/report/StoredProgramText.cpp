@@ -103,6 +103,8 @@ SpellingTable ReadSpellings()
         AddSpellings(session, *text, table);
     for (const StoredText* text : kPurityPresets)
         AddSpellings(session, *text, table);
+    for (const StoredText* text : kRecycledPresets)
+        AddSpellings(session, *text, table);
     return table;
 }
 
