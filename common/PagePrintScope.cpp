@@ -1,9 +1,11 @@
 #include "common/PagePrintScope.h"
 
+#include <atomic>
+
 namespace {
 
 // Pages are drawn on the thread of the windows, one job at a time.
-int g_depth = 0;
+std::atomic<int> g_depth{0};
 
 } // namespace
 
@@ -19,5 +21,5 @@ PagePrintScope::~PagePrintScope()
 
 bool PagePrintScope::Active()
 {
-    return g_depth > 0;
+    return g_depth.load() > 0;
 }
