@@ -273,6 +273,18 @@ std::string StoredProgramText::Choice(const std::string& stored, const StoredTex
     return stored;
 }
 
+std::string StoredProgramText::ShownChoice(const std::string& stored, std::initializer_list<StoredText> choices)
+{
+    if (stored.empty())
+        return stored;
+    const std::shared_ptr<const SpellingTable> known = KnownSpellings();
+    for (const StoredText& choice : choices) {
+        if (IsSpelling(*known, stored, choice))
+            return choice.Word();
+    }
+    return stored;
+}
+
 std::string StoredProgramText::RequirementNote(const std::string& stored)
 {
     const std::shared_ptr<const SpellingTable> known = KnownSpellings();
