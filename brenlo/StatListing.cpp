@@ -50,9 +50,9 @@ std::string StatListing::RowLabel(int row)
     case 7:
         return TranslatedText(7334, "Streuung:");
     case 8:
-        return "5% Quantil:";
+        return TranslatedText(24140, "5% Quantil:");
     case 9:
-        return "10% Quantil:";
+        return TranslatedText(24141, "10% Quantil:");
     case 10:
         return TranslatedText(7450, "Prüfungen gesamt [Anzahl]:");
     case 11:

@@ -9,6 +9,7 @@
 #include "common/StatisticsPrintSettings.h"
 #include "common/Translate.h"
 #include "common/platform/DeviceContext.h"
+#include "common/PagePrintScope.h"
 
 namespace {
 
@@ -59,6 +60,8 @@ void StatPrintPage::Draw(DeviceContext& dc, const Rect& page, const StatPageInfo
                          const CBrenloDoc& doc, const StatTabelle& table, const StatisticsPrintSettings& settings,
                          const RequirementSet& requirements, const AppSettings* logo)
 {
+    // The listing's texts are the window's: on a page "Print in German" keeps them German.
+    const PagePrintScope printing;
     const StatMasse measures;
     const CStatistik& statistik = doc.Statistik();
     const int L = page.left;
@@ -81,7 +84,7 @@ void StatPrintPage::Draw(DeviceContext& dc, const Rect& page, const StatPageInfo
 
     if (info.kind == StatPageInfo::Chart) {
         StatChart::Draw(dc, Rect{L + 2200, T - 1850, R - 2000, B + 2000}, statistik, requirements,
-                        statistik.Value("MATERIAL") + " (" + statistik.Value("MATERIALART") + ")");
+                        statistik.MaterialText());
         dc.RestoreDC(saved);
         return;
     }

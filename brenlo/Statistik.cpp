@@ -6,6 +6,7 @@
 #include "common/Translate.h"
 #include "common/StoredText.h"
 #include "trelmo/report/StoredProgramText.h"
+#include "common/kurve/BuiltInMaterialText.h"
 
 #include <cstdio>
 
@@ -101,6 +102,11 @@ std::string CStatistik::TestKind() const
     return StoredProgramText::Choice(Value("PRUEFART"), {kTextSelfMonitoring, kTextSiteDelivered, kTextSiteBuiltIn});
 }
 
+std::string CStatistik::MaterialText() const
+{
+    return ShownBuiltInMaterialText(Value("MATERIAL")) + " (" + ShownBuiltInMaterialText(Value("MATERIALART")) + ")";
+}
+
 std::string CStatistik::Value(const std::string& key) const
 {
     const auto it = m_keys.find(key);
@@ -159,7 +165,7 @@ void CStatistik::BuildInfoLines(std::vector<std::pair<std::string, std::string>>
     pairs.emplace_back(GetOperatorLabel(), GetOperatorText());
     const std::string range = FormatStatDate(m_from) + " - " + FormatStatDate(m_to);
     if (m_type == Material) {
-        pairs.emplace_back(TranslatedText(7385, "Material:"), Value("MATERIAL") + " (" + Value("MATERIALART") + ")");
+        pairs.emplace_back(TranslatedText(7385, "Material:"), MaterialText());
         pairs.emplace_back(TranslatedText(7386, "Vorschrift:"), Value("VORSCHRIFT"));
         pairs.emplace_back(TranslatedText(6110, "Prüfart:"), TestKind());
         pairs.emplace_back(TranslatedText(7387, "Entnahmezeitraum:"), range);

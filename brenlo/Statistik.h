@@ -35,6 +35,8 @@ public:
     // The test kind, written in the language of the program that made the file, in the
     // current language.
     std::string TestKind() const;
+    // The material and its kind, "name (kind)"; a built-in definition's in the current language.
+    std::string MaterialText() const;
     // The label/value pairs at the top of the listing and the printout.
     void BuildInfoLines(std::vector<std::pair<std::string, std::string>>& pairs) const;
 

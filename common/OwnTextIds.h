@@ -16,7 +16,9 @@
 // another version, 22650 a damaged record's line numbers and data files saved as UTF-8 by
 // another program, 22900 the data sheet of a material definition, 23200 German texts that reached
 // English windows and pages (StoredText.h, ProgramWordTextIds.h), 23600 the refusal of a typed
-// date. Each area keeps its ids in its own header.
+// date, 24100 program words no check of the sources found: the built-in definitions' texts
+// (BuiltInMaterialText), preset rows (StoredText.h), brenlo's quantile rows and zelk's
+// regulation names. Each area keeps its ids in its own header.
 
 inline constexpr int kTextNoLock = 9960;           // "Der Daten-Ordner kann nicht gesperrt werden:"
 inline constexpr int kTextNoLockAdvice = 9961;     // what running without the lock means

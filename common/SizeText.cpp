@@ -1,6 +1,7 @@
 #include "common/SizeText.h"
 
 #include "common/LanguageGlobals.h"
+#include "common/PagePrintScope.h"
 
 #include <algorithm>
 #include <vector>
@@ -32,7 +33,7 @@ const std::vector<std::string>& DefaultSizes()
 std::string SizeText(const std::string& german, bool printing)
 {
     const LanguageGlobals& language = Language();
-    if (language.IsGerman() || (printing && language.PrintGerman))
+    if (language.IsGerman() || ((printing || PagePrintScope::Active()) && language.PrintGerman))
         return german;
     std::string text = german;
     for (std::size_t i = 1; i + 1 < text.size(); ++i) {

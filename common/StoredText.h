@@ -30,6 +30,9 @@ struct StoredText
 std::string ShownWord(const std::string& stored, const StoredText* const* words, std::size_t count);
 // What to store for a shown word: the German of the program word it shows, else as typed.
 std::string StoredWord(const std::string& shown, const StoredText* const* words, std::size_t count);
+// What to keep of a word from a list the settings hold: StoredWord, and also a program word
+// written in English (a list kept by an English window) is its German word.
+std::string KeptWord(const std::string& text, const StoredText* const* words, std::size_t count);
 template <std::size_t N>
 std::string ShownWord(const std::string& stored, const StoredText* const (&words)[N])
 {
@@ -39,6 +42,11 @@ template <std::size_t N>
 std::string StoredWord(const std::string& shown, const StoredText* const (&words)[N])
 {
     return StoredWord(shown, words, N);
+}
+template <std::size_t N>
+std::string KeptWord(const std::string& text, const StoredText* const (&words)[N])
+{
+    return KeptWord(text, words, N);
 }
 
 // Labels of the report lines the editors store (a line's first item).
@@ -113,6 +121,11 @@ inline constexpr const StoredText* kPurityPresets[] = {
     &kTextPuritySunburn, &kTextPurityWeakEdge, &kTextPurityWeatheredEdge,
 };
 
+// The constituents a recycled railway grain mixture's composition starts with (stored in German).
+inline constexpr StoredText kTextRecycledOldBallast{24130, "Altschotter"};
+inline constexpr StoredText kTextRecycledNewBallast{24131, "Neuschotter"};
+inline constexpr const StoredText* kRecycledPresets[] = {&kTextRecycledOldBallast, &kTextRecycledNewBallast};
+
 // Names of sieve requirements the programs write: the built-in railway-ballast definitions
 // rows and pordex's default names. A graded record stores them with ": " before its values.
 inline constexpr StoredText kTextBallastUndersize{23210, "Unterkorn (GS)", ": "};
@@ -144,6 +157,10 @@ inline constexpr StoredText kTextSiteDelivered{5183, "Baustellenüberwachung / L
 inline constexpr StoredText kTextSiteBuiltIn{5184, "Baustellenüberwachung / eingebauter Zustand"};
 inline constexpr StoredText kTextSievingWet{5401, "Nass"};
 inline constexpr StoredText kTextSievingDry{5402, "Trocken"};
+
+// The name and heading the main program writes into a mix it hands to zelk.
+inline constexpr StoredText kTextUnnamedMix{22140, "unbenannt"};
+inline constexpr StoredText kTextMixHeading{22141, "Zelkungsempfehlung"};
 
 // The labels a stored result or characteristic line may carry, in the order they are matched
 // (then the requirement names above).
@@ -191,4 +208,6 @@ inline constexpr const StoredText* kStoredWords[] = {
     &kTextSiteBuiltIn,
     &kTextSievingWet,
     &kTextSievingDry,
+    &kTextUnnamedMix,
+    &kTextMixHeading,
 };

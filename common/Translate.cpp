@@ -5,6 +5,7 @@
 #include "common/MachineTranslate.h"
 #include "common/platform/Utf8Text.h"
 #include "common/platform/SystemInfo.h"
+#include "common/PagePrintScope.h"
 
 #include <algorithm>
 #include <mutex>
@@ -174,6 +175,7 @@ std::string LookupItemText(const std::string& key, const std::string& german, bo
 void TranslateString(int id, std::string& text, bool printing)
 {
     const LanguageGlobals& language = Language();
+    printing = printing || PagePrintScope::Active();
     if ((language.PrintGerman && printing) || language.IsGerman() || id < 1000 || text.empty())
         return;
     // A short text ("ja", "m") is translated when the file has its entry, but never added:

@@ -6,6 +6,8 @@
 #include "common/StringTool.h"
 #include "common/Translate.h"
 
+#include <algorithm>
+
 namespace {
 
 const char* const kCodes[] = {"LT", "LE", "GT", "GE", "", "EQ"};
@@ -22,6 +24,39 @@ double ValueOrMinusOne(const std::string& text)
 std::string SieveRequirementForm::DefaultNames()
 {
     return kTextOversize.Word() + "|" + kTextUndersize.Word();
+}
+
+std::vector<std::string> SieveRequirementForm::OfferedNames(const std::string& kept)
+{
+    const std::string list = kept.empty() ? kTextOversize.german + std::string("|") + kTextUndersize.german : kept;
+    std::vector<std::string> names;
+    for (int i = 0; i < CStringTool::GetFieldCount(list, '|'); ++i) {
+        const std::string entry = CStringTool::GetField(list, '|', i);
+        if (entry.empty())
+            continue;
+        const std::string shown = ShownWord(KeptWord(entry, kRequirementNames), kRequirementNames);
+        if (std::find(names.begin(), names.end(), shown) == names.end())
+            names.push_back(shown);
+    }
+    return names;
+}
+
+std::string SieveRequirementForm::KeptNames(const std::string& chosen, const std::vector<std::string>& offered)
+{
+    std::vector<std::string> kept;
+    auto keep = [&kept](const std::string& name) {
+        const std::string word = KeptWord(name, kRequirementNames);
+        if (!CStringTool::Trimmed(word, " ").empty() && kept.size() < 100
+            && std::find(kept.begin(), kept.end(), word) == kept.end())
+            kept.push_back(word);
+    };
+    keep(chosen);
+    for (const std::string& name : offered)
+        keep(name);
+    std::string list;
+    for (const std::string& word : kept)
+        list += (list.empty() ? "" : "|") + word;
+    return list;
 }
 
 const std::vector<std::string>& SieveRequirementForm::Relations()
@@ -124,7 +159,7 @@ bool SieveRequirementForm::Finish(std::string& row, std::string& lineNames, std:
     SieveRequirementRow r;
     r.sieve1 = sieve1;
     r.limit = m_relation == 4 ? lower + "-" + value : value + "_" + (m_relation >= 0 ? kCodes[m_relation] : "");
-    r.name = StoredWord(name, kRequirementNames);
+    r.name = KeptWord(name, kRequirementNames);
     r.draw = draw;
     // A second sieve leaves no choice: the share between them is a passing.
     r.residue = residue && sieve2.empty() && m_relation != 5;

@@ -16,6 +16,13 @@ public:
 
     // The names offered before the user has typed any, in the window's language.
     static std::string DefaultNames();
+    // The names offered from the list the settings keep ("|" between them; the defaults when
+    // it is empty): each in the window's language, once. The list keeps program words in
+    // German; one an older version kept in English is read as its German word.
+    static std::vector<std::string> OfferedNames(const std::string& kept);
+    // The list to keep after OK: the name chosen first, then the others offered, at most a
+    // hundred, program words in German whatever the window's language.
+    static std::string KeptNames(const std::string& chosen, const std::vector<std::string>& offered);
 
     // Opens on a row ("" for a new one) and the definition's line names.
     void Open(const std::string& row, const std::string& lineNames);

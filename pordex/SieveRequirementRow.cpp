@@ -3,11 +3,29 @@
 #include "common/Numbers.h"
 #include "common/NumberText.h"
 #include "common/StringTool.h"
+#include "common/Translate.h"
 #include "pordex/DefinitionValues.h"
+
+#include <iterator>
 
 namespace {
 
+struct LineWord
+{
+    int id;
+    const char* german;
+};
+const LineWord kLineWords[] = {{9020, "Standard"}, {9021, "Linie 1"}, {9022, "Linie 2"}, {9023, "Linie 3"},
+                               {9024, "Linie 4"},  {9025, "Linie 5"}, {9026, "Linie 6"}};
+
 } // namespace
+
+std::string SieveRequirementRow::LineLabel(int line)
+{
+    if (line < 0 || line >= static_cast<int>(std::size(kLineWords)))
+        return std::string();
+    return TranslatedText(kLineWords[line].id, kLineWords[line].german);
+}
 
 SieveRequirementRow SieveRequirementRow::Parse(const std::string& text)
 {
@@ -53,7 +71,7 @@ std::string SieveRequirementRow::LineText(const std::string& lineNames) const
     const std::string name = CStringTool::GetField(lineNames, '|', line);
     if (line == 0)
         return name;
-    return "Linie " + std::to_string(line) + " " + name;
+    return LineLabel(line) + " " + name;
 }
 
 std::string CleanRequirementName(const std::string& name)

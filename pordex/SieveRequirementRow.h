@@ -21,10 +21,12 @@ struct SieveRequirementRow
     std::string Format() const;
 
     // Editor list columns: "8.0", "4.0 - 8.0"; the limit with one decimal and "  *)" for a
-    // residue; the line: the standard line's name, or "Linie n " + its name.
+    // residue; the line: the standard line's name, or the line's label ("Linie n") + its name.
     std::string SievesText() const;
     std::string LimitText() const;
     std::string LineText(const std::string& lineNames) const;
+    // The label of line 0 ("Standard") to 6 ("Linie 6") in the current language; "" beyond.
+    static std::string LineLabel(int line);
 };
 
 // The name of a row or a line as stored: trimmed, "|" removed, brackets and braces made

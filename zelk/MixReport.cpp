@@ -12,6 +12,7 @@
 #include "trelmo/report/ReportDrawing.h"
 #include "trelmo/report/ReportFonts.h"
 #include "zelk/ZelkSession.h"
+#include "common/PagePrintScope.h"
 
 #include <algorithm>
 
@@ -92,6 +93,9 @@ CMixReport::LimitCell CMixReport::SplitLimit(const std::string& limit)
 
 void CMixReport::PrintPage(DeviceContext& dc, const Rect& printable)
 {
+    // The characteristic values and tables are drawn as on screen: on a page "Print in
+    // German" keeps them German.
+    const PagePrintScope printing;
     const CMixFile& mix = m_session.Mix();
     const CMixture& mixture = m_session.Mixture();
     m_map = BuildMixPrintMap(m_session);

@@ -8,6 +8,7 @@
 #include "common/platform/FileIo.h"
 #include "zelk/ZelkDataFile.h"
 #include "zelk/ZelkTextIds.h"
+#include "common/kurve/BuiltInMaterialText.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ void CRequirementList::Fill(const std::vector<std::string>& catalogLines, const 
         const bool builtIn = IsBuiltInMaterial(line);
         m_entries.push_back({(builtIn ? TranslatedText(kTextBuiltInMaterial, "Datenbank Material:    ")
                                       : TranslatedText(kTextOwnMaterial, "Selbstdef. Material:      "))
-                                 + record.GetValue("BEZEICHNUNG"),
+                                 + ShownBuiltInMaterialText(record.GetValue("BEZEICHNUNG")),
                              FormatMaterialRecord(record)});
     }
     for (const std::string& line : shippedLines) {

@@ -11,6 +11,7 @@
 #include "zelk/RequirementList.h"
 #include "zelk/TargetCurves.h"
 #include "zelk/ZelkTextIds.h"
+#include "trelmo/report/StoredProgramText.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -190,7 +191,7 @@ std::string CZelkSession::Title() const
 {
     std::string title = TranslatedText(7154, "qalo Zelkmodul");
     if (!m_mix.designation.empty())
-        title += "  -  " + m_mix.designation;
+        title += "  -  " + StoredProgramText::ShownChoice(m_mix.designation, {kTextUnnamedMix});
     std::string requirement = RequirementText();
     requirement.erase(0,
                       requirement.find_first_not_of(' ') == std::string::npos ? requirement.size()

@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 #include "common/StringTool.h"
+#include "common/kurve/BuiltInMaterialText.h"
 #include "common/kurve/BuiltInMaterials.h"
 #include "common/kurve/RequirementToken.h"
 
@@ -152,14 +153,14 @@ bool DeriveMaterialSpecifications(const std::string& id, std::string& name, std:
     const std::string_view kind = BuiltInMaterialKind(id);
 
     if (spez1.empty() && name.find("Gleisschotter") != std::string::npos)
-        changed |= Assign(spez1, "Gleisschotter");
+        changed |= Assign(spez1, kTextKindBallast.german);
 
     if (kind == "BK")
-        changed |= Assign(spez1, "Brechkorn");
+        changed |= Assign(spez1, kTextKindCrushed.german);
     else if (kind == "RK")
-        changed |= Assign(spez1, "Rundkorn");
+        changed |= Assign(spez1, kTextKindRounded.german);
     else if (kind == "RC")
-        changed |= Assign(spez1, "Recycling");
+        changed |= Assign(spez1, kTextKindRecycled.german);
 
     if (spez2.empty() && kind == "GS") {
         const int number = qnum::ToInt(id.substr(id.find("-GS-") + 4));
@@ -168,7 +169,7 @@ bool DeriveMaterialSpecifications(const std::string& id, std::string& name, std:
     }
 
     if (spez3.empty() && (kind == "BK" || kind == "RK" || kind == "RC" || kind == "GS" || kind == "GSRC"))
-        changed |= Assign(spez3, "Werkseigene Produktionskontrolle");
+        changed |= Assign(spez3, kTextFactoryControl.german);
 
     // A regulation written into the name (older definitions) moves to SPEZ_2.
     std::size_t p;

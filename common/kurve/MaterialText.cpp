@@ -5,8 +5,10 @@
 #include "common/NumberText.h"
 #include "common/ProductVersion.h"
 #include "common/SizeText.h"
+#include "common/StoredText.h"
 #include "common/StringTool.h"
 #include "common/Translate.h"
+#include "common/kurve/BuiltInMaterialText.h"
 #include "common/kurve/MaterialRecord.h"
 #include "common/kurve/RequirementToken.h"
 #include "common/kurve/TestPartTable.h"
@@ -273,7 +275,7 @@ std::string FormatMaterialDatasheet(const MaterialRecord& record)
     std::map<std::string, std::string> values;
     for (const char* key :
          {"ID", "BEZEICHNUNG", "SIEBTURM", "CTIME", "MTIME", "SPEZ_1", "SPEZ_2", "SPEZ_3", "GRUNDPR", "GRUNDPRDAT"})
-        values[key] = record.GetValue(key);
+        values[key] = ShownBuiltInMaterialText(record.GetValue(key));
 
     std::string wts = record.GetValue("WTS");
     for (char& c : wts) {
@@ -288,7 +290,8 @@ std::string FormatMaterialDatasheet(const MaterialRecord& record)
     for (const std::string& row : SplitNonEmpty(record.GetValue("SIEBANFORDERUNGEN"), '@')) {
         rows += kCrLf;
         rows += RowText(CStringTool::GetField(row, '|', 0), CStringTool::GetField(row, '|', 7),
-                        Display(CStringTool::GetField(row, '|', 1)), CStringTool::GetField(row, '|', 2));
+                        Display(CStringTool::GetField(row, '|', 1)),
+                        ShownWord(CStringTool::GetField(row, '|', 2), kRequirementNames));
     }
     values["SIEBANFORDERUNGEN"] = rows;
 

@@ -5,6 +5,7 @@
 #include "common/platform/MessageBoxHandler.h"
 #include "common/ui/PrintTextIds.h"
 #include "common/ui/QtDeviceContext.h"
+#include "common/PagePrintScope.h"
 
 #include <QPageRanges>
 #include <QPrintDialog>
@@ -112,8 +113,10 @@ bool PagePrinter::Run(QPrinter& printer, const std::function<std::vector<int>(in
     for (std::size_t i = 0; done && i < pages.size(); ++i) {
         if (i > 0 && !dc.NewPage())
             done = false;
-        else if (m_draw)
+        else if (m_draw) {
+            const PagePrintScope printing;
             m_draw(dc, pages[i]);
+        }
     }
     done = dc.End() && done;
     if (!done)

@@ -24,6 +24,7 @@
 #include "grano/ui/Spalten4Dlg.h"
 #include "grano/ui/VseDlg.h"
 #include "trelmo/records/RecordFields.h"
+#include "common/kurve/BuiltInMaterialText.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -161,7 +162,8 @@ std::string CGranoView::FrameTitle() const
 {
     const CVersuch& r = m_session.Record();
     return TranslatedText(7213, "Prüfnummer") + ": " + r.GetFieldPart(Fld::Basic, Basic::TestNumber) + "     "
-        + TranslatedText(7214, "Material") + ": " + r.GetFieldPart(Fld::MaterialTexts, Marks::Designation);
+        + TranslatedText(7214, "Material") + ": "
+        + ShownBuiltInMaterialText(r.GetFieldPart(Fld::MaterialTexts, Marks::Designation));
 }
 
 void CGranoView::RefreshAll()

@@ -1,6 +1,7 @@
 #include "pordex/ui/MaterialDefinitionDlg.h"
 
 #include "common/OwnTextIds.h"
+#include "common/StoredText.h"
 #include "common/Translate.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "common/ui/ControlIds.h"
@@ -275,7 +276,8 @@ void CMaterialDefinitionDlg::FillRows(int select)
         auto* item = new QTreeWidgetItem(m_rows);
         item->setText(0, ToQ(row.SievesText()));
         item->setText(1, ToQ(row.LimitText()));
-        item->setText(2, ToQ(row.name));
+        // A name the programs write (stored in German) shows in the window's language.
+        item->setText(2, ToQ(ShownWord(row.name, kRequirementNames)));
         item->setText(3, ToQ(row.LineText(m_form.values.lineNames)));
     }
     if (select >= 0 && select < m_rows->topLevelItemCount())

@@ -36,14 +36,6 @@ W* Tagged(W* widget, int id)
     return widget;
 }
 
-struct LineText
-{
-    int id;
-    const char* german;
-};
-const LineText kLineTexts[] = {{9020, "Standard"}, {9021, "Linie 1"}, {9022, "Linie 2"}, {9023, "Linie 3"},
-                               {9024, "Linie 4"},  {9025, "Linie 5"}, {9026, "Linie 6"}};
-
 const char* const kHistorySection = "comboeintraege";
 const char* const kHistoryKey = "siebAnfordBezeichnungen";
 
@@ -108,8 +100,8 @@ CSiebanforderungDlg::CSiebanforderungDlg(std::filesystem::path dataFolder, QWidg
     layout->addWidget(m_draw, 9, 0, 1, 3);
     layout->addWidget(m_evaluate, 10, 0, 1, 3);
     m_line = Tagged(new QComboBox(this), 1099);
-    for (const LineText& line : kLineTexts)
-        m_line->addItem(ToQ(TranslatedText(line.id, line.german)));
+    for (int line = 0; !SieveRequirementRow::LineLabel(line).empty(); ++line)
+        m_line->addItem(ToQ(SieveRequirementRow::LineLabel(line)));
     m_lineName = Tagged(new QLineEdit(this), 1100);
     TextInputGuard::SetRule(m_lineName, CatalogueTextRule::RequirementName());
     layout->addWidget(Tagged(new QLabel(QStringLiteral("Linie:"), this), 3004), 11, 0);
@@ -178,13 +170,8 @@ bool CSiebanforderungDlg::OnInitDialog()
     std::string history;
     if (CQaloQtApp* app = CQaloQtApp::Instance())
         history = app->GetProfileString(kHistorySection, kHistoryKey, "");
-    if (history.empty())
-        history = SieveRequirementForm::DefaultNames();
-    for (int i = 0; i < CStringTool::GetFieldCount(history, '|'); ++i) {
-        const std::string entry = CStringTool::GetField(history, '|', i);
-        if (!entry.empty())
-            m_name->addItem(ToQ(entry));
-    }
+    for (const std::string& entry : SieveRequirementForm::OfferedNames(history))
+        m_name->addItem(ToQ(entry));
     m_name->model()->sort(0);
     ShowControls();
     if (m_name->currentText().trimmed().isEmpty() && m_name->count() > 0 && m_form.name == " ")
@@ -296,16 +283,10 @@ void CSiebanforderungDlg::OnOK()
         return;
     }
     // The name history: this name first, then the others, at most a hundred.
-    std::string history = m_form.name;
-    int count = history.empty() ? 0 : 1;
-    for (int i = 0; i < m_name->count() && count < 100; ++i) {
-        const std::string entry = FromQ(m_name->itemText(i));
-        if (entry != m_form.name && !entry.empty()) {
-            history += (history.empty() ? "" : "|") + entry;
-            ++count;
-        }
-    }
+    std::vector<std::string> offered;
+    for (int i = 0; i < m_name->count(); ++i)
+        offered.push_back(FromQ(m_name->itemText(i)));
     if (CQaloQtApp* app = CQaloQtApp::Instance())
-        app->WriteProfileString(kHistorySection, kHistoryKey, history);
+        app->WriteProfileString(kHistorySection, kHistoryKey, SieveRequirementForm::KeptNames(m_form.name, offered));
     CqlDialog::OnOK();
 }

@@ -191,11 +191,11 @@ struct PrintedStatistic
     }
     ~PrintedStatistic() { std::filesystem::remove(file); }
 
-    std::unique_ptr<RecordingDeviceContext> Draw(std::size_t page) const
+    std::unique_ptr<RecordingDeviceContext> Draw(std::size_t page, const StatisticsPrintSettings& settings = {}) const
     {
         auto dc = std::make_unique<RecordingDeviceContext>();
         StatPrintPage::Draw(*dc, kSheet, pages.at(page), static_cast<int>(page) + 1, static_cast<int>(pages.size()),
-                            doc, table, StatisticsPrintSettings(), RequirementSet());
+                            doc, table, settings, RequirementSet());
         return dc;
     }
 
@@ -303,6 +303,32 @@ TEST(StatPagesTest, EnglishPagesHoldNoGermanProgramText)
     }
     EXPECT_EQ(faults, "");
     EXPECT_EQ(language.ChangesSince(before), "");
+}
+
+// The quantile rows in the page's language, and with "Print in German" every text of every
+// page German, the listing's words that the window shares included.
+TEST(StatPagesTest, PagesPrintInThePagesLanguage)
+{
+    LanguageTestFolder language;
+    language.UseShippedEnglish();
+    StatisticsPrintSettings settings;
+    settings.Print.fill(true);
+    const PrintedStatistic s("M");
+    ASSERT_TRUE(s.opened);
+    for (const bool german : {false, true}) {
+        SCOPED_TRACE(german);
+        Language().PrintGerman = german;
+        std::set<std::string> texts;
+        for (std::size_t page = 0; page < s.pages.size(); ++page)
+            for (const std::string& text : s.Draw(page, settings)->Texts())
+                texts.insert(text);
+        const char* const expected[2][5] = {
+            {"5 % quantile:", "10 % quantile:", "Mean:", "Wet", "Material statistics"},
+            {"5% Quantil:", "10% Quantil:", "Mittelwert:", "Nass", "Materialstatistik"}};
+        for (int side = 0; side < 2; ++side)
+            for (const char* text : expected[side])
+                EXPECT_EQ(texts.count(text), side == (german ? 1 : 0) ? 1u : 0u) << text;
+    }
 }
 
 namespace {

@@ -489,6 +489,34 @@ TEST(ShippedLanguageFiles, TranslateOneGermanUnitOneWay)
     EXPECT_TRUE(report.str().empty()) << "a German unit with more than one English form:\n" << report.str();
 }
 
+// A German term is one English word wherever it stands, in a head as inside a longer text:
+// the glossary of the terms that were once translated more than one way (cp1252, as the file).
+TEST(ShippedLanguageFiles, TranslateEachGlossaryTermOneWay)
+{
+    static const std::pair<const char*, const char*> kGlossary[] = {
+        {"siebverlust", "sieve loss"},
+        {"r\xfc"
+         "ckwaage",
+         "final mass"},
+        {"kornklasse", "size class"},
+        {"sichtfl\xe4"
+         "che",
+         "exposed surface"},
+        {"werktypische einstufung", "plant-typical classification"},
+    };
+    std::ostringstream report;
+    for (const Translation& t : Translations(ReadFile(EnglishFile()))) {
+        const std::string german = Form(t.german);
+        const std::string english = Form(t.text);
+        for (const auto& [term, word] : kGlossary) {
+            if (Count(german, term) > Count(english, word))
+                report << "  " << t.where << ": \"" << t.german << "\" -> \"" << t.text << "\" lacks \"" << word
+                       << "\"\n";
+        }
+    }
+    EXPECT_TRUE(report.str().empty()) << "a glossary term translated another way:\n" << report.str();
+}
+
 namespace {
 
 // Whether a window or menu text marks an access key ("&&" is a plain ampersand).

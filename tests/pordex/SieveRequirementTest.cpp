@@ -168,6 +168,56 @@ TEST(SieveRequirementForm, ProgramNamesShowInTheWindowsLanguageAndStoreInGerman)
     EXPECT_EQ(SieveRequirementForm::DefaultNames(), "Überkorn|Unterkorn");
 }
 
+// The list of names the settings keep holds program words in German whatever the window's
+// language; a list an English window once kept in English is read back as German.
+TEST(SieveRequirementForm, KeptNameListHoldsGermanInEveryLanguage)
+{
+    LanguageTestFolder language;
+    language.UseShippedEnglish();
+    const struct
+    {
+        const char* code;
+        const char* kept;
+        std::vector<std::string> offered;
+    } cases[] = {
+        {"en", "", {"Oversize", "Undersize"}},
+        {"en", "Überkorn|Feinkorn|Unterkorn", {"Oversize", "Feinkorn", "Undersize"}},
+        {"de", "", {"Überkorn", "Unterkorn"}},
+        {"de", "Oversize|Undersize|Überkorn", {"Überkorn", "Unterkorn"}},
+        {"de", "Feinkorn|Oversize (GS)", {"Feinkorn", "Überkorn (GS)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + c.kept);
+        Language().LanguageCode = c.code;
+        const std::vector<std::string> offered = SieveRequirementForm::OfferedNames(c.kept);
+        EXPECT_EQ(offered, c.offered);
+        const std::string kept = SieveRequirementForm::KeptNames(offered.back(), offered);
+        EXPECT_EQ(kept.find("Oversize"), std::string::npos) << kept;
+        EXPECT_EQ(kept.find("Undersize"), std::string::npos) << kept;
+        EXPECT_EQ(SieveRequirementForm::OfferedNames(kept).front(), offered.back());
+    }
+
+    // A German window stores the German word for an English one it was offered.
+    Language().LanguageCode = "de";
+    SieveRequirementForm form;
+    form.Open("0.5|1.0_LE|Feinkorn|1||1||", "");
+    form.name = "Oversize";
+    std::string row, names, error;
+    ASSERT_TRUE(form.Finish(row, names, error));
+    EXPECT_EQ(SieveRequirementRow::Parse(row).name, "Überkorn");
+}
+
+// A requirement row's line shows in the window's language.
+TEST(SieveRequirementRow, LineShowsInTheWindowsLanguage)
+{
+    LanguageTestFolder language;
+    language.UseShippedEnglish();
+    const SieveRequirementRow lined = SieveRequirementRow::Parse("8|85-99|D|1|0|1||16|2");
+    EXPECT_EQ(lined.LineText("Standard|A|Obere"), "Line 2 Obere");
+    EXPECT_EQ(SieveRequirementRow::LineLabel(6), "Line 6");
+    EXPECT_EQ(SieveRequirementRow::LineLabel(7), "");
+}
+
 TEST(SieveRequirementForm, CleansTypedSieves)
 {
     struct Case

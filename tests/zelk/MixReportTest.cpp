@@ -223,6 +223,33 @@ TEST(MixReportTest, PrintMap)
         EXPECT_EQ(RegulationName(k.line), k.name) << k.line;
 }
 
+// The name and heading a main program wrote into the mix, in either language, print in the
+// page's language; the regulation of a shipped line too. "Print in German" keeps the whole
+// page German, the characteristic values the window shares included.
+TEST(MixReportTest, ProgramWordsPrintInThePagesLanguage)
+{
+    LanguageTestFolder language;
+    language.UseShippedEnglish();
+    Mix mix("");
+    for (const bool german : {false, true}) {
+        SCOPED_TRACE(german);
+        Language().PrintGerman = german;
+        for (const char* written : {"unbenannt", "unnamed"}) {
+            mix.session.Mix().designation = written;
+            mix.session.Mix().headerLeft = german ? "Mix recommendation" : "Zelkungsempfehlung";
+            const MixPrintMap map = BuildMixPrintMap(mix.session);
+            EXPECT_EQ(map.at("ZELKUNGSBEZEICHUNG"), german ? "unbenannt" : "unnamed");
+            EXPECT_EQ(map.at("KOPFTEXT_LINKS"), german ? "Zelkungsempfehlung" : "Mix recommendation");
+        }
+        EXPECT_EQ(RegulationName("DB;GS;x"), german ? "DB - Gleisschotter" : "DB - railway ballast");
+        Printed printed(mix.session);
+        printed.Print();
+        EXPECT_NE(printed.dc.FindText(german ? "Bodengruppe:" : "Soil group:"), nullptr);
+        EXPECT_EQ(printed.dc.FindText(german ? "Soil group:" : "Bodengruppe:"), nullptr);
+        EXPECT_NE(printed.dc.FindText(german ? "T/U/S [M.-%]:" : "T/U/S [wt.-%]:"), nullptr);
+    }
+}
+
 TEST(MixReportTest, LowerBlocksMakeRoomForLongTables)
 {
     const struct

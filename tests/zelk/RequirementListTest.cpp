@@ -1,4 +1,6 @@
 // The requirement list: catalogue definitions and shipped lines, the choice and its restoring.
+#include "common/kurve/BuiltInMaterials.h"
+#include "tests/support/LanguageTestFolder.h"
 #include "tests/support/TestFolder.h"
 #include "zelk/RequirementList.h"
 #include "zelk/ZelkDataFile.h"
@@ -89,4 +91,22 @@ TEST(RequirementListTest, FillChooseAndRestore)
     EXPECT_EQ(list.FindStored(session.Mix().requirementLine), 0) << "no key: no requirement, not the last entry";
 
     EXPECT_NE(session.ChooseRequirement(other, program.Path()).find("[ZZ]"), std::string::npos);
+}
+
+// A built-in definition is offered under its name in the window's language.
+TEST(RequirementListTest, BuiltInDefinitionsInTheWindowsLanguage)
+{
+    LanguageTestFolder language;
+    language.UseShippedEnglish();
+    std::vector<std::string> catalog;
+    for (const std::string& line : BuiltInMaterialLines(false))
+        if (line.find("SDM-DBDBDB-GS-0001") != std::string::npos)
+            catalog.push_back(line);
+    ASSERT_EQ(catalog.size(), 1u);
+    CRequirementList list;
+    list.Fill(catalog, {}, nullptr);
+    ASSERT_EQ(list.Entries().size(), 2u);
+    const std::string text = list.Entries()[1].text;
+    EXPECT_NE(text.find("31.5/63 railway ballast (new) - Washed sieving"), std::string::npos) << text;
+    EXPECT_NE(list.Entries()[1].data.find("Gleisschotter (neu)"), std::string::npos) << "stored in German";
 }

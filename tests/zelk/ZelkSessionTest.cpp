@@ -3,6 +3,7 @@
 #include "tests/support/TestFolder.h"
 #include "trelmo/records/TimestampId.h"
 #include "zelk/ZelkSession.h"
+#include "tests/support/LanguageTestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,12 @@ TEST(ZelkSessionTest, FromHandOverToOwnFile)
     EXPECT_EQ(session.Shares().GetPermille(2), 334);
     EXPECT_EQ(session.ShareSum(), 1000);
     EXPECT_EQ(session.Title(), "qalo Zelkmodul  -  unbenannt");
+    {
+        // The name the main program wrote shows in the window's language.
+        LanguageTestFolder language;
+        language.UseShippedEnglish();
+        EXPECT_EQ(session.Title(), "qalo mix design  -  unnamed");
+    }
     EXPECT_EQ(session.OnClose(), CZelkSession::CloseStep::AskDesignation) << "even unchanged";
     EXPECT_EQ(session.PriceShare(0), "4.16");
     EXPECT_EQ(session.TotalPrice(), "6.83");

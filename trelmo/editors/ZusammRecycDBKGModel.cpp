@@ -1,5 +1,6 @@
 #include "trelmo/editors/ZusammRecycDBKGModel.h"
 
+#include "common/StoredText.h"
 #include "trelmo/editors/EditorFlags.h"
 #include "trelmo/editors/MassShares.h"
 #include "trelmo/editors/PartList.h"
@@ -7,21 +8,25 @@
 #include "trelmo/records/TestValueParts.h"
 #include "trelmo/records/Versuch.h"
 
+#include <iterator>
+
 ZusammRecycDBKGModel::ZusammRecycDBKGModel() : EditorModel("VA_RCZUS") { }
 
 void ZusammRecycDBKGModel::Load(const CVersuch& record)
 {
     TestNumber = record.GetFieldPart(Fld::Basic, Basic::TestNumber);
     if (PresetNames) {
-        Names[0] = "Altschotter";
-        Names[1] = "Neuschotter";
+        for (std::size_t k = 0; k < std::size(kRecycledPresets); ++k)
+            Names[k] = kRecycledPresets[k]->Word();
     }
     const std::string stored(record.GetField(Fld::RecycledMix));
     if (stored.empty())
         return;
     const PartList parts(stored);
     for (int k = 0; k < kRows; ++k) {
-        Names[k] = parts.Get(RecycledBallastPart::Name(k));
+        // A preset name is stored in German, as other installations read it, and shown in the
+        // window's language.
+        Names[k] = ShownWord(parts.Get(RecycledBallastPart::Name(k)), kRecycledPresets);
         Masses[k] = parts.Get(RecycledBallastPart::Mass(k));
         Shares[k] = parts.Get(RecycledBallastPart::Share(k));
     }
@@ -45,7 +50,7 @@ std::string ZusammRecycDBKGModel::ValueString() const
 {
     std::string text = TotalMass + "|" + TotalShare + "|";
     for (int k = 0; k < kRows; ++k)
-        text += SafePartText(Names[k]) + "|" + Masses[k] + "|" + Shares[k] + "|";
+        text += SafePartText(StoredWord(Names[k], kRecycledPresets)) + "|" + Masses[k] + "|" + Shares[k] + "|";
     return text;
 }
 

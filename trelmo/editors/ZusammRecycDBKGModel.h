@@ -13,7 +13,7 @@ public:
 
     ZusammRecycDBKGModel();
 
-    bool PresetNames = true; // a new test starts with "Altschotter" and "Neuschotter"
+    bool PresetNames = true; // a new test starts with the recycled presets (StoredText.h)
     std::string Names[kRows];
     std::string Masses[kRows]; // [g], one decimal
     std::string Shares[kRows]; // [M.-%], one decimal

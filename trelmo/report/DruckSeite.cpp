@@ -14,6 +14,7 @@
 #include "trelmo/report/RecordTexts.h"
 #include "trelmo/report/ReportDrawing.h"
 #include "trelmo/report/ReportTextIds.h"
+#include "common/kurve/BuiltInMaterialText.h"
 
 #include <algorithm>
 
@@ -226,7 +227,7 @@ int CDruckSeite::PrintHeaderBlock(std::vector<std::string>& items, std::vector<s
     if (!basic(Basic::CustomerName).empty())
         add(MakeTranslatedText(6109, "Kunde:"), basic(Basic::CustomerName));
     add("SPACE", "SPACE");
-    add(MakeTranslatedText(6110, "Prüfart:"), r.GetTestTypeText());
+    add(MakeTranslatedText(6110, "Prüfart:"), ShownBuiltInMaterialText(r.GetTestTypeText(), true));
     const std::string regulation = r.GetFieldPart(Fld::ListTexts, ListCol::Standard);
     add(regulationLabel, regulation);
     add(MakeTranslatedText(6112, "geprüft durch:"), basic(Basic::TestedBy));

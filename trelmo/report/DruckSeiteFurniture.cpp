@@ -7,6 +7,7 @@
 #include "trelmo/records/Versuch.h"
 #include "trelmo/report/DcStateSaver.h"
 #include "trelmo/report/ReportDrawing.h"
+#include "common/kurve/BuiltInMaterialText.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -87,7 +88,9 @@ void CDruckSeite::DrawTitle(DeviceContext& dc, const std::string& title)
         return true;
     };
     int ruleY = box.bottom;
-    const std::string designation = m_record->GetFieldPart(Fld::MaterialTexts, Marks::Designation);
+    // A built-in definition's name prints in the page's language.
+    const std::string designation =
+        ShownBuiltInMaterialText(m_record->GetFieldPart(Fld::MaterialTexts, Marks::Designation), true);
     if (m_record->IsGleisschotterTest()) {
         const Font& font = Utf8Text::CountChars(designation) > 50 ? m_fonts.Courier280Semibold : m_fonts.Courier330;
         if (designation.find("*1*") != std::string::npos) {

@@ -21,6 +21,7 @@
 #include "trelmo/report/ReportDrawing.h"
 #include "trelmo/report/ReportTextIds.h"
 #include "trelmo/report/SectionParts.h"
+#include "trelmo/report/StoredProgramText.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -182,7 +183,7 @@ int CDruckSeite::PrintRailwayGrainComposition(DeviceContext& dc, int offset)
     };
     std::vector<Row> rows;
     for (int j = 0; j < 20; ++j) {
-        const std::string name = part(RecycledBallastPart::Name(j));
+        const std::string name = StoredProgramText::Choice(part(RecycledBallastPart::Name(j)), kRecycledPresets);
         const std::string mass = part(RecycledBallastPart::Mass(j));
         if (!name.empty() && !mass.empty())
             rows.push_back({name, mass, part(RecycledBallastPart::Share(j))});

@@ -103,6 +103,8 @@ SpellingTable ReadSpellings()
         AddSpellings(session, *text, table);
     for (const StoredText* text : kPurityPresets)
         AddSpellings(session, *text, table);
+    for (const StoredText* text : kRecycledPresets)
+        AddSpellings(session, *text, table);
     return table;
 }
 
@@ -267,6 +269,18 @@ std::string StoredProgramText::Choice(const std::string& stored, const StoredTex
     for (std::size_t k = 0; k < count; ++k) {
         if (IsSpelling(table, stored, *choices[k]))
             return choices[k]->Printed();
+    }
+    return stored;
+}
+
+std::string StoredProgramText::ShownChoice(const std::string& stored, std::initializer_list<StoredText> choices)
+{
+    if (stored.empty())
+        return stored;
+    const std::shared_ptr<const SpellingTable> known = KnownSpellings();
+    for (const StoredText& choice : choices) {
+        if (IsSpelling(*known, stored, choice))
+            return choice.Word();
     }
     return stored;
 }

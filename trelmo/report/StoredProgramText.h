@@ -35,6 +35,8 @@ public:
         return Choice(stored, choices, N);
     }
     static std::string Choice(const std::string& stored, const StoredText* const* choices, std::size_t count);
+    // The same for a window: the choice in the window's language.
+    static std::string ShownChoice(const std::string& stored, std::initializer_list<StoredText> choices);
 
     // The note under a characteristic value: "Soll <limit> [nicht ]erfüllt" in either
     // language; the limit stays as stored.

@@ -1,6 +1,7 @@
 #include "trelmo/ui/RecordTableModel.h"
 
 #include "common/Translate.h"
+#include "common/kurve/BuiltInMaterialText.h"
 #include "trelmo/records/Versuch.h"
 #include "trelmo/shell/RecordListLayout.h"
 
@@ -44,6 +45,10 @@ QVariant CRecordTableModel::data(const QModelIndex& index, int role) const
         return QVariant();
     // The list texts are read in place; only the cell drawn is converted.
     const std::string_view text = CRecordListLayout::CellText(*record, index.column(), m_wetText, m_dryText);
+    // A built-in definition's name, kind and test type show in the window's language.
+    const int column = index.column();
+    if (column == ListCol::Designation || column == ListCol::MaterialKind || column == ListCol::TestKind)
+        return QString::fromStdString(ShownBuiltInMaterialText(std::string(text)));
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/Numbers.h"
 #include "common/StringTool.h"
+#include "common/kurve/BuiltInMaterialText.h"
 #include "common/kurve/MaterialRecord.h"
 #include "common/kurve/ui/MaterialListModel.h"
 #include "common/ui/UiContext.h"
@@ -62,12 +63,13 @@ MaterialRecord* CMaterialListCtrl::InsertRecordAtSelection(std::unique_ptr<Mater
 
 void CMaterialListCtrl::InsertCaptionRow(int index, const std::string& text)
 {
-    m_model->InsertCaptionRow(index, text);
+    m_model->InsertCaptionRow(index, ShownBuiltInMaterialText(text));
 }
 
 void CMaterialListCtrl::SetCellFromRecord(int row, int column, MaterialRecord& record, const std::string& key)
 {
-    const std::string text = record.GetValue(key);
+    // A built-in definition's name and derived properties show in the window's language.
+    const std::string text = ShownBuiltInMaterialText(record.GetValue(key));
     m_model->SetCellText(row, column, text);
     record.listTexts[key] = text;
 }

@@ -126,8 +126,8 @@ TEST(MaterialText, Datasheet)
 }
 
 // In English the sheet's own words are English and its values keep their column; what the
-// definition stores (names, regulation) stays as stored, and German stays German with the
-// English file beside it.
+// definition stores (typed names, regulation) stays as stored, the names the programs write
+// show in English, and German stays German with the English file beside it.
 TEST(MaterialText, DatasheetInTheUsersLanguage)
 {
     MaterialRecord record;
@@ -153,15 +153,15 @@ TEST(MaterialText, DatasheetInTheUsersLanguage)
         ASSERT_EQ(lines.size(), 33u);
         // Stored texts are the definition's own.
         EXPECT_NE(text.find("TL Gestein"), std::string::npos);
-        EXPECT_NE(text.find("Überkorn"), std::string::npos);
         if (Language().IsGerman()) {
+            EXPECT_NE(text.find("Überkorn"), std::string::npos);
             for (const char* word : german)
                 EXPECT_NE(text.find(word), std::string::npos) << word;
             continue;
         }
         // The sheet's own words, without the stored names and the regulation.
         std::string own = text;
-        for (const char* stored : {"Überkorn", "Unterkorn", "TL Gestein"})
+        for (const char* stored : {"TL Gestein"})
             own.replace(own.find(stored), std::string(stored).size(), "");
         for (const char* word : german)
             EXPECT_EQ(own.find(word), std::string::npos) << word;
@@ -174,8 +174,8 @@ TEST(MaterialText, DatasheetInTheUsersLanguage)
             {13, "Standard:             TL Gestein "},
             {16, "--- Sieve requirements -----------------------------------"},
             {18, "1st sieve 2nd sieve Requirement   Name "},
-            {20, "8                   >= 90         Überkorn"},
-            {21, "2         4         0-10          Unterkorn "},
+            {20, "8                   >= 90         Oversize"},
+            {21, "2         4         0-10          Undersize "},
             {23, "--- Secondary tests --------------------------------------"},
             {25, "Particle shape"},
             {26, "VA_GS_WASSER "},

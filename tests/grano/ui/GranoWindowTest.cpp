@@ -627,6 +627,22 @@ TEST(GranoWindow, RailwayBallastHasItsOwnEntryAndFixedOptions)
         chart.save(QString::fromUtf8(file));
 }
 
+// The window title names a built-in definition in the window's language.
+TEST(GranoWindow, TitleNamesABuiltInDefinitionInTheWindowsLanguage)
+{
+    RecordingMessageBox messages;
+    LanguageTestFolder language;
+    language.UseShippedEnglish();
+    HandedOver h("31,5/63 Gleisschotter (neu) - Nasssiebung");
+    ASSERT_TRUE(h.read);
+    CMainFrame frame(h.session);
+    ASSERT_TRUE(frame.Start());
+    EXPECT_NE(frame.windowTitle().indexOf(QStringLiteral("Material: 31.5/63 railway ballast (new) - Washed sieving")),
+              -1)
+        << frame.windowTitle().toStdString();
+    messages.Script({MsgResult::No});
+}
+
 TEST(GranoWindow, PrintingShowsWhatTheWashedPageShows)
 {
     RecordingMessageBox messages;

@@ -321,6 +321,32 @@ TEST(PordexWindow, RequirementListShowsCaptionsAndSievesWholeAtTheDefaultWidths)
     }
 }
 
+// A requirement row's name the programs wrote and its line show in the window's language.
+TEST(PordexWindow, RequirementListShowsProgramWordsInTheWindowsLanguage)
+{
+    UiTestApp app;
+    LanguageTestFolder language;
+    language.UseShippedEnglish();
+    SampleFolder sample;
+    PordexSession session;
+    std::string caption, error;
+    ASSERT_TRUE(session.Load(sample.dir.Path(), caption, error)) << error;
+    DefinitionValues values;
+    values.rows = "1.0|5-20|\xC3\x9C"
+                  "berkorn|1||1||2.0|1@0.063|3_LE|Feinkorn|1||1||0.125|0";
+    values.lineNames = "Standard|GC85/20";
+    CMaterialDefinitionDlg dlg(session.Specifications(), session.DataFolder());
+    dlg.SetValues(values);
+    dlg.show();
+    QApplication::processEvents();
+    CPersListCtrl* list = dlg.RowList();
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(list->topLevelItem(0)->text(2), QStringLiteral("Oversize"));
+    EXPECT_EQ(list->topLevelItem(0)->text(3), QStringLiteral("Line 1 GC85/20"));
+    EXPECT_EQ(list->topLevelItem(1)->text(2), QStringLiteral("Feinkorn"));
+    dlg.close();
+}
+
 // The definition list's columns without a default width (ID, dates, price) show their captions
 // and cells whole; widths the user left in the settings stay.
 TEST(PordexWindow, DefinitionListShowsIdsDatesAndPriceWholeAtTheDefaultWidths)

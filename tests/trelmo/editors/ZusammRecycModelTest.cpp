@@ -4,6 +4,8 @@
 #include "EditorRecords.h"
 #include "trelmo/editors/EditorFlags.h"
 #include "trelmo/editors/PartList.h"
+#include "trelmo/records/TestValueParts.h"
+#include "tests/support/LanguageTestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -204,4 +206,32 @@ TEST(ZusammRecycModelTest, RailwayGrainClassesTakeFreeNames)
     reopened.Recalculate();
     reopened.Accept();
     EXPECT_EQ(reopened.ValueString(), expected);
+}
+
+// The preset rows show in the window's language and are stored in German, as other
+// installations read them; a name the user typed is stored as typed.
+TEST(ZusammRecycModelTest, RailwayGrainPresetsShowInTheWindowsLanguageAndStoreInGerman)
+{
+    LanguageTestFolder language;
+    language.UseShippedEnglish();
+    CVersuch record = RecordWithMaterial("");
+    ZusammRecycDBKGModel fresh;
+    fresh.Load(record);
+    EXPECT_EQ(fresh.Names[0], "Old ballast");
+    EXPECT_EQ(fresh.Names[1], "New ballast");
+    fresh.Names[2] = "Old ballast 32/63";
+    for (int k = 0; k < 3; ++k)
+        fresh.Masses[k] = "1";
+    fresh.Recalculate();
+    fresh.Accept();
+    fresh.Store(record);
+    const PartList stored(std::string(record.GetField(Fld::RecycledMix)));
+    EXPECT_EQ(stored.Get(RecycledBallastPart::Name(0)), "Altschotter");
+    EXPECT_EQ(stored.Get(RecycledBallastPart::Name(1)), "Neuschotter");
+    EXPECT_EQ(stored.Get(RecycledBallastPart::Name(2)), "Old ballast 32/63");
+
+    ZusammRecycDBKGModel again;
+    again.Load(record);
+    EXPECT_EQ(again.Names[0], "Old ballast");
+    EXPECT_EQ(again.Names[2], "Old ballast 32/63");
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 using namespace reporttest;
 
@@ -232,6 +233,45 @@ TEST(EnglishPages, BallastPagesWriteSizesInThePrintedLanguage)
             EXPECT_TRUE(printed(text)) << text;
         for (const std::string& text : c.notShown)
             EXPECT_FALSE(printed(text)) << text;
+    }
+}
+
+// A built-in definition's name (the page title) and the test type it derives print in the
+// page's language, the name's size with its decimal mark; "Print in German" keeps them German.
+TEST(EnglishPages, BuiltInDefinitionTextsPrintInThePagesLanguage)
+{
+    LanguageTestFolder language;
+    language.UseShippedEnglish();
+    const CVersuch* ballast = nullptr;
+    const CVersuch* grainClass = nullptr;
+    for (const CVersuch& sample : SampleRecords()) {
+        if (sample.GetFieldPart(Fld::MaterialTexts, Marks::Designation) == "31,5/63 Gleisschotter (neu) - Nasssiebung")
+            ballast = &sample;
+        if (sample.IsRailwayGrainMaterial() && sample.GetTestTypeText() == "Werkseigene Produktionskontrolle")
+            grainClass = &sample;
+    }
+    ASSERT_NE(ballast, nullptr);
+    ASSERT_NE(grainClass, nullptr);
+    const struct
+    {
+        const CVersuch* record;
+        const char* english;
+        const char* german;
+    } cases[] = {
+        {ballast, "31.5/63 railway ballast (new) - Washed sieving", "31,5/63 Gleisschotter (neu) - Nasssiebung"},
+        {grainClass, "Factory production control", "Werkseigene Produktionskontrolle"},
+    };
+    for (const auto& c : cases) {
+        for (const bool german : {false, true}) {
+            SCOPED_TRACE(german);
+            Language().PrintGerman = german;
+            CVersuch record = *c.record;
+            std::set<std::string> texts;
+            for (const auto& [where, text] : PrintedTexts(record))
+                texts.insert(text);
+            EXPECT_EQ(texts.count(c.english), german ? 0u : 1u) << c.english;
+            EXPECT_EQ(texts.count(c.german), german ? 1u : 0u) << c.german;
+        }
     }
 }
 

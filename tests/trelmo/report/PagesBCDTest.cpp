@@ -393,6 +393,33 @@ TEST(PageC, RailwayGrainCompositionBelowCrushedFaces)
     EXPECT_TRUE(dc.StateIsAsConstructed()) << dc.StateChangesSinceConstruction();
 }
 
+// The preset rows, stored in German, print in the page's language; a typed name as stored.
+TEST(PageC, RailwayGrainPresetsPrintInThePagesLanguage)
+{
+    LanguageTestFolder language;
+    language.UseShippedEnglish();
+    CVersuch record;
+    record.SetFieldRaw(Fld::MaterialLine, ";;Bettungskies;;;;;;[SDM-DBDBDB-RC-0301]");
+    SetParts(record, Fld::RecycledMix,
+             {{0, "1000.0"},
+              {1, "100.0"},
+              {2, "Altschotter"},
+              {3, "600.0"},
+              {5, "Neuschotter"},
+              {6, "300.0"},
+              {8, "Splitt"},
+              {9, "100.0"}});
+    auto page = LaidOut(record);
+    for (const bool german : {false, true}) {
+        Language().PrintGerman = german;
+        RecordingDeviceContext dc(TypicalPrinter());
+        page->PrintRailwayGrainComposition(dc, 5200);
+        EXPECT_NE(dc.FindText(german ? "Altschotter" : "Old ballast"), nullptr) << german;
+        EXPECT_NE(dc.FindText(german ? "Neuschotter" : "New ballast"), nullptr) << german;
+        EXPECT_NE(dc.FindText("Splitt"), nullptr) << german;
+    }
+}
+
 TEST(PageB, PetrographyReadsUpward)
 {
     CVersuch record = WithTests("[VA_PETRO|]", "[VA_PETRO:8]");

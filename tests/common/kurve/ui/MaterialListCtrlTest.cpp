@@ -2,6 +2,7 @@
 #include "common/kurve/ui/MaterialListCtrl.h"
 #include "common/kurve/ui/MaterialListModel.h"
 #include "common/ui/UiContext.h"
+#include "tests/support/LanguageTestFolder.h"
 
 #include <QHeaderView>
 #include <gtest/gtest.h>
@@ -78,6 +79,25 @@ TEST_F(MaterialListCtrlTest, RowsShowTheRecordAndRememberTheTexts)
     list.UpdateRecord(&stranger);
     list.UpdateRecord(nullptr);
     EXPECT_EQ(list.RowCount(), 2);
+}
+
+// A built-in definition's caption, name and derived properties show in the window's language
+// (the new-test dialog's list); the record keeps them in German.
+TEST_F(MaterialListCtrlTest, BuiltInTextsShowInTheWindowsLanguage)
+{
+    LanguageTestFolder language;
+    language.UseShippedEnglish();
+    CMaterialListCtrl list;
+    list.InitColumns();
+    auto owned = Record("31,5/63 Gleisschotter (neu) - Nasssiebung", "Gleisschotter");
+    owned->SetValue("SPEZ_3", "Werkseigene Produktionskontrolle");
+    MaterialRecord* record = list.InsertRecord(0, std::move(owned));
+    list.InsertCaptionRow(0, " ==== Gleisschotter, neu ====");
+    EXPECT_EQ(list.CellText(0, 1), " ==== Railway ballast, new ====");
+    EXPECT_EQ(list.CellText(1, 1), "31.5/63 railway ballast (new) - Washed sieving");
+    EXPECT_EQ(list.CellText(1, 2), "Railway ballast");
+    EXPECT_EQ(list.CellText(1, 4), "Factory production control");
+    EXPECT_EQ(record->GetValue("BEZEICHNUNG"), "31,5/63 Gleisschotter (neu) - Nasssiebung");
 }
 
 TEST_F(MaterialListCtrlTest, HeaderClicksSortInTurnSharedByAllLists)
