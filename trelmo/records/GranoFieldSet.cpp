@@ -91,7 +91,9 @@ bool GranoFieldSet::Edits(int field, int part)
 void GranoFieldSet::Take(const std::vector<std::string>& handBack, CVersuch& record, const std::string& day)
 {
     Bring(handBack, record);
-    record.SetFieldPart(Fld::Basic, Basic::LastAccess, day);
+    // A stamp already there leaves the field as it is (a short basic-data field unpadded).
+    if (record.FieldPartView(Fld::Basic, Basic::LastAccess) != day)
+        record.SetFieldPart(Fld::Basic, Basic::LastAccess, day);
 }
 
 void GranoFieldSet::Bring(const std::vector<std::string>& handBack, CVersuch& record)
