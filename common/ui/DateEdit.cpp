@@ -84,8 +84,6 @@ QDate CDateEdit::Read(const QString& text, bool* valid) const
 
 bool CDateEdit::Take()
 {
-    if (CRefusalNotice::TellWaitingFor(lineEdit()))
-        return false;
     if (!Typed())
         return true;
     const QString typed = lineEdit()->text();

@@ -14,8 +14,7 @@ public:
     explicit CDateEdit(QWidget* parent = nullptr);
 
     // Takes what was typed. True for the date shown and for a date the field takes (it is
-    // shown); otherwise false, the previous date shown again and the refusal told. False too
-    // while a refusal of the field waits to be told.
+    // shown); otherwise false, the previous date shown again and the refusal told.
     bool Take();
     // Take for every date field of the window; false when one was refused.
     static bool TakeAll(QWidget* window);

@@ -1,7 +1,7 @@
 #include "common/ui/QlDialog.h"
 
+#include "common/ui/CommandStart.h"
 #include "common/ui/ControlIds.h"
-#include "common/ui/DateEdit.h"
 #include "common/ui/DialogTools.h"
 #include "common/ui/FocusChain.h"
 #include "common/ui/TextHelpersUi.h"
@@ -164,9 +164,10 @@ QPushButton* CqlDialog::MakeButton(int id, const QString& text)
     ControlIds::Set(button, id);
     if (id == IDOK) {
         button->setDefault(true);
-        // A date refused as the click left its field keeps the dialog open, whatever OK does.
+        // However OK was reached (a click, Return, the keypad's Enter), a refusal still waiting
+        // or a date refused now keeps the dialog open, whatever OK does.
         connect(button, &QPushButton::clicked, this, [this] {
-            if (CDateEdit::TakeAll(this))
+            if (CCommandStart::Take(this))
                 OnOK();
         });
     } else if (id == IDCANCEL) {

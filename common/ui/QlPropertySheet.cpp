@@ -2,6 +2,7 @@
 #include "common/Translate.h"
 #include "common/MendTextIds.h"
 
+#include "common/ui/CommandStart.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
 #include "common/ui/FocusChain.h"
@@ -84,7 +85,9 @@ void CqlPropertySheet::OnTabChanged(int index)
     if (m_revertingTab)
         return;
     CqlPropertyPage* old = GetPage(m_activeIndex);
-    if (old && index != m_activeIndex && old->IsInitialised() && !old->OnKillActive()) {
+    // A page is left as a command starts: not while a refusal of its fields waits.
+    if (old && index != m_activeIndex
+        && (!CCommandStart::Take(this) || (old->IsInitialised() && !old->OnKillActive()))) {
         m_revertingTab = true;
         m_tabs->setCurrentIndex(m_activeIndex);
         m_revertingTab = false;
@@ -130,7 +133,7 @@ bool CqlPropertySheet::ApplyPages()
     // edited (OK by its key) is taken first.
     for (CQlGridCtrl* grid : findChildren<CQlGridCtrl*>())
         grid->EndEdit();
-    if (!CTypedNumberField::TakeAll(this))
+    if (!CCommandStart::Take(this, [this] { return CTypedNumberField::TakeAll(this); }))
         return false;
     CqlPropertyPage* active = GetActivePage();
     if (active && active->IsInitialised() && !active->OnKillActive())

@@ -203,17 +203,6 @@ void CRefusalNotice::Tell(const std::string& text, QWidget* window, const QLineE
         poller->start(0);
 }
 
-bool CRefusalNotice::TellWaitingFor(const QLineEdit* edit)
-{
-    const bool waits =
-        std::any_of(Queue().begin(), Queue().end(), [edit](const Waiting& w) { return w.edit.data() == edit; });
-    if (waits && SafeNow())
-        TellMatching([edit](const Waiting& w) { return w.edit.data() == edit; });
-    else if (waits)
-        MenuLetGo() = true;
-    return waits;
-}
-
 bool CRefusalNotice::TellWaitingIn(const QWidget* window)
 {
     const auto inWindow = [window](const Waiting& w) { return w.window.data() == window; };

@@ -30,8 +30,7 @@ public:
     // Tells the text now or, when that is not safe, as soon as it is.
     static void Tell(const std::string& text, QWidget* window, const QLineEdit* edit);
 
-    // Whether a refusal of the edit waits; it is told now when that is safe.
-    static bool TellWaitingFor(const QLineEdit* edit);
     // Whether a refusal of a field of the window waits; each is told now when that is safe.
+    // Asked where a command starts (CCommandStart), which a waiting refusal stops.
     static bool TellWaitingIn(const QWidget* window);
 };

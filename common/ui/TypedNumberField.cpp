@@ -5,7 +5,7 @@
 #include "common/Translate.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "common/platform/Utf8Text.h"
-#include "common/ui/DateEdit.h"
+#include "common/ui/CommandStart.h"
 #include "common/ui/DialogTools.h"
 #include "common/ui/RefusalNotice.h"
 
@@ -180,9 +180,6 @@ bool CTypedNumberField::Take(QLineEdit* edit)
     CTypedNumberField* guard = Of(edit);
     if (!guard)
         return true;
-    // A refusal still waiting to be told comes before the value is used (OK, save).
-    if (CRefusalNotice::TellWaitingFor(edit))
-        return false;
     const std::string typed = FromQ(edit->text());
     // A value the program set stays as it is, whatever it holds ("--", an old stored text).
     if (typed == guard->m_previous)
@@ -202,22 +199,20 @@ bool CTypedNumberField::Take(QLineEdit* edit)
 
 bool CTypedNumberField::TakeAll(QWidget* window)
 {
-    bool all = !CRefusalNotice::TellWaitingIn(window);
+    bool all = true;
     for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
         if (!Take(edit))
             all = false;
     }
-    return CDateEdit::TakeAll(window) && all;
+    return all;
 }
 
 bool CTypedNumberField::TakeBeforeADialog(QWidget* window)
 {
-    if (CRefusalNotice::TellWaitingIn(window))
-        return false;
-    if (CDateEdit* date = CDateEdit::Of(window->focusWidget()))
-        return date->Take();
-    auto* edit = qobject_cast<QLineEdit*>(window->focusWidget());
-    return !edit || Take(edit);
+    return CCommandStart::Take(window, [window] {
+        auto* edit = qobject_cast<QLineEdit*>(window->focusWidget());
+        return !edit || Take(edit);
+    });
 }
 
 bool CTypedNumberField::TakeText(const std::string& typed, const std::string& previous, TypedNumber::Field field,

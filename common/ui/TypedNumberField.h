@@ -25,12 +25,14 @@ public:
     // Takes what the edit holds. True for a number the field takes (it becomes the previous
     // value) and for an edit without a guard. Otherwise the edit gets its previous value back,
     // the message box tells why (at once, or once the menu or button that took the focus is
-    // done), and false. False too while a refusal of the edit waits to be told.
+    // done), and false. A refusal that still waits stops a command where it starts
+    // (CCommandStart), not here.
     static bool Take(QLineEdit* edit);
-    // Take for every guarded edit and every date field of the window; false when one was refused.
+    // Take for every guarded edit of the window; false when one was refused.
     static bool TakeAll(QWidget* window);
-    // Before a dialog opens over the window: a refusal waiting there is told, and the edit that
-    // keeps the window's focus (a command reached by its key) is taken. False when either was.
+    // Before a dialog opens over the window, as any command starts: a refusal waiting there
+    // stops it, and the field that keeps the window's focus (a command reached by its key) is
+    // taken. False when either was.
     static bool TakeBeforeADialog(QWidget* window);
     // The same rule for a text typed elsewhere (a table cell): true when it equals the previous
     // value or is a number the field takes; otherwise the message box names the field and

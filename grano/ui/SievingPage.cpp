@@ -5,7 +5,7 @@
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
 #include "common/ui/Label.h"
-#include "common/ui/RefusalNotice.h"
+#include "common/ui/CommandStart.h"
 #include "common/ui/TypedNumberField.h"
 #include "grano/SievingPageModel.h"
 #include "grano/ValuesPageModel.h"
@@ -266,11 +266,8 @@ bool CSievingPage::HasPendingInput() const
 
 bool CSievingPage::TakeEditedField()
 {
-    // The press that reached the command (a menu, a button, a lone Alt) took the focus first:
-    // the field was refused then and holds its previous value again, and its refusal waits.
-    if (CRefusalNotice::TellWaitingIn(window()))
-        return false;
-    return !m_model.IsModePage() || !HasPendingInput() || ComputeFromFields();
+    return CCommandStart::Take(window(),
+                               [this] { return !m_model.IsModePage() || !HasPendingInput() || ComputeFromFields(); });
 }
 
 void CSievingPage::UpdateEntryEnabling()

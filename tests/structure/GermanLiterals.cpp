@@ -397,3 +397,17 @@ std::vector<GermanLiteral> GermanLiteralsWithoutTextId(const std::string& source
     }
     return found;
 }
+
+std::vector<GermanLiteral> UnkeptGermanLiterals(const std::string& file, const std::string& source,
+                                                const std::vector<KeptLiteral>& kept)
+{
+    std::vector<GermanLiteral> found = GermanLiteralsWithoutTextId(source);
+    found.erase(std::remove_if(found.begin(), found.end(),
+                               [&](const GermanLiteral& literal) {
+                                   return std::any_of(kept.begin(), kept.end(), [&](const KeptLiteral& k) {
+                                       return k.file == file && k.text == literal.text;
+                                   });
+                               }),
+                found.end());
+    return found;
+}

@@ -23,3 +23,15 @@ std::vector<GermanLiteral> GermanLiteralsWithoutTextId(const std::string& source
 
 // True when the text reads as German.
 bool ReadsAsGerman(const std::string& text);
+
+// A German literal that rightly stays without a text id, in the one file that may hold it (its
+// path from the source root, "grano/GranoSession.h").
+struct KeptLiteral
+{
+    std::string file;
+    std::string text;
+};
+
+// GermanLiteralsWithoutTextId of the file, but those kept for that very file and text.
+std::vector<GermanLiteral> UnkeptGermanLiterals(const std::string& file, const std::string& source,
+                                                const std::vector<KeptLiteral>& kept);

@@ -135,6 +135,9 @@ std::string ReadFile(const fs::path& path)
 TEST(GermanLiterals, TheProgramsWriteNoneWithoutATextId)
 {
     const fs::path root = QALO_SOURCE_DIR;
+    std::vector<KeptLiteral> kept;
+    for (const Kept& k : kKept)
+        kept.push_back({k.file, k.text});
     std::set<std::string> keptSeen;
     int files = 0;
     for (const char* top : {"common", "trelmo", "grano", "pordex", "zelk", "brenlo"}) {
@@ -144,21 +147,117 @@ TEST(GermanLiterals, TheProgramsWriteNoneWithoutATextId)
                 continue;
             ++files;
             const std::string name = path.lexically_relative(root).generic_string();
-            for (const GermanLiteral& literal : GermanLiteralsWithoutTextId(ReadFile(path))) {
-                bool kept = false;
-                for (const Kept& k : kKept) {
-                    if (name == k.file && literal.text == k.text) {
-                        kept = true;
-                        keptSeen.insert(std::string(k.file) + k.text);
-                    }
-                }
-                if (!kept)
-                    ADD_FAILURE() << name << ":" << literal.line << ": \"" << literal.text << "\" has no text id";
-            }
+            const std::string source = ReadFile(path);
+            for (const GermanLiteral& literal : UnkeptGermanLiterals(name, source, kept))
+                ADD_FAILURE() << name << ":" << literal.line << ": \"" << literal.text << "\" has no text id";
+            for (const GermanLiteral& literal : GermanLiteralsWithoutTextId(source))
+                keptSeen.insert(name + literal.text);
         }
     }
     EXPECT_GT(files, 100);
     // A kept literal that is gone from the sources is taken off the list.
     for (const Kept& k : kKept)
         EXPECT_EQ(keptSeen.count(std::string(k.file) + k.text), 1u) << k.file << ": \"" << k.text << "\" is not there";
+}
+
+// A kept literal passes in its own file only, and keeps no other literal of that file from being
+// named.
+TEST(GermanLiterals, AKeptLiteralPassesOnlyInItsFileAndAsItIs)
+{
+    const std::vector<KeptLiteral> kept = {{"grano/GranoSession.h", "NICHT GESPEICHERT"}};
+    const std::string source = "Send(\"NICHT GESPEICHERT\");\nShowMessage(\"Bitte wählen\", t, MsgOk);\n";
+    const struct
+    {
+        const char* file;
+        std::vector<std::string> named;
+    } cases[] = {
+        {"grano/GranoSession.h", {"Bitte wählen"}},
+        {"grano/GranoView.cpp", {"NICHT GESPEICHERT", "Bitte wählen"}},
+        {"GranoSession.h", {"NICHT GESPEICHERT", "Bitte wählen"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> named;
+        for (const GermanLiteral& literal : UnkeptGermanLiterals(c.file, source, kept))
+            named.push_back(literal.text);
+        EXPECT_EQ(named, c.named) << c.file;
+    }
+    // The same file with the kept text changed: the new text is named.
+    const std::vector<GermanLiteral> changed =
+        UnkeptGermanLiterals("grano/GranoSession.h", "Send(\"NICHT GESPEICHERT!\");\n", kept);
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(changed[0].text, "NICHT GESPEICHERT!");
+}
+
+// Each word that marks a text as German does so on its own, among English words; a word taken
+// off the list would let its texts pass unseen.
+TEST(GermanLiterals, EachWordOfTheListMarksATextAsGerman)
+{
+    const char* const words[] = {
+        "und",
+        "oder",
+        "der",
+        "die",
+        "das",
+        "den",
+        "dem",
+        "des",
+        "ein",
+        "eine",
+        "einen",
+        "einer",
+        "eines",
+        "nicht",
+        "ist",
+        "sind",
+        "wird",
+        "werden",
+        "wurde",
+        "kann",
+        "mit",
+        "von",
+        "bei",
+        "im",
+        "zu",
+        "zum",
+        "zur",
+        "auf",
+        "aus",
+        "nach",
+        "bitte",
+        "sie",
+        "keine",
+        "kein",
+        "noch",
+        "nur",
+        "wenn",
+        "dann",
+        "bereits",
+        "soll",
+        "muss",
+        "unterkorn",
+        "kornscheide",
+        "zwischensieb",
+        "bestandteile",
+        "gestein",
+        "verunreinigung",
+        "beenden",
+        "dearchivieren",
+        "abbrechen",
+        "speichern",
+        "hinweis",
+        "achtung",
+        "fehler",
+        "datei",
+        "probe",
+        "siebung",
+        "anforderung",
+        "anteil",
+    };
+    EXPECT_FALSE(ReadsAsGerman("Sample mass [g]: all values"));
+    for (const char* word : words) {
+        std::string capital = word;
+        capital[0] = static_cast<char>(capital[0] - 'a' + 'A');
+        EXPECT_TRUE(ReadsAsGerman(std::string("Sample ") + word + " [g]")) << word;
+        EXPECT_TRUE(ReadsAsGerman(capital + ": 12.5")) << capital;
+    }
 }

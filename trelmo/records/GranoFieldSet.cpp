@@ -88,7 +88,15 @@ bool GranoFieldSet::Edits(int field, int part)
                        [field, part](const Parts& p) { return p.field == field && part >= p.first && part <= p.last; });
 }
 
-void GranoFieldSet::Take(const std::vector<std::string>& handBack, CVersuch& record)
+void GranoFieldSet::Take(const std::vector<std::string>& handBack, CVersuch& record, const std::string& day)
+{
+    Bring(handBack, record);
+    // A stamp already there leaves the field as it is (a short basic-data field unpadded).
+    if (record.FieldPartView(Fld::Basic, Basic::LastAccess) != day)
+        record.SetFieldPart(Fld::Basic, Basic::LastAccess, day);
+}
+
+void GranoFieldSet::Bring(const std::vector<std::string>& handBack, CVersuch& record)
 {
     for (int field = 0; field < static_cast<int>(handBack.size()); ++field) {
         if (!EditsSomePart(field))
@@ -109,7 +117,7 @@ void GranoFieldSet::Take(const std::vector<std::string>& handBack, CVersuch& rec
 bool GranoFieldSet::Holds(const CVersuch& record, const std::vector<std::string>& handBack)
 {
     CVersuch taken = record;
-    Take(handBack, taken);
+    Bring(handBack, taken);
     for (int field = 0; field < CVersuch::FieldCount; ++field) {
         if (taken.GetField(field) != record.GetField(field))
             return false;

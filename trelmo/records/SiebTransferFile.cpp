@@ -201,7 +201,9 @@ SiebTransferFile::ReadStatus SiebTransferFile::ReadHandBack(const std::filesyste
         return read;
     if (fields[Fld::Id] != record.GetField(Fld::Id))
         return ReadStatus::OtherRecord;
-    GranoFieldSet::Take(std::vector<std::string>(fields.begin(), fields.begin() + HandBackFields), record);
+    // Read, not taken by the main program: the record keeps its last access.
+    const std::string lastAccess(record.FieldPartView(Fld::Basic, Basic::LastAccess));
+    GranoFieldSet::Take(std::vector<std::string>(fields.begin(), fields.begin() + HandBackFields), record, lastAccess);
     return ReadStatus::Read;
 }
 

@@ -51,8 +51,8 @@ public:
     static std::string FormatHandBack(const CVersuch& record);
     static bool WriteHandBack(const std::filesystem::path& path, const CVersuch& record, std::string* error = nullptr);
 
-    // The main program takes what the sieve analysis edits (GranoFieldSet) from a hand-back
-    // into the record it handed over; everything else stays as the record holds it. Refused
+    // What the sieve analysis edits (GranoFieldSet) from a hand-back into the record it was
+    // handed over for; everything else, the last access too, stays as the record holds it. Refused
     // (record unchanged) unless field 0 is the record's ID. Only the sieve analysis writes exactly the 31 lines of a hand-back: a file
     // that is the hand-over as written (33 fields and the access line) is HandOver, any other
     // number of lines Incomplete.

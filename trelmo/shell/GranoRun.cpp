@@ -88,10 +88,7 @@ GranoRun::Outcome TakeAt(int at, CRecordList& records, const HandBack& handBack,
         }
         return GranoRun::Outcome::Nothing;
     }
-    GranoFieldSet::Take(handBack.fields, *record);
-    // The grading is a test part stored now, which stamps the record's last access as an
-    // editor's OK does.
-    record->SetFieldPart(Fld::Basic, Basic::LastAccess, FormatTodayYmd());
+    GranoFieldSet::Take(handBack.fields, *record, FormatTodayYmd());
     state.TakenHandBack = handBack.bytes;
     row = at;
     return GranoRun::Outcome::Taken;

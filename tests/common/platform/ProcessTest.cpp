@@ -117,9 +117,11 @@ TEST(Process, RunReportsExitCodeAndTimeout)
     EXPECT_EQ(output, "partial\n");
     EXPECT_NE(error.find("3"), std::string::npos) << error;
 
-    // The child would sleep as long as a test may wait: back before that, the time-out ended it.
+    // The time-out is the caller's bound (the translator waits on it with the window held):
+    // 300 ms end a child that would sleep a minute within a fixed margin, however busy the
+    // machine, not when the child is done.
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(Process::Run("/bin/sleep", {std::to_string(hang::kLimit.count())}, "", output, 300, &code, &error));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, hang::kLimit);
+    EXPECT_FALSE(Process::Run("/bin/sleep", {"60"}, "", output, 300, &code, &error));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     EXPECT_NE(error.find("300 ms"), std::string::npos) << error;
 }

@@ -1,6 +1,7 @@
 // A date field as a user at the keyboard meets it: Tab into it, type the date as people write
 // it, and leave by Return, Tab or OK. A date is taken as typed; a slip is refused once, naming
 // the field, and the date shown before stays; nothing goes ahead with it.
+#include "common/ui/CommandStart.h"
 #include "common/ui/DateEdit.h"
 #include "common/ui/TypedNumberField.h"
 #include "tests/support/LanguageTestFolder.h"
@@ -22,8 +23,8 @@ namespace {
 
 const QDate kShown(2026, 12, 14);
 
-// "Probenahme am" between a remark and OK, as the basic data lay it out; OK takes the fields
-// first, as the dialogs do.
+// "Probenahme am" between a remark and OK, as the basic data lay it out; OK starts as every
+// command does and takes the fields first, as the dialogs do.
 struct DateDialog
 {
     QDialog dialog;
@@ -44,7 +45,7 @@ struct DateDialog
         date->setMinimumDate(QDate(1990, 1, 1));
         date->setDate(kShown);
         QObject::connect(ok, &QPushButton::clicked, &dialog, [this] {
-            if (CTypedNumberField::TakeAll(&dialog))
+            if (CCommandStart::Take(&dialog, [this] { return CTypedNumberField::TakeAll(&dialog); }))
                 dialog.accept();
         });
         dialog.show();

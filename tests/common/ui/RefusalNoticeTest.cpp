@@ -1,5 +1,6 @@
 // When a refusal of a typed number may open its box: never inside the key handling of the menu
 // bar that took the keyboard, and as soon as its menu is done.
+#include "common/ui/CommandStart.h"
 #include "common/ui/TypedNumberField.h"
 #include "tests/support/HangLimit.h"
 #include "tests/support/RecordingMessageBox.h"
@@ -47,7 +48,10 @@ TEST(CRefusalNotice, ASlipLeftForTheMenuBarIsToldOnceTheMenuIsDone)
         CTypedNumberField::Attach(mass);
         QObject::connect(mass, &QLineEdit::editingFinished, mass, [mass] { CTypedNumberField::Take(mass); });
         int saved = 0;
-        QObject::connect(save, &QAction::triggered, mass, [&] { saved += CTypedNumberField::Take(mass) ? 1 : -1; });
+        // A command starts as every command does, then takes the field.
+        QObject::connect(save, &QAction::triggered, mass, [&] {
+            saved += CCommandStart::Take(&window, [mass] { return CTypedNumberField::Take(mass); }) ? 1 : -1;
+        });
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window, hang::kLimitMs));

@@ -1,6 +1,7 @@
 // A guarded number field as a user meets it: what the program shows is kept whatever it is,
 // a typed slip is refused with a message naming the field, and the field keeps its value.
 #include "common/ui/DialogTools.h"
+#include "common/ui/CommandStart.h"
 #include "common/ui/TypedNumberField.h"
 #include "tests/support/HangLimit.h"
 #include "tests/support/LanguageTestFolder.h"
@@ -242,7 +243,7 @@ struct EntryDialog
         form->addRow(other);
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
         QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [this] {
-            if (CTypedNumberField::TakeAll(&dialog))
+            if (CCommandStart::Take(&dialog, [this] { return CTypedNumberField::TakeAll(&dialog); }))
                 dialog.accept();
         });
         QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

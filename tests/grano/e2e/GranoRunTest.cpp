@@ -539,11 +539,10 @@ TEST_F(GranoRunTest, AGradingTakenAfterARestartKeepsTheEditsMadeMeanwhile)
     const std::string today = FormatTodayYmd();
     CVersuch expected = *original;
     expected.SetFieldPart(Fld::Basic, Basic::SamplingPlace, place);
-    expected.SetFieldPart(Fld::Basic, Basic::LastAccess, today);
     expected.SetFieldPart(Fld::ListTexts, ListCol::SamplingPlace, place);
     expected.SetFieldPart(Fld::ListTexts, ListCol::LastAccess,
                           today.substr(0, 4) + "-" + today.substr(4, 2) + "-" + today.substr(6, 2));
-    GranoFieldSet::Take(handBack.fields, expected);
+    GranoFieldSet::Take(handBack.fields, expected, today);
     ASSERT_EQ(expected.GetFieldPart(Fld::SievingOptions, Sieving::Masses), secondMasses);
     const std::vector<CVersuch> after = Store();
     const CVersuch* stored = Find(after, number);

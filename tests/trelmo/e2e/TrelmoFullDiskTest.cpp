@@ -88,10 +88,13 @@ TEST(TrelmoFullDisk, FailedBackupIsReportedAndSigtermEndsAFailingSave)
     int pid = 0;
     std::istringstream(TestFolder::Get(pidFile)) >> pid;
     ASSERT_GT(pid, 0);
+    // A logout waits only so long for a program to end: within a fixed margin of SIGTERM, the
+    // failing save given up, however busy the machine (afterwards it is killed).
+    constexpr std::chrono::seconds kEndsWithin{10};
     ::kill(pid, SIGTERM);
-    const int code = run.WaitForExit();
+    const int code = run.WaitForExit(kEndsWithin);
     EXPECT_NE(code, 0) << run.ErrorOutput();
-    EXPECT_NE(code, -1) << "did not end";
+    EXPECT_NE(code, -1) << "did not end within " << kEndsWithin.count() << " s of SIGTERM";
     const std::string errors = run.ErrorOutput();
     EXPECT_NE(errors.find("not saved"), std::string::npos) << errors;
 

@@ -1,5 +1,5 @@
 // What a hand-back of the sieve analysis brings into its record: the parts its pages write and
-// the grading's status, nothing else.
+// the grading's status, and the stamp of its taking; nothing else.
 #include "trelmo/records/GranoFieldSet.h"
 
 #include "trelmo/records/RecordFields.h"
@@ -8,38 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr int kParts = 48; // more parts than any field the sieve analysis writes has
-
-// The parts the pages of the sieve analysis write, as the pages' descriptions list them.
-const std::set<std::pair<int, int>>& EditedParts()
-{
-    static const std::set<std::pair<int, int>> parts = [] {
-        std::set<std::pair<int, int>> s;
-        const auto add = [&s](int field, int first, int last) {
-            for (int p = first; p <= last; ++p)
-                s.insert({field, p});
-        };
-        add(Fld::GradingResults, 0, 33);
-        add(Fld::ShapeSettings, 0, 1);
-        add(Fld::SievingOptions, 0, 3);
-        add(Fld::SievingOptions, 5, 10);
-        add(Fld::SievingOptions, 12, 13);
-        add(Fld::StatValues, 0, 1);
-        add(Fld::MaterialTexts, 2, 2);
-        add(Fld::MaterialTexts, 5, 6);
-        add(Fld::MaterialTexts, 9, 10);
-        add(Fld::SievingResults, 0, 6);
-        return s;
-    }();
-    return parts;
-}
 
 std::string FieldOf(const std::string& who, int field)
 {
@@ -52,9 +26,10 @@ std::string FieldOf(const std::string& who, int field)
 } // namespace
 
 // Every part of every field of a hand-back differs from the record: only what the sieve
-// analysis edits is taken, every other part (field 1's basic data, the list texts of field 30,
-// the other test parts' data and statuses) stays the main program's.
-TEST(GranoFieldSet, AHandBackBringsOnlyWhatTheSieveAnalysisEdits)
+// analysis edits is taken (which parts its pages write is checked against them, beside the
+// pages), and the taking stamps the last access; every other part (field 1's basic data, the
+// list texts of field 30, the other test parts' data and statuses) stays the main program's.
+TEST(GranoFieldSet, AHandBackBringsOnlyWhatTheSieveAnalysisEditsAndTheStamp)
 {
     CVersuch record;
     std::vector<std::string> handBack;
@@ -66,16 +41,16 @@ TEST(GranoFieldSet, AHandBackBringsOnlyWhatTheSieveAnalysisEdits)
     handBack[Fld::TestParts] = "[VA_GRUND:0][VA_PLATT:0][VA_SIEBL:9][VA_WASSERG:1]|g29.1";
     record.SetFieldRaw(Fld::SandEquivalent, "m31");
 
-    GranoFieldSet::Take(handBack, record);
+    GranoFieldSet::Take(handBack, record, "20261214");
 
     for (int f = 0; f < SiebTransferFile::HandBackFields; ++f) {
         if (f == Fld::TestParts)
             continue;
         for (int p = 0; p < kParts; ++p) {
-            const bool edited = EditedParts().count({f, p}) > 0;
-            EXPECT_EQ(GranoFieldSet::Edits(f, p), edited) << "field " << f << " part " << p;
-            EXPECT_EQ(record.GetFieldPart(f, p), (edited ? "g" : "m") + std::to_string(f) + "." + std::to_string(p))
-                << "field " << f << " part " << p;
+            const std::string expected = f == Fld::Basic && p == Basic::LastAccess
+                ? "20261214"
+                : (GranoFieldSet::Edits(f, p) ? "g" : "m") + std::to_string(f) + "." + std::to_string(p);
+            EXPECT_EQ(record.GetFieldPart(f, p), expected) << "field " << f << " part " << p;
         }
     }
     EXPECT_EQ(record.GetField(Fld::TestParts), "[VA_GRUND:1][VA_SIEBL:9][VA_PLATT:8]|m29.1");
@@ -83,8 +58,8 @@ TEST(GranoFieldSet, AHandBackBringsOnlyWhatTheSieveAnalysisEdits)
     EXPECT_TRUE(GranoFieldSet::Holds(record, handBack));
 }
 
-// A record the main program left as it handed it over becomes the hand-back byte for byte,
-// also where the sieve analysis added parts to a shorter field, and holds it then; a change
+// A record the main program left as it handed it over becomes the hand-back byte for byte (but
+// for the stamp of the taking), also where the sieve analysis added parts to a shorter field, and holds it then; a change
 // of an edited part makes it lack the hand-back, a change elsewhere does not.
 TEST(GranoFieldSet, AnUnchangedRecordBecomesTheHandBackAndHoldsIt)
 {
@@ -106,9 +81,13 @@ TEST(GranoFieldSet, AnUnchangedRecordBecomesTheHandBackAndHoldsIt)
 
     CVersuch record = handedOver;
     EXPECT_FALSE(GranoFieldSet::Holds(record, handBack));
-    GranoFieldSet::Take(handBack, record);
+    GranoFieldSet::Take(handBack, record, "20261214");
+    graded.SetFieldPart(Fld::Basic, Basic::LastAccess, "20261214");
     for (int f = 0; f < CVersuch::FieldCount; ++f)
         EXPECT_EQ(record.GetField(f), graded.GetField(f)) << "field " << f;
+    // The stamp is the taking's: a record taken on another day holds the hand-back still.
+    EXPECT_TRUE(GranoFieldSet::Holds(record, handBack));
+    record.SetFieldPart(Fld::Basic, Basic::LastAccess, "20261215");
     EXPECT_TRUE(GranoFieldSet::Holds(record, handBack));
 
     CVersuch edited = record;

@@ -1,10 +1,10 @@
 #include "trelmo/editors/ui/EditorDlg.h"
 
+#include "common/ui/CommandStart.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
 #include "common/ui/TextInputGuard.h"
 #include "common/ui/Label.h"
-#include "common/ui/RefusalNotice.h"
 #include "common/ui/TypedNumberField.h"
 #include "trelmo/editors/EditorFlags.h"
 #include "trelmo/editors/EditorModel.h"
@@ -146,9 +146,7 @@ bool CEditorDlg::TakeControls()
 
 bool CEditorDlg::TakeInputs()
 {
-    if (CRefusalNotice::TellWaitingIn(this))
-        return false;
-    return TakeControls();
+    return CCommandStart::Take(this, [this] { return TakeControls(); });
 }
 
 bool CEditorDlg::TakeAndRecalculate()
@@ -194,11 +192,8 @@ void CEditorDlg::OnOK()
     // Enter in an input does not move the focus: what was typed there is taken as leaving the
     // field would. Inputs already left are not recalculated again: a second pass may change a
     // result against the one shown (a rounded input read again), and OK stores what is shown.
-    // A refused number keeps the dialog open, so that the user sees the value that stays. The
-    // press of a mouse click on OK leaves the field first: its refusal waits for the click and
-    // is told here.
-    if (CRefusalNotice::TellWaitingIn(this))
-        return;
+    // A refused number keeps the dialog open, so that the user sees the value that stays (a
+    // refusal that waited for the click on OK stopped it before).
     if (InputTypedSinceShown()) {
         if (!TakeAndRecalculate())
             return;

@@ -4,7 +4,7 @@
 #include "common/UnitText.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
-#include "common/ui/RefusalNotice.h"
+#include "common/ui/CommandStart.h"
 #include "common/ui/TypedNumberField.h"
 #include "common/ui/UiContext.h"
 #include "trelmo/editors/WbsTextIds.h"
@@ -194,7 +194,7 @@ void CWBS2PropPage1::TurnRows(int by)
 {
     // A refused stone keeps its rows in view, so that the user sees the value that stays (its
     // refusal may still wait for the click on the button).
-    if (CRefusalNotice::TellWaitingIn(window()) || !NormaliseRows())
+    if (!CCommandStart::Take(window(), [this] { return NormaliseRows(); }))
         return;
     m_rowOffset = std::clamp(m_rowOffset + by, 0, kLastOffset);
     ShowStoneRows();
