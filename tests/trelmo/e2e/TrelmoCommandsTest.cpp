@@ -78,3 +78,25 @@ TEST_F(TrelmoCommandsTest, NewTestDuplicatedThenDeletedLeavesTheCopyInTheStore)
     std::sort(shown.begin(), shown.end());
     EXPECT_EQ(shown, expected);
 }
+
+// A record that lost its basic data is chosen by the test number its list row kept, so that a
+// script can select (and print) it: at the start that finds the damage and at the next.
+TEST_F(TrelmoCommandsTest, AScriptSelectsARecordThatLostItsBasicData)
+{
+    TrelmoInstallation inst(m_root / "plant", QALO_TRELMO_PLANT);
+    inst.WritePlantIdentity();
+    const fs::path store = inst.Data() / "data.db";
+    std::string bytes = TestFolder::Get(store);
+    const std::size_t line = bytes.find("\r\n01~12-3-26016|");
+    ASSERT_NE(line, std::string::npos);
+    bytes.erase(line, bytes.find("\r\n", line + 2) - line);
+    TestFolder::Put(store, bytes);
+
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        const ScriptRun run = RunScript(inst, m_root, "select 12-3-26016; close");
+        ASSERT_EQ(run.exit, 0) << run.errors;
+        EXPECT_NE(run.errors.find("script: select 12-3-26016"), std::string::npos) << run.errors;
+        EXPECT_EQ(run.errors.find("failed"), std::string::npos) << run.errors;
+    }
+}
