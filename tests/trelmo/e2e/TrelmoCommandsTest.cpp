@@ -94,9 +94,13 @@ TEST_F(TrelmoCommandsTest, AScriptSelectsARecordThatLostItsBasicData)
 
     for (int start = 1; start <= 2; ++start) {
         SCOPED_TRACE(start);
-        const ScriptRun run = RunScript(inst, m_root, "select 12-3-26016; close");
-        ASSERT_EQ(run.exit, 0) << run.errors;
-        EXPECT_NE(run.errors.find("script: select 12-3-26016"), std::string::npos) << run.errors;
-        EXPECT_EQ(run.errors.find("failed"), std::string::npos) << run.errors;
+        // The first start tells the damage in a box, which the program's hooks answer.
+        TrelmoProcess process(inst.Program(), m_root / "session", m_root / "run.err",
+                              {{"QALO_SCRIPT", "select 12-3-26016; close"}, {"QALO_AUTOCLOSE_MS", "120000"}});
+        ASSERT_TRUE(process.Started());
+        ASSERT_EQ(process.WaitForExit(), 0) << process.ErrorOutput();
+        const std::string errors = process.ErrorOutput();
+        EXPECT_NE(errors.find("script: select 12-3-26016"), std::string::npos) << errors;
+        EXPECT_EQ(errors.find("failed"), std::string::npos) << errors;
     }
 }
