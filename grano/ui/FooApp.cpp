@@ -111,8 +111,9 @@ bool CFooApp::DeliverSaveResult(const std::string& title, const std::string& tex
         const MsgResult answer =
             ShowMessage(TranslatedText(kTextGranoHandBackLost,
                                        "Die Rückmeldung an das Hauptprogramm ist nicht angekommen. Die gespeicherte "
-                                       "Siebung wurde nicht in den Datensatz übernommen. Sie steht weiter in der "
-                                       "Datei:")
+                                       "Siebung wurde noch nicht in den Datensatz übernommen: das Hauptprogramm "
+                                       "übernimmt sie bei seinem nächsten Start oder wenn es beendet wird. Sie steht "
+                                       "weiter in der Datei:")
                             + "\n" + fate.where.string(),
                         GranoSession::AppTitle(), MsgRetryCancel | MsgIconWarning);
         if (answer != MsgResult::Retry)

@@ -19,7 +19,7 @@ int ChoiceOf(const std::string& text, int choices)
 void GrunddatenGSModel::Load(const CVersuch& record)
 {
     GrundBaseModel::Load(record);
-    m_worksMaterial = record.GetMaterialKey().find("-GS-") != std::string::npos;
+    m_worksMaterial = record.IsGleisschotterNeu();
     m_storedInTrack = InTrack = record.GetFieldPart(Fld::Basic, Basic::InfoLines) == "1";
     ReportNumber = record.GetFieldPart(Fld::Basic, BallastBasic::ReportNumber);
     Year = record.GetFieldPart(Fld::Basic, BallastBasic::Year);

@@ -1,6 +1,7 @@
 #include "trelmo/records/RecordStore.h"
 
 #include "common/OwnTextIds.h"
+#include "common/StringTool.h"
 #include "common/Translate.h"
 #include "common/platform/ReadOnlyFile.h"
 #include "common/platform/AtomicFile.h"
@@ -184,18 +185,24 @@ bool FormatRecords(const RecordRefs& records, Flush&& flush)
 
 // --- Files.
 
-// The daily backups beside the store, a laboratory's last resort, when there are any.
+// The daily backups beside the store, a laboratory's last resort: those that are there, newest
+// first; empty when there are none.
 std::string BackupsHint(const fs::path& store)
 {
+    std::string names;
     for (const char* suffix : {".01", ".02", ".03", ".04", ".05", ".06", ".07", ".08", ".09", ".10"}) {
-        if (FileSystem::FileExists(store.string() + suffix))
-            return TranslatedText(kTextStoreBackups,
-                                  "Im Daten-Ordner liegen die täglichen Sicherungen \"data.db.01\" (die neueste) bis "
-                                  "\"data.db.10\": kopieren Sie bei beendetem Programm eine davon auf \"data.db\", "
-                                  "um mit ihr weiterzuarbeiten.")
-                + "\n\n";
+        const fs::path backup = store.string() + suffix;
+        if (FileSystem::FileExists(backup))
+            names += (names.empty() ? "\"" : ", \"") + backup.filename().string() + "\"";
     }
-    return std::string();
+    if (names.empty())
+        return std::string();
+    std::string hint = TranslatedText(kTextStoreBackups,
+                                      "Im Daten-Ordner liegen die täglichen Sicherungen %1, die "
+                                      "neueste zuerst: kopieren Sie bei beendetem Programm eine "
+                                      "davon auf \"data.db\", um mit ihr weiterzuarbeiten.");
+    CStringTool::FindReplace(hint, "%1", names, true);
+    return hint + "\n\n";
 }
 
 // Validates a store file and, when records is given and it is of this version, appends its

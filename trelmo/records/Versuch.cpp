@@ -11,6 +11,7 @@
 #include "common/kurve/RequirementToken.h"
 #include "common/platform/FileSystem.h"
 #include "trelmo/records/BasicDataTextIds.h"
+#include "trelmo/records/RecordKind.h"
 #include "trelmo/records/VersuchTextParts.h"
 
 #include <algorithm>
@@ -138,7 +139,7 @@ void CVersuch::AssignFields(std::shared_ptr<char> text, const std::array<std::ui
     m_text = m_ends.back() == 0 ? nullptr : std::move(text);
     m_asRead = reading == Reading::AsRead;
     m_changedSources = 0;
-    const std::size_t semicolon = m_asRead ? npos : DroppedSemicolon();
+    const std::size_t semicolon = DroppedSemicolon();
     if (semicolon != npos) {
         const std::size_t at = FieldBegin(Fld::MaterialTexts) + semicolon;
         std::memmove(data + at, data + at + 1, m_ends.back() - at - 1);
@@ -210,58 +211,44 @@ std::string CVersuch::GetMaterialKey() const
     return std::string(Part(GetField(5), ';', 8));
 }
 
-std::string_view CVersuch::MaterialKind() const
-{
-    const std::string_view line = GetField(Fld::MaterialLine);
-    if (!line.empty())
-        return BuiltInMaterialKind(Part(line, ';', 8));
-    // A material line lost to damage: the material texts kept of it still tell railway
-    // ballast, whose pages and test parts differ from every other material's.
-    return BallastKindOfTexts(FieldPartView(Fld::MaterialTexts, Marks::Standard),
-                              FieldPartView(Fld::MaterialTexts, Marks::Designation));
-}
-
 bool CVersuch::IsRailwayMaterial() const
 {
-    return IsBuiltInMaterial(Part(GetField(5), ';', 8)) || IsGleisschotter();
+    return CRecordKind::Of(*this).IsBuiltIn();
 }
 
 bool CVersuch::IsGleisschotter() const
 {
-    const std::string_view kind = MaterialKind();
-    return kind == "GS" || kind == "GSRC";
+    return CRecordKind::Of(*this).IsBallast();
 }
 
 bool CVersuch::IsGleisschotterNeu() const
 {
-    return MaterialKind() == "GS";
+    return CRecordKind::Of(*this).IsNewBallast();
 }
 
 bool CVersuch::IsGleisschotterRC() const
 {
-    return MaterialKind() == "GSRC";
+    return CRecordKind::Of(*this).IsRecycledBallast();
 }
 
 bool CVersuch::ParseRailwayMaterialId(std::string& classText, int& number) const
 {
-    // The key holds the id in brackets.
-    const std::string_view key = Part(GetField(5), ';', 8);
-    const std::string_view id = key.substr(0, 1) == "[" ? key.substr(1) : std::string_view{};
-    return ParseBuiltInMaterialId(id, classText, number);
+    const CRecordKind kind = CRecordKind::Of(*this);
+    classText = kind.Kind();
+    number = kind.Number();
+    return !classText.empty();
 }
 
 bool CVersuch::GetRailwayGrainClass(int& number) const
 {
-    std::string classText;
-    if (!ParseRailwayMaterialId(classText, number))
-        return false;
-    return classText == "BK" || classText == "RK" || classText == "RC";
+    const CRecordKind kind = CRecordKind::Of(*this);
+    number = kind.Number();
+    return kind.IsGrainMixture();
 }
 
 bool CVersuch::IsRailwayGrainMaterial() const
 {
-    int number = 0;
-    return GetRailwayGrainClass(number);
+    return CRecordKind::Of(*this).IsGrainMixture();
 }
 
 bool CVersuch::IsNormDBS918061() const

@@ -34,17 +34,17 @@ public:
     // As SetFieldRaw, but for field 18 the first ';' is removed when it stands at position 1
     // or later (how older stores were read back).
     bool SetField(int i, std::string text);
-    // How a reader hands a record over: Whole with the rules of SetField; AsRead for a record
-    // the store could not read whole, whose texts stay exactly as read (see KeepsLinesAsRead).
+    // How a reader hands a record over: Whole, or AsRead for a record the store could not read
+    // whole (see KeepsLinesAsRead). Both are completed alike, as every later start completes
+    // the record that the first one saved.
     enum class Reading { Whole, AsRead };
     // Fills every field at once: text holds the field texts one after another, field i ending
     // at ends[i], and may be changed in place until this returns; the record then shares it.
     // For readers of many records.
     void AssignFields(std::shared_ptr<char> text, const std::array<std::uint32_t, FieldCount>& ends,
                       Reading reading = Reading::Whole);
-    // Read damaged: a field read empty or misplaced would otherwise rebuild the texts that
-    // survived the damage (material name, test number, customer) from nothing, so such a
-    // record derives a text only from a source that was changed since (see DerivesFrom).
+    // Read damaged. A field read empty derives nothing (see DerivesFrom), so the texts that
+    // survived the damage (material name, test number, customer) are kept.
     bool KeepsLinesAsRead() const { return m_asRead; }
     // Bytes of all field texts together.
     std::size_t TextSize() const { return m_ends.back(); }
@@ -68,14 +68,15 @@ public:
     // --- Material and railway classification -----------------------------------------------
     // Field 5, ";"-part 8: the material ID in square brackets.
     std::string GetMaterialKey() const;
-    // Railway ballast is told by the material key, or, when the material line was lost, by the
-    // material texts kept of it (MaterialKind).
+    // The material's kind, as CRecordKind tells it from what survived: a built-in definition
+    // (railway ballast, railway grain mixture, ...).
     bool IsRailwayMaterial() const;
     bool IsGleisschotter() const;
     bool IsGleisschotterTest() const { return IsGleisschotter(); }
     bool IsGleisschotterNeu() const;
     bool IsGleisschotterRC() const;
-    // Class text and number of a key "[SDM-DBDBDB-<class>-<number>...]"; false with "" and 0.
+    // Class text and number of the built-in definition "SDM-DBDBDB-<class>-<number>" the record
+    // holds; false with "" and 0 for an own material.
     bool ParseRailwayMaterialId(std::string& classText, int& number) const;
     // True for the railway grain classes BK, RK and RC.
     bool GetRailwayGrainClass(int& number) const;
@@ -128,9 +129,9 @@ public:
     };
     // Whether the texts made of source (the whole of a field, or a part of the basic data) are
     // rebuilt from it now: when a setter changed it since the record was read, or else when it
-    // holds text and the record was read whole. A source that a damaged store left empty
-    // derives nothing at any later start; the user's change of it (an editor's OK, an import)
-    // does, even when it empties it.
+    // holds text, however the record was read. A source that a damaged store left empty
+    // derives nothing at this or any later start; the user's change of it (an editor's OK, an
+    // import) does, even when it empties it.
     bool DerivesFrom(TextSource source) const;
     // Rebuilds the cached list texts (field 30) and field 18 parts 0 and 1, each from its source.
     void UpdateListTexts();
@@ -201,13 +202,10 @@ private:
     static std::uint64_t SourceBit(TextSource source);
     // DerivesFrom for the source of that bit, whose text is sourceText.
     bool Derives(std::uint64_t bit, std::string_view sourceText) const;
-    // The position of field 18's first ";" (not at position 0), which a whole read drops, or
+    // The position of field 18's first ";" (not at position 0), which reading drops, or
     // npos where it stays: in part 0 or 1 while that part's source derives nothing, as no
     // rebuild would give it back.
     std::size_t DroppedSemicolon() const;
-    // The built-in kind of the material key ("GS", "GSRC", ...); without a material line the
-    // railway-ballast kind its kept material texts tell.
-    std::string_view MaterialKind() const;
 
     // Field i is m_text.get()[FieldBegin(i), m_ends[i]).
     std::shared_ptr<const char> m_text;

@@ -137,7 +137,9 @@ std::uint64_t CVersuch::SourceBit(TextSource source)
 
 bool CVersuch::Derives(std::uint64_t bit, std::string_view sourceText) const
 {
-    return (m_changedSources & bit) != 0 || (!m_asRead && !sourceText.empty());
+    // A record read damaged derives as it will at every later start, from each source that
+    // survived: only a source left empty keeps what was made of it.
+    return (m_changedSources & bit) != 0 || !sourceText.empty();
 }
 
 bool CVersuch::DerivesFrom(TextSource source) const

@@ -43,6 +43,10 @@ int CDruckSeite::PrintBallastHeader(DeviceContext& dc)
         kindText = MakeTranslatedText(6258, "Baustellenüberw. / Lieferzust.");
     else if (kind == "2")
         kindText = MakeTranslatedText(6259, "Baustellenüberw. / eingeb.Zust.");
+    // Basic data lost and not entered since keep no inspection kind: the test kind the record
+    // kept, which the record list shows as its "Prüfart", is printed.
+    else if (kind.empty() && r.GetField(Fld::Basic).empty() && !r.DerivesFrom({Fld::Basic}))
+        kindText = r.GetTestTypeText();
     const Row test[] = {
         {MakeTranslatedText(6253, "Prüf.-Nr.:"), basic(Basic::TestNumber)},
         {MakeTranslatedText(6254, "Betreiber:"), basic(Basic::Operator)},
@@ -59,7 +63,7 @@ int CDruckSeite::PrintBallastHeader(DeviceContext& dc)
         {MakeTranslatedText(6266, "Witterung bei Probenahme:"), basic(BallastBasic::Weather)},
         {MakeTranslatedText(6267, "Sprenghaufwerk-Nr.:"), basic(BallastBasic::BlastPile)},
         {MakeTranslatedText(6268, "Protokoll- lfd.Nr./Jahr:"),
-         basic(BallastBasic::ReportNumber) + " / " + basic(BallastBasic::Year)},
+         JoinedBasicParts(r, {basic(BallastBasic::ReportNumber), basic(BallastBasic::Year)}, " / ")},
     };
     static const int kSamplingValueX[] = {2000, 2000, 2000, 3200, 2600, 2600};
 

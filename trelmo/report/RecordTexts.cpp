@@ -131,13 +131,27 @@ std::string SamplingChoiceText(const CVersuch& record, int numberPart, int textP
 
 } // namespace
 
+std::string JoinedBasicParts(const CVersuch& record, const std::vector<std::string>& parts,
+                             const std::string& separator)
+{
+    if (record.GetField(Fld::Basic).empty() && !record.DerivesFrom({Fld::Basic}))
+        return std::string();
+    std::string joined;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        joined += (i == 0 ? "" : separator) + parts[i];
+    return joined;
+}
+
 std::string SamplingPointText(const CVersuch& record)
 {
     using namespace BallastBasic;
-    return SamplingChoiceText(record, PlaceChoice, PlaceText,
-                              {{kTextPlaceWorks, kTextPlaceRcPlant}, {kTextPlaceRailLoading}, {kTextPlaceLorryLoading}})
-        + ", " + SamplingChoiceText(record, CleaningChoice, CleaningText, {{kTextWithCleaning}, {kTextWithoutCleaning}})
-        + ", " + SamplingChoiceText(record, LoadingChoice, LoadingText, {{kTextWheelLoader}}) + ", "
-        + SamplingChoiceText(record, StockpileChoice, StockpileText,
-                             {{kTextFromSilo}, {kTextFromConveyor}, {kTextBeltDischarge}, {kTextOpenStockpile}});
+    return JoinedBasicParts(
+        record,
+        {SamplingChoiceText(record, PlaceChoice, PlaceText,
+                            {{kTextPlaceWorks, kTextPlaceRcPlant}, {kTextPlaceRailLoading}, {kTextPlaceLorryLoading}}),
+         SamplingChoiceText(record, CleaningChoice, CleaningText, {{kTextWithCleaning}, {kTextWithoutCleaning}}),
+         SamplingChoiceText(record, LoadingChoice, LoadingText, {{kTextWheelLoader}}),
+         SamplingChoiceText(record, StockpileChoice, StockpileText,
+                            {{kTextFromSilo}, {kTextFromConveyor}, {kTextBeltDischarge}, {kTextOpenStockpile}})},
+        ", ");
 }

@@ -31,7 +31,14 @@ std::string TrimMeasuredValue(const std::string& value);
 // colour, and a line of any other form, as stored.
 std::string OrganicColourText(const std::string& stored);
 
+// The basic-data parts joined with separator between them, also when they are empty; empty when
+// the record's basic data were lost (and not entered since), so that a text whose parts were all
+// lost is not printed as its separators.
+std::string JoinedBasicParts(const CVersuch& record, const std::vector<std::string>& parts,
+                             const std::string& separator);
+
 // Page X's sampling point: the four sampling choices of the railway basic data, each printed
 // in the page's language when it is the text of its stored choice number (or, stored without
 // a number, of one of its group's choices), a text typed for "other" as stored.
+// Empty when the basic data were lost (JoinedBasicParts).
 std::string SamplingPointText(const CVersuch& record);

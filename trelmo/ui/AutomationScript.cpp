@@ -38,6 +38,14 @@ constexpr int kStepMs = 150;
 constexpr int kMaxWaits = 100;
 constexpr int kMaxFileWaits = 1200;
 
+// The test number a record is chosen by; of a record whose basic data were lost, the one its
+// list row shows.
+QString TestNumberOf(const CVersuch& record)
+{
+    const std::string_view number = record.KnownTestNumber();
+    return QString::fromUtf8(number.data(), static_cast<int>(number.size()));
+}
+
 void Log(const QString& text)
 {
     std::fprintf(stderr, "qalo: script: %s\n", text.toUtf8().constData());
@@ -95,7 +103,7 @@ bool AutomationScript::Run(const QString& step)
         CRecordTableModel* model = view->Model();
         for (int row = 0; row < model->rowCount(); ++row) {
             const CVersuch* record = model->Record(row);
-            if (record && QString::fromStdString(record->GetFieldPart(Fld::Basic, Basic::TestNumber)) == argument) {
+            if (record && TestNumberOf(*record) == argument) {
                 const QModelIndex index = model->index(row, 0);
                 view->List()->selectionModel()->setCurrentIndex(
                     index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -109,7 +117,7 @@ bool AutomationScript::Run(const QString& step)
         CRecordTableModel* model = view->Model();
         for (int row = 0; row < model->rowCount(); ++row) {
             const CVersuch* record = model->Record(row);
-            if (record && QString::fromStdString(record->GetFieldPart(Fld::Basic, Basic::TestNumber)) == argument) {
+            if (record && TestNumberOf(*record) == argument) {
                 view->List()->selectionModel()->select(model->index(row, 0),
                                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
                 return true;

@@ -852,10 +852,13 @@ TEST(GranoWindow, TheClosingMessageSaysWhatBecameOfTheSavedGrading)
         unsigned buttons;
         const char* where; // the file named: the transfer file, the kept copy, or none
     } cases[] = {
-        {"still in the file", Folder::AsSaved, "Sie steht weiter in der Datei", MsgRetryCancel, "sieb.tmp"},
+        {"still in the file", Folder::AsSaved,
+         "übernimmt sie bei seinem nächsten Start oder wenn es beendet wird. Sie steht weiter in der Datei",
+         MsgRetryCancel, "sieb.tmp"},
         // Nothing tells that it was taken: it may still wait there.
-        {"the file there but unreadable", Folder::Unreadable, "Sie steht weiter in der Datei", MsgRetryCancel,
-         "sieb.tmp"},
+        {"the file there but unreadable", Folder::Unreadable,
+         "übernimmt sie bei seinem nächsten Start oder wenn es beendet wird. Sie steht weiter in der Datei",
+         MsgRetryCancel, "sieb.tmp"},
         {"taken, the file removed", Folder::Removed, "schon in den Datensatz übernommen", MsgOk, ""},
         {"taken, another record handed over", Folder::OtherRecordHandedOver, "schon in den Datensatz übernommen", MsgOk,
          ""},

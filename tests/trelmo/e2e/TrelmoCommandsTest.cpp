@@ -78,3 +78,29 @@ TEST_F(TrelmoCommandsTest, NewTestDuplicatedThenDeletedLeavesTheCopyInTheStore)
     std::sort(shown.begin(), shown.end());
     EXPECT_EQ(shown, expected);
 }
+
+// A record that lost its basic data is chosen by the test number its list row kept, so that a
+// script can select (and print) it: at the start that finds the damage and at the next.
+TEST_F(TrelmoCommandsTest, AScriptSelectsARecordThatLostItsBasicData)
+{
+    TrelmoInstallation inst(m_root / "plant", QALO_TRELMO_PLANT);
+    inst.WritePlantIdentity();
+    const fs::path store = inst.Data() / "data.db";
+    std::string bytes = TestFolder::Get(store);
+    const std::size_t line = bytes.find("\r\n01~12-3-26016|");
+    ASSERT_NE(line, std::string::npos);
+    bytes.erase(line, bytes.find("\r\n", line + 2) - line);
+    TestFolder::Put(store, bytes);
+
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        // The first start tells the damage in a box, which the program's hooks answer.
+        TrelmoProcess process(inst.Program(), m_root / "session", m_root / "run.err",
+                              {{"QALO_SCRIPT", "select 12-3-26016; close"}, {"QALO_AUTOCLOSE_MS", "120000"}});
+        ASSERT_TRUE(process.Started());
+        ASSERT_EQ(process.WaitForExit(), 0) << process.ErrorOutput();
+        const std::string errors = process.ErrorOutput();
+        EXPECT_NE(errors.find("script: select 12-3-26016"), std::string::npos) << errors;
+        EXPECT_EQ(errors.find("failed"), std::string::npos) << errors;
+    }
+}

@@ -497,15 +497,24 @@ TEST(RecordStore, StartDeletesEveryWritesLeftoversAndNothingElse)
 } // namespace
 
 // The message about an unreadable store gives each file's reason in the user's language and
-// points to the daily backups when there are any.
+// names the daily backups that are there, the newest first.
 TEST(RecordStore, UnreadableStoreMessageSpeaksOneLanguageAndNamesTheBackups)
 {
-    for (const bool backups : {true, false}) {
-        SCOPED_TRACE(backups);
+    const struct
+    {
+        std::vector<const char*> backups;
+        const char* named; // "" for no hint at all
+    } cases[] = {
+        {{}, ""},
+        {{".01", ".02"}, "Sicherungen \"data.db.01\", \"data.db.02\", die neueste zuerst:"},
+        {{".03"}, "Sicherungen \"data.db.03\", die neueste zuerst:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
         RecordsTestFolder folder;
         RecordsTestFolder::Put(folder / "data.db", Fixture("cut_short.db"));
-        if (backups)
-            RecordsTestFolder::Put(folder / "data.db.03", Fixture("two_records.db"));
+        for (const char* suffix : c.backups)
+            RecordsTestFolder::Put(folder / (std::string("data.db") + suffix), Fixture("two_records.db"));
         RecordingMessageBox boxes;
         std::vector<CVersuch> records;
         EXPECT_FALSE(LoadTestDatabase(records, folder.Path()));
@@ -513,7 +522,9 @@ TEST(RecordStore, UnreadableStoreMessageSpeaksOneLanguageAndNamesTheBackups)
         const std::string& text = boxes.Calls()[0].text;
         for (const char* part : {"die Zeile \"DATA_STOP\" fehlt", "die Datei ist nicht vorhanden"})
             EXPECT_NE(text.find(part), std::string::npos) << text;
-        EXPECT_EQ(text.find("\"data.db.01\" (die neueste) bis \"data.db.10\"") != std::string::npos, backups) << text;
+        EXPECT_EQ(text.find("Sicherungen") != std::string::npos, *c.named != '\0') << text;
+        EXPECT_NE(text.find(c.named), std::string::npos) << text;
+        EXPECT_EQ(text.find("data.db.10"), std::string::npos) << text;
         for (const char* english : {"No such file", "DATA_STOP line", "cut short"})
             EXPECT_EQ(text.find(english), std::string::npos) << text;
     }

@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -238,38 +240,60 @@ std::string StoredLine(const std::string& bytes, int r, int n)
     return bytes.substr(begin + 3, bytes.find("\r\n", begin) - begin - 3);
 }
 
-// A record read with a line missing derives nothing from the empty field: loaded as the main
-// program loads (list texts rebuilt), listed and saved, its material texts (18) and list texts
-// (30) are written back as they were read. A change by the user rebuilds only what is made of
-// the part it changed.
-TEST(StoreDamage, ARecordReadDamagedIsSavedWithItsLinesAsRead)
+// A record read with a line missing derives nothing from the empty field and, from every source
+// that survived, what each later start derives: loaded as the main program loads (list texts
+// rebuilt), listed and saved, its material texts (18) and list texts (30) hold of the lost
+// source what was read, and a second start changes neither. A change by the user rebuilds only
+// what is made of the part it changed.
+TEST(StoreDamage, ARecordReadDamagedIsSavedAsEveryLaterStartSavesIt)
 {
     const std::string store = CRecordStore::Format(CRecordStore::Refs(sample_records::MakeRecords(8, 4)));
     constexpr int kDamaged = 3;
-    for (const int gone : {Fld::MaterialLine, Fld::Basic, Fld::MaterialRecord}) {
+    const auto loadAndSave = [](const fs::path& folder, std::vector<CVersuch>& records) {
+        CRecordStore reader;
+        reader.SetRebuildListTexts(true);
+        records.clear();
+        ASSERT_TRUE(reader.Load(records, folder));
+        for (CVersuch& record : records)
+            record.UpdateListTexts(); // as a fill of the record list does
+        ASSERT_TRUE(SaveTestDatabase(records, folder));
+    };
+    // What each lost line's texts are made of: (field, part) of the material and list texts.
+    const std::map<int, std::vector<std::pair<int, int>>> madeOf = {
+        {Fld::MaterialLine, {{Fld::MaterialTexts, Marks::Designation}, {Fld::ListTexts, ListCol::Designation}}},
+        {Fld::Basic,
+         {{Fld::ListTexts, ListCol::TestNumber},
+          {Fld::ListTexts, ListCol::Customer},
+          {Fld::ListTexts, ListCol::SamplingPlace},
+          {Fld::ListTexts, ListCol::TestDate}}},
+        {Fld::MaterialRecord,
+         {{Fld::MaterialTexts, Marks::Standard},
+          {Fld::ListTexts, ListCol::TestKind},
+          {Fld::ListTexts, ListCol::MaterialKind},
+          {Fld::ListTexts, ListCol::Standard}}},
+    };
+    for (const auto& [gone, parts] : madeOf) {
         SCOPED_TRACE(gone);
         RecordsTestFolder folder;
         const std::string damaged = WithoutLine(store, kDamaged, gone);
         RecordsTestFolder::Put(folder / "data.db", damaged);
         RecordingMessageBox boxes;
-        CRecordStore reader;
-        reader.SetRebuildListTexts(true);
         std::vector<CVersuch> records;
-        ASSERT_TRUE(reader.Load(records, folder.Path()));
+        loadAndSave(folder.Path(), records);
         ASSERT_EQ(boxes.Calls().size(), 1u);
-        for (CVersuch& record : records)
-            record.UpdateListTexts(); // as a fill of the record list does
-        ASSERT_TRUE(SaveTestDatabase(records, folder.Path()));
         const std::string saved = RecordsTestFolder::Get(folder / "data.db");
-        for (const int field : {Fld::MaterialTexts, Fld::ListTexts}) {
+        for (const auto& [field, part] : parts) {
             // In the input, the lines after the missing one stand one place up.
-            EXPECT_EQ(StoredLine(saved, kDamaged, field),
-                      StoredLine(damaged, kDamaged, field > gone ? field - 1 : field))
-                << field;
+            EXPECT_EQ(CStringTool::GetField(StoredLine(saved, kDamaged, field), '|', part),
+                      CStringTool::GetField(StoredLine(damaged, kDamaged, field > gone ? field - 1 : field), '|', part))
+                << field << " part " << part;
         }
         EXPECT_EQ(StoredLine(saved, kDamaged, gone), "");
         EXPECT_NE(StoredLine(saved, kDamaged + 1, Fld::ListTexts), StoredLine(store, kDamaged + 1, Fld::ListTexts))
             << "a whole record's list texts are rebuilt";
+        std::vector<CVersuch> again;
+        loadAndSave(folder.Path(), again);
+        EXPECT_EQ(RecordsTestFolder::Get(folder / "data.db"), saved) << "the second start rebuilds nothing more";
 
         // A change by the user rebuilds what is made of the part changed, and nothing else.
         CVersuch& record = records[kDamaged];

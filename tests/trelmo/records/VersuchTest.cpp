@@ -161,6 +161,55 @@ TEST(Versuch, RailwayClassification)
     }
 }
 
+// A record whose material line or material copy was lost keeps its kind: told by the copy's id,
+// else the key, and without either by the texts kept of them (the designation with the material
+// kind the list shows, as the three grain classes share their names; the ballast's standard).
+TEST(Versuch, TheKindIsToldByWhatSurvives)
+{
+    const std::string copyKG2 = "{0}{SDM-DBDBDB-RC-0041|KG2||||}{1|0.02|90.0}{Recycling||Werkseigene "
+                                "Produktionskontrolle||}{}{[VA_RCZUS|][VA_GS_KORNFORM|]}{}";
+    struct Case
+    {
+        const char* what;
+        std::string line;         // field 5
+        std::string copy;         // field 25
+        const char* marks;        // field 18
+        const char* materialKind; // list column of the material kind
+        const char* kind;
+        int number;
+        bool railway;
+    } const cases[] = {
+        {"copy, no line", "", copyKG2, "KG2", "Recycling", "RC", 41, true},
+        {"line, no copy", MaterialLine("KG1 (0/32)", "SDM-DBDBDB-BK-0101"), "", "", "", "BK", 101, true},
+        {"crushed by its texts", "", "", "KG1 (0/32)", "Brechkorn", "BK", 101, true},
+        {"round by its texts", "", "", "KG1 (0/32)", "Rundkorn", "RK", 201, true},
+        {"recycled by its texts", "", "", "KG2", "Recycling", "RC", 41, true},
+        {"ballast by its standard", "", "",
+         "31,5/63 Gleisschotter (aufbereitet) - Nasssiebung|DIN EN 13450 / DBS 918061", "Gleisschotter", "GSRC", 0,
+         true},
+        {"an own material's texts", "", "", "KG1 (0/32)", "Kies", "", 0, false},
+        {"nothing left", "", "", "", "", "", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CVersuch record;
+        record.SetField(Fld::MaterialLine, c.line);
+        record.SetField(Fld::MaterialRecord, c.copy);
+        record.SetField(Fld::MaterialTexts, c.marks);
+        record.SetFieldPart(Fld::ListTexts, ListCol::MaterialKind, c.materialKind);
+        record.SetFieldPart(Fld::ListTexts, ListCol::Designation,
+                            std::string(c.marks).substr(0, std::string(c.marks).find('|')));
+        std::string kind;
+        int number = -1;
+        record.ParseRailwayMaterialId(kind, number);
+        EXPECT_EQ(kind, c.kind);
+        EXPECT_EQ(number, c.number);
+        EXPECT_EQ(record.IsRailwayMaterial(), c.railway);
+        EXPECT_EQ(record.IsRailwayGrainMaterial(), kind == "BK" || kind == "RK" || kind == "RC");
+        EXPECT_EQ(record.IsGleisschotterRC(), kind == "GSRC");
+    }
+}
+
 TEST(Versuch, RegulationTagsOnlyForBallast)
 {
     struct Case

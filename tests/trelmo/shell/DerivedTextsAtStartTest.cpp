@@ -16,6 +16,7 @@
 #include "trelmo/shell/QaloDoc.h"
 #include "trelmo/shell/RawRecordText.h"
 #include "trelmo/shell/RecordList.h"
+#include "trelmo/shell/TestPartStates.h"
 #include "ShellTestFolder.h"
 
 #include <gtest/gtest.h>
@@ -178,6 +179,58 @@ std::vector<std::string> PageHeaders(const CVersuch& record)
     return entries;
 }
 
+// What the record's kind chooses, in one line: the test-part panel's set with each part
+// available or greyed out (+/-), the railway classes and the pages.
+std::string KindAndChoices(const CVersuch& record)
+{
+    int grainClass = 0;
+    std::string text = std::string("railway ") + (record.IsRailwayMaterial() ? "1" : "0") + ", ballast "
+        + (record.IsGleisschotterNeu()      ? "new"
+               : record.IsGleisschotterRC() ? "recycled"
+                                            : "no")
+        + ", grain class " + (record.GetRailwayGrainClass(grainClass) ? std::to_string(grainClass) : "no") + ", pages "
+        + PageLettersOf(record) + ", panel";
+    for (const std::string& key : CTestPartStates::KeysOf(record))
+        text += " " + key + (record.HasTestPartKey(key) ? "+" : "-");
+    return text;
+}
+
+// Every text each page of the record draws, as "page L" and then "y x text" in drawing order.
+std::vector<std::string> PageTexts(const CVersuch& record)
+{
+    const std::string letters = PageLettersOf(record);
+    std::vector<std::string> texts;
+    for (std::size_t n = 0; n < letters.size(); ++n) {
+        AppSettings settings;
+        CDruckSeite page;
+        page.SetSettings(&settings);
+        page.Init(&record, static_cast<int>(n) + 1);
+        RecordingDeviceContext dc;
+        page.PrintPage(dc, Rect{1200, -300, 19400, -27700});
+        texts.push_back(std::string("page ") + letters[n]);
+        for (const DcRecord& r : dc.Records()) {
+            if (r.kind == DcRecordKind::TextOut && !r.points.empty())
+                texts.push_back(std::to_string(r.points[0].y) + " " + std::to_string(r.points[0].x) + " " + r.text);
+        }
+    }
+    return texts;
+}
+
+// The first text in which the pages differ, with the texts around it; empty when none does.
+std::string FirstDifference(const std::vector<std::string>& now, const std::vector<std::string>& was)
+{
+    const auto at = std::mismatch(now.begin(), now.end(), was.begin(), was.end());
+    if (at.first == now.end() && at.second == was.end())
+        return std::string();
+    const auto shown = [](const std::vector<std::string>& texts, std::vector<std::string>::const_iterator i) {
+        std::string around;
+        for (auto k = i - std::min<std::ptrdiff_t>(2, i - texts.begin()); k != texts.end() && k < i + 3; ++k)
+            around += (k == i ? "  >> " : "     ") + *k + "\n";
+        return around;
+    };
+    return "now:\n" + shown(now, at.first) + "before:\n" + shown(was, at.second);
+}
+
 class DerivedTextsAtStart : public ::testing::Test
 {
 protected:
@@ -310,13 +363,8 @@ TEST_F(DerivedTextsAtStart, ADamagedRecordPrintsThePageHeadersItPrintedBefore)
     // Recycled material, armourstone, recycled railway ballast, new railway ballast.
     const std::vector<std::string> numbers = {"12-3-25024", "12-3-25012", "12-3-26016", "12-3-25034"};
     const std::set<std::string> unkeptOnPageA = {"geprüft durch:", "Entnahme durch:"};
-    const std::set<std::string> unkeptOnPageX = {"Prüfart:",
-                                                 "geprüft durch:",
-                                                 "Entnahmestelle:",
-                                                 "Entnahme durch:",
-                                                 "Witterung bei Probenahme:",
-                                                 "Sprenghaufwerk-Nr.:",
-                                                 "Protokoll- lfd.Nr./Jahr:"};
+    const std::set<std::string> unkeptOnPageX = {"geprüft durch:", "Entnahme durch:", "Witterung bei Probenahme:",
+                                                 "Sprenghaufwerk-Nr.:", "Protokoll- lfd.Nr./Jahr:"};
     std::vector<std::string> ids;
     for (const std::string& number : numbers)
         ids.push_back(IdOf(m_before, number));
@@ -352,8 +400,63 @@ TEST_F(DerivedTextsAtStart, ADamagedRecordPrintsThePageHeadersItPrintedBefore)
                 const std::string label = was[i].substr(0, was[i].find(" | "));
                 if (lost == Fld::Basic && unkept->count(label) != 0)
                     EXPECT_EQ(now[i].substr(0, now[i].find(" | ")), label);
+                // Page X's inspection kind is kept nowhere: the test kind the list row shows
+                // stands for it. The sampling point's parts are all lost: no separators.
+                else if (lost == Fld::Basic && unkept == &unkeptOnPageX && label == "Prüfart:")
+                    EXPECT_EQ(now[i], label + " | " + before.at(number).GetTestTypeText());
+                else if (lost == Fld::Basic && unkept == &unkeptOnPageX && label == "Entnahmestelle:")
+                    EXPECT_EQ(now[i], label + " | ");
                 else
                     EXPECT_EQ(now[i], was[i]);
+            }
+        }
+    }
+}
+
+// Seven records of every kind, each line of them lost in turn that a damaged store loses: from
+// the start that finds the damage on, and at three later starts, the record lists the row texts
+// it listed before, keeps its kind (the railway grain mixtures too, whose kind no line but the
+// lost one named) with the test-part set and the pages that kind chooses, and prints each page
+// as before. Without its basic data a record prints none of their texts that nothing kept (who
+// tested and sampled, the ballast's sampling details) and the test kind that its list row shows
+// (those pages' headers are compared above); without its material copy none of its requirements,
+// which two charts label.
+TEST_F(DerivedTextsAtStart, ADamagedRecordOfEveryKindListsAndPrintsAsBeforeFromTheFirstStart)
+{
+    // Own materials (sand and gravel, recycled, armourstone), a railway grain mixture of each of
+    // two classes, recycled and new railway ballast.
+    const std::vector<std::string> numbers = {"12-3-25009", "12-3-25024", "12-3-25012", "12-3-25019",
+                                              "12-3-26014", "12-3-26016", "12-3-25034"};
+    const std::set<std::string> requirementsInChart = {"12-3-25009", "12-3-25024"};
+    std::vector<std::string> ids;
+    for (const std::string& number : numbers)
+        ids.push_back(IdOf(m_before, number));
+    const std::map<std::string, CVersuch> before = Held(m_folder.Path(), numbers);
+    ASSERT_EQ(before.size(), numbers.size());
+    // The kinds as the sample store holds them.
+    ASSERT_TRUE(before.at("12-3-25019").IsRailwayGrainMaterial());
+    ASSERT_TRUE(CTestPartStates::ShowsRecycledComposition(before.at("12-3-26014")));
+    ASSERT_NE(before.at("12-3-26014").GetField(Fld::RecycledMix).find("Betonbruch"), std::string_view::npos);
+
+    for (const int lost : {Fld::Basic, Fld::MaterialLine, Fld::MaterialTexts, Fld::MaterialRecord, Fld::ListTexts}) {
+        SCOPED_TRACE("line " + std::to_string(lost));
+        ShellTestFolder folder;
+        CopyWithoutLine(folder, ids, lost);
+        RecordingMessageBox boxes;
+        for (int start = 1; start <= 4; ++start) {
+            SCOPED_TRACE("start " + std::to_string(start));
+            const std::map<std::string, CVersuch> held = Held(folder.Path(), numbers);
+            ASSERT_EQ(boxes.Calls().size(), 1u);
+            ASSERT_EQ(held.size(), numbers.size());
+            for (const std::string& number : numbers) {
+                SCOPED_TRACE(number);
+                const CVersuch& record = held.at(number);
+                const CVersuch& was = before.at(number);
+                EXPECT_EQ(record.GetField(Fld::ListTexts), was.GetField(Fld::ListTexts));
+                EXPECT_EQ(KindAndChoices(record), KindAndChoices(was));
+                if (lost != Fld::Basic && !(lost == Fld::MaterialRecord && requirementsInChart.count(number) != 0)) {
+                    EXPECT_EQ(FirstDifference(PageTexts(record), PageTexts(was)), "");
+                }
             }
         }
     }
