@@ -36,13 +36,14 @@ void PageKeys::Step(int step)
     if (count < 2)
         return;
     // A page that cannot be chosen is passed, as the tab bar passes it.
-    int index = m_tabs->currentIndex();
-    for (int tried = 1; tried < count; ++tried) {
-        index = (index + step + count) % count;
-        if (m_tabs->isTabEnabled(index))
-            break;
+    const int current = m_tabs->currentIndex();
+    int index = -1;
+    for (int tried = 1; tried < count && index < 0; ++tried) {
+        const int candidate = ((current + tried * step) % count + count) % count;
+        if (m_tabs->isTabEnabled(candidate))
+            index = candidate;
     }
-    if (index == m_tabs->currentIndex())
+    if (index < 0)
         return;
     m_tabs->setCurrentIndex(index);
     // An input of the page now hidden keeps no keyboard: it goes to the page shown.

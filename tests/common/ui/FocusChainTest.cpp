@@ -1,6 +1,6 @@
 // Tab goes through a dialog's inputs as they are laid out, whatever order the code made them
 // in, and the dialog opens on its first field: a value, not a caption, and of a group of options
-// the chosen one.
+// the chosen one. Ctrl+Tab changes the page of a sheet from any input.
 #include "common/ui/ControlIds.h"
 #include "common/ui/FocusChain.h"
 #include "common/ui/QlDialog.h"
@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -271,4 +272,34 @@ TEST(FocusChain, DialogOpensOnTheValueNotOnItsCaption)
     EXPECT_EQ(dialog.focusWidget(), value);
     EXPECT_EQ(Press(edit, Qt::Key_Tab), caption);
     EXPECT_EQ(Press(caption, Qt::Key_Tab), value);
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab change a sheet's page from a combo box, which keeps the keys from
+// the tab widget, passing a page that cannot be chosen; the keyboard goes along to the page.
+TEST(PageKeys, SheetPagesChangeFromAComboBoxPassingADisabledPage)
+{
+    UiTestApp app;
+    CqlPropertySheet sheet(QStringLiteral("Blatt"));
+    auto* first = new CqlPropertyPage(9105);
+    auto* combo = new QComboBox(first);
+    combo->addItems({QStringLiteral("A"), QStringLiteral("B")});
+    (new QVBoxLayout(first))->addWidget(combo);
+    auto* disabled = new CqlPropertyPage(9106);
+    auto* last = new CqlPropertyPage(9107);
+    auto* edit = new QLineEdit(last);
+    (new QVBoxLayout(last))->addWidget(edit);
+    sheet.AddPage(first, QStringLiteral("Daten"));
+    sheet.AddPage(disabled, QStringLiteral("Steinform"));
+    sheet.AddPage(last, QStringLiteral("Grafik"));
+    sheet.findChild<QTabWidget*>()->setTabEnabled(1, false);
+    sheet.show();
+    QApplication::setActiveWindow(&sheet);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), combo);
+    QTest::keyClick(combo, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(sheet.GetActiveIndex(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(sheet.GetActiveIndex(), 0);
+    EXPECT_EQ(combo->currentIndex(), 0);
 }
