@@ -9,6 +9,7 @@
 #include "brenlo/ui/StatListWidget.h"
 #include "common/Translate.h"
 #include "common/platform/FileDialogHandler.h"
+#include "common/ui/PageKeys.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "common/ui/PrintTextIds.h"
 #include "common/ui/QaloQtApp.h"
@@ -40,6 +41,7 @@ CBrenloView::CBrenloView(std::shared_ptr<CBrenloDoc> doc, const StatisticsPrintS
     m_zeichner.SetPositions(m_table);
 
     m_tabs = new QTabWidget(this);
+    PageKeys::Install(m_tabs);
     m_list = new StatListWidget(m_lines, m_zeichner, m_tabs);
     m_tabs->addTab(m_list, QString::fromStdString(TranslatedText(7310, "      Tabelle      ")));
     if (!statistik.HasTypFlag('T')) {

@@ -1,7 +1,9 @@
 #include "common/ui/FocusChain.h"
 
+#include "common/ui/OptionTabStop.h"
 #include "common/ui/ReadOnlyLook.h"
 
+#include <QAbstractButton>
 #include <QBoxLayout>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -20,6 +22,18 @@
 
 namespace {
 
+// Marks an input that names another one.
+constexpr const char* kCaption = "qaloCaption";
+
+// An option of a group keeps its place in the chain whichever of the group takes Tab now.
+bool TakesTab(const QWidget* w)
+{
+    if (w->focusPolicy() & Qt::TabFocus)
+        return true;
+    const auto* button = qobject_cast<const QAbstractButton*>(w);
+    return button && w->focusPolicy() != Qt::NoFocus && !OptionTabStop::GroupOf(button).empty();
+}
+
 class ReadingOrderWalk
 {
 public:
@@ -32,8 +46,6 @@ public:
     }
 
 private:
-    static bool TakesTab(const QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) != 0; }
-
     // A widget whose own children are its parts (a spin box's edit, a list's viewport):
     // Tab stops at the widget, never inside it. A group box (checkable or not), a scroll area
     // and a tab widget hold inputs of their own.
@@ -171,10 +183,13 @@ private:
     std::set<QWidget*> m_placed;
 };
 
-// A field a user fills: no command button and no tab, nothing he can only look at.
+// A field a user fills: no command button and no tab, nothing he can only look at, no caption
+// of another field, and of a group of options the one Tab enters on.
 bool IsField(const QWidget* w)
 {
     if (qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w) || qobject_cast<const QTabBar*>(w))
+        return false;
+    if (w->property(kCaption).toBool() || !(w->focusPolicy() & Qt::TabFocus))
         return false;
     return !ReadOnlyLook::ReadOnlyOf(w).value_or(false);
 }
@@ -207,6 +222,13 @@ void Order(QWidget* root)
     }
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+    OptionTabStop::Watch(root);
+}
+
+void MarkCaption(QWidget* input)
+{
+    if (input)
+        input->setProperty(kCaption, true);
 }
 
 QWidget* FirstField(QWidget* root)

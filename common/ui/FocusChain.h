@@ -15,11 +15,17 @@ namespace FocusChain {
 // pages. A child that no layout places comes after the laid-out ones, by its position.
 std::vector<QWidget*> ReadingOrder(QWidget* root);
 
-// Chains the inputs under `root` for Tab in reading order, where the first of them stands.
+// Chains the inputs under `root` for Tab in reading order, where the first of them stands;
+// Tab enters a group of options on its chosen one.
 void Order(QWidget* root);
 
-// The first input in reading order that a user fills (no button, tab or read-only field)
-// and that is shown and enabled under `root`; null when there is none.
+// Marks an input that names another (an info line's caption the user may rename): Tab passes
+// it where it stands, but a window never opens on it, so the first key goes to a value.
+void MarkCaption(QWidget* input);
+
+// The first input in reading order that a user fills (no button, tab, read-only field or
+// caption; of a group of options the chosen one) and that is shown and enabled under `root`;
+// null when there is none.
 QWidget* FirstField(QWidget* root);
 
 // Gives the focus to `root`'s first field, unless the window's focus was put on an input

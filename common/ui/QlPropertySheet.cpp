@@ -6,6 +6,7 @@
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
 #include "common/ui/FocusChain.h"
+#include "common/ui/PageKeys.h"
 #include "common/ui/QlPropertyPage.h"
 #include "common/ui/QlGridCtrl.h"
 #include "common/ui/TypedNumberField.h"
@@ -20,6 +21,7 @@ CqlPropertySheet::CqlPropertySheet(const QString& caption, QWidget* parent) : QD
 {
     setWindowTitle(caption);
     m_tabs = new QTabWidget(this);
+    PageKeys::Install(m_tabs);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     auto* cancel = new QPushButton(ToQ(TranslatedText(kTextCancelButton, "Abbrechen")), this);
     m_apply = new QPushButton(ToQ(TranslatedText(kTextApplyButton, "Übernehmen")), this);

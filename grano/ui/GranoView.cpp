@@ -8,6 +8,7 @@
 #include "common/platform/MessageBoxHandler.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
+#include "common/ui/PageKeys.h"
 #include "grano/CurveBackConversion.h"
 #include "grano/DrySievingModel.h"
 #include "grano/GranoSession.h"
@@ -73,6 +74,7 @@ CGranoView::CGranoView(GranoSession& session, QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     m_tabs = new QTabWidget(this);
     ControlIds::Set(m_tabs, IdTabs);
+    PageKeys::Install(m_tabs);
     m_dryPage = new CPropPage1(*m_dry, m_tabs);
     m_wetPage = new CPropPageNass(*m_wet, m_tabs);
     m_chartPage = new CPropPage2(session, *m_values, m_tabs);

@@ -5,7 +5,10 @@
 // rows read as a column. The expected order is
 // taken from where the inputs show on the screen, not from the program's own ordering: each
 // step is made with a real Tab key from the input before it. A dialog opens on its first field
-// (no button, tab or read-only field). A property page in a main window is walked within itself.
+// (no button, tab or read-only field) that holds a value: never on an input standing where the
+// other rows have their labels, a caption beside its own value that the user may rename. Tab
+// and the opening enter a group of options on its chosen option. A property page in a main
+// window is walked within itself.
 #include "common/LanguageGlobals.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/QlPropertyPage.h"
@@ -28,6 +31,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -209,6 +213,66 @@ private:
         return !ReadOnlyLook::ReadOnlyOf(w).value_or(false);
     }
 
+    // A text input in the column where other rows have their labels, with a field of its own
+    // beside it: it names that field, as a label would, and holds no value. A label is a row's
+    // when the next thing right of it is a field (not a column head beside other heads).
+    static bool IsCaption(QWidget* w, QWidget* root, const std::vector<QWidget*>& stops)
+    {
+        if (!qobject_cast<QComboBox*>(w) && !qobject_cast<QLineEdit*>(w))
+            return false;
+        std::vector<QWidget*> shown(stops);
+        for (QLabel* label : root->findChildren<QLabel*>())
+            if (label->isVisible() && !label->text().isEmpty())
+                shown.push_back(label);
+        const auto sameRow = [](const QRect& a, const QRect& b) {
+            return a.top() < b.bottom() && b.top() < a.bottom();
+        };
+        const auto fieldBeside = [&](QWidget* of) {
+            const QRect at = RectIn(of, root);
+            QWidget* next = nullptr;
+            for (QWidget* s : shown) {
+                const QRect r = RectIn(s, root);
+                if (s != of && sameRow(at, r) && r.left() >= at.right()
+                    && (!next || r.left() < RectIn(next, root).left()))
+                    next = s;
+            }
+            return next && !qobject_cast<QLabel*>(next) && IsField(next);
+        };
+        if (!fieldBeside(w))
+            return false;
+        const QRect input = RectIn(w, root);
+        for (QLabel* label : root->findChildren<QLabel*>()) {
+            const QRect at = RectIn(label, root);
+            if (label->isVisible() && !label->text().isEmpty() && !sameRow(at, input)
+                && std::abs(at.left() - input.left()) <= 3 && fieldBeside(label))
+                return true;
+        }
+        return false;
+    }
+
+    // The chosen option of `w`'s group of options; null when `w` is no option or none is chosen.
+    static QAbstractButton* ChosenOf(const QWidget* w)
+    {
+        const QObject* group = GroupOf(w);
+        if (!group)
+            return nullptr;
+        if (const auto* buttons = qobject_cast<const QButtonGroup*>(group))
+            return buttons->checkedButton();
+        for (QAbstractButton* b : w->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+            if (GroupOf(b) == group && b->isChecked())
+                return b;
+        return nullptr;
+    }
+
+    // Where the keyboard lands in a group of options, when that is not its chosen option.
+    static std::string NotChosen(const QWidget* focus)
+    {
+        const QAbstractButton* chosen = ChosenOf(focus);
+        if (!chosen || chosen == focus)
+            return {};
+        return Describe(focus) + ", not on the chosen " + Describe(chosen);
+    }
+
     // The stop that holds the window's focus (the edit of a combo box stands for the box).
     static QWidget* StopOf(QWidget* focus, const std::vector<QWidget*>& stops)
     {
@@ -248,12 +312,17 @@ private:
     {
         const std::vector<QWidget*> stops = Stops(window);
         const std::vector<QWidget*> order = ReadingOrder(window, stops);
-        const auto first = std::find_if(order.begin(), order.end(), IsField);
+        const auto first = std::find_if(order.begin(), order.end(),
+                                        [&](QWidget* w) { return IsField(w) && !IsCaption(w, window, stops); });
         if (first == order.end())
             return;
         QWidget* focus = StopOf(window->focusWidget(), stops);
-        if (focus != *first)
-            m_faults += where + " | opens on " + Describe(focus) + ", not on " + Describe(*first) + "\n";
+        if (focus != *first) {
+            const char* what = IsCaption(focus, window, stops) ? " | opens on the caption " : " | opens on ";
+            m_faults += where + what + Describe(focus) + ", not on " + Describe(*first) + "\n";
+        } else if (const std::string option = NotChosen(window->focusWidget()); !option.empty()) {
+            m_faults += where + " | opens on the option " + option + "\n";
+        }
     }
 
     // A dialog round from its last input to its first; in a main window each property page
@@ -293,7 +362,9 @@ private:
             const auto* view = qobject_cast<QAbstractItemView*>(from);
             if (view && view->tabKeyNavigation())
                 continue;
-            from->setFocus(Qt::TabFocusReason);
+            // A user reaches a group of options on its chosen one.
+            QWidget* chosen = ChosenOf(from);
+            (chosen ? chosen : from)->setFocus(Qt::TabFocusReason);
             QApplication::processEvents();
             QWidget* to = from;
             for (int press = 0; press < 8 && to == from; ++press) {
@@ -305,6 +376,9 @@ private:
                 to = StopOf(root->window()->focusWidget(), stops);
             }
             QWidget* next = order[(i + 1) % order.size()];
+            const std::string option = to != from ? NotChosen(root->window()->focusWidget()) : std::string();
+            if (!option.empty())
+                m_faults += where + " | Tab from " + Describe(from) + " enters the options on " + option + "\n";
             if (to == from)
                 m_faults += where + " | Tab stays in " + Describe(from) + "\n";
             else if (to != next)

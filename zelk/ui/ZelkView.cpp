@@ -5,6 +5,7 @@
 #include "common/Translate.h"
 #include "common/platform/FileOps.h"
 #include "common/platform/MessageBoxHandler.h"
+#include "common/ui/PageKeys.h"
 #include "zelk/ZelkTextIds.h"
 #include "zelk/ui/KennwertePage.h"
 #include "zelk/ui/MixChart.h"
@@ -14,10 +15,7 @@
 #include "zelk/ui/SollPage.h"
 #include "zelk/ui/SonstigesPage.h"
 
-#include <QApplication>
 #include <QLabel>
-#include <QShortcut>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -65,37 +63,8 @@ CZelkView::CZelkView(CZelkSession& session, std::filesystem::path dataFolder, st
             [this]() { emit TitleChanged(QString::fromStdString(m_session.Title())); });
     connect(m_settings, &CSonstigesPage::TowerChanged, this, &CZelkView::Redraw);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this]() { Redraw(); });
-    // The tab widget steps its pages by Ctrl+Tab only for keys its pages leave to it; the
-    // grids, lists and fields of the pages keep them. A shortcut of the window comes first.
-    const std::pair<QKeySequence, int> steps[] = {{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
-                                                  {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
-                                                  {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1}};
-    for (const auto& [keys, step] : steps) {
-        auto* shortcut = new QShortcut(keys, this, nullptr, nullptr, Qt::WindowShortcut);
-        // The two forms of Ctrl+Shift+Tab may both match one key press: either steps once.
-        connect(shortcut, &QShortcut::activated, this, [this, step = step] { StepPage(step); });
-        connect(shortcut, &QShortcut::activatedAmbiguously, this, [this, step = step] { StepPage(step); });
-    }
+    PageKeys::Install(m_tabs);
     Redraw();
-}
-
-void CZelkView::StepPage(int step)
-{
-    const int count = m_tabs->count();
-    m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + count) % count);
-    // A field of the page now hidden keeps no keyboard: it goes to the page shown.
-    QWidget* focus = QApplication::focusWidget();
-    if (focus && focus->isVisible())
-        return;
-    QWidget* page = m_tabs->currentWidget();
-    for (QWidget* next = page->nextInFocusChain(); next != page; next = next->nextInFocusChain()) {
-        if (page->isAncestorOf(next) && next->isVisible() && next->isEnabled()
-            && (next->focusPolicy() & Qt::TabFocus)) {
-            next->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
-    m_tabs->tabBar()->setFocus(Qt::TabFocusReason);
 }
 
 void CZelkView::Redraw()

@@ -56,8 +56,6 @@ signals:
 
 private:
     bool Write();
-    // The next (1) or previous (-1) page, the keyboard going along.
-    void StepPage(int step);
     void CommitEdits();
 
     CZelkSession& m_session;

@@ -25,6 +25,7 @@
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/MnemonicCheck.h"
 #include "tests/support/ShownTexts.h"
+#include "tests/support/PageKeysCheck.h"
 #include "tests/support/TabOrderCheck.h"
 #include "tests/trelmo/records/StatisticsRecords.h"
 #include "trelmo/records/StatisticsFile.h"
@@ -324,8 +325,11 @@ TEST(BrenloWindowTest, ShippedEnglishFileCoversTheWindows)
     // Each window's Alt letters and Tab order, in both languages too.
     MnemonicCheck letters;
     TabOrderCheck tabs;
+    // Ctrl+Tab from every kind of input of each page.
+    PageKeysCheck pages;
     check.AlsoTake(letters);
     check.AlsoTake(tabs);
+    check.AlsoTake(pages);
     check.CheckUnitsAndDecimals();
     for (const char* code : {"de", "en"}) {
         SCOPED_TRACE(code);
@@ -380,6 +384,8 @@ TEST(BrenloWindowTest, ShippedEnglishFileCoversTheWindows)
     EXPECT_TRUE(faults.empty()) << faults;
     EXPECT_TRUE(letters.Faults().empty()) << "Alt letters shared:\n" << letters.Faults();
     EXPECT_TRUE(tabs.Faults().empty()) << "Tab order:\n" << tabs.Faults();
+    EXPECT_GT(pages.TabWidgets(), 0);
+    EXPECT_TRUE(pages.Faults().empty()) << "Pages by Ctrl+Tab:\n" << pages.Faults();
 }
 
 namespace {

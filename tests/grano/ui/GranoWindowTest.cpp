@@ -34,6 +34,7 @@
 #include "tests/support/SampleData.h"
 #include "tests/support/MnemonicCheck.h"
 #include "tests/support/ShownTexts.h"
+#include "tests/support/PageKeysCheck.h"
 #include "tests/support/TabOrderCheck.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/UserInput.h"
@@ -496,8 +497,11 @@ TEST(GranoWindow, ShippedEnglishFileCoversTheWindows)
     // Each window's Alt letters and Tab order, in both languages too.
     MnemonicCheck letters;
     TabOrderCheck tabs;
+    // Ctrl+Tab from every kind of input of each page.
+    PageKeysCheck pages;
     check.AlsoTake(letters);
     check.AlsoTake(tabs);
+    check.AlsoTake(pages);
     check.CheckUnitsAndDecimals();
     check.Allow(QStringLiteral("K (Hazen)")); // a formula's name
     for (const CVersuch& r : SampleRecords())
@@ -540,6 +544,8 @@ TEST(GranoWindow, ShippedEnglishFileCoversTheWindows)
     EXPECT_TRUE(faults.empty()) << faults;
     EXPECT_TRUE(letters.Faults().empty()) << "Alt letters shared:\n" << letters.Faults();
     EXPECT_TRUE(tabs.Faults().empty()) << "Tab order:\n" << tabs.Faults();
+    EXPECT_GT(pages.TabWidgets(), 0);
+    EXPECT_TRUE(pages.Faults().empty()) << "Pages by Ctrl+Tab:\n" << pages.Faults();
 }
 
 // The names of the values page's list are shown whole in either language, the longer English

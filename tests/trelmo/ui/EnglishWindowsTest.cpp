@@ -16,6 +16,7 @@
 #include "tests/support/LanguageTestFolder.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/MnemonicCheck.h"
+#include "tests/support/PageKeysCheck.h"
 #include "tests/support/ShownTexts.h"
 #include "tests/support/TabOrderCheck.h"
 #include "tests/trelmo/ui/SampleDataWindow.h"
@@ -221,8 +222,11 @@ TEST_F(EnglishWindowsTest, EveryTestPartEditor)
     // Each window's Alt letters and Tab order, in both languages too.
     MnemonicCheck letters;
     TabOrderCheck tabs;
+    // Ctrl+Tab from every kind of input of each page of the sheets.
+    PageKeysCheck pages;
     check.AlsoTake(letters);
     check.AlsoTake(tabs);
+    check.AlsoTake(pages);
     check.CheckUnitsAndDecimals();
     AllowSampleData(check);
     InBothLanguages([&](CMainFrame&) {
@@ -241,4 +245,6 @@ TEST_F(EnglishWindowsTest, EveryTestPartEditor)
     EXPECT_TRUE(faults.empty()) << faults;
     EXPECT_TRUE(letters.Faults().empty()) << "Alt letters shared:\n" << letters.Faults();
     EXPECT_TRUE(tabs.Faults().empty()) << "Tab order:\n" << tabs.Faults();
+    EXPECT_GT(pages.TabWidgets(), 0);
+    EXPECT_TRUE(pages.Faults().empty()) << "Pages by Ctrl+Tab:\n" << pages.Faults();
 }

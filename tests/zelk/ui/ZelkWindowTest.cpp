@@ -20,6 +20,7 @@
 #include "tests/support/SampleData.h"
 #include "tests/support/MnemonicCheck.h"
 #include "tests/support/ShownTexts.h"
+#include "tests/support/PageKeysCheck.h"
 #include "tests/support/TabOrderCheck.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/UiTestApp.h"
@@ -580,8 +581,11 @@ TEST(ZelkWindow, ShippedEnglishFileCoversTheWindows)
     // Each window's Alt letters and Tab order, in both languages too.
     MnemonicCheck letters;
     TabOrderCheck tabs;
+    // Ctrl+Tab from every kind of input of each page.
+    PageKeysCheck pages;
     check.AlsoTake(letters);
     check.AlsoTake(tabs);
+    check.AlsoTake(pages);
     check.CheckUnitsAndDecimals();
     check.AllowData(MixFile());
     check.Allow(QStringLiteral("1-10"));
@@ -646,6 +650,8 @@ TEST(ZelkWindow, ShippedEnglishFileCoversTheWindows)
     EXPECT_TRUE(faults.empty()) << faults;
     EXPECT_TRUE(letters.Faults().empty()) << "Alt letters shared:\n" << letters.Faults();
     EXPECT_TRUE(tabs.Faults().empty()) << "Tab order:\n" << tabs.Faults();
+    EXPECT_GT(pages.TabWidgets(), 0);
+    EXPECT_TRUE(pages.Faults().empty()) << "Pages by Ctrl+Tab:\n" << pages.Faults();
 }
 
 // A price still being typed is saved however the save is reached: Ctrl+S in the field, the menu

@@ -1,6 +1,7 @@
 #include "trelmo/editors/ui/GrunddatenDlg.h"
 
 #include "common/ui/DialogTools.h"
+#include "common/ui/FocusChain.h"
 #include "common/ui/RecentComboBox.h"
 #include "common/ui/TextInputGuard.h"
 #include "trelmo/editors/GrunddatenModel.h"
@@ -24,8 +25,11 @@ CGrunddatenDlg::CGrunddatenDlg(GrunddatenModel& model, QWidget* parent)
     m_place = MakeRecentCombo(IdSamplingPlace, "entnahmestelle");
     m_sampledBy = MakeRecentCombo(IdSampledBy, "entnahmedurch");
     m_sampledBy->SetProfileName("GRUND_ENTNAHMEDURCH");
-    for (CRecentComboBox* combo : {m_info1Caption, m_info2Caption})
+    // The info lines' captions are named by the user; the dialog opens on the first value.
+    for (CRecentComboBox* combo : {m_info1Caption, m_info2Caption}) {
         combo->setMinimumWidth(140);
+        FocusChain::MarkCaption(combo);
+    }
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
