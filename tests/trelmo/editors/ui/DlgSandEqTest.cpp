@@ -93,11 +93,13 @@ TEST(DlgSandEqTest, SuitabilityDateIsShownOnly)
             ASSERT_NE(date, nullptr);
             EXPECT_EQ(ReadOnlyLook::ReadOnlyOf(date), std::optional<bool>(true));
             // Tab goes round the dialog without stopping at the date.
-            Edit(&dialog, CDlgSandEq::IdH1First)->setFocus();
+            QApplication::setActiveWindow(&dialog);
+            Edit(&dialog, CDlgSandEq::IdH1First)->setFocus(Qt::TabFocusReason);
             for (int i = 0; i < 12; ++i) {
-                EXPECT_FALSE(date->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == date)
-                    << i;
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QWidget* at = QApplication::focusWidget();
+                ASSERT_NE(at, nullptr) << i;
+                EXPECT_FALSE(at == date || date->isAncestorOf(at)) << i;
+                QTest::keyClick(at, Qt::Key_Tab);
             }
             // Keys sent to it change nothing.
             QTest::keyClicks(date, QStringLiteral("01.01.2020"));
