@@ -26,7 +26,7 @@ inline constexpr int kTextBrowserDearchive = 21218; // "Statistiken Dearchiviere
 inline constexpr int kTextBrowserTitle = 21219;     // "Statistik Auswahl"
 inline constexpr int kTextBrowserOpen = 21220;      // "Statistik ö&ffnen"
 inline constexpr int kTextBrowserQuit = 21221;      // "Be&enden"
-inline constexpr int kTextBrowserDelete = 21222;    // "Löschen"
+inline constexpr int kTextBrowserDelete = 21222;    // "&Löschen"
 inline constexpr int kTextBrowserArchive = 21223;   // "&Archivieren"
 inline constexpr int kTextBrowserRestore = 21224;   // "&Dearchivieren"
 // The main window (block 21225).

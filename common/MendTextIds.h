@@ -32,11 +32,11 @@ inline constexpr int kTextStoneShapedKg = 21417;   // "gef. [kg]"
 
 // Texts of windows that were shown German in every language.
 inline constexpr int kTextCloseButton = 21418;         // "Schließen"
-inline constexpr int kTextApplyButton = 21419;         // "Übernehmen"
+inline constexpr int kTextApplyButton = 21419;         // "Ü&bernehmen"
 inline constexpr int kTextCancelButton = 21420;        // "Abbrechen", a Cancel outside a dialog's own pass
 inline constexpr int kTextMixesDearchive = 21421;      // "Zelkungsverwaltung Dearchivieren"
 inline constexpr int kTextHelpTip = 21422;             // "Hilfe", the tool bar's help button
-inline constexpr int kTextMaterialDefinitions = 21424; // "Materialdefinitionen ..."
+inline constexpr int kTextMaterialDefinitions = 21424; // "&Materialdefinitionen ..."
 inline constexpr int kTextPlantColumn = 21425;         // "Werk (Nr.)"
 inline constexpr int kTextOperatorColumn = 21426;      // "Betreiber (Nr.)"
 inline constexpr int kTextLastOpenedColumn = 21427;    // "letzter Aufruf"

@@ -90,7 +90,7 @@ CBrowserDlg::CBrowserDlg(const std::filesystem::path& dataFolder, const std::fil
 
     auto* open = new QPushButton(Q(TranslatedText(kTextBrowserOpen, "Statistik ö&ffnen")), this);
     auto* quit = new QPushButton(Q(TranslatedText(kTextBrowserQuit, "Be&enden")), this);
-    auto* remove = new QPushButton(Q(TranslatedText(kTextBrowserDelete, "Löschen")), this);
+    auto* remove = new QPushButton(Q(TranslatedText(kTextBrowserDelete, "&Löschen")), this);
     auto* archive = new QPushButton(Q(TranslatedText(kTextBrowserArchive, "&Archivieren")), this);
     auto* back = new QPushButton(Q(TranslatedText(kTextBrowserRestore, "&Dearchivieren")), this);
     open->setDefault(true);

@@ -24,7 +24,7 @@ CqlPropertySheet::CqlPropertySheet(const QString& caption, QWidget* parent) : QD
     PageKeys::Install(m_tabs);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     auto* cancel = new QPushButton(ToQ(TranslatedText(kTextCancelButton, "Abbrechen")), this);
-    m_apply = new QPushButton(ToQ(TranslatedText(kTextApplyButton, "Übernehmen")), this);
+    m_apply = new QPushButton(ToQ(TranslatedText(kTextApplyButton, "Ü&bernehmen")), this);
     ControlIds::Set(ok, IDOK);
     ControlIds::Set(cancel, IDCANCEL);
     ControlIds::Set(m_apply, ID_APPLY_NOW);

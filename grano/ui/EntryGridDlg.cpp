@@ -124,8 +124,8 @@ bool CEntryGridDlg::HoldsEntry() const
 
 QBoxLayout* CEntryGridDlg::MakeButtonRowWithClear(std::function<void()> clearAll)
 {
-    QBoxLayout* buttons = MakeOkCancelRow(ToQ(TranslatedText(kTextApplyButton, "Übernehmen")));
-    QPushButton* clear = MakeButton(1313, QStringLiteral("Alles Löschen"));
+    QBoxLayout* buttons = MakeOkCancelRow(ToQ(TranslatedText(kTextApplyButton, "Ü&bernehmen")));
+    QPushButton* clear = MakeButton(1313, QStringLiteral("Alles &Löschen"));
     buttons->insertWidget(0, clear);
     connect(clear, &QPushButton::clicked, this, [this, clearAll = std::move(clearAll)] {
         clearAll();

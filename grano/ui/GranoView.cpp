@@ -86,9 +86,9 @@ CGranoView::CGranoView(GranoSession& session, QWidget* parent) : QWidget(parent)
     layout->addWidget(m_tabs, 1);
 
     auto* buttons = new QHBoxLayout;
-    m_threeSievings = new QPushButton(QStringLiteral("Eingabe mit 3 Siebungen"), this);
+    m_threeSievings = new QPushButton(QStringLiteral("Eingabe mit &3 Siebungen"), this);
     ControlIds::Set(m_threeSievings, IdThreeSievings);
-    m_twoStages = new QPushButton(QStringLiteral("Eingabe in 2 Stufen"), this);
+    m_twoStages = new QPushButton(QStringLiteral("Eingabe in &2 Stufen"), this);
     ControlIds::Set(m_twoStages, IdTwoStages);
     buttons->addWidget(m_threeSievings);
     buttons->addWidget(m_twoStages);

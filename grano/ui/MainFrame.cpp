@@ -69,7 +69,7 @@ void CMainFrame::BuildMenus()
     QAction* setup = file->addAction(QStringLiteral("Drucker&einrichtung..."));
     file->addSeparator();
     QAction* exit = file->addAction(QStringLiteral("&Beenden"));
-    QAction* options = menuBar()->addAction(QStringLiteral("Einstellungen"));
+    QAction* options = menuBar()->addAction(QStringLiteral("&Einstellungen"));
 
     QToolBar* bar = addToolBar(QStringLiteral("Standard"));
     bar->setMovable(false);

@@ -77,7 +77,7 @@ CPropPage4::CPropPage4(ValuesPageModel& model, QWidget* parent) : CqlPropertyPag
         layout->addWidget(note);
     }
     auto* buttons = new QHBoxLayout;
-    auto* print = new QPushButton(QStringLiteral("Druckoptionen"), this);
+    auto* print = new QPushButton(QStringLiteral("Druck&optionen"), this);
     ControlIds::Set(print, IdPrintOptions);
     buttons->addWidget(print);
     buttons->addStretch();

@@ -19,7 +19,7 @@ C4SpaltenDlg::C4SpaltenDlg(const std::string& raw, const std::string& tower, boo
         {1160, "Messung 4\nRückstand\n[g]", false},
         {FourColumnEntry::kSumId, "Summe\nRückstand\n[g]", true},
     }));
-    layout->addLayout(MakeOkCancelRow(ToQ(TranslatedText(kTextApplyButton, "Übernehmen"))));
+    layout->addLayout(MakeOkCancelRow(ToQ(TranslatedText(kTextApplyButton, "Ü&bernehmen"))));
     Refresh();
 }
 

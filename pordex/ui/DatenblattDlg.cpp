@@ -18,7 +18,7 @@ CDatenblattDlg::CDatenblattDlg(const std::string& text, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_edit);
     auto* row = new QHBoxLayout;
-    QPushButton* copy = MakeButton(1091, QStringLiteral("in die Zwischenablage kopieren"));
+    QPushButton* copy = MakeButton(1091, QStringLiteral("in die Zwischenablage &kopieren"));
     connect(copy, &QPushButton::clicked, this, &CDatenblattDlg::OnCopy);
     row->addWidget(copy);
     row->addStretch();

@@ -59,11 +59,11 @@ CHtmlXlsFrageDlg::CHtmlXlsFrageDlg(std::filesystem::path folder, std::filesystem
         const char* note;
         std::filesystem::path target;
     } const choices[] = {
-        {1302, "HTML-Datei öffnen ", 3003,
+        {1302, "&HTML-Datei öffnen ", 3003,
          "Zum Betrachten der Übersicht. Weniger geeignet für den Druck. \nKeine Bearbeitung möglich.", m_html},
-        {1093, "XLS-Datei öffnen", 3004,
+        {1093, "&XLS-Datei öffnen", 3004,
          "Nur sinnvoll, wenn eine aktuellere Excel-Version installiert ist.\nDruck und Bearbeitung möglich.", m_xls},
-        {1303, "Beinhaltenden Ordner anzeigen", 3005,
+        {1303, "Beinhaltenden &Ordner anzeigen", 3005,
          "Öffnet im Allgemeinen den Windows-Explorer mit dem Ordner,\nder die Übersichtsdateien enthält.", m_folder},
     };
     for (const Choice& c : choices) {

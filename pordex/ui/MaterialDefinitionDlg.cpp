@@ -121,9 +121,9 @@ CMaterialDefinitionDlg::CMaterialDefinitionDlg(CSpezifizierungen& specifications
     m_rows->setMinimumHeight(160);
     rowsLayout->addWidget(m_rows, 0, 0, 6, 1);
     auto* rowButtons = new QVBoxLayout;
-    QPushButton* newRow = MakeButton(1012, QStringLiteral("Neu"));
-    QPushButton* changeRow = MakeButton(1013, QStringLiteral("Ändern"));
-    QPushButton* deleteRow = MakeButton(1014, QStringLiteral("Löschen"));
+    QPushButton* newRow = MakeButton(1012, QStringLiteral("&Neu"));
+    QPushButton* changeRow = MakeButton(1013, QStringLiteral("Än&dern"));
+    QPushButton* deleteRow = MakeButton(1014, QStringLiteral("&Löschen"));
     QPushButton* preview = MakeButton(1028, QStringLiteral("&Vorschau"));
     auto* up = new QToolButton(rowsBox);
     ControlIds::Set(up, 1018);
@@ -170,12 +170,14 @@ CMaterialDefinitionDlg::CMaterialDefinitionDlg(CSpezifizierungen& specifications
     const int spezIds[3] = {1004, 1009, 1005};
     const int editIds[3] = {1020, 1021, 1022};
     const char* spezLabels[3] = {"Materialart:", "Vorschrift:", "Prüfart:"};
+    // Three buttons of one word, each with a letter of its own.
+    const char* editTexts[3] = {"&bearbeiten", "b&earbeiten", "be&arbeiten"};
     for (int i = 0; i < 3; ++i) {
         m_spez[static_cast<std::size_t>(i)] = new QComboBox(this);
         ControlIds::Set(m_spez[static_cast<std::size_t>(i)], spezIds[i]);
         spezLayout->addWidget(Label(this, 3005 + i, spezLabels[i]), i, 0);
         spezLayout->addWidget(m_spez[static_cast<std::size_t>(i)], i, 1);
-        QPushButton* edit = MakeButton(editIds[i], QStringLiteral("bearbeiten"));
+        QPushButton* edit = MakeButton(editIds[i], QString::fromUtf8(editTexts[i]));
         spezLayout->addWidget(edit, i, 2);
         connect(edit, &QPushButton::clicked, this, [this, i] { OnEditSpecList(i); });
     }

@@ -63,7 +63,7 @@ CNebenBruchDlg::CNebenBruchDlg(const std::string& item, QWidget* parent)
     ControlIds::Set(label, 3005);
     ControlIds::Set(m_fractions, 1090);
     m_fractions->setReadOnly(true);
-    QPushButton* change = MakeButton(1175, QStringLiteral("Ändern"));
+    QPushButton* change = MakeButton(1175, QStringLiteral("Än&dern"));
     layout->addWidget(label, 0, 4);
     layout->addWidget(m_fractions, 1, 4, 4, 1);
     layout->addWidget(change, 5, 4);

@@ -32,8 +32,8 @@ CNebenKornformDlg::CNebenKornformDlg(const std::string& item, QWidget* parent)
     layout->addWidget(m_lower, 3, 0);
     layout->addWidget(new QLabel(QStringLiteral("-"), this), 3, 1);
     layout->addWidget(m_upper, 3, 2);
-    QPushButton* add = MakeButton(1049, QStringLiteral("Hinzufügen"));
-    QPushButton* remove = MakeButton(1058, QStringLiteral("Löschen"));
+    QPushButton* add = MakeButton(1049, QStringLiteral("&Hinzufügen"));
+    QPushButton* remove = MakeButton(1058, QStringLiteral("&Löschen"));
     layout->addWidget(add, 3, 3);
     layout->addWidget(remove, 4, 3);
     auto* label = new QLabel(QStringLiteral("Ggf. Sollwert für den Anteil an schlecht geformtem Korn:   max."), this);

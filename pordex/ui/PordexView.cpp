@@ -16,6 +16,7 @@
 #include "pordex/PordexSession.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QThread>
@@ -58,21 +59,35 @@ CPordexView::CPordexView(PordexSession& session, QWidget* parent)
     layout->addWidget(m_list, 1);
     layout->addLayout(moves);
     auto* column = new QVBoxLayout;
-    connect(Button(this, column, 1174, "Neu"), &QPushButton::clicked, this, &CPordexView::OnNewDefinition);
-    connect(Button(this, column, 1175, "Ändern"), &QPushButton::clicked, this, &CPordexView::OnEditDefinition);
+    connect(Button(this, column, 1174, "&Neu"), &QPushButton::clicked, this, &CPordexView::OnNewDefinition);
+    connect(Button(this, column, 1175, "Änd&ern"), &QPushButton::clicked, this, &CPordexView::OnEditDefinition);
     connect(Button(this, column, 1015, "Du&plizieren"), &QPushButton::clicked, this,
             &CPordexView::OnDuplicateDefinition);
-    connect(Button(this, column, 1206, "Löschen"), &QPushButton::clicked, this, &CPordexView::OnDeleteDefinition);
+    connect(Button(this, column, 1206, "&Löschen"), &QPushButton::clicked, this, &CPordexView::OnDeleteDefinition);
     column->addSpacing(16);
-    connect(Button(this, column, 1207, "Datenblatt"), &QPushButton::clicked, this, &CPordexView::OnShowDatasheet);
-    connect(Button(this, column, 1092, "Übersicht erstellen"), &QPushButton::clicked, this,
+    connect(Button(this, column, 1207, "Da&tenblatt"), &QPushButton::clicked, this, &CPordexView::OnShowDatasheet);
+    connect(Button(this, column, 1092, "Über&sicht erstellen"), &QPushButton::clicked, this,
             &CPordexView::OnExportOverview);
     column->addStretch();
-    connect(Button(this, column, 1080, "Beenden"), &QPushButton::clicked, this, &CPordexView::CloseRequested);
+    connect(Button(this, column, 1080, "&Beenden"), &QPushButton::clicked, this, &CPordexView::CloseRequested);
     layout->addLayout(column);
     connect(up, &QToolButton::clicked, this, &CPordexView::OnMoveUp);
     connect(down, &QToolButton::clicked, this, &CPordexView::OnMoveDown);
     connect(m_list, &QAbstractItemView::doubleClicked, this, [this] { OnEditDefinition(); });
+    m_list->installEventFilter(this);
+}
+
+bool CPordexView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            OnEditDefinition();
+            return true;
+        }
+    }
+    return CqlFormView::eventFilter(watched, event);
 }
 
 CPordexView::~CPordexView() = default;

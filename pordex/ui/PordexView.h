@@ -46,6 +46,8 @@ signals:
 
 protected:
     void OnInitialUpdate() override;
+    // Return on a definition of the list opens it for change, as a double-click does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FillList();

@@ -20,7 +20,7 @@ CWTSDlg::CWTSDlg(const std::string& tower, const std::string& grading, QWidget* 
     m_list->setMinimumHeight(280);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_list);
-    QPushButton* edit = MakeButton(1089, QStringLiteral("Bearbeiten"));
+    QPushButton* edit = MakeButton(1089, QStringLiteral("&Bearbeiten"));
     layout->addWidget(edit);
     layout->addLayout(MakeOkCancelRow());
     connect(edit, &QPushButton::clicked, this, &CWTSDlg::OnEdit);

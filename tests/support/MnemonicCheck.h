@@ -2,8 +2,14 @@
 
 // Alt and a letter must reach one thing: in a window, the menu bar's titles and the buttons,
 // check boxes, tabs, group boxes and labelled fields it shows together; in a menu, its items.
-// Lists each letter that two of them share, in the language of the moment.
+// Lists each letter that two of them share, in the language of the moment, and each command
+// that Alt cannot reach at all: a menu bar title, a menu item or a button that shows a word
+// but marks no letter. A button of one sign or of signs only ("?", "<", "X", "...") needs none,
+// nor do a dialog's OK, Cancel and default button, which Return and Escape press, nor a
+// button whose label's letter reaches it (rows of buttons of one word).
 #include "common/LanguageGlobals.h"
+#include "common/ui/ControlIds.h"
+#include "common/ui/DialogTools.h"
 #include "tests/support/WindowCheck.h"
 
 #include <QAbstractButton>
@@ -14,9 +20,12 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -71,13 +80,39 @@ private:
             marks[letter].push_back(text);
     }
 
+    // A text that shows a word (letters or digits) must mark one of its letters.
+    void NeedLetter(const std::string& where, const QString& text)
+    {
+        const QString shown = text.section(QLatin1Char('\t'), 0, 0);
+        const qsizetype signs = std::count_if(shown.begin(), shown.end(), [](QChar c) { return c.isLetterOrNumber(); });
+        if (!Letter(shown).isNull() || signs < 2)
+            return;
+        const std::string line = where + " | no letter: \"" + shown.toStdString() + "\"";
+        if (m_seen.insert(line).second)
+            m_faults += line + "\n";
+    }
+
+    // A button a user presses by its text: push buttons but those that Return or Escape
+    // press, and tool buttons that show a text.
+    static bool IsCommandButton(const QAbstractButton* button)
+    {
+        if (const auto* tool = qobject_cast<const QToolButton*>(button))
+            return tool->toolButtonStyle() != Qt::ToolButtonIconOnly || tool->icon().isNull();
+        const auto* push = qobject_cast<const QPushButton*>(button);
+        const int id = ControlIds::Get(button);
+        return push && !push->isDefault() && id != IDOK && id != IDCANCEL;
+    }
+
     void TakeMenu(const std::string& where, QMenu* menu)
     {
         Marks marks;
+        const std::string name = where + " menu \"" + menu->title().toStdString() + "\"";
         for (QAction* action : menu->actions())
-            if (!action->isSeparator() && action->isVisible())
+            if (!action->isSeparator() && action->isVisible()) {
                 Add(marks, action->text());
-        Report(where + " menu \"" + menu->title().toStdString() + "\"", marks);
+                NeedLetter(name, action->text());
+            }
+        Report(name, marks);
         for (QAction* action : menu->actions())
             if (action->menu() && action->menu() != menu)
                 TakeMenu(where, action->menu());
@@ -89,14 +124,22 @@ private:
         const auto* main = qobject_cast<QMainWindow*>(window);
         if (auto* bar = main ? qobject_cast<QMenuBar*>(main->menuWidget()) : nullptr)
             for (QAction* action : bar->actions())
-                if (action->isVisible())
+                if (action->isVisible()) {
                     Add(marks, action->text());
+                    NeedLetter(where + " menu bar", action->text());
+                }
+        std::set<const QWidget*> labelled;
+        for (const QLabel* label : window->findChildren<QLabel*>())
+            if (label->isVisible() && label->buddy() && !Letter(label->text()).isNull())
+                labelled.insert(label->buddy());
         for (QWidget* w : window->findChildren<QWidget*>()) {
             if (!w->isVisible() || w->window() != window)
                 continue;
-            if (const auto* button = qobject_cast<QAbstractButton*>(w))
+            if (const auto* button = qobject_cast<QAbstractButton*>(w)) {
                 Add(marks, button->text());
-            else if (const auto* group = qobject_cast<QGroupBox*>(w))
+                if (IsCommandButton(button) && !labelled.count(button))
+                    NeedLetter(where, button->text());
+            } else if (const auto* group = qobject_cast<QGroupBox*>(w))
                 Add(marks, group->title());
             else if (const auto* label = qobject_cast<QLabel*>(w); label && label->buddy())
                 Add(marks, label->text());

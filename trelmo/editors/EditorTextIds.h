@@ -6,7 +6,7 @@
 // files keep texts by id, so each id keeps its number for good.
 inline constexpr int kTextViewOnlyCancel = 5121;       // "zurück"
 inline constexpr int kTextBasicCaption = 5210;         // "Grunddaten    Prüf-Nr.: "
-inline constexpr int kTextTakeOverButton = 5211;       // "Daten übernehmen aus Prüf-Nr. "
+inline constexpr int kTextTakeOverButton = 5211;       // "&Daten übernehmen aus Prüf-Nr. "
 inline constexpr int kTextTakeOverQuestion = 5212;     // overwrite question
 inline constexpr int kTextTakeOverTitle = 5213;        // "Datenübernahme"
 inline constexpr int kTextTrackFlagChanged = 5214;     // sampling in the track changed

@@ -40,7 +40,8 @@ SelectionUpdate SelectionUpdate::Compute(const std::vector<const CVersuch*>& sel
 
 int SelectionUpdate::WorkingRow(int focusedRow, const std::vector<int>& selectedRows)
 {
-    if (focusedRow < 0)
+    // A command never acts on a row nobody marked.
+    if (focusedRow < 0 || selectedRows.empty())
         return -1;
     const bool focusedSelected = std::find(selectedRows.begin(), selectedRows.end(), focusedRow) != selectedRows.end();
     if (selectedRows.size() > 1 && !focusedSelected)

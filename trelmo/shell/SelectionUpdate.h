@@ -26,7 +26,8 @@ struct SelectionUpdate
     static SelectionUpdate Compute(const std::vector<const CVersuch*>& selected);
 
     // The record a command works on: the focused row, unless several rows are selected and
-    // the focused one is not among them (then the first selected row); -1 for none.
+    // the focused one is not among them (then the first selected row); -1 for none, also when
+    // no row is selected.
     static int WorkingRow(int focusedRow, const std::vector<int>& selectedRows);
 
     // The operator number followed directly by the plant number (basic data).

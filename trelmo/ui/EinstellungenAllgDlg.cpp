@@ -24,23 +24,23 @@
 namespace {
 
 const char* const kLayoutLabels[AppSettings::LayoutCount] = {
-    "Diagrammgitter:",
+    "&Diagrammgitter:",
     "",
-    "WBS obere Grenzwertkurve:",
-    "WBS Untere Grenzwertkurve:",
-    "Datenkurve:",
-    "Sieblinie:",
-    "Werktypische Sieblinie:",
-    "Grenzwerte def. Mat. (Pfeile):",
-    "Grenzwerte Korngezelke:",
-    "Grenzwerte Gleisschotter:",
-    "Sollwerte SDV:",
-    "Grenzw. Linie 1",
-    "Grenzw. Linie 2",
-    "Grenzw. Linie 3",
-    "Grenzw. Linie 4",
-    "Grenzw. Linie 5",
-    "Grenzw. Linie 6",
+    "WBS &obere Grenzwertkurve:",
+    "WBS &Untere Grenzwertkurve:",
+    "Daten&kurve:",
+    "&Sieblinie:",
+    "&Werktypische Sieblinie:",
+    "Grenzwerte def. &Mat. (Pfeile):",
+    "Grenzwerte Ko&rngezelke:",
+    "Grenzwerte &Gleisschotter:",
+    "Sollwerte SD&V:",
+    "Grenzw. Linie &1",
+    "Grenzw. Linie &2",
+    "Grenzw. Linie &3",
+    "Grenzw. Linie &4",
+    "Grenzw. Linie &5",
+    "Grenzw. Linie &6",
 };
 
 // The labels carry ids of their own so that the language file can translate them.
@@ -136,7 +136,8 @@ CEinstellungenAllgDlg::CEinstellungenAllgDlg(const AppSettings& settings, QWidge
         if (i == 1)
             continue;
         const size_t k = static_cast<size_t>(i);
-        grid->addWidget(Label(QString::fromUtf8(kLayoutLabels[k]), kLayoutLabelId + i, lines), gridRow, 0);
+        QLabel* label = Label(QString::fromUtf8(kLayoutLabels[k]), kLayoutLabelId + i, lines);
+        grid->addWidget(label, gridRow, 0);
         m_swatch[k] = new QLabel(lines);
         m_swatch[k]->setFixedSize(40, 16);
         m_swatch[k]->setAutoFillBackground(true);
@@ -145,6 +146,8 @@ CEinstellungenAllgDlg::CEinstellungenAllgDlg(const AppSettings& settings, QWidge
         grid->addWidget(m_swatch[k], gridRow, 1);
         auto* change = new QPushButton(QStringLiteral("ändern"), lines);
         ControlIds::Set(change, ButtonId(i));
+        // Every row's button says "ändern": the row's name carries the letter that reaches it.
+        label->setBuddy(change);
         grid->addWidget(change, gridRow, 2);
         connect(change, &QPushButton::clicked, this, [this, i] { ChooseColour(i); });
         m_width[k] = new QComboBox(lines);

@@ -309,15 +309,12 @@ bool CExListCtrl::viewportEvent(QEvent* event)
 
 QItemSelectionModel::SelectionFlags CExListCtrl::selectionCommand(const QModelIndex& index, const QEvent* event) const
 {
-    // Ctrl with a moving key would move only the current row and leave the selection behind:
-    // the commands would then use a record that neither the highlight nor the status bar names.
+    // Ctrl with a jump (Home, End, a page) selects the row it reaches, so that the highlight,
+    // the status bar and the commands name one record. Ctrl with an arrow moves the current
+    // row only, over a selection the keyboard is building; Ctrl+Space then marks it.
     if (event && event->type() == QEvent::KeyPress && selectionMode() == ExtendedSelection) {
         const auto* key = static_cast<const QKeyEvent*>(event);
         switch (key->key()) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_Left:
-        case Qt::Key_Right:
         case Qt::Key_Home:
         case Qt::Key_End:
         case Qt::Key_PageUp:
@@ -332,4 +329,14 @@ QItemSelectionModel::SelectionFlags CExListCtrl::selectionCommand(const QModelIn
         }
     }
     return JListCtrl::selectionCommand(index, event);
+}
+
+void CExListCtrl::focusInEvent(QFocusEvent* event)
+{
+    // The base makes the first row current when the list gets the focus without one; a
+    // current row that nobody marked would look like the record the commands use.
+    const bool hadCurrent = currentIndex().isValid();
+    JListCtrl::focusInEvent(event);
+    if (!hadCurrent && currentIndex().isValid() && !selectionModel()->isSelected(currentIndex()))
+        selectionModel()->clearCurrentIndex();
 }

@@ -78,9 +78,12 @@ public:
 
 protected:
     bool viewportEvent(QEvent* event) override;
-    // A move by the keyboard selects the row it moves to, with Ctrl too.
+    // A jump by the keyboard selects the row it reaches, with Ctrl too; Ctrl with an arrow
+    // moves the current row only.
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event = nullptr) const override;
+    // Getting the focus makes no row current.
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     void HideRemark();

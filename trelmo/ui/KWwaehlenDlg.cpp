@@ -36,7 +36,7 @@ CKWwaehlenDlg::CKWwaehlenDlg(const CivilDate& preset, const CivilDate& today, QW
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(yearRow);
     layout->addWidget(m_weeks, 1);
-    layout->addLayout(MakeOkCancelRow(ToQ(TranslatedText(kTextApplyButton, "Übernehmen"))));
+    layout->addLayout(MakeOkCancelRow(ToQ(TranslatedText(kTextApplyButton, "Ü&bernehmen"))));
     connect(m_years, &QComboBox::currentIndexChanged, this, [this] { FillWeeks(); });
     connect(m_weeks, &QListWidget::itemSelectionChanged, this,
             [this] { EnableItem(IDOK, !m_weeks->selectedItems().isEmpty()); });

@@ -67,11 +67,11 @@ struct MenuItem
 // Menu 128 of the main window, in German.
 const MenuItem kMenu[] = {
     {-1, "&Datei"},
-    {9101, "Archivieren"},
-    {9104, "Dearchivieren"},
+    {9101, "&Archivieren"},
+    {9104, "Dea&rchivieren"},
     {kSeparator, ""},
-    {9102, "Importieren"},
-    {9103, "Exportieren der mark. Datensätze"},
+    {9102, "&Importieren"},
+    {9103, "E&xportieren der mark. Datensätze"},
     {kSeparator, ""},
     {57607, "&Drucken...\tStrg+P"},
     {57609, "Sei&tenansicht\tStrg+T"},
@@ -91,16 +91,16 @@ const MenuItem kMenu[] = {
     {9011, "&Allgemeine Einstellungen"},
     {9012, "Einstellungen für neue &Prüfnummern"},
     {9013, "Einstellungen für S&tatistiken"},
-    {9014, "Tipps und Tricks"},
-    {-1, "Sprache (experimentell)"},
+    {9014, "Tipps und T&ricks"},
+    {-1, "&Sprache (experimentell)"},
     {40003, "&Deutsch"},
     {40004, "&Englisch"},
     {-2, ""},
-    {10007, "Spalten Layout zurücksetzen"},
-    {10004, "Menü und Toolbar beim nächsten Programmstart zurücksetzen"},
+    {10007, "Spalten &Layout zurücksetzen"},
+    {10004, "&Menü und Toolbar beim nächsten Programmstart zurücksetzen"},
     {-2, ""},
     {-1, "&?"},
-    {32818, "Versions- und Systemdaten"},
+    {32818, "&Versions- und Systemdaten"},
     {kSeparator, ""},
     {57664, "Inf&o über qalo..."},
     {-2, ""},
@@ -320,6 +320,8 @@ void CMainFrame::TranslateMenuBar()
     TranslateMenu(m_contextMenu, kContextMenuId);
     // The bars' own menu (a right click beside them) names the tool bar by its title.
     m_toolBar->setWindowTitle(ToQ(TranslatedText(kTextToolBarTitle, "Symbolleiste")));
+    // Its entry there is reached by the title's first letter.
+    m_toolBar->toggleViewAction()->setText(QStringLiteral("&") + m_toolBar->windowTitle());
     for (const auto& [id, action] : m_commands->Actions()) {
         const QString text = PlainText(action->text());
         action->setToolTip(text);

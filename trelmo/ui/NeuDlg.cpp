@@ -73,7 +73,7 @@ CNeuDlg::CNeuDlg(CVersuch& record, const std::filesystem::path& dataFolder, QWid
     show->addWidget(m_definedChoice);
     show->addWidget(m_railwayChoice);
     show->addStretch(1);
-    m_pordex = MakeButton(kPordexButtonId, ToQ(TranslatedText(kTextMaterialDefinitions, "Materialdefinitionen ...")));
+    m_pordex = MakeButton(kPordexButtonId, ToQ(TranslatedText(kTextMaterialDefinitions, "&Materialdefinitionen ...")));
     show->addWidget(m_pordex);
 
     auto* layout = new QVBoxLayout(this);

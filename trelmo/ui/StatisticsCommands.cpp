@@ -7,6 +7,7 @@
 #include "trelmo/records/Versuch.h"
 #include "trelmo/shell/CompanionStart.h"
 #include "trelmo/shell/MainProgramState.h"
+#include "trelmo/shell/RecordCommandTextIds.h"
 #include "trelmo/shell/RecordList.h"
 #include "trelmo/ui/ExListCtrl.h"
 #include "trelmo/ui/Form1View.h"
@@ -36,6 +37,15 @@ void CStatisticsCommands::OnPeriodStatistics()
 
 void CStatisticsCommands::RunStatistics(bool material)
 {
+    // The statistics takes its records and its preset from the marked rows: with none marked it
+    // would find nothing whatever the user chose.
+    if (m_view->SelectedRows().empty()) {
+        ShowMessage(TranslatedText(kTextMarkRecordsFirst,
+                                   "Markieren Sie bitte zuerst einen Datensatz (oder die "
+                                   "Datensätze der Statistik)."),
+                    TranslatedText(5175, "Statistik"), MsgOk | MsgIconInformation);
+        return;
+    }
     int focused = -1;
     CVersuch* reference = m_view->GetSelectedRecord(&focused);
     if (!reference)

@@ -93,7 +93,7 @@ CStatistikDlg::CStatistikDlg(const std::filesystem::path& dataFolder, QWidget* p
     to->setBuddy(m_last);
     periodGrid->addWidget(to, 2, 2);
     periodGrid->addWidget(m_last, 2, 3);
-    QPushButton* week = MakeButton(IdWeek, QStringLiteral("Kalenderwoche wählen ..."));
+    QPushButton* week = MakeButton(IdWeek, QStringLiteral("&Kalenderwoche wählen ..."));
     periodGrid->addWidget(week, 3, 1);
     m_period->setText(QStringLiteral("Zeitraum umfasst x Tage"));
     ControlIds::Set(m_period, IdPeriod);

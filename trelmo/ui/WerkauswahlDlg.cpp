@@ -38,9 +38,9 @@ CWerkauswahlDlg::CWerkauswahlDlg(const std::filesystem::path& programFolder, QWi
     connect(m_list->header(), &QHeaderView::sectionClicked, this, [this](int column) { OnHeaderClicked(column); });
 
     auto* order = new QHBoxLayout;
-    QPushButton* up = MakeButton(IdUp, QStringLiteral("rauf"));
-    QPushButton* down = MakeButton(IdDown, QStringLiteral("runter"));
-    QPushButton* own = MakeButton(IdOwnOrder, QStringLiteral("eigene Sortierung"));
+    QPushButton* up = MakeButton(IdUp, QStringLiteral("&rauf"));
+    QPushButton* down = MakeButton(IdDown, QStringLiteral("r&unter"));
+    QPushButton* own = MakeButton(IdOwnOrder, QStringLiteral("&eigene Sortierung"));
     connect(up, &QPushButton::clicked, this, [this] { OnUp(); });
     connect(down, &QPushButton::clicked, this, [this] { OnDown(); });
     connect(own, &QPushButton::clicked, this, [this] { OnOwnOrder(); });

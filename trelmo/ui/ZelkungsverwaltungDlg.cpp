@@ -43,9 +43,9 @@ CZelkungsverwaltungDlg::CZelkungsverwaltungDlg(const std::filesystem::path& data
 
     auto* buttons = new QHBoxLayout;
     const std::pair<int, QString> commands[] = {
-        {IdOpen, QStringLiteral("Öffnen")},
-        {IdDelete, QStringLiteral("Löschen")},
-        {IdDuplicate, QStringLiteral("Duplizieren")},
+        {IdOpen, QStringLiteral("Ö&ffnen")},
+        {IdDelete, QStringLiteral("&Löschen")},
+        {IdDuplicate, QStringLiteral("Du&plizieren")},
         {IdArchive, QStringLiteral("&Archivieren")},
         {IdDearchive, QStringLiteral("&Dearchivieren")},
     };

@@ -26,7 +26,7 @@ CNeuesGezelkDlg::CNeuesGezelkDlg(const QString& designation, bool offerDontSave,
                                             QDialogButtonBox::DestructiveRole);
         connect(dontSave, &QPushButton::clicked, this, [this]() { done(kDontSave); });
     }
-    buttons->addButton(QString::fromStdString(TranslatedText(kTextCancel, "Abbrechen")), QDialogButtonBox::RejectRole);
+    buttons->addButton(QString::fromStdString(TranslatedText(kTextCancel, "&Abbrechen")), QDialogButtonBox::RejectRole);
     save->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -62,7 +62,7 @@ CSonstigesPage::CSonstigesPage(CZelkSession& session, std::filesystem::path data
     m_tower = new QLineEdit;
     m_tower->setReadOnly(true);
     ControlIds::Set(m_tower, 1016);
-    m_change = new QPushButton(Text(kTextChangeTower, "Ändern"));
+    m_change = new QPushButton(Text(kTextChangeTower, "Ä&ndern"));
     ControlIds::Set(m_change, 1001);
     m_headerLeft = new QLineEdit;
     ControlIds::Set(m_headerLeft, 1021);

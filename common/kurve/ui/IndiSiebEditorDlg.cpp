@@ -16,8 +16,8 @@ CIndiSiebEditorDlg::CIndiSiebEditorDlg(const std::string& list, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_list);
     auto* buttons = new QHBoxLayout;
-    QPushButton* add = MakeButton(1174, QStringLiteral("Neu"));
-    QPushButton* remove = MakeButton(1206, QStringLiteral("Löschen"));
+    QPushButton* add = MakeButton(1174, QStringLiteral("&Neu"));
+    QPushButton* remove = MakeButton(1206, QStringLiteral("&Löschen"));
     buttons->addWidget(add);
     buttons->addWidget(remove);
     layout->addLayout(buttons);

@@ -48,10 +48,10 @@ CSiebturmAuswahlDlg::CSiebturmAuswahlDlg(std::filesystem::path dataFolder, QWidg
     layout->addWidget(m_list, 1);
 
     auto* buttons = new QHBoxLayout;
-    QPushButton* remove = MakeButton(1206, QStringLiteral("Löschen"));
-    QPushButton* edit = MakeButton(1175, QStringLiteral("Bearbeiten"));
-    QPushButton* duplicate = MakeButton(1209, QStringLiteral("Duplizieren"));
-    m_apply = MakeButton(1176, QStringLiteral("Übernehmen"));
+    QPushButton* remove = MakeButton(1206, QStringLiteral("&Löschen"));
+    QPushButton* edit = MakeButton(1175, QStringLiteral("&Bearbeiten"));
+    QPushButton* duplicate = MakeButton(1209, QStringLiteral("&Duplizieren"));
+    m_apply = MakeButton(1176, QStringLiteral("Übe&rnehmen"));
     buttons->addWidget(duplicate);
     buttons->addWidget(edit);
     buttons->addWidget(remove);

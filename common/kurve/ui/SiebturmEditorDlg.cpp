@@ -62,7 +62,7 @@ CSiebturmEditorDlg::CSiebturmEditorDlg(std::filesystem::path dataFolder, QWidget
             list->hide();
         }
     }
-    QPushButton* edit = MakeButton(1589, QStringLiteral("bearbeiten"));
+    QPushButton* edit = MakeButton(1589, QStringLiteral("&bearbeiten"));
     lists->addWidget(edit, 2, 3);
     ControlIds::Set(m_picture, 1590);
     lists->addWidget(m_picture, 0, 4, 3, 1);

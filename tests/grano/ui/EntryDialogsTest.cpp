@@ -55,7 +55,7 @@ TEST(EntryDialogs, ClearAllEmptiesEveryField)
 
         auto* clear = qobject_cast<QPushButton*>(ControlIds::Find(dialog.get(), 1313));
         ASSERT_NE(clear, nullptr) << c.name;
-        EXPECT_EQ(clear->text(), QString::fromUtf8("Alles Löschen")) << c.name;
+        EXPECT_EQ(clear->text(), QString::fromUtf8("Alles &Löschen")) << c.name;
         clear->click();
         EXPECT_TRUE(dialog->Field(c.input)->text().isEmpty()) << c.name;
         EXPECT_TRUE(dialog->Field(c.computed)->text().isEmpty()) << c.name;

@@ -52,6 +52,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTextBrowser>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -150,6 +151,42 @@ TEST(PordexWindow, EditSavesExactlyTheChangeAndKeepsWhatTheMainProgramAdded)
     view.OnEditDefinition();
     EXPECT_EQ(session.Catalog().WriteCount(), writes);
     EXPECT_EQ(fs::last_write_time(sample.catalogue), stamp);
+}
+
+// Return (or the keypad's Enter) on a definition of the list opens it for change, as a
+// double-click does.
+TEST(PordexWindow, ReturnOnADefinitionOpensItForChange)
+{
+    SampleFolder sample;
+    PordexSession session;
+    std::string caption, error;
+    ASSERT_TRUE(session.Load(sample.dir.Path(), caption, error)) << error;
+    CPordexView view(session);
+    view.InitialUpdate();
+    view.show();
+    CMaterialListCtrl* list = view.List();
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* name;
+    } keys[] = {{Qt::Key_Return, Qt::NoModifier, "Return"}, {Qt::Key_Enter, Qt::KeypadModifier, "Enter"}};
+    for (const auto& key : keys) {
+        SCOPED_TRACE(key.name);
+        list->setCurrentIndex(list->model()->index(2, 1));
+        list->setFocus();
+        const QString name = QString::fromStdString(list->RecordAt(2)->GetValue("BEZEICHNUNG"));
+        QString shown = QStringLiteral("<no editor>");
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<CMaterialDefinitionDlg*>(QApplication::activeModalWidget())) {
+                shown = qobject_cast<QLineEdit*>(ControlIds::Find(dialog, 1003))->text();
+                dialog->reject();
+            }
+        });
+        QTest::keyClick(list, key.key, key.modifiers);
+        QApplication::processEvents();
+        EXPECT_EQ(shown, name);
+    }
 }
 
 TEST(PordexWindow, EditorRefusesParticleShapeWithoutItsParameters)

@@ -130,7 +130,7 @@ TEST(SelectionUpdate, PanelRulesFollowTheSelection)
 TEST(SelectionUpdate, WorkingRow)
 {
     EXPECT_EQ(SelectionUpdate::WorkingRow(-1, {1, 2}), -1);
-    EXPECT_EQ(SelectionUpdate::WorkingRow(4, {}), 4);
+    EXPECT_EQ(SelectionUpdate::WorkingRow(4, {}), -1); // a focused row that nobody marked
     EXPECT_EQ(SelectionUpdate::WorkingRow(4, {4}), 4);
     EXPECT_EQ(SelectionUpdate::WorkingRow(5, {2, 7}), 2); // focus on an unselected third row
     EXPECT_EQ(SelectionUpdate::WorkingRow(7, {2, 7}), 7);

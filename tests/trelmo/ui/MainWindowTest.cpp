@@ -14,6 +14,7 @@
 #include "common/ui/StatusSortierungDlg.h"
 #include "common/ui/VersionsUndSystemDatenDlg.h"
 #include "tests/support/LanguageTestFolder.h"
+#include "tests/support/MnemonicCheck.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/UserInput.h"
 #include "tests/trelmo/ui/SampleDataWindow.h"
@@ -65,6 +66,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -895,8 +897,9 @@ TEST_F(MainWindowTest, AltIntoAMenuLeavesOnlyTheRecordsPartsAvailable)
     }
 }
 
-// Every move of the keyboard in the record list, with Ctrl and Shift too, leaves the current
-// row selected, the status bar naming the selection and the commands working on that row.
+// Every move of the keyboard in the record list but Ctrl with an arrow (below), with Ctrl and
+// Shift too, leaves the current row selected, the status bar naming the selection and the
+// commands working on that row.
 TEST_F(MainWindowTest, KeyboardMovesKeepCurrentSelectionAndStatusBarTogether)
 {
     CMainFrame& frame = Open();
@@ -911,9 +914,7 @@ TEST_F(MainWindowTest, KeyboardMovesKeepCurrentSelectionAndStatusBarTogether)
     };
     const Move moves[] = {
         {Qt::Key_Home, Qt::ControlModifier, "Ctrl+Home"},
-        {Qt::Key_Down, Qt::ControlModifier, "Ctrl+Down"},
         {Qt::Key_PageDown, Qt::ControlModifier, "Ctrl+PgDn"},
-        {Qt::Key_Up, Qt::ControlModifier, "Ctrl+Up"},
         {Qt::Key_End, Qt::ControlModifier, "Ctrl+End"},
         {Qt::Key_PageUp, Qt::ControlModifier, "Ctrl+PgUp"},
         {Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Home"},
@@ -939,6 +940,109 @@ TEST_F(MainWindowTest, KeyboardMovesKeepCurrentSelectionAndStatusBarTogether)
             records.push_back(Model().Record(row));
         EXPECT_EQ(frame.StatusText().toStdString(), SelectionUpdate::Compute(records).statusText);
         EXPECT_EQ(View().WorkingRow(), current);
+    }
+}
+
+// Ctrl with an arrow moves the current row over the marked rows and leaves them as they are;
+// Ctrl+Space marks or unmarks the current row; a plain arrow marks the row it reaches. The
+// status bar counts what is marked after every key.
+TEST_F(MainWindowTest, CtrlArrowsMoveTheCurrentRowOnlyAndCtrlSpaceMarksIt)
+{
+    CMainFrame& frame = Open();
+    QApplication::setActiveWindow(&frame);
+    Select({5});
+    View().List()->setFocus();
+    struct Step
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* name;
+        int current;
+        std::vector<int> marked;
+    };
+    const Step steps[] = {
+        {Qt::Key_Down, Qt::ControlModifier, "Ctrl+Down", 6, {5}},
+        {Qt::Key_Down, Qt::ControlModifier, "Ctrl+Down", 7, {5}},
+        {Qt::Key_Space, Qt::ControlModifier, "Ctrl+Space", 7, {5, 7}},
+        {Qt::Key_Up, Qt::ControlModifier, "Ctrl+Up", 6, {5, 7}},
+        {Qt::Key_Up, Qt::ControlModifier, "Ctrl+Up", 5, {5, 7}},
+        {Qt::Key_Space, Qt::ControlModifier, "Ctrl+Space", 5, {7}},
+        {Qt::Key_Space, Qt::ControlModifier, "Ctrl+Space", 5, {5, 7}},
+        {Qt::Key_Down, Qt::NoModifier, "Down", 6, {6}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        QTest::keyClick(View().List(), step.key, step.modifiers);
+        Settle();
+        EXPECT_EQ(View().List()->currentIndex().row(), step.current);
+        EXPECT_EQ(View().SelectedRows(), step.marked);
+        std::vector<const CVersuch*> records;
+        for (int row : View().SelectedRows())
+            records.push_back(Model().Record(row));
+        EXPECT_EQ(frame.StatusText().toStdString(), SelectionUpdate::Compute(records).statusText);
+    }
+}
+
+// With nothing marked no command acts on a row: at a start no row is current, and the
+// statistics panel buttons (by their Alt letter) say what to mark while Return opens nothing,
+// at the start and after Ctrl+Space unmarked the one marked row (which stays current).
+TEST_F(MainWindowTest, WithNothingMarkedNoRowIsCurrentAndCommandsSaySo)
+{
+    RecordingMessageBox messages;
+    CMainFrame& frame = Open();
+    QApplication::setActiveWindow(&frame);
+    CExListCtrl* list = View().List();
+    list->setFocus(Qt::ActiveWindowFocusReason);
+    Settle();
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    EXPECT_FALSE(list->currentIndex().isValid()) << "row " << list->currentIndex().row() << " is current";
+    EXPECT_EQ(frame.StatusText().toStdString(), SelectionUpdate::Compute({}).statusText);
+
+    const auto altKeyOf = [this](int id) {
+        const QChar letter = MnemonicCheck::Letter(View().PanelButton(id)->text());
+        return static_cast<Qt::Key>(letter.toUpper().unicode());
+    };
+    const std::string sayWhatToMark = "Markieren Sie bitte zuerst";
+    const struct
+    {
+        const char* name;
+        std::function<void()> press;
+        bool says;
+    } commands[] = {
+        {"period statistics", [&] { QTest::keyClick(list, altKeyOf(CForm1View::IdPeriodStatistics), Qt::AltModifier); },
+         true},
+        {"material statistics",
+         [&] { QTest::keyClick(list, altKeyOf(CForm1View::IdMaterialStatistics), Qt::AltModifier); }, true},
+        {"Return", [&] { QTest::keyClick(list, Qt::Key_Return); }, false},
+    };
+    for (const char* when : {"at the start", "after Ctrl+Space"}) {
+        SCOPED_TRACE(when);
+        if (std::string(when) != "at the start") {
+            QTest::keyClick(list, Qt::Key_Down);
+            Settle();
+            ASSERT_EQ(View().SelectedRows().size(), 1u);
+            QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+            Settle();
+            ASSERT_TRUE(View().SelectedRows().empty());
+            ASSERT_TRUE(list->currentIndex().isValid());
+        }
+        for (const auto& command : commands) {
+            SCOPED_TRACE(command.name);
+            messages.Clear();
+            UnwantedDialogs opened;
+            command.press();
+            // A button's Alt letter clicks it after a short animation.
+            QTest::qWait(300);
+            Settle();
+            EXPECT_EQ(opened.Count(), 0);
+            if (command.says) {
+                ASSERT_EQ(messages.Calls().size(), 1u);
+                EXPECT_EQ(messages.Calls()[0].text.rfind(sayWhatToMark, 0), 0u) << messages.Calls()[0].text;
+            } else {
+                EXPECT_TRUE(messages.Calls().empty());
+            }
+            EXPECT_TRUE(View().SelectedRows().empty());
+        }
     }
 }
 

@@ -143,7 +143,7 @@ TEST(StatisticsDialogsTest, WeekPickerOffersTheWeeksOfTheYear)
     EXPECT_EQ(dialog.Weeks()->currentRow(), 0);
     auto* take = qobject_cast<QPushButton*>(dialog.GetDlgItem(IDOK));
     EXPECT_TRUE(take->isEnabled());
-    EXPECT_EQ(take->text(), "Übernehmen");
+    EXPECT_EQ(take->text(), "Ü&bernehmen");
     dialog.Weeks()->setCurrentRow(18);
     take->click();
     EXPECT_EQ(dialog.Monday(), (CivilDate{2025, 5, 5}));

@@ -8,7 +8,6 @@
 #include "tests/support/TestFolder.h"
 #include "tests/trelmo/ui/SampleDataWindow.h"
 #include "tests/trelmo/ui/SampleEditors.h"
-#include "trelmo/editors/ui/DlgSandEq.h"
 #include "trelmo/editors/ui/GrunddatenDlg.h"
 #include "trelmo/records/RecordFields.h"
 #include "trelmo/ui/StatistikDlg.h"
@@ -105,7 +104,6 @@ TEST_F(TypedDatesTest, EveryDateFieldTakesADateAndRefusesASlip)
         {"statistics", CStatistikDlg::IdLastDate, "bis"},
         {"VA_GRUND", CGrunddatenDlg::IdTestDate, "Prüfdatum"},
         {"VA_GRUND", CGrunddatenDlg::IdSamplingDate, "Probenahme am"},
-        {"VA_SANDEQ", CDlgSandEq::IdSuitabilityDate, "vom"},
     };
     for (const Field& f : fields) {
         SCOPED_TRACE(std::string(f.where) + " " + f.name);

@@ -75,7 +75,7 @@ CBallastShareDlg::CBallastShareDlg(int templateId, const Layout& layout, Ballast
     result->addWidget(requirement);
     result->addStretch(1);
 
-    QPushButton* takeOver = MakeButton(kTakeOverId, QString::fromUtf8("Gesamtgewichte aus der Siebung übernehmen"));
+    QPushButton* takeOver = MakeButton(kTakeOverId, QString::fromUtf8("&Gesamtgewichte aus der Siebung übernehmen"));
     connect(takeOver, &QPushButton::clicked, this, &CBallastShareDlg::TakeOver);
 
     auto* layoutBox = new QVBoxLayout(this);

@@ -5,7 +5,6 @@
 #include "common/ui/Label.h"
 #include "trelmo/editors/EditorFlags.h"
 #include "trelmo/editors/SandEqModel.h"
-#include "common/ui/DateEdit.h"
 
 #include <QDate>
 #include <QGridLayout>
@@ -71,10 +70,9 @@ CDlgSandEq::CDlgSandEq(SandEqModel& model, QWidget* parent) : CEditorDlg(kTempla
     m_suitability = MakeDisplay(this, IdSuitability);
     suitability->addWidget(m_suitability);
     suitability->addWidget(MakeLabel(3009, QStringLiteral("vom:")));
-    m_date = new CDateEdit(this);
-    ControlIds::Set(m_date, IdSuitabilityDate);
-    m_date->setCalendarPopup(true);
-    m_date->setDate(QDate::currentDate());
+    // The date belongs to the material definition and is not stored with the test: shown only.
+    m_date = MakeDisplay(this, IdSuitabilityDate);
+    m_date->setMinimumWidth(m_date->fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000")) + 16);
     suitability->addWidget(m_date);
     suitability->addStretch();
 
@@ -101,11 +99,10 @@ void CDlgSandEq::ToControls()
     int day = 0;
     int month = 0;
     int year = 0;
-    if (m_sandEq.SuitabilityDateParts(day, month, year)) {
-        const QDate date(year, month, day);
-        if (date.isValid())
-            m_date->setDate(date);
-    }
+    QDate date;
+    if (m_sandEq.SuitabilityDateParts(day, month, year))
+        date = QDate(year, month, day);
+    m_date->setText(date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QString());
 }
 
 void CDlgSandEq::ShowEvaluation()

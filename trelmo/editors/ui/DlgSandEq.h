@@ -2,7 +2,6 @@
 
 #include "trelmo/editors/ui/EditorDlg.h"
 
-class CDateEdit;
 class QLabel;
 class QLineEdit;
 class SandEqModel;
@@ -41,6 +40,6 @@ private:
     QLineEdit* m_comparison;
     QLineEdit* m_limit;
     QLineEdit* m_suitability;
-    CDateEdit* m_date;
+    QLineEdit* m_date;
     QLabel* m_warning;
 };

@@ -39,7 +39,7 @@ CGrundBase::CGrundBase(int templateId, GrundBaseModel& model, QWidget* parent)
     ControlIds::Set(m_statMark, IdStatMark);
     m_printRemark = MakeRemark(IdPrintRemark);
     m_internalRemark = MakeRemark(IdInternalRemark);
-    m_takeOver = MakeButton(IdTakeOver, QStringLiteral("Daten übernehmen"));
+    m_takeOver = MakeButton(IdTakeOver, QStringLiteral("&Daten übernehmen"));
     connect(m_takeOver, &QPushButton::clicked, this, &CGrundBase::OnTakeOver);
 }
 
@@ -197,7 +197,7 @@ bool CGrundBase::OnInitDialog()
     m_takeOver->setEnabled(!source.empty());
     if (!source.empty())
         m_takeOver->setText(
-            ToQ(TranslatedText(kTextTakeOverButton, "Daten übernehmen aus Prüf-Nr. ") + source + " ..."));
+            ToQ(TranslatedText(kTextTakeOverButton, "&Daten übernehmen aus Prüf-Nr. ") + source + " ..."));
     CQaloApp* app = CQaloApp::Instance();
     for (CRecentComboBox* combo : m_recent) {
         const std::string key = combo->property("settingsKey").toString().toStdString();

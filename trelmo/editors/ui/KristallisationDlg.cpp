@@ -75,7 +75,7 @@ CKristallisationDlg::CKristallisationDlg(KristallisationModel& model, const CVer
         m_salt->addItem(QString::fromUtf8(KristallisationModel::SaltEntry(i)));
     m_salt->hide();
 
-    auto* takeOver = new QPushButton(QString::fromUtf8("Einwaagen aus der Siebung übernehmen"), this);
+    auto* takeOver = new QPushButton(QString::fromUtf8("&Einwaagen aus der Siebung übernehmen"), this);
     ControlIds::Set(takeOver, IdTakeOver);
     takeOver->setAutoDefault(false);
     connect(takeOver, &QPushButton::clicked, this, &CKristallisationDlg::OnTakeOver);

@@ -64,9 +64,9 @@ CWBS2PropPage1::CWBS2PropPage1(WbsMassModel& model, QWidget* parent)
             grid->addWidget(edit, i + 2, c + 1);
         }
     }
-    m_up = new QPushButton(QStringLiteral("rauf"), this);
+    m_up = new QPushButton(QStringLiteral("&rauf"), this);
     ControlIds::Set(m_up, IdUp);
-    m_down = new QPushButton(QStringLiteral("runter"), this);
+    m_down = new QPushButton(QStringLiteral("r&unter"), this);
     ControlIds::Set(m_down, IdDown);
     connect(m_up, &QPushButton::clicked, this, [this] { TurnRows(-kVisibleRows); });
     connect(m_down, &QPushButton::clicked, this, [this] { TurnRows(kVisibleRows); });

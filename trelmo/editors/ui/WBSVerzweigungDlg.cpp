@@ -18,7 +18,7 @@ CWBSVerzweigungDlg::CWBSVerzweigungDlg(QWidget* parent) : CqlDialog(kTemplateId,
         int id;
         const char* text;
         int choice;
-    } choices[] = {{IdSize, "Größenverteilung", 1}, {IdMass, "Massenverteilung", 2}};
+    } choices[] = {{IdSize, "&Größenverteilung", 1}, {IdMass, "&Massenverteilung", 2}};
     for (const auto& c : choices) {
         QPushButton* button = MakeButton(c.id, QString::fromUtf8(c.text));
         const int choice = c.choice;

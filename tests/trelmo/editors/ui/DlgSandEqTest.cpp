@@ -4,18 +4,19 @@
 // last. With QALO_EDITOR_PICTURES=<folder> the dialog is saved as a picture.
 #include "common/ui/ControlIds.h"
 #include "common/ui/Label.h"
+#include "common/ui/ReadOnlyLook.h"
 #include "tests/trelmo/editors/EditorRecords.h"
 #include "tests/trelmo/editors/ui/EditorDialogDriver.h"
 #include "trelmo/editors/SandEqModel.h"
 #include "trelmo/editors/ui/DlgSandEq.h"
 
 #include <QApplication>
-#include <QDateEdit>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -34,9 +35,7 @@ TEST(DlgSandEqTest, ShowsRequirementWarnsAndAcceptsWhatWasTypedLast)
         EXPECT_EQ(Edit(&dialog, CDlgSandEq::IdComparison)->text(), QStringLiteral(">="));
         EXPECT_EQ(Edit(&dialog, CDlgSandEq::IdLimit)->text(), QStringLiteral("65"));
         EXPECT_EQ(Edit(&dialog, CDlgSandEq::IdSuitability)->text(), QStringLiteral("90"));
-        auto* date = qobject_cast<QDateEdit*>(ControlIds::Find(&dialog, CDlgSandEq::IdSuitabilityDate));
-        ASSERT_NE(date, nullptr);
-        EXPECT_EQ(date->date(), QDate(2025, 3, 12));
+        EXPECT_EQ(Text(&dialog, CDlgSandEq::IdSuitabilityDate), QStringLiteral("12.03.2025"));
         QWidget* warning = ControlIds::Find(&dialog, CDlgSandEq::IdWarning);
         ASSERT_NE(warning, nullptr);
         EXPECT_FALSE(warning->isVisible());
@@ -66,4 +65,48 @@ TEST(DlgSandEqTest, ShowsRequirementWarnsAndAcceptsWhatWasTypedLast)
     EXPECT_EQ(model.Result[1], "50");
     EXPECT_EQ(model.Mean, "60");
     EXPECT_EQ(model.Status, "9");
+}
+
+// The date of the last suitability test comes from the material definition and is not stored
+// with the test: the field shows it (or nothing) and neither Tab nor typed keys change it.
+TEST(DlgSandEqTest, SuitabilityDateIsShownOnly)
+{
+    UiTestApp app;
+    app.SetPermission(true, true);
+    const struct
+    {
+        const char* entry;
+        const char* shown;
+    } cases[] = {
+        {"[VA_SANDEQ|_GE|65|90|12.3.2025]", "12.03.2025"},
+        {"[VA_SANDEQ|_GE|65|90|]", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        CVersuch record = RecordWithMaterial(c.entry);
+        record.SetFieldRaw(Fld::TestParts, "[VA_GRUND:1][VA_SANDEQ:0]");
+        SandEqModel model;
+        model.Load(record);
+        CDlgSandEq dialog(model);
+        RunModal(dialog, [&] {
+            QWidget* date = ControlIds::Find(&dialog, CDlgSandEq::IdSuitabilityDate);
+            ASSERT_NE(date, nullptr);
+            EXPECT_EQ(ReadOnlyLook::ReadOnlyOf(date), std::optional<bool>(true));
+            // Tab goes round the dialog without stopping at the date.
+            QApplication::setActiveWindow(&dialog);
+            Edit(&dialog, CDlgSandEq::IdH1First)->setFocus(Qt::TabFocusReason);
+            for (int i = 0; i < 12; ++i) {
+                QWidget* at = QApplication::focusWidget();
+                ASSERT_NE(at, nullptr) << i;
+                EXPECT_FALSE(at == date || date->isAncestorOf(at)) << i;
+                QTest::keyClick(at, Qt::Key_Tab);
+            }
+            // Keys sent to it change nothing.
+            QTest::keyClicks(date, QStringLiteral("01.01.2020"));
+            QTest::keyClick(date, Qt::Key_Up);
+            QTest::keyClick(date, Qt::Key_Return);
+            EXPECT_EQ(Text(&dialog, CDlgSandEq::IdSuitabilityDate), QString::fromUtf8(c.shown));
+            dialog.reject();
+        });
+    }
 }
