@@ -19,12 +19,14 @@
 #include "common/ui/QtDeviceContext.h"
 #include "tests/brenlo/ParsedStatistic.h"
 #include "tests/support/HangLimit.h"
+#include "tests/support/KnownWordOffences.h"
 #include "tests/support/LanguageTestFolder.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/RecordingFileDialog.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/MnemonicCheck.h"
 #include "tests/support/ShownTexts.h"
+#include "tests/support/ShownWordsInWindows.h"
 #include "tests/support/TabOrderCheck.h"
 #include "tests/trelmo/records/StatisticsRecords.h"
 #include "trelmo/records/StatisticsFile.h"
@@ -327,6 +329,10 @@ TEST(BrenloWindowTest, ShippedEnglishFileCoversTheWindows)
     check.AlsoTake(letters);
     check.AlsoTake(tabs);
     check.CheckUnitsAndDecimals();
+    // Every word shown is in the window's language.
+    ShownWordCheck words(shipped);
+    ShownWordsInWindows wordsShown(words);
+    check.AlsoTake(wordsShown);
     for (const char* code : {"de", "en"}) {
         SCOPED_TRACE(code);
         Folder data;
@@ -337,12 +343,16 @@ TEST(BrenloWindowTest, ShippedEnglishFileCoversTheWindows)
         const bool english = !Language().IsGerman();
         const std::string before = language.Read("en");
         const fs::path file = WriteMaterialFile(data.path);
+        words.AllowData(file.string() + "|" + file.filename().string());
         {
             std::string bytes;
             for (const auto& entry : fs::recursive_directory_iterator(data.path))
-                if (entry.is_regular_file() && FileIo::ReadAll(entry.path(), bytes))
+                if (entry.is_regular_file() && FileIo::ReadAll(entry.path(), bytes)) {
                     check.AllowData(Cp1252ToUtf8(bytes));
+                    words.AllowData(Cp1252ToUtf8(bytes));
+                }
             check.AllowData(data.path.string());
+            words.AllowData(data.path.string());
             CMainFrame frame(data.path, data.path / "qalo.ini");
             frame.show();
             using Titles = std::vector<std::string>;
@@ -380,6 +390,8 @@ TEST(BrenloWindowTest, ShippedEnglishFileCoversTheWindows)
     EXPECT_TRUE(faults.empty()) << faults;
     EXPECT_TRUE(letters.Faults().empty()) << "Alt letters shared:\n" << letters.Faults();
     EXPECT_TRUE(tabs.Faults().empty()) << "Tab order:\n" << tabs.Faults();
+    EXPECT_EQ(words.Faults(KnownWordOffences("brenlo")), "") << "texts not in the window's language";
+    EXPECT_EQ(MendedWordOffences("brenlo", words.Named()), "") << "mended: take them off the known offences";
 }
 
 namespace {
