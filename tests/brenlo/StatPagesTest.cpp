@@ -11,8 +11,10 @@
 #include "common/platform/RecordingDeviceContext.h"
 #include "tests/brenlo/ParsedStatistic.h"
 #include "tests/support/GermanTextCheck.h"
+#include "tests/support/KnownWordOffences.h"
 #include "tests/support/LanguageTestFolder.h"
 #include "tests/support/SampleData.h"
+#include "tests/support/ShownWordCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -329,6 +331,42 @@ TEST(StatPagesTest, PagesPrintInThePagesLanguage)
             for (const char* text : expected[side])
                 EXPECT_EQ(texts.count(text), side == (german ? 1 : 0) ? 1u : 0u) << text;
     }
+}
+
+// Both kinds of statistic with every row the settings can print, in German, in English and
+// printed German by an English program: each word a page draws is in the page's language or the
+// statistic's data.
+TEST(StatPagesTest, EveryWordPrintedIsInThePagesLanguage)
+{
+    const std::filesystem::path shipped = SourceRoot() / "lang" / "QaloLang-en.txt";
+    ShownWordCheck words(shipped);
+    words.AllowData("Kies|Sand|M20250402|T20250402|d|s|n|m");
+    StatisticsPrintSettings settings;
+    settings.Print.fill(true);
+    settings.ComplianceShare = true;
+    struct Pass
+    {
+        const char* code;
+        bool printGerman;
+    };
+    for (const Pass pass : {Pass{"de", false}, Pass{"en", false}, Pass{"en", true}}) {
+        LanguageTestFolder language;
+        std::filesystem::copy_file(shipped, language.FileOf("en"));
+        Language().LanguageCode = pass.code;
+        Language().PrintGerman = pass.printGerman;
+        const bool german = Language().IsGerman() || pass.printGerman;
+        for (const char* typ : {"M", "T"}) {
+            const PrintedStatistic s(typ);
+            ASSERT_TRUE(s.opened) << typ;
+            for (std::size_t page = 0; page < s.pages.size(); ++page)
+                for (const std::string& text : s.Draw(page, settings)->Texts())
+                    words.Check(std::string(pass.code) + (pass.printGerman ? " printed German " : " ") + typ + " page "
+                                    + std::to_string(page + 1),
+                                text, german);
+        }
+    }
+    EXPECT_EQ(words.Faults(KnownWordOffences("brenlo pages")), "") << "texts not in the page's language";
+    EXPECT_EQ(MendedWordOffences("brenlo pages", words.Named()), "") << "mended: take them off the known offences";
 }
 
 namespace {

@@ -7,9 +7,16 @@
 #include "common/platform/FileIo.h"
 #include "common/platform/RecordingDeviceContext.h"
 #include "tests/support/GermanTextCheck.h"
+#include "tests/support/KnownWordOffences.h"
 #include "tests/support/LanguageTestFolder.h"
 #include "tests/support/SampleData.h"
+#include "tests/support/ShownWordCheck.h"
 #include "tests/support/TestFolder.h"
+#include "common/DefaultTextIds.h"
+#include "trelmo/records/MixFileExport.h"
+#include "trelmo/records/RecordFields.h"
+#include "trelmo/records/RecordStore.h"
+#include "trelmo/records/Versuch.h"
 #include "trelmo/report/ReportDrawing.h"
 #include "zelk/MixFile.h"
 #include "zelk/MixPrintMap.h"
@@ -684,4 +691,64 @@ TEST(MixReportTest, EnglishPageHoldsNoGermanProgramText)
         faults += check.Check("mix report", text);
     EXPECT_EQ(faults, "");
     EXPECT_EQ(language.ChangesSince(before), "");
+}
+
+// The mix report with every part it can print, and a mix that a German main program handed over
+// from two sample records, in German, in English and printed German by an English program: each
+// word the page draws is in the page's language or the mix file's data. The heading and the name
+// the main program writes into the mix are its words, stored or not.
+TEST(MixReportTest, EveryWordPrintedIsInThePagesLanguage)
+{
+    const std::filesystem::path shipped = SourceRoot() / "lang" / "QaloLang-en.txt";
+    ShownWordCheck words(shipped);
+    // The names of the coefficients of curvature and permeability.
+    for (const char* word : {"Cc", "Hazen"})
+        words.AllowNeutral(word);
+    words.ProgramWordOfId(kTextUnnamed);
+    words.ProgramWordOfId(kTextMixRecommendation);
+    std::vector<CVersuch> records;
+    ASSERT_TRUE(LoadTestDatabase(records, SampleDataFolder()));
+    std::vector<const CVersuch*> handedOver;
+    for (const CVersuch& r : records)
+        if (r.GetFieldPart(Fld::Basic, Basic::TestNumber) == "12-3-25004"
+            || r.GetFieldPart(Fld::Basic, Basic::TestNumber) == "12-3-25005")
+            handedOver.push_back(&r);
+    ASSERT_EQ(handedOver.size(), 2u);
+    int skipped = 0;
+    const std::vector<std::string> handedOverLines = CMixFileExport::Lines(handedOver, 0, skipped);
+    struct Pass
+    {
+        const char* code;
+        bool printGerman;
+    };
+    for (const Pass pass : {Pass{"de", false}, Pass{"en", false}, Pass{"en", true}}) {
+        LanguageTestFolder language;
+        std::filesystem::copy_file(shipped, language.FileOf("en"));
+        Language().LanguageCode = pass.code;
+        Language().PrintGerman = pass.printGerman;
+        const bool german = Language().IsGerman() || pass.printGerman;
+        const std::string where = std::string(pass.code) + (pass.printGerman ? " printed German" : "");
+        Mix mix("ALLEKURVENDRUCKEN=[1]\r\nMATERIALTABELLEDRUCKEN=[1]\r\nDATEIPFADDRUCKEN=[1]\r\n");
+        TestFolder main("zelk-handed-over");
+        std::filesystem::create_directories(main / "zelk");
+        ASSERT_TRUE(CMixFileExport::Write(main.Path(), handedOverLines));
+        CZelkSession handed;
+        ASSERT_EQ(handed.Open(CMixFileExport::PathIn(main.Path()).string(), kTower), "");
+        handed.Recompute();
+        const auto check = [&](const std::string& name, const CZelkSession& session,
+                               const std::filesystem::path& file) {
+            Printed printed(session);
+            printed.Print();
+            std::string bytes;
+            ASSERT_TRUE(FileIo::ReadAll(file, bytes));
+            words.ForgetData();
+            words.AllowData(Cp1252ToUtf8(bytes) + "|" + SdmLine() + "|" + file.string());
+            for (const std::string& text : printed.dc.Texts())
+                words.Check(where + " " + name, text, german);
+        };
+        check("mix report", mix.session, mix.folder / "zelk" / "mix.qlm");
+        check("handed-over mix report", handed, CMixFileExport::PathIn(main.Path()));
+    }
+    EXPECT_EQ(words.Faults(KnownWordOffences("zelk pages")), "") << "texts not in the page's language";
+    EXPECT_EQ(MendedWordOffences("zelk pages", words.Named()), "") << "mended: take them off the known offences";
 }

@@ -19,6 +19,7 @@
 #include "common/ui/QtDeviceContext.h"
 #include "tests/brenlo/ParsedStatistic.h"
 #include "tests/support/HangLimit.h"
+#include "tests/support/KnownWordOffences.h"
 #include "tests/support/LanguageTestFolder.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/RecordingFileDialog.h"
@@ -26,6 +27,7 @@
 #include "tests/support/MnemonicCheck.h"
 #include "tests/support/ShownTexts.h"
 #include "tests/support/PageKeysCheck.h"
+#include "tests/support/ShownWordsInWindows.h"
 #include "tests/support/TabOrderCheck.h"
 #include "tests/trelmo/records/StatisticsRecords.h"
 #include "trelmo/records/StatisticsFile.h"
@@ -331,6 +333,10 @@ TEST(BrenloWindowTest, ShippedEnglishFileCoversTheWindows)
     check.AlsoTake(tabs);
     check.AlsoTake(pages);
     check.CheckUnitsAndDecimals();
+    // Every word shown is in the window's language.
+    ShownWordCheck words(shipped);
+    ShownWordsInWindows wordsShown(words);
+    check.AlsoTake(wordsShown);
     for (const char* code : {"de", "en"}) {
         SCOPED_TRACE(code);
         Folder data;
@@ -341,12 +347,16 @@ TEST(BrenloWindowTest, ShippedEnglishFileCoversTheWindows)
         const bool english = !Language().IsGerman();
         const std::string before = language.Read("en");
         const fs::path file = WriteMaterialFile(data.path);
+        words.AllowData(file.string() + "|" + file.filename().string());
         {
             std::string bytes;
             for (const auto& entry : fs::recursive_directory_iterator(data.path))
-                if (entry.is_regular_file() && FileIo::ReadAll(entry.path(), bytes))
+                if (entry.is_regular_file() && FileIo::ReadAll(entry.path(), bytes)) {
                     check.AllowData(Cp1252ToUtf8(bytes));
+                    words.AllowData(Cp1252ToUtf8(bytes));
+                }
             check.AllowData(data.path.string());
+            words.AllowData(data.path.string());
             CMainFrame frame(data.path, data.path / "qalo.ini");
             frame.show();
             using Titles = std::vector<std::string>;
@@ -386,6 +396,8 @@ TEST(BrenloWindowTest, ShippedEnglishFileCoversTheWindows)
     EXPECT_TRUE(tabs.Faults().empty()) << "Tab order:\n" << tabs.Faults();
     EXPECT_GT(pages.TabWidgets(), 0);
     EXPECT_TRUE(pages.Faults().empty()) << "Pages by Ctrl+Tab:\n" << pages.Faults();
+    EXPECT_EQ(words.Faults(KnownWordOffences("brenlo")), "") << "texts not in the window's language";
+    EXPECT_EQ(MendedWordOffences("brenlo", words.Named()), "") << "mended: take them off the known offences";
 }
 
 namespace {

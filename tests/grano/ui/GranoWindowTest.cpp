@@ -28,13 +28,16 @@
 #include "grano/ui/SmileyListCtrl.h"
 #include "grano/ui/Spalten4Dlg.h"
 #include "grano/ui/VseDlg.h"
+#include "tests/support/BuiltInProgramWords.h"
 #include "tests/support/HangLimit.h"
+#include "tests/support/KnownWordOffences.h"
 #include "tests/support/LanguageTestFolder.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/SampleData.h"
 #include "tests/support/MnemonicCheck.h"
 #include "tests/support/ShownTexts.h"
 #include "tests/support/PageKeysCheck.h"
+#include "tests/support/ShownWordsInWindows.h"
 #include "tests/support/TabOrderCheck.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/UserInput.h"
@@ -504,9 +507,18 @@ TEST(GranoWindow, ShippedEnglishFileCoversTheWindows)
     check.AlsoTake(pages);
     check.CheckUnitsAndDecimals();
     check.Allow(QStringLiteral("K (Hazen)")); // a formula's name
+    // Every word shown is in the window's language; the built-in definitions' words are the
+    // program's, stored or not.
+    ShownWordCheck words(shipped);
+    ShownWordsInWindows wordsShown(words);
+    check.AlsoTake(wordsShown);
+    AddBuiltInProgramWords(words);
+    words.AllowData("K (Hazen)");
     for (const CVersuch& r : SampleRecords())
-        for (int field = 0; field < 33; ++field)
+        for (int field = 0; field < 33; ++field) {
             check.AllowData(std::string(r.GetField(field)));
+            words.AllowData(std::string(r.GetField(field)));
+        }
     for (const char* code : {"de", "en"}) {
         SCOPED_TRACE(code);
         LanguageTestFolder language;
@@ -515,6 +527,17 @@ TEST(GranoWindow, ShippedEnglishFileCoversTheWindows)
         const std::string before = language.Read("en");
         HandedOver h("Frostschutzgemisch 0/32");
         check.AllowData(h.path.string());
+        words.AllowData(h.path.string());
+        {
+            // A railway ballast names its built-in definition in the title.
+            HandedOver ballast("Gleisschotter");
+            words.AllowData(ballast.path.string());
+            CMainFrame frame(ballast.session);
+            ASSERT_TRUE(frame.Start());
+            frame.show();
+            wordsShown.Take("ballast window", &frame);
+            messages.Script({MsgResult::No});
+        }
         {
             CMainFrame frame(h.session);
             ASSERT_TRUE(frame.Start());
@@ -546,6 +569,8 @@ TEST(GranoWindow, ShippedEnglishFileCoversTheWindows)
     EXPECT_TRUE(tabs.Faults().empty()) << "Tab order:\n" << tabs.Faults();
     EXPECT_GT(pages.TabWidgets(), 0);
     EXPECT_TRUE(pages.Faults().empty()) << "Pages by Ctrl+Tab:\n" << pages.Faults();
+    EXPECT_EQ(words.Faults(KnownWordOffences("grano")), "") << "texts not in the window's language";
+    EXPECT_EQ(MendedWordOffences("grano", words.Named()), "") << "mended: take them off the known offences";
 }
 
 // The names of the values page's list are shown whole in either language, the longer English

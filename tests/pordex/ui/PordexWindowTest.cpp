@@ -12,6 +12,7 @@
 #include "common/ui/HeaderWidths.h"
 #include "common/ui/HilfeDlg.h"
 #include "common/ui/PersListCtrl.h"
+#include "common/StoredText.h"
 #include "pordex/KategorieSelection.h"
 #include "pordex/PordexSession.h"
 #include "pordex/ui/DatenblattDlg.h"
@@ -33,11 +34,14 @@
 #include "pordex/ui/WTSEinSiebDlg.h"
 #include "pordex/ui/WerteBearbeitenDlg.h"
 #include "OnModal.h"
+#include "tests/support/BuiltInProgramWords.h"
+#include "tests/support/KnownWordOffences.h"
 #include "tests/support/LanguageTestFolder.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/SampleData.h"
 #include "tests/support/MnemonicCheck.h"
 #include "tests/support/ShownTexts.h"
+#include "tests/support/ShownWordsInWindows.h"
 #include "tests/support/TabOrderCheck.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/UiTestApp.h"
@@ -549,16 +553,27 @@ TEST(PordexWindow, ShippedEnglishFileCoversTheWindows)
     check.AlsoTake(letters);
     check.AlsoTake(tabs);
     check.CheckUnitsAndDecimals();
+    // Every word shown is in the window's language; the built-in definitions' words are the
+    // program's, stored or not.
+    ShownWordCheck words(shipped);
+    ShownWordsInWindows wordsShown(words);
+    check.AlsoTake(wordsShown);
+    AddBuiltInProgramWords(words);
+    // The requirement rows' names the program writes (a new row's, the railway ballast's).
+    for (const StoredText* name : kRequirementNames)
+        words.ProgramWord(name->german);
     SampleFolder sample;
     for (const char* file :
          {"pordex/material_def.dat", "pordex/spezifizierungen.dat", "Kategorien.db", "SiebeUndTuerme.db"}) {
         std::string bytes;
         ASSERT_TRUE(FileIo::ReadAll(sample.dir / file, bytes)) << file;
         check.AllowData(Cp1252ToUtf8(bytes));
+        words.AllowData(Cp1252ToUtf8(bytes));
     }
     const fs::path html = sample.dir / "ausgabe" / "a.html";
     const fs::path xls = sample.dir / "ausgabe" / "a.xls";
     check.AllowData(html.string() + "\n" + xls.string());
+    words.AllowData(html.string() + "\n" + xls.string() + "\nBand B\nBeton\nAsphalt\n" + sample.dir.Path().string());
     std::vector<std::string> categories;
     ASSERT_TRUE(KategorieSelection::LoadCategories(sample.dir / "Kategorien.db", categories));
     const std::string tower = "0.063 2 4 8 11.2 16";
@@ -631,4 +646,6 @@ TEST(PordexWindow, ShippedEnglishFileCoversTheWindows)
     EXPECT_TRUE(faults.empty()) << faults;
     EXPECT_TRUE(letters.Faults().empty()) << "Alt letters shared:\n" << letters.Faults();
     EXPECT_TRUE(tabs.Faults().empty()) << "Tab order:\n" << tabs.Faults();
+    EXPECT_EQ(words.Faults(KnownWordOffences("pordex")), "") << "texts not in the window's language";
+    EXPECT_EQ(MendedWordOffences("pordex", words.Named()), "") << "mended: take them off the known offences";
 }

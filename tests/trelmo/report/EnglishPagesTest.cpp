@@ -2,8 +2,12 @@
 // draw a German program text (stored values aside), and the print adds no entry to the file.
 #include "ReportTestSupport.h"
 #include "SectionRecords.h"
+#include "tests/support/BuiltInProgramWords.h"
 #include "tests/support/GermanTextCheck.h"
+#include "tests/support/KnownWordOffences.h"
 #include "tests/support/LanguageTestFolder.h"
+#include "tests/support/ShownWordCheck.h"
+#include "trelmo/editors/ZusammRecycDBKGModel.h"
 
 #include <gtest/gtest.h>
 
@@ -186,6 +190,48 @@ TEST(EnglishPages, SampleRecordsPrintNoGermanProgramText)
     EXPECT_GT(sheets, 0);
     EXPECT_EQ(faults, "");
     EXPECT_EQ(language.ChangesSince(before), "");
+}
+
+// Every sample record's report in German, in English and printed German by an English program:
+// each word a page draws is in the page's language or the record's stored data. The words of
+// the built-in definitions and the preset rows are the program's, stored or not.
+TEST(EnglishPages, EveryWordPrintedIsInThePagesLanguage)
+{
+    ShownWordCheck words(ShippedEnglish());
+    // The footer's names of the suite and its maker, the sand equivalent's symbols.
+    for (const char* word : {"qalo", "Quarvel", "GmbH", "Mop", "Mpc", "Mtc", "Mtr"})
+        words.AllowNeutral(word);
+    AddBuiltInProgramWords(words);
+    ZusammRecycDBKGModel composition;
+    composition.Load(CVersuch());
+    for (const std::string& name : composition.Names)
+        words.ProgramWord(name);
+    std::vector<CVersuch> records = SampleRecords();
+    const std::vector<CVersuch> further = RecordsBeyondTheSamples();
+    records.insert(records.end(), further.begin(), further.end());
+    struct Pass
+    {
+        const char* code;
+        bool printGerman;
+    };
+    for (const Pass pass : {Pass{"de", false}, Pass{"en", false}, Pass{"en", true}}) {
+        LanguageTestFolder language;
+        language.UseShippedEnglish();
+        Language().LanguageCode = pass.code;
+        Language().PrintGerman = pass.printGerman;
+        const bool german = Language().IsGerman() || pass.printGerman;
+        const std::string how = pass.printGerman ? " (printed German)" : "";
+        for (CVersuch& record : records) {
+            words.ForgetData();
+            for (int f = 0; f < CVersuch::FieldCount; ++f)
+                words.AllowData(std::string(record.GetField(f)));
+            const std::string number = record.GetFieldPart(Fld::Basic, Basic::TestNumber);
+            for (const auto& [where, text] : PrintedTexts(record))
+                words.Check(number + " " + where + how, text, german);
+        }
+    }
+    EXPECT_EQ(words.Faults(KnownWordOffences("trelmo pages")), "") << "texts not in the page's language";
+    EXPECT_EQ(MendedWordOffences("trelmo pages", words.Named()), "") << "mended: take them off the known offences";
 }
 
 // The sizes and limits the railway-ballast pages write themselves (the chart's axis, the

@@ -3,6 +3,7 @@
 // language file. In English no text may stay German or show "#" + German, and the file beside the
 // program gains no entry. A failure lists the texts to give an id and an English entry.
 #include "common/LanguageGlobals.h"
+#include "common/Translate.h"
 #include "common/platform/Cp1252.h"
 #include "common/platform/FileIo.h"
 #include "common/ui/EditRecentListDlg.h"
@@ -13,14 +14,18 @@
 #include "common/ui/Splash.h"
 #include "common/ui/StatusSortierungDlg.h"
 #include "common/ui/VersionsUndSystemDatenDlg.h"
+#include "tests/support/BuiltInProgramWords.h"
+#include "tests/support/KnownWordOffences.h"
 #include "tests/support/LanguageTestFolder.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/MnemonicCheck.h"
 #include "tests/support/PageKeysCheck.h"
 #include "tests/support/ShownTexts.h"
+#include "tests/support/ShownWordsInWindows.h"
 #include "tests/support/TabOrderCheck.h"
 #include "tests/trelmo/ui/SampleDataWindow.h"
 #include "tests/trelmo/ui/SampleEditors.h"
+#include "trelmo/editors/ZusammRecycDBKGModel.h"
 #include "trelmo/records/Versuch.h"
 #include "trelmo/shell/ArchiveOffer.h"
 #include "trelmo/ui/AboutDlg.h"
@@ -77,12 +82,19 @@ protected:
     static fs::path Shipped() { return SourceRoot() / "lang" / "QaloLang-en.txt"; }
 
     // The texts of the sample data and the folders: the same in every language. So are the
-    // symbols of the editors and the paper names of the page set-up.
-    void AllowSampleData(ShownTextsCheck& check) const
+    // symbols of the editors and the paper names of the page set-up. The words the program
+    // stores itself (built-in definitions, preset rows) are no data.
+    void AllowSampleData(ShownTextsCheck& check, ShownWordCheck& words) const
     {
         check.AllowData(m_data.string());
-        for (const char* symbol : {"Ctc", "Ctr", "ρrd", "Letter / ANSI A", "Legal", "archiv"})
+        words.AllowData(m_data.string());
+        for (const char* symbol : {"Ctc", "Ctr", "ρrd", "Letter / ANSI A", "Legal", "archiv"}) {
             check.Allow(QString::fromUtf8(symbol));
+            words.AllowData(symbol);
+        }
+        for (const char* symbol : {"Co", "ρw"})
+            words.AllowNeutral(symbol);
+        words.AllowData(m_app.Folder().string());
         for (const auto& entry : fs::recursive_directory_iterator(m_data)) {
             std::string bytes;
             if (!entry.is_regular_file() || entry.file_size() > 4000000 || !FileIo::ReadAll(entry.path(), bytes))
@@ -92,7 +104,20 @@ protected:
             for (std::size_t at = text.find("#CRLF#"); at != std::string::npos; at = text.find("#CRLF#", at))
                 text.replace(at, 6, "\n");
             check.AllowData(text);
+            words.AllowData(text);
         }
+        AddBuiltInProgramWords(words);
+        ZusammRecycDBKGModel composition;
+        composition.Load(CVersuch());
+        for (const std::string& name : composition.Names)
+            words.ProgramWord(name);
+    }
+
+    // Every text the windows showed is in their language; the known offences aside.
+    static void ExpectWordsOfTheirLanguage(const ShownWordCheck& words, const std::string& name)
+    {
+        EXPECT_EQ(words.Faults(KnownWordOffences(name)), "") << "texts not in the window's language";
+        EXPECT_EQ(MendedWordOffences(name, words.Named()), "") << "mended: take them off the known offences";
     }
 
     // Runs `pass` with the main window open, once in German and once in English; in English the
@@ -129,7 +154,11 @@ TEST_F(EnglishWindowsTest, MainWindowMenusAndDialogs)
     check.AlsoTake(letters);
     check.AlsoTake(tabs);
     check.CheckUnitsAndDecimals();
-    AllowSampleData(check);
+    // Every word shown is in the window's language.
+    ShownWordCheck words(Shipped());
+    ShownWordsInWindows wordsShown(words);
+    check.AlsoTake(wordsShown);
+    AllowSampleData(check, words);
     InBothLanguages([&](CMainFrame& frame) {
         if (!Language().IsGerman()) {
             frame.SwitchLanguage("de");
@@ -163,7 +192,8 @@ TEST_F(EnglishWindowsTest, MainWindowMenusAndDialogs)
         add("versions", new CVersionsUndSystemDatenDlg(m_app.Folder().string(), m_data.string()));
         add("archiving",
             new CArchivierenDlg("archiv", {{"2025", "  2025", 1, true}, {"202503", "     03/2025", 1, false}}));
-        add("archiving log", new CArchivierungsProtokollDlg(" 03/2025    | ja\r\n", true));
+        add("archiving log",
+            new CArchivierungsProtokollDlg(" 03/2025    | " + TranslatedText(6000, "ja") + "\r\n", true));
         add("dearchiving", new CDearchivierenDlg("archiv", ArchiveOffer::ForDearchiving({"202503"})));
         add("dearchiving log", new CDearchivierungsProtokollDlg(" 03/2025    | 2               | 0\r\n"));
         add("statistics import", new CImportStatistikDlg(1, 2));
@@ -187,11 +217,20 @@ TEST_F(EnglishWindowsTest, MainWindowMenusAndDialogs)
             check.Take(name, dialog.get());
             dialog->hide();
         }
+        // The new test's list of the built-in railway definitions, as its choice shows it.
+        CNeuDlg railway(fresh, m_data);
+        railway.show();
+        Settle();
+        railway.ShowList(1);
+        Settle();
+        check.Take("new test, railway material", &railway);
+        railway.hide();
     });
     const std::string faults = check.Faults();
     EXPECT_TRUE(faults.empty()) << faults;
     EXPECT_TRUE(letters.Faults().empty()) << "Alt letters shared:\n" << letters.Faults();
     EXPECT_TRUE(tabs.Faults().empty()) << "Tab order:\n" << tabs.Faults();
+    ExpectWordsOfTheirLanguage(words, "trelmo windows");
 }
 
 // The test-part list beside the records is narrow: each name, of ordinary aggregates and of
@@ -228,7 +267,11 @@ TEST_F(EnglishWindowsTest, EveryTestPartEditor)
     check.AlsoTake(tabs);
     check.AlsoTake(pages);
     check.CheckUnitsAndDecimals();
-    AllowSampleData(check);
+    // Every word shown is in the window's language.
+    ShownWordCheck words(Shipped());
+    ShownWordsInWindows wordsShown(words);
+    check.AlsoTake(wordsShown);
+    AllowSampleData(check, words);
     InBothLanguages([&](CMainFrame&) {
         CTestPartDispatch* dispatch = View().findChild<CTestPartDispatch*>();
         ASSERT_NE(dispatch, nullptr);
@@ -247,4 +290,5 @@ TEST_F(EnglishWindowsTest, EveryTestPartEditor)
     EXPECT_TRUE(tabs.Faults().empty()) << "Tab order:\n" << tabs.Faults();
     EXPECT_GT(pages.TabWidgets(), 0);
     EXPECT_TRUE(pages.Faults().empty()) << "Pages by Ctrl+Tab:\n" << pages.Faults();
+    ExpectWordsOfTheirLanguage(words, "trelmo editors");
 }

@@ -12,7 +12,10 @@
 #include "common/ui/CommandIds.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/PageSetupDlg.h"
+#include "common/DefaultTextIds.h"
+#include "tests/support/BuiltInProgramWords.h"
 #include "tests/support/HangLimit.h"
+#include "tests/support/KnownWordOffences.h"
 #include "tests/support/LanguageTestFolder.h"
 #include "tests/support/PdfSheets.h"
 #include "tests/support/PdfText.h"
@@ -21,6 +24,7 @@
 #include "tests/support/MnemonicCheck.h"
 #include "tests/support/ShownTexts.h"
 #include "tests/support/PageKeysCheck.h"
+#include "tests/support/ShownWordsInWindows.h"
 #include "tests/support/TabOrderCheck.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/UiTestApp.h"
@@ -588,6 +592,19 @@ TEST(ZelkWindow, ShippedEnglishFileCoversTheWindows)
     check.AlsoTake(pages);
     check.CheckUnitsAndDecimals();
     check.AllowData(MixFile());
+    // Every word shown is in the window's language; the built-in definitions' words are the
+    // program's, stored or not.
+    ShownWordCheck words(shipped);
+    ShownWordsInWindows wordsShown(words);
+    check.AlsoTake(wordsShown);
+    AddBuiltInProgramWords(words);
+    words.AllowData(Cp1252ToUtf8(MixFile()) + "|Brechkornturm|Letter / ANSI A|Legal|1-10|11-20");
+    // The names of the coefficients of curvature and permeability.
+    for (const char* word : {"Cc", "Hazen"})
+        words.AllowNeutral(word);
+    // The mix's name and heading as a German main program wrote them.
+    words.ProgramWordOfId(kTextUnnamed);
+    words.ProgramWordOfId(kTextMixRecommendation);
     check.Allow(QStringLiteral("1-10"));
     check.Allow(QStringLiteral("11-20"));
     // The paper names of the page set-up.
@@ -606,6 +623,12 @@ TEST(ZelkWindow, ShippedEnglishFileCoversTheWindows)
             std::string catalogue;
             ASSERT_TRUE(FileIo::ReadAll(data / "pordex" / "material_def.dat", catalogue));
             check.AllowData(Cp1252ToUtf8(catalogue));
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(data.Path())) {
+                std::string bytes;
+                if (entry.is_regular_file() && FileIo::ReadAll(entry.path(), bytes))
+                    words.AllowData(Cp1252ToUtf8(bytes));
+            }
+            words.AllowData(data.Path().string());
             // The built-in definitions' names ("31,5/63 Gleisschotter") are names as well.
             for (const std::string& line : BuiltInMaterialLines(true))
                 check.AllowData(line);
@@ -652,6 +675,8 @@ TEST(ZelkWindow, ShippedEnglishFileCoversTheWindows)
     EXPECT_TRUE(tabs.Faults().empty()) << "Tab order:\n" << tabs.Faults();
     EXPECT_GT(pages.TabWidgets(), 0);
     EXPECT_TRUE(pages.Faults().empty()) << "Pages by Ctrl+Tab:\n" << pages.Faults();
+    EXPECT_EQ(words.Faults(KnownWordOffences("zelk")), "") << "texts not in the window's language";
+    EXPECT_EQ(MendedWordOffences("zelk", words.Named()), "") << "mended: take them off the known offences";
 }
 
 // A price still being typed is saved however the save is reached: Ctrl+S in the field, the menu
