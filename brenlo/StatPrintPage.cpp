@@ -121,9 +121,11 @@ void StatPrintPage::Draw(DeviceContext& dc, const Rect& page, const StatPageInfo
     z.SetVisibleColumns(PageColumns(table, info));
     z.SetFonts(Arial(250), Courier(300));
     const int rowLeft = L + measures.left;
+    // The table was built for the window; its heads are taken again in the page's language.
+    const std::array<std::string, 3> heads = table.HeadsNow(statistik);
     for (int h = 0; h < 3; ++h) {
         const Rect row{rowLeft, y - 400 * h, R, y - 400 * (h + 1)};
-        z.DrawHeadRow(&dc, row, h + 1, table.heads[static_cast<std::size_t>(h)], nullptr);
+        z.DrawHeadRow(&dc, row, h + 1, heads[static_cast<std::size_t>(h)], nullptr);
         z.DrawRowEnd(&dc, row);
     }
     y -= CBrenloDoc::kHeadBand;

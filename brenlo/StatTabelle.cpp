@@ -72,12 +72,26 @@ void StatTabelle::AddColumn(int width, const std::string& head1, const std::stri
     total += width;
 }
 
+std::array<std::string, 3> StatTabelle::HeadsNow(const CStatistik& statistik) const
+{
+    if (!m_built)
+        return heads;
+    // The texts do not change the columns: built again with the same inputs, only the words differ.
+    StatTabelle fresh;
+    fresh.Build(statistik, m_pageRight, m_measures, m_printEmpty);
+    return fresh.heads;
+}
+
 void StatTabelle::Build(const CStatistik& statistik, int pageRight, const StatMasse& measures, bool printEmpty)
 {
     using test_line::Field;
     using test_line::Fields;
     using test_line::Group;
     Reset();
+    m_built = true;
+    m_pageRight = pageRight;
+    m_measures = measures;
+    m_printEmpty = printEmpty;
     StatBlock& b = block;
     b.usable = pageRight - measures.left;
     b.type = statistik.GetType();

@@ -44,6 +44,9 @@ public:
     void AddColumn(int width, const std::string& head1, const std::string& head2, const std::string& head3);
     // Columns for the statistic on a page whose right edge is pageRight (left edge 0).
     void Build(const CStatistik& statistik, int pageRight, const StatMasse& measures, bool printEmpty);
+    // The three head lines in the language of this moment, for the statistic the table was built
+    // for: the heads are built in the window's language, and a printed page may print another.
+    std::array<std::string, 3> HeadsNow(const CStatistik& statistik) const;
 
     // Secondary field read for flag i of a non-railway statistic.
     static int SecondaryField(int flag);
@@ -54,4 +57,10 @@ public:
     std::vector<int> widths;
     int total = 0;
     std::array<std::string, 3> heads;
+
+private:
+    bool m_built = false;
+    int m_pageRight = 0;
+    StatMasse m_measures;
+    bool m_printEmpty = false;
 };
