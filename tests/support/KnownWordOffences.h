@@ -17,12 +17,11 @@ struct KnownWordOffence
 };
 
 inline const std::vector<KnownWordOffence> kKnownWordOffences = {
-    {"pordex", "en | Gleisschotter"},    {"pordex", "en | Werkseigene Produktionskontrolle"},
-    {"zelk", "en | Zelkungsempfehlung"}, {"zelk", "en | unbenannt"},
-    {"brenlo pages", "de | Meets"},      {"brenlo pages", "de | Passing"},
-    {"brenlo pages", "de | Sampling"},   {"brenlo pages", "de | Sieving"},
-    {"brenlo pages", "de | Test no."},   {"brenlo pages", "de | [wt.-%]"},
-    {"brenlo pages", "de | date"},       {"brenlo pages", "de | ments"},
+    {"pordex", "en | Gleisschotter"},  {"pordex", "en | Werkseigene Produktionskontrolle"},
+    {"brenlo pages", "de | Meets"},    {"brenlo pages", "de | Passing"},
+    {"brenlo pages", "de | Sampling"}, {"brenlo pages", "de | Sieving"},
+    {"brenlo pages", "de | Test no."}, {"brenlo pages", "de | [wt.-%]"},
+    {"brenlo pages", "de | date"},     {"brenlo pages", "de | ments"},
     {"brenlo pages", "de | require-"},
 };
 
