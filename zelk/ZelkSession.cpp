@@ -11,7 +11,8 @@
 #include "zelk/RequirementList.h"
 #include "zelk/TargetCurves.h"
 #include "zelk/ZelkTextIds.h"
-#include "trelmo/report/StoredProgramText.h"
+#include "common/StoredText.h"
+#include "zelk/MixProgramWords.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -191,7 +192,7 @@ std::string CZelkSession::Title() const
 {
     std::string title = TranslatedText(7154, "qalo Zelkmodul");
     if (!m_mix.designation.empty())
-        title += "  -  " + StoredProgramText::ShownChoice(m_mix.designation, {kTextUnnamedMix});
+        title += "  -  " + CMixProgramWords::Shown(m_mix.designation, kTextUnnamedMix);
     std::string requirement = RequirementText();
     requirement.erase(0,
                       requirement.find_first_not_of(' ') == std::string::npos ? requirement.size()

@@ -19,8 +19,6 @@ struct KnownWordOffence
 inline const std::vector<KnownWordOffence> kKnownWordOffences = {
     {"pordex", "en | Gleisschotter"},
     {"pordex", "en | Werkseigene Produktionskontrolle"},
-    {"zelk", "en | Zelkungsempfehlung"},
-    {"zelk", "en | unbenannt"},
 };
 
 // The known offences of one check.

@@ -1,7 +1,9 @@
 #include "zelk/ui/NeuesGezelkDlg.h"
 
+#include "common/StoredText.h"
 #include "common/Translate.h"
 #include "common/ui/FocusChain.h"
+#include "zelk/MixProgramWords.h"
 #include "zelk/ZelkTextIds.h"
 
 #include <QDialogButtonBox>
@@ -15,7 +17,7 @@ CNeuesGezelkDlg::CNeuesGezelkDlg(const QString& designation, bool offerDontSave,
     setWindowTitle(QString::fromStdString(TranslatedText(kTextNewMixCaption, "Neues Gezelk speichern")));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QString::fromStdString(TranslatedText(kTextDesignation, "Bezeichnung:"))));
-    m_edit = new QLineEdit(designation);
+    m_edit = new QLineEdit(QString::fromStdString(CMixProgramWords::Shown(designation.toStdString(), kTextUnnamedMix)));
     m_edit->setMinimumWidth(320);
     layout->addWidget(m_edit);
     auto* buttons = new QDialogButtonBox;
@@ -38,5 +40,5 @@ CNeuesGezelkDlg::CNeuesGezelkDlg(const QString& designation, bool offerDontSave,
 
 QString CNeuesGezelkDlg::Designation() const
 {
-    return m_edit->text();
+    return QString::fromStdString(CMixProgramWords::Stored(m_edit->text().toStdString(), kTextUnnamedMix));
 }

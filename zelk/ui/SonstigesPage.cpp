@@ -1,9 +1,11 @@
 #include "zelk/ui/SonstigesPage.h"
 
+#include "common/StoredText.h"
 #include "common/Translate.h"
 #include "common/kurve/ui/SiebturmAuswahlDlg.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/TextInputGuard.h"
+#include "zelk/MixProgramWords.h"
 #include "zelk/MixRemark.h"
 #include "zelk/ZelkPageTextIds.h"
 #include "zelk/ZelkSession.h"
@@ -108,10 +110,10 @@ void CSonstigesPage::Refresh()
 {
     m_refreshing = true;
     const CMixFile& mix = m_session.Mix();
-    m_designation->setText(QString::fromStdString(mix.designation));
+    m_designation->setText(QString::fromStdString(CMixProgramWords::Shown(mix.designation, kTextUnnamedMix)));
     m_remark->setPlainText(QString::fromStdString(CMixRemark::ForEdit(mix.remark)));
     m_tower->setText(QString::fromStdString(m_session.TowerDisplay()));
-    m_headerLeft->setText(QString::fromStdString(mix.headerLeft));
+    m_headerLeft->setText(QString::fromStdString(CMixProgramWords::Shown(mix.headerLeft, kTextMixHeading)));
     m_headerRight->setText(QString::fromStdString(mix.headerRight));
     const std::string* options[4] = {&mix.printAllCurves, &mix.printMaterialTable, &mix.printFilePath, &mix.printLogo};
     for (int i = 0; i < 4; ++i)
@@ -136,14 +138,14 @@ bool CSonstigesPage::eventFilter(QObject* watched, QEvent* event)
 
 void CSonstigesPage::StoreDesignation()
 {
-    m_session.Mix().designation = m_designation->text().toStdString();
+    m_session.Mix().designation = CMixProgramWords::Stored(m_designation->text().toStdString(), kTextUnnamedMix);
     m_session.SetModified();
     emit DesignationChanged();
 }
 
 void CSonstigesPage::StoreHeaders()
 {
-    m_session.Mix().headerLeft = m_headerLeft->text().toStdString();
+    m_session.Mix().headerLeft = CMixProgramWords::Stored(m_headerLeft->text().toStdString(), kTextMixHeading);
     m_session.Mix().headerRight = m_headerRight->text().toStdString();
     m_session.SetModified();
 }
@@ -171,10 +173,12 @@ void CSonstigesPage::StoreOptions()
 
 void CSonstigesPage::Commit()
 {
+    // Compared as shown: a program word shown in the window's language is no change.
     const CMixFile& mix = m_session.Mix();
-    if (m_designation->text().toStdString() != mix.designation)
+    if (m_designation->text().toStdString() != CMixProgramWords::Shown(mix.designation, kTextUnnamedMix))
         StoreDesignation();
-    if (m_headerLeft->text().toStdString() != mix.headerLeft || m_headerRight->text().toStdString() != mix.headerRight)
+    if (m_headerLeft->text().toStdString() != CMixProgramWords::Shown(mix.headerLeft, kTextMixHeading)
+        || m_headerRight->text().toStdString() != mix.headerRight)
         StoreHeaders();
     const std::string typed = m_remark->toPlainText().toStdString();
     if (CMixRemark::ForFile(typed) != CMixRemark::ForFile(CMixRemark::ForEdit(mix.remark)))

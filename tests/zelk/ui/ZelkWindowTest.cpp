@@ -574,6 +574,52 @@ TEST(ZelkWindow, TheDesignationDialogOffersNotSavingOnlyOnClosing)
     EXPECT_TRUE(offered[1].contains("N&icht speichern")) << offered[1].join("|").toStdString();
 }
 
+// The name and heading a German main program wrote show in an English window's words, in the
+// edits and in the designation dialog; taken back unchanged, the file keeps the German words,
+// and the unchanged mix closes without a question.
+TEST(ZelkWindow, ProgramWordsShowInEnglishAndStayGermanInTheFile)
+{
+    LanguageTestFolder language;
+    language.UseShippedEnglish();
+    RecordingMessageBox messages;
+    Window w;
+    CZelkView* view = w.View();
+    CSonstigesPage* page = view->SettingsPage();
+    auto* heading = qobject_cast<QLineEdit*>(ControlIds::Find(page, 1021));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(page->Designation()->text().toStdString(), "unnamed");
+    EXPECT_EQ(heading->text().toStdString(), "Mix recommendation");
+    QFocusEvent in(QEvent::FocusIn);
+    QFocusEvent out(QEvent::FocusOut);
+    for (QLineEdit* edit : {page->Designation(), heading}) {
+        QApplication::sendEvent(edit, &in);
+        QApplication::sendEvent(edit, &out);
+    }
+    EXPECT_EQ(w.session.Mix().designation, "unbenannt");
+    EXPECT_EQ(w.session.Mix().headerLeft, "Zelkungsempfehlung");
+
+    const std::function<int(QString&)> real = view->AskDesignation;
+    std::string offered;
+    view->AskDesignation = [&](QString& designation) {
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<CNeuesGezelkDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            offered = dialog->Edit()->text().toStdString();
+            dialog->accept();
+        });
+        return real(designation);
+    };
+    ASSERT_TRUE(view->OnFileSave());
+    EXPECT_EQ(offered, "unnamed");
+    std::string file;
+    ASSERT_TRUE(FileIo::ReadAll(w.session.Path(), file));
+    for (const char* line : {"BEZEICHNUNG=[unbenannt]\r\n", "KOPFTEXT_LINKS=[Zelkungsempfehlung]\r\n"})
+        EXPECT_NE(file.find(line), std::string::npos) << line << file;
+    EXPECT_EQ(page->Designation()->text().toStdString(), "unnamed");
+    EXPECT_TRUE(view->CanClose());
+    EXPECT_TRUE(messages.Calls().empty()) << messages.Calls()[0].text;
+}
+
 // The shipped English file covers the mix design's window, its five pages, its menu and every
 // dialog it can show: each shown once in German and once in English, no English text stays German
 // or shows "#" + German, and the file gains no entry.
