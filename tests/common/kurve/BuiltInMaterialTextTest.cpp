@@ -25,7 +25,7 @@ TEST(BuiltInMaterialText, ShowsInTheWindowsLanguage)
         {"22,4/63 Gleisschotter (aufbereitet) - Trockensiebung*2* DBS 918 061",
          "22.4/63 railway ballast (recycled) - Dry sieving*2* DBS 918 061"},
         {"31,5/63-bes.A. Gleisschotter (neu) - Nasssiebung",
-         "31.5/63-spec.req. railway ballast (new) - Washed sieving"},
+         "31.5/63-sp.req. railway ballast (new) - Washed sieving"},
         {"KG2 (0/45) nach dem Zv", "KG2 (0/45) after the crushing test"},
         {"KG1, eingeb. Zust. n.d.Zv. ohne Schlämmanalyse",
          "KG1, installed state after crushing test without sedimentation analysis"},
