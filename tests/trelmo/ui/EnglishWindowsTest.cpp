@@ -3,6 +3,7 @@
 // language file. In English no text may stay German or show "#" + German, and the file beside the
 // program gains no entry. A failure lists the texts to give an id and an English entry.
 #include "common/LanguageGlobals.h"
+#include "common/RtfToHtml.h"
 #include "common/Translate.h"
 #include "common/platform/Cp1252.h"
 #include "common/platform/FileIo.h"
@@ -55,6 +56,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QTextDocument>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -105,6 +107,16 @@ protected:
                 text.replace(at, 6, "\n");
             check.AllowData(text);
             words.AllowData(text);
+        }
+        // The help window shows the help file of its language, shipped prose of its own that the
+        // language file does not hold.
+        for (const char* topic : {"tipps_und_tricks.rtf", "tipps_und_tricks-en.rtf", "backup.rtf", "backup-en.rtf"}) {
+            std::string rtf;
+            if (!FileIo::ReadAll(SourceRoot() / "trelmo" / "hlp" / topic, rtf))
+                continue;
+            QTextDocument help;
+            help.setHtml(QString::fromStdString(RtfToHtml(Cp1252::ToUtf8(rtf))));
+            words.AllowData(help.toPlainText().toStdString());
         }
         AddBuiltInProgramWords(words);
         ZusammRecycDBKGModel composition;
