@@ -17,13 +17,10 @@ struct KnownWordOffence
 };
 
 inline const std::vector<KnownWordOffence> kKnownWordOffences = {
-    {"pordex", "en | Gleisschotter"},    {"pordex", "en | Werkseigene Produktionskontrolle"},
-    {"zelk", "en | Zelkungsempfehlung"}, {"zelk", "en | unbenannt"},
-    {"brenlo pages", "de | Meets"},      {"brenlo pages", "de | Passing"},
-    {"brenlo pages", "de | Sampling"},   {"brenlo pages", "de | Sieving"},
-    {"brenlo pages", "de | Test no."},   {"brenlo pages", "de | [wt.-%]"},
-    {"brenlo pages", "de | date"},       {"brenlo pages", "de | ments"},
-    {"brenlo pages", "de | require-"},
+    {"zelk", "en | Zelkungsempfehlung"}, {"zelk", "en | unbenannt"},        {"brenlo pages", "de | Meets"},
+    {"brenlo pages", "de | Passing"},    {"brenlo pages", "de | Sampling"}, {"brenlo pages", "de | Sieving"},
+    {"brenlo pages", "de | Test no."},   {"brenlo pages", "de | [wt.-%]"},  {"brenlo pages", "de | date"},
+    {"brenlo pages", "de | ments"},      {"brenlo pages", "de | require-"},
 };
 
 // The known offences of one check.
