@@ -2,6 +2,7 @@
 
 #include "common/OwnTextIds.h"
 #include "common/StoredText.h"
+#include "common/kurve/BuiltInMaterialText.h"
 #include "common/Translate.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "common/ui/ControlIds.h"
@@ -233,10 +234,7 @@ bool CMaterialDefinitionDlg::OnInitDialog()
         SpezChoiceList& choice = m_choices[static_cast<std::size_t>(i)];
         choice.FillItems(m_specifications.GetList(i));
         choice.SelectValue(m_values.spez[i]);
-        QComboBox* combo = m_spez[static_cast<std::size_t>(i)];
-        for (const std::string& item : choice.Items())
-            combo->addItem(ToQ(item));
-        combo->setCurrentIndex(choice.Selected());
+        ShowChoices(i);
     }
     m_name->setText(ToQ(m_values.designation));
     m_price->setText(ToQ(m_values.price));
@@ -402,7 +400,9 @@ void CMaterialDefinitionDlg::OnTestParameters(int test)
 void CMaterialDefinitionDlg::OnEditSpecList(int list)
 {
     QComboBox* combo = m_spez[static_cast<std::size_t>(list)];
-    const std::string remembered = FromQ(combo->currentText());
+    SpezChoiceList& choice = m_choices[static_cast<std::size_t>(list)];
+    choice.SetSelected(combo->currentIndex());
+    const std::string remembered = choice.SelectedText();
     const std::string before = CSpezifizierungen::TextFromList(m_specifications.GetList(list));
     CWerteBearbeitenDlg dlg(before, CatalogueTextRule::FreeText(), this);
     if (dlg.DoModal() != IDOK || dlg.Text() == before)
@@ -410,12 +410,21 @@ void CMaterialDefinitionDlg::OnEditSpecList(int list)
     std::string error;
     if (!m_specifications.SetList(list, CSpezifizierungen::ListFromText(dlg.Text()), error))
         ShowMessage(error, "pordex", MsgOk | MsgIconError);
-    SpezChoiceList& choice = m_choices[static_cast<std::size_t>(list)];
     choice.FillItems(m_specifications.GetList(list));
+    choice.SelectAfterEdit(remembered);
+    ShowChoices(list);
+}
+
+void CMaterialDefinitionDlg::ShowChoices(int list)
+{
+    // The entries stay stored as the file holds them (a program word in German) and are chosen
+    // by their place, so only what the window shows is in its language.
+    const SpezChoiceList& choice = m_choices[static_cast<std::size_t>(list)];
+    QComboBox* combo = m_spez[static_cast<std::size_t>(list)];
     combo->clear();
     for (const std::string& item : choice.Items())
-        combo->addItem(ToQ(item));
-    combo->setCurrentIndex(choice.SelectAfterEdit(remembered));
+        combo->addItem(ToQ(ShownBuiltInMaterialText(item)));
+    combo->setCurrentIndex(choice.Selected());
 }
 
 void CMaterialDefinitionDlg::OnOK()

@@ -44,6 +44,8 @@ public:
     void OnTestChecked(int test, bool byUser);
     void OnTestParameters(int test);
     void OnEditSpecList(int list);
+    // Fills list's drop-down from its choices, in the window's language.
+    void ShowChoices(int list);
 
 protected:
     bool OnInitDialog() override;

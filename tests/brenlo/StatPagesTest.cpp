@@ -11,7 +11,6 @@
 #include "common/platform/RecordingDeviceContext.h"
 #include "tests/brenlo/ParsedStatistic.h"
 #include "tests/support/GermanTextCheck.h"
-#include "tests/support/KnownWordOffences.h"
 #include "tests/support/LanguageTestFolder.h"
 #include "tests/support/SampleData.h"
 #include "tests/support/ShownWordCheck.h"
@@ -365,8 +364,7 @@ TEST(StatPagesTest, EveryWordPrintedIsInThePagesLanguage)
                                 text, german);
         }
     }
-    EXPECT_EQ(words.Faults(KnownWordOffences("brenlo pages")), "") << "texts not in the page's language";
-    EXPECT_EQ(MendedWordOffences("brenlo pages", words.Named()), "") << "mended: take them off the known offences";
+    EXPECT_EQ(words.Faults(), "") << "texts not in the page's language";
 }
 
 namespace {

@@ -7,7 +7,6 @@
 #include "common/platform/FileIo.h"
 #include "common/platform/RecordingDeviceContext.h"
 #include "tests/support/GermanTextCheck.h"
-#include "tests/support/KnownWordOffences.h"
 #include "tests/support/LanguageTestFolder.h"
 #include "tests/support/SampleData.h"
 #include "tests/support/ShownWordCheck.h"
@@ -749,6 +748,5 @@ TEST(MixReportTest, EveryWordPrintedIsInThePagesLanguage)
         check("mix report", mix.session, mix.folder / "zelk" / "mix.qlm");
         check("handed-over mix report", handed, CMixFileExport::PathIn(main.Path()));
     }
-    EXPECT_EQ(words.Faults(KnownWordOffences("zelk pages")), "") << "texts not in the page's language";
-    EXPECT_EQ(MendedWordOffences("zelk pages", words.Named()), "") << "mended: take them off the known offences";
+    EXPECT_EQ(words.Faults(), "") << "texts not in the page's language";
 }

@@ -19,7 +19,6 @@
 #include "common/ui/QtDeviceContext.h"
 #include "tests/brenlo/ParsedStatistic.h"
 #include "tests/support/HangLimit.h"
-#include "tests/support/KnownWordOffences.h"
 #include "tests/support/LanguageTestFolder.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/RecordingFileDialog.h"
@@ -396,8 +395,7 @@ TEST(BrenloWindowTest, ShippedEnglishFileCoversTheWindows)
     EXPECT_TRUE(tabs.Faults().empty()) << "Tab order:\n" << tabs.Faults();
     EXPECT_GT(pages.TabWidgets(), 0);
     EXPECT_TRUE(pages.Faults().empty()) << "Pages by Ctrl+Tab:\n" << pages.Faults();
-    EXPECT_EQ(words.Faults(KnownWordOffences("brenlo")), "") << "texts not in the window's language";
-    EXPECT_EQ(MendedWordOffences("brenlo", words.Named()), "") << "mended: take them off the known offences";
+    EXPECT_EQ(words.Faults(), "") << "texts not in the window's language";
 }
 
 namespace {

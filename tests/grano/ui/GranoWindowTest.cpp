@@ -30,7 +30,6 @@
 #include "grano/ui/VseDlg.h"
 #include "tests/support/BuiltInProgramWords.h"
 #include "tests/support/HangLimit.h"
-#include "tests/support/KnownWordOffences.h"
 #include "tests/support/LanguageTestFolder.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/SampleData.h"
@@ -569,8 +568,7 @@ TEST(GranoWindow, ShippedEnglishFileCoversTheWindows)
     EXPECT_TRUE(tabs.Faults().empty()) << "Tab order:\n" << tabs.Faults();
     EXPECT_GT(pages.TabWidgets(), 0);
     EXPECT_TRUE(pages.Faults().empty()) << "Pages by Ctrl+Tab:\n" << pages.Faults();
-    EXPECT_EQ(words.Faults(KnownWordOffences("grano")), "") << "texts not in the window's language";
-    EXPECT_EQ(MendedWordOffences("grano", words.Named()), "") << "mended: take them off the known offences";
+    EXPECT_EQ(words.Faults(), "") << "texts not in the window's language";
 }
 
 // The names of the values page's list are shown whole in either language, the longer English

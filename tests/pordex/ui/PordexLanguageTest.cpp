@@ -6,9 +6,11 @@
 #include "common/ui/HilfeDlg.h"
 #include "common/ui/TypedNumberField.h"
 #include "pordex/BruchItem.h"
+#include "pordex/DefinitionValues.h"
 #include "pordex/PordexSession.h"
 #include "pordex/ui/DatenblattDlg.h"
 #include "pordex/ui/MainFrame.h"
+#include "pordex/ui/MaterialDefinitionDlg.h"
 #include "pordex/ui/NebenBruchDlg.h"
 #include "pordex/ui/NebenKornformDlg.h"
 #include "pordex/ui/NebenRcZusDlg.h"
@@ -23,6 +25,7 @@
 #include "tests/support/UiTestApp.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -211,6 +214,59 @@ TEST(PordexLanguage, DataSheetIsInTheUsersLanguage)
         for (const char* word : german)
             EXPECT_EQ(sheet.contains(QString::fromUtf8(word)), Language().IsGerman()) << word;
         frame.hide();
+    }
+}
+
+// The definition's pick lists show the program words of the stored lists in the window's
+// language; choosing one stores its German word, as other installations read it, and the
+// stored word shows again as chosen.
+TEST(PordexLanguage, PickListsShowProgramWordsInTheWindowsLanguage)
+{
+    UiTestApp app;
+    ShippedLanguage language("en");
+    TestFolder dir("pordex-picklists");
+    CopySampleData(dir.Path());
+    PordexSession session;
+    std::string caption, error;
+    ASSERT_TRUE(session.Load(dir.Path(), caption, error)) << error;
+    const struct
+    {
+        int combo;
+        int list;
+        const char* shown;
+        const char* stored;
+    } picks[] = {{1004, 0, "Railway ballast", "Gleisschotter"},
+                 {1005, 2, "Factory production control", "Werkseigene Produktionskontrolle"}};
+
+    DefinitionValues values = DefinitionValues::ForNew({2026, 12, 12});
+    values.designation = "Schotter";
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "choosing" : "reopened");
+        CMaterialDefinitionDlg definition(session.Specifications(), session.DataFolder());
+        definition.SetValues(values);
+        QTimer::singleShot(0, [&] {
+            // Checked apart, so that the dialog closes whatever fails.
+            const auto choose = [&] {
+                for (const auto& pick : picks) {
+                    auto* combo = qobject_cast<QComboBox*>(ControlIds::Find(&definition, pick.combo));
+                    ASSERT_NE(combo, nullptr);
+                    EXPECT_EQ(combo->findText(QString::fromStdString(pick.stored)), -1) << pick.stored;
+                    const int at = combo->findText(QString::fromUtf8(pick.shown));
+                    ASSERT_GE(at, 0) << pick.shown;
+                    if (round == 0)
+                        combo->setCurrentIndex(at);
+                    EXPECT_EQ(combo->currentIndex(), at) << pick.shown;
+                }
+            };
+            choose();
+            ButtonOf(&definition, IDOK)->click();
+            if (definition.isVisible())
+                definition.reject();
+        });
+        ASSERT_EQ(definition.DoModal(), IDOK);
+        values = definition.Values();
+        for (const auto& pick : picks)
+            EXPECT_EQ(values.spez[pick.list], pick.stored);
     }
 }
 

@@ -35,7 +35,6 @@
 #include "pordex/ui/WerteBearbeitenDlg.h"
 #include "OnModal.h"
 #include "tests/support/BuiltInProgramWords.h"
-#include "tests/support/KnownWordOffences.h"
 #include "tests/support/LanguageTestFolder.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/SampleData.h"
@@ -646,6 +645,5 @@ TEST(PordexWindow, ShippedEnglishFileCoversTheWindows)
     EXPECT_TRUE(faults.empty()) << faults;
     EXPECT_TRUE(letters.Faults().empty()) << "Alt letters shared:\n" << letters.Faults();
     EXPECT_TRUE(tabs.Faults().empty()) << "Tab order:\n" << tabs.Faults();
-    EXPECT_EQ(words.Faults(KnownWordOffences("pordex")), "") << "texts not in the window's language";
-    EXPECT_EQ(MendedWordOffences("pordex", words.Named()), "") << "mended: take them off the known offences";
+    EXPECT_EQ(words.Faults(), "") << "texts not in the window's language";
 }

@@ -4,7 +4,6 @@
 #include "SectionRecords.h"
 #include "tests/support/BuiltInProgramWords.h"
 #include "tests/support/GermanTextCheck.h"
-#include "tests/support/KnownWordOffences.h"
 #include "tests/support/LanguageTestFolder.h"
 #include "tests/support/ShownWordCheck.h"
 #include "trelmo/editors/ZusammRecycDBKGModel.h"
@@ -230,8 +229,7 @@ TEST(EnglishPages, EveryWordPrintedIsInThePagesLanguage)
                 words.Check(number + " " + where + how, text, german);
         }
     }
-    EXPECT_EQ(words.Faults(KnownWordOffences("trelmo pages")), "") << "texts not in the page's language";
-    EXPECT_EQ(MendedWordOffences("trelmo pages", words.Named()), "") << "mended: take them off the known offences";
+    EXPECT_EQ(words.Faults(), "") << "texts not in the page's language";
 }
 
 // The sizes and limits the railway-ballast pages write themselves (the chart's axis, the

@@ -16,7 +16,6 @@
 #include "common/ui/StatusSortierungDlg.h"
 #include "common/ui/VersionsUndSystemDatenDlg.h"
 #include "tests/support/BuiltInProgramWords.h"
-#include "tests/support/KnownWordOffences.h"
 #include "tests/support/LanguageTestFolder.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/MnemonicCheck.h"
@@ -125,11 +124,10 @@ protected:
             words.ProgramWord(name);
     }
 
-    // Every text the windows showed is in their language; the known offences aside.
+    // Every text the windows showed is in their language.
     static void ExpectWordsOfTheirLanguage(const ShownWordCheck& words, const std::string& name)
     {
-        EXPECT_EQ(words.Faults(KnownWordOffences(name)), "") << "texts not in the window's language";
-        EXPECT_EQ(MendedWordOffences(name, words.Named()), "") << "mended: take them off the known offences";
+        EXPECT_EQ(words.Faults(), "") << name << ": texts not in the window's language";
     }
 
     // Runs `pass` with the main window open, once in German and once in English; in English the

@@ -15,7 +15,6 @@
 #include "common/DefaultTextIds.h"
 #include "tests/support/BuiltInProgramWords.h"
 #include "tests/support/HangLimit.h"
-#include "tests/support/KnownWordOffences.h"
 #include "tests/support/LanguageTestFolder.h"
 #include "tests/support/PdfSheets.h"
 #include "tests/support/PdfText.h"
@@ -721,8 +720,7 @@ TEST(ZelkWindow, ShippedEnglishFileCoversTheWindows)
     EXPECT_TRUE(tabs.Faults().empty()) << "Tab order:\n" << tabs.Faults();
     EXPECT_GT(pages.TabWidgets(), 0);
     EXPECT_TRUE(pages.Faults().empty()) << "Pages by Ctrl+Tab:\n" << pages.Faults();
-    EXPECT_EQ(words.Faults(KnownWordOffences("zelk")), "") << "texts not in the window's language";
-    EXPECT_EQ(MendedWordOffences("zelk", words.Named()), "") << "mended: take them off the known offences";
+    EXPECT_EQ(words.Faults(), "") << "texts not in the window's language";
 }
 
 // A price still being typed is saved however the save is reached: Ctrl+S in the field, the menu
