@@ -24,7 +24,7 @@ public:
     explicit GermanTextCheck(const std::filesystem::path& languageFile)
     {
         for (const LanguageFileEntry& entry : ReadLanguageFileEntries(languageFile)) {
-            for (const std::string& part : Parts(Unescaped(entry.value)))
+            for (const std::string& part : Parts(entry.Text()))
                 (entry.German() ? m_germanDefaults : m_english).insert(part);
         }
     }
@@ -213,20 +213,6 @@ private:
         const std::size_t comma = part.find(", ");
         return comma != std::string::npos && m_dataPieces.count(part.substr(0, comma))
             && IsData(part.substr(comma + 2));
-    }
-
-    static std::string Unescaped(const std::string& value)
-    {
-        std::string out;
-        for (std::size_t i = 0; i < value.size(); ++i) {
-            if (value[i] == '\\' && i + 1 < value.size()) {
-                const char next = value[++i];
-                out += next == 'n' ? "\n" : next == 't' ? "\t" : next == 'r' ? "" : std::string(1, next);
-            } else {
-                out += value[i];
-            }
-        }
-        return out;
     }
 
     std::set<std::string> m_english;

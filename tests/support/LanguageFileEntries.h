@@ -1,7 +1,8 @@
 #pragma once
 
 // The entries of a language file as the tests read it: each "key=value" line of its sections,
-// decoded to UTF-8, with the value as it stands (escapes and parts left to the caller).
+// decoded to UTF-8, with the value as it stands (Text() reads its escapes; parts are left to the
+// caller).
 #include "common/platform/Cp1252.h"
 
 #include <filesystem>
@@ -16,6 +17,20 @@ struct LanguageFileEntry
     std::string key; // "IDS-6000" or "IDS-6000-de"
     std::string value;
     bool German() const { return key.size() > 3 && key.compare(key.size() - 3, 3, "-de") == 0; }
+    // The value with its escapes read: "\n" and "\t" as line break and tab, "\r" as nothing.
+    std::string Text() const
+    {
+        std::string out;
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            if (value[i] == '\\' && i + 1 < value.size()) {
+                const char next = value[++i];
+                out += next == 'n' ? "\n" : next == 't' ? "\t" : next == 'r' ? "" : std::string(1, next);
+            } else {
+                out += value[i];
+            }
+        }
+        return out;
+    }
 };
 
 inline std::vector<LanguageFileEntry> ReadLanguageFileEntries(const std::filesystem::path& languageFile)

@@ -27,9 +27,9 @@ public:
         for (const LanguageFileEntry& entry : ReadLanguageFileEntries(languageFile)) {
             Language& language = entry.German() ? m_german : m_english;
             if (entry.German())
-                m_germanOfKey[entry.key.substr(0, entry.key.size() - 3)] = Unescaped(entry.value);
+                m_germanOfKey[entry.key.substr(0, entry.key.size() - 3)] = entry.Text();
             // A window shows an entry without its access-key mark ("Do&n't save").
-            for (const std::string& part : Parts(Unescaped(entry.value))) {
+            for (const std::string& part : Parts(entry.Text())) {
                 for (const std::string& form : {part, WithoutMarks(part)}) {
                     language.entries.insert(form);
                     for (const std::string& word : Words(form))
@@ -360,20 +360,6 @@ private:
         if (first == std::string::npos)
             return {};
         return text.substr(first, text.find_last_not_of(' ') - first + 1);
-    }
-
-    static std::string Unescaped(const std::string& value)
-    {
-        std::string out;
-        for (std::size_t i = 0; i < value.size(); ++i) {
-            if (value[i] == '\\' && i + 1 < value.size()) {
-                const char next = value[++i];
-                out += next == 'n' ? "\n" : next == 't' ? "\t" : next == 'r' ? "" : std::string(1, next);
-            } else {
-                out += value[i];
-            }
-        }
-        return out;
     }
 
     Language m_english;
