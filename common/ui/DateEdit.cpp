@@ -204,6 +204,13 @@ QAbstractSpinBox::StepEnabled CDateEdit::stepEnabled() const
 
 void CDateEdit::keyPressEvent(QKeyEvent* event)
 {
+    // A key handed on to the text that the text does not take comes back here, as to any
+    // parent: it goes on up from here, never to the text again.
+    if (m_handingOn) {
+        m_cameBack = true;
+        event->accept();
+        return;
+    }
     const int key = event->key();
     // Return takes what was typed; a refused date keeps the dialog open, as a refused number.
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -220,14 +227,25 @@ void CDateEdit::keyPressEvent(QKeyEvent* event)
         if (!Typed() && edit->hasSelectedText() && edit->selectionStart() == 0 && !event->text().isEmpty()
             && event->text().at(0).isPrint())
             edit->selectAll();
-        QCoreApplication::sendEvent(edit, event);
+        HandOn(edit, event);
         return;
     }
     if (Typed() && MovesInText(event)) {
-        QCoreApplication::sendEvent(lineEdit(), event);
+        HandOn(lineEdit(), event);
         return;
     }
     QDateEdit::keyPressEvent(event);
+}
+
+void CDateEdit::HandOn(QWidget* text, QKeyEvent* event)
+{
+    m_handingOn = true;
+    m_cameBack = false;
+    QCoreApplication::sendEvent(text, event);
+    m_handingOn = false;
+    // Not taken by the text: the window's turn, as for a key this field does not know.
+    if (m_cameBack)
+        event->ignore();
 }
 
 void CDateEdit::focusInEvent(QFocusEvent* event)

@@ -39,4 +39,9 @@ private:
     bool Typed() const;
     QDate Read(const QString& text, bool* valid) const;
     void Refuse(const QString& typed, bool outOfRange);
+    // Gives the key to the field's text; one the text ignores goes on to the window.
+    void HandOn(QWidget* text, QKeyEvent* event);
+
+    bool m_handingOn = false;
+    bool m_cameBack = false;
 };

@@ -5,6 +5,7 @@
 #include "common/ui/QtTranslations.h"
 #include "common/ui/QtMessageBoxHandler.h"
 #include "common/ui/ReadOnlyLook.h"
+#include "common/ui/ContextMenuKey.h"
 #include "common/ui/TextInputGuard.h"
 #include "common/ui/VersionInfoReader.h"
 
@@ -15,6 +16,7 @@ CQaloQtApp::CQaloQtApp(int& argc, char** argv) : QApplication(argc, argv)
     UiContext::Install(this);
     ReadOnlyLook::Install();
     TextInputGuard::Install();
+    ContextMenuKey::Install();
 }
 
 CQaloQtApp::~CQaloQtApp()

@@ -5,6 +5,7 @@
 #include "common/ui/DialogTools.h"
 #include "common/ui/FocusChain.h"
 #include "common/ui/TextHelpersUi.h"
+#include "common/ui/ContextMenuKey.h"
 #include "common/ui/TextInputGuard.h"
 #include "common/ui/TranslateUi.h"
 #include "common/ui/TypedNumberField.h"
@@ -40,6 +41,7 @@ bool CqlDialog::OnInitDialog()
 {
     TranslateDialog(this, m_templateId, m_subId);
     TextInputGuard::GuardAll(this);
+    ContextMenuKey::Install();
     const UiContext& app = UiContext::Current();
     if (!m_alwaysEditable) {
         if (!app.TestPartEditable())

@@ -1,6 +1,7 @@
 #include "common/ui/QlFormView.h"
 
 #include "common/ui/DialogTools.h"
+#include "common/ui/ContextMenuKey.h"
 #include "common/ui/TextInputGuard.h"
 #include "common/ui/TranslateUi.h"
 #include "common/ui/UiContext.h"
@@ -21,6 +22,7 @@ void CqlFormView::OnInitialUpdate()
 {
     TranslateDialog(this, m_formId, 0);
     TextInputGuard::GuardAll(this);
+    ContextMenuKey::Install();
     DoDataExchange(true);
     if (!UiContext::Current().EditGranted())
         ApplyViewOnlyMode(this);

@@ -42,7 +42,7 @@ CQlGridCtrl::CQlGridCtrl(QWidget* parent) : QTableWidget(parent)
     m_clickEdit = new QTimer(this);
     m_clickEdit->setSingleShot(true);
     connect(m_clickEdit, &QTimer::timeout, this, [this] {
-        if (m_clicked.isValid() && m_clicked == currentIndex())
+        if (m_clicked.isValid() && m_clicked == currentIndex() && isVisible() && isEnabled())
             QTableWidget::edit(m_clicked, AllEditTriggers, nullptr);
     });
 
@@ -446,6 +446,27 @@ void CQlGridCtrl::EndEdit()
         return;
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+// The wait for a double click ends where the keyboard can no longer reach the table: an editor
+// opened then would take keys typed on another page or in another field.
+void CQlGridCtrl::hideEvent(QHideEvent* event)
+{
+    m_clickEdit->stop();
+    QTableWidget::hideEvent(event);
+}
+
+void CQlGridCtrl::focusOutEvent(QFocusEvent* event)
+{
+    m_clickEdit->stop();
+    QTableWidget::focusOutEvent(event);
+}
+
+void CQlGridCtrl::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange && !isEnabled())
+        m_clickEdit->stop();
+    QTableWidget::changeEvent(event);
 }
 
 void CQlGridCtrl::keyPressEvent(QKeyEvent* event)

@@ -73,6 +73,9 @@ QString TextInputRule::Fit(const QString& before, const QString& inserted, const
 {
     QString text = inserted;
     if (multiLine && MaxLines > 0) {
+        // A stored text may hold more lines than are stored again: nothing typed goes there.
+        if (before.count(u'\n') >= MaxLines)
+            return {};
         const qsizetype present = before.count(u'\n') + after.count(u'\n');
         const qsizetype room = std::max<qsizetype>(0, MaxLines - 1 - present);
         qsizetype seen = 0;

@@ -149,6 +149,10 @@ void CViewCommands::OnDeleteMarked()
         return;
     m_view->List()->setUpdatesEnabled(false);
     m_view->Records().Remove(rows);
+    // The list would make a neighbour of the deleted rows current, unmarked: a row the status
+    // bar does not name and commands do not use.
+    if (m_view->SelectedRows().empty())
+        m_view->List()->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     m_view->List()->setUpdatesEnabled(true);
     m_view->SaveAllRecords();
 }

@@ -66,6 +66,8 @@ TEST(TextInputRule, InsertionIsWhatTheFileStores)
         {"an emoji counts as one character", TextInputRule::RecordPart(80), false, QString(79, 'x'),
          QString::fromUtf8("\xF0\x9F\x98\x80"), "", "?"},
         {"lines: a seventh is not taken", printRemark, true, fiveLines, "\n6\n7", "", "\n6"},
+        {"lines: a stored seventh line takes nothing typed", printRemark, true, fiveLines + "\n6\n", "Zeile7", "", ""},
+        {"lines: the sixth of seven stored still takes text", printRemark, true, fiveLines + "\n", "6", "\n", "6"},
         {"lines: text after the cursor counts", printRemark, true, "1\n2\n3", "a\nb\nc", "\n4\n5", "a\nb"},
         {"each line keeps to its length", shortLines, true, "ab", "cdefg\nhijklmn", "z", "cde\nhijk"},
         // Read back, the record's break mark is a line break.
@@ -244,6 +246,15 @@ TEST(TextInputGuard, LimitedFieldsTakeNoMoreThanIsStored)
     EXPECT_EQ(dialog.plain->toPlainText(), QStringLiteral("1\n2\n3\n4\n5\n6"));
     Key(dialog.plain, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("x"));
     EXPECT_EQ(dialog.plain->toPlainText(), QStringLiteral("1\n2\n3\n4\n5\n6x"));
+
+    // A stored text of seven lines, the last empty, shows as stored; its seventh line takes
+    // nothing, since only six are stored again.
+    const QString storedSeven = QStringLiteral("1\n2\n3\n4\n5\n6\n");
+    dialog.plain->setPlainText(storedSeven);
+    Key(dialog.plain, Qt::Key_End, Qt::ControlModifier);
+    for (const QChar c : QStringLiteral("Zeile7"))
+        Key(dialog.plain, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    EXPECT_EQ(dialog.plain->toPlainText(), storedSeven);
 }
 
 TEST(TextInputGuard, NoDeletionLeavesTheBreakMark)

@@ -33,6 +33,7 @@
 #include "tests/support/LanguageTestFolder.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/SampleData.h"
+#include "tests/support/KeyTableCheck.h"
 #include "tests/support/MnemonicCheck.h"
 #include "tests/support/ShownTexts.h"
 #include "tests/support/PageKeysCheck.h"
@@ -498,6 +499,8 @@ TEST(GranoWindow, ShippedEnglishFileCoversTheWindows)
     ShownTextsCheck check(shipped);
     // Each window's Alt letters and Tab order, in both languages too.
     MnemonicCheck letters;
+    // Every key with every modifier on each kind of input, once a window.
+    KeyTableCheck keys;
     TabOrderCheck tabs;
     // Ctrl+Tab from every kind of input of each page.
     PageKeysCheck pages;
@@ -511,6 +514,8 @@ TEST(GranoWindow, ShippedEnglishFileCoversTheWindows)
     ShownWordCheck words(shipped);
     ShownWordsInWindows wordsShown(words);
     check.AlsoTake(wordsShown);
+    // Last: the keys move the keyboard, which the other checks read as the window opens.
+    check.AlsoTake(keys);
     AddBuiltInProgramWords(words);
     words.AllowData("K (Hazen)");
     for (const CVersuch& r : SampleRecords())
@@ -565,6 +570,8 @@ TEST(GranoWindow, ShippedEnglishFileCoversTheWindows)
     const std::string faults = check.Faults();
     EXPECT_TRUE(faults.empty()) << faults;
     EXPECT_TRUE(letters.Faults().empty()) << "Alt letters shared:\n" << letters.Faults();
+    EXPECT_GT(keys.Inputs(), 0);
+    EXPECT_TRUE(keys.Faults().empty()) << "Keys:\n" << keys.Faults();
     EXPECT_TRUE(tabs.Faults().empty()) << "Tab order:\n" << tabs.Faults();
     EXPECT_GT(pages.TabWidgets(), 0);
     EXPECT_TRUE(pages.Faults().empty()) << "Pages by Ctrl+Tab:\n" << pages.Faults();

@@ -38,6 +38,7 @@
 #include "tests/support/LanguageTestFolder.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/SampleData.h"
+#include "tests/support/KeyTableCheck.h"
 #include "tests/support/MnemonicCheck.h"
 #include "tests/support/ShownTexts.h"
 #include "tests/support/ShownWordsInWindows.h"
@@ -548,6 +549,8 @@ TEST(PordexWindow, ShippedEnglishFileCoversTheWindows)
     ShownTextsCheck check(shipped);
     // Each window's Alt letters and Tab order, in both languages too.
     MnemonicCheck letters;
+    // Every key with every modifier on each kind of input, once a window.
+    KeyTableCheck keys;
     TabOrderCheck tabs;
     check.AlsoTake(letters);
     check.AlsoTake(tabs);
@@ -557,6 +560,8 @@ TEST(PordexWindow, ShippedEnglishFileCoversTheWindows)
     ShownWordCheck words(shipped);
     ShownWordsInWindows wordsShown(words);
     check.AlsoTake(wordsShown);
+    // Last: the keys move the keyboard, which the other checks read as the window opens.
+    check.AlsoTake(keys);
     AddBuiltInProgramWords(words);
     // The requirement rows' names the program writes (a new row's, the railway ballast's).
     for (const StoredText* name : kRequirementNames)
@@ -644,6 +649,8 @@ TEST(PordexWindow, ShippedEnglishFileCoversTheWindows)
     const std::string faults = check.Faults();
     EXPECT_TRUE(faults.empty()) << faults;
     EXPECT_TRUE(letters.Faults().empty()) << "Alt letters shared:\n" << letters.Faults();
+    EXPECT_GT(keys.Inputs(), 0);
+    EXPECT_TRUE(keys.Faults().empty()) << "Keys:\n" << keys.Faults();
     EXPECT_TRUE(tabs.Faults().empty()) << "Tab order:\n" << tabs.Faults();
     EXPECT_EQ(words.Faults(), "") << "texts not in the window's language";
 }

@@ -18,6 +18,7 @@
 #include "tests/support/BuiltInProgramWords.h"
 #include "tests/support/LanguageTestFolder.h"
 #include "tests/support/RecordingMessageBox.h"
+#include "tests/support/KeyTableCheck.h"
 #include "tests/support/MnemonicCheck.h"
 #include "tests/support/PageKeysCheck.h"
 #include "tests/support/ShownTexts.h"
@@ -160,6 +161,8 @@ TEST_F(EnglishWindowsTest, MainWindowMenusAndDialogs)
     ShownTextsCheck check(Shipped());
     // Each window's Alt letters and Tab order, in both languages too.
     MnemonicCheck letters;
+    // Every key with every modifier on each kind of input, once a window.
+    KeyTableCheck keys;
     TabOrderCheck tabs;
     check.AlsoTake(letters);
     check.AlsoTake(tabs);
@@ -168,6 +171,8 @@ TEST_F(EnglishWindowsTest, MainWindowMenusAndDialogs)
     ShownWordCheck words(Shipped());
     ShownWordsInWindows wordsShown(words);
     check.AlsoTake(wordsShown);
+    // Last: the keys move the keyboard, which the other checks read as the window opens.
+    check.AlsoTake(keys);
     AllowSampleData(check, words);
     InBothLanguages([&](CMainFrame& frame) {
         if (!Language().IsGerman()) {
@@ -239,6 +244,8 @@ TEST_F(EnglishWindowsTest, MainWindowMenusAndDialogs)
     const std::string faults = check.Faults();
     EXPECT_TRUE(faults.empty()) << faults;
     EXPECT_TRUE(letters.Faults().empty()) << "Alt letters shared:\n" << letters.Faults();
+    EXPECT_GT(keys.Inputs(), 0);
+    EXPECT_TRUE(keys.Faults().empty()) << "Keys:\n" << keys.Faults();
     EXPECT_TRUE(tabs.Faults().empty()) << "Tab order:\n" << tabs.Faults();
     ExpectWordsOfTheirLanguage(words, "trelmo windows");
 }
@@ -270,6 +277,8 @@ TEST_F(EnglishWindowsTest, EveryTestPartEditor)
     ShownTextsCheck check(Shipped());
     // Each window's Alt letters and Tab order, in both languages too.
     MnemonicCheck letters;
+    // Every key with every modifier on each kind of input, once a window.
+    KeyTableCheck keys;
     TabOrderCheck tabs;
     // Ctrl+Tab from every kind of input of each page of the sheets.
     PageKeysCheck pages;
@@ -281,6 +290,8 @@ TEST_F(EnglishWindowsTest, EveryTestPartEditor)
     ShownWordCheck words(Shipped());
     ShownWordsInWindows wordsShown(words);
     check.AlsoTake(wordsShown);
+    // Last: the keys move the keyboard, which the other checks read as the window opens.
+    check.AlsoTake(keys);
     AllowSampleData(check, words);
     InBothLanguages([&](CMainFrame&) {
         CTestPartDispatch* dispatch = View().findChild<CTestPartDispatch*>();
@@ -297,6 +308,8 @@ TEST_F(EnglishWindowsTest, EveryTestPartEditor)
     const std::string faults = check.Faults();
     EXPECT_TRUE(faults.empty()) << faults;
     EXPECT_TRUE(letters.Faults().empty()) << "Alt letters shared:\n" << letters.Faults();
+    EXPECT_GT(keys.Inputs(), 0);
+    EXPECT_TRUE(keys.Faults().empty()) << "Keys:\n" << keys.Faults();
     EXPECT_TRUE(tabs.Faults().empty()) << "Tab order:\n" << tabs.Faults();
     EXPECT_GT(pages.TabWidgets(), 0);
     EXPECT_TRUE(pages.Faults().empty()) << "Pages by Ctrl+Tab:\n" << pages.Faults();

@@ -19,8 +19,10 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -93,6 +95,9 @@ TEST_F(ViewCommandsUiTest, DeleteAsksWithTheCountAndOnlyYesDeletesAndSaves)
     m_messages.Script({MsgResult::Yes});
     Click(CForm1View::IdDelete);
     EXPECT_EQ(Model().rowCount(), 43);
+    // Nothing is marked after the deletion, so no row is current for Return to act on.
+    EXPECT_TRUE(View().SelectedRows().empty());
+    EXPECT_FALSE(View().List()->currentIndex().isValid());
     std::vector<CVersuch> records;
     ASSERT_TRUE(LoadTestDatabase(records, m_data));
     EXPECT_EQ(records.size(), 43u);
@@ -149,6 +154,33 @@ TEST_F(ViewCommandsUiTest, DuplicateStandsAboveItsSourceSelectedAndUnsaved)
     EXPECT_EQ(NumberAt(8), source);
     EXPECT_EQ(View().SelectedRows(), std::vector<int>{7});
     EXPECT_EQ(TestFolder::Get(m_data / "data.db"), stored);
+}
+
+// Shift+F10 opens the list's context menu on the current row, as the Menu key does; its
+// "Duplizieren" duplicates that row.
+TEST_F(ViewCommandsUiTest, ShiftF10OpensTheRecordListsContextMenu)
+{
+    Open();
+    Select({7}, 7);
+    const std::string source = NumberAt(7);
+    QApplication::setActiveWindow(View().window());
+    View().List()->setFocus(Qt::OtherFocusReason);
+    Settle();
+    ASSERT_EQ(QApplication::focusWidget(), View().List());
+    QTest::keyClick(View().List(), Qt::Key_F10, Qt::ShiftModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "Shift+F10 opened no menu";
+    QAction* duplicate = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text().remove(QLatin1Char('&')) == QStringLiteral("Duplizieren"))
+            duplicate = action;
+    ASSERT_NE(duplicate, nullptr);
+    AnswerNextDialog<CDublizierenDlg>(CDublizierenDlg::kNumberId, QStringLiteral("0901"));
+    menu->close();
+    duplicate->trigger();
+    Settle();
+    EXPECT_EQ(NumberAt(7), "12-3-0901");
+    EXPECT_EQ(NumberAt(8), source);
 }
 
 TEST_F(ViewCommandsUiTest, ViewOnlyProgramKeepsRecordCommandsDisabled)

@@ -20,6 +20,7 @@
 #include "tests/support/PdfText.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/SampleData.h"
+#include "tests/support/KeyTableCheck.h"
 #include "tests/support/MnemonicCheck.h"
 #include "tests/support/ShownTexts.h"
 #include "tests/support/PageKeysCheck.h"
@@ -629,6 +630,8 @@ TEST(ZelkWindow, ShippedEnglishFileCoversTheWindows)
     ShownTextsCheck check(shipped);
     // Each window's Alt letters and Tab order, in both languages too.
     MnemonicCheck letters;
+    // Every key with every modifier on each kind of input, once a window.
+    KeyTableCheck keys;
     TabOrderCheck tabs;
     // Ctrl+Tab from every kind of input of each page.
     PageKeysCheck pages;
@@ -642,6 +645,8 @@ TEST(ZelkWindow, ShippedEnglishFileCoversTheWindows)
     ShownWordCheck words(shipped);
     ShownWordsInWindows wordsShown(words);
     check.AlsoTake(wordsShown);
+    // Last: the keys move the keyboard, which the other checks read as the window opens.
+    check.AlsoTake(keys);
     AddBuiltInProgramWords(words);
     words.AllowData(Cp1252ToUtf8(MixFile()) + "|Brechkornturm|Letter / ANSI A|Legal|1-10|11-20");
     // The names of the coefficients of curvature and permeability.
@@ -717,6 +722,8 @@ TEST(ZelkWindow, ShippedEnglishFileCoversTheWindows)
     const std::string faults = check.Faults();
     EXPECT_TRUE(faults.empty()) << faults;
     EXPECT_TRUE(letters.Faults().empty()) << "Alt letters shared:\n" << letters.Faults();
+    EXPECT_GT(keys.Inputs(), 0);
+    EXPECT_TRUE(keys.Faults().empty()) << "Keys:\n" << keys.Faults();
     EXPECT_TRUE(tabs.Faults().empty()) << "Tab order:\n" << tabs.Faults();
     EXPECT_GT(pages.TabWidgets(), 0);
     EXPECT_TRUE(pages.Faults().empty()) << "Pages by Ctrl+Tab:\n" << pages.Faults();
