@@ -6,6 +6,7 @@
 #include "common/ui/QtMessageBoxHandler.h"
 #include "common/ui/ReadOnlyLook.h"
 #include "common/ui/ContextMenuKey.h"
+#include "common/ui/MnemonicLetters.h"
 #include "common/ui/TextInputGuard.h"
 #include "common/ui/VersionInfoReader.h"
 
@@ -17,6 +18,7 @@ CQaloQtApp::CQaloQtApp(int& argc, char** argv) : QApplication(argc, argv)
     ReadOnlyLook::Install();
     TextInputGuard::Install();
     ContextMenuKey::Install();
+    MnemonicLetters::Install();
 }
 
 CQaloQtApp::~CQaloQtApp()

@@ -6,6 +6,7 @@
 #include "common/ui/FocusChain.h"
 #include "common/ui/TextHelpersUi.h"
 #include "common/ui/ContextMenuKey.h"
+#include "common/ui/MnemonicLetters.h"
 #include "common/ui/TextInputGuard.h"
 #include "common/ui/TranslateUi.h"
 #include "common/ui/TypedNumberField.h"
@@ -42,6 +43,7 @@ bool CqlDialog::OnInitDialog()
     TranslateDialog(this, m_templateId, m_subId);
     TextInputGuard::GuardAll(this);
     ContextMenuKey::Install();
+    MnemonicLetters::Install();
     const UiContext& app = UiContext::Current();
     if (!m_alwaysEditable) {
         if (!app.TestPartEditable())

@@ -2,6 +2,7 @@
 
 #include "common/ui/DialogTools.h"
 #include "common/ui/ContextMenuKey.h"
+#include "common/ui/MnemonicLetters.h"
 #include "common/ui/TextInputGuard.h"
 #include "common/ui/TranslateUi.h"
 #include "common/ui/UiContext.h"
@@ -23,6 +24,7 @@ void CqlFormView::OnInitialUpdate()
     TranslateDialog(this, m_formId, 0);
     TextInputGuard::GuardAll(this);
     ContextMenuKey::Install();
+    MnemonicLetters::Install();
     DoDataExchange(true);
     if (!UiContext::Current().EditGranted())
         ApplyViewOnlyMode(this);

@@ -7,6 +7,7 @@
 #include "common/ui/CommandIds.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
+#include "common/ui/MnemonicLetters.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -157,6 +158,8 @@ void LookupMenuText(QAction* item, int number, bool byPosition)
 
 void TranslateDialog(QWidget* window, int dialogId, int subId)
 {
+    // Once its texts are in place, in either language, its check boxes and options get letters.
+    MnemonicLetters::Install();
     if (!window || Language().IsGerman() || dialogId < kFirstDialogId)
         return;
     if (!OpenLanguageFile())

@@ -3,8 +3,8 @@
 // Alt and a letter must reach one thing: in a window, the menu bar's titles and the buttons,
 // check boxes, tabs, group boxes and labelled fields it shows together; in a menu, its items.
 // Lists each letter that two of them share, in the language of the moment, and each command
-// that Alt cannot reach at all: a menu bar title, a menu item or a button that shows a word
-// but marks no letter. A button of one sign or of signs only ("?", "<", "X", "...") needs none,
+// that Alt cannot reach at all: a menu bar title, a menu item, a button, a check box or an
+// option button that shows a word but marks no letter. A button of one sign or of signs only ("?", "<", "X", "...") needs none,
 // nor do a dialog's OK, Cancel and default button, which Return and Escape press, nor a
 // button whose label's letter reaches it (rows of buttons of one word).
 #include "common/LanguageGlobals.h"
@@ -14,6 +14,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -128,6 +130,7 @@ private:
                     Add(marks, action->text());
                     NeedLetter(where + " menu bar", action->text());
                 }
+        std::vector<QString> choices;
         std::set<const QWidget*> labelled;
         for (const QLabel* label : window->findChildren<QLabel*>())
             if (label->isVisible() && label->buddy() && !Letter(label->text()).isNull())
@@ -137,7 +140,9 @@ private:
                 continue;
             if (const auto* button = qobject_cast<QAbstractButton*>(w)) {
                 Add(marks, button->text());
-                if (IsCommandButton(button) && !labelled.count(button))
+                if (IsChoice(button))
+                    choices.push_back(button->text());
+                else if (IsCommandButton(button) && !labelled.count(button))
                     NeedLetter(where, button->text());
             } else if (const auto* group = qobject_cast<QGroupBox*>(w))
                 Add(marks, group->title());
@@ -148,7 +153,20 @@ private:
                     if (tabs->isTabVisible(t))
                         Add(marks, tabs->tabText(t));
         }
+        // A check box or option whose every letter another control marks has none left (seven
+        // options "E I-O" ... "E III-OF" spell four letters): Tab and the arrows reach it.
+        for (const QString& text : choices) {
+            const bool letterLeft = std::any_of(text.begin(), text.end(),
+                                                [&](QChar c) { return c.isLetter() && !marks.count(c.toLower()); });
+            if (letterLeft)
+                NeedLetter(where, text);
+        }
         Report(where, marks);
+    }
+
+    static bool IsChoice(const QAbstractButton* button)
+    {
+        return qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button);
     }
 
     void Report(const std::string& where, const Marks& marks)

@@ -194,3 +194,17 @@ void CMaterialListCtrl::SelectRow(int row)
     const QModelIndex index = m_model->index(row, 0);
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
+
+void CMaterialListCtrl::focusInEvent(QFocusEvent* event)
+{
+    // Entered with nothing chosen, the base shows its first row as current without choosing
+    // it; what the list shows as current is what OK takes, so that row is chosen, or, when it
+    // is a caption, none is shown.
+    QTreeView::focusInEvent(event);
+    if (!selectionModel()->selectedRows().isEmpty() || !currentIndex().isValid())
+        return;
+    if (RecordAt(currentIndex().row()))
+        SelectRow(currentIndex().row());
+    else
+        selectionModel()->clearCurrentIndex();
+}

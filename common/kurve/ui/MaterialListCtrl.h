@@ -73,6 +73,9 @@ public:
     // ascending when it became 100, descending when it became 0.
     static std::array<int, 10>& SortToggles();
 
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
     void SelectRow(int row);
 

@@ -228,3 +228,29 @@ TEST_F(CommandDialogsTest, HelpWindowShowsTheTopicsFileAndStaysEmptyWithoutOne)
     Language().LanguageCode = savedCode;
     EXPECT_TRUE(m_messages.Calls().empty());
 }
+
+// Tab into the material list with nothing chosen: the row the list shows as current is the one
+// chosen, so Return takes it instead of asking for a material.
+TEST_F(CommandDialogsTest, NewTestDialogChoosesTheRowTabShowsAsCurrent)
+{
+    CVersuch record;
+    CNeuDlg dialog(record, DataFolder());
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    auto* number = qobject_cast<QLineEdit*>(ControlIds::Find(&dialog, CNeuDlg::kNumberId));
+    ASSERT_NE(number, nullptr);
+    number->setText(QStringLiteral("12-3-0817"));
+    CMaterialListCtrl* list = dialog.DefinedList();
+    ASSERT_EQ(list->GetSelectedRecord(), nullptr);
+    list->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(list->currentIndex().isValid()) << "the list shows no current row after Tab";
+    const MaterialRecord* shown = list->RecordAt(list->currentIndex().row());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(list->GetSelectedRecord(), shown);
+    m_messages.Clear();
+    qobject_cast<QAbstractButton*>(ControlIds::Find(&dialog, IDOK))->click();
+    EXPECT_TRUE(m_messages.Calls().empty()) << m_messages.Calls()[0].text;
+    EXPECT_EQ(dialog.result(), IDOK);
+    EXPECT_EQ(record.GetFieldPart(Fld::MaterialLine, 0).find("SDM;;" + shown->GetValue("BEZEICHNUNG") + ";"), 0u);
+}
