@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -574,6 +575,46 @@ TEST_F(DerivedTextsAtStart, ARecordWithoutItsBasicDataIsNamedByItsKeptTestNumber
             // Page A's test kind is the material's, which the record kept.
             const bool pageX = PageLettersOf(record).find('X') != std::string::npos;
             EXPECT_EQ(inspectionKind(record), pageX ? "Prüfart: | " : inspectionKind(before.at(number)));
+        }
+    }
+}
+
+// The ballast notes rebuilt for a lost line 18 follow the grading's evaluated rows: an
+// undersize share between 0.5 and 1 % of a dry sieving sets the undersize note; rows that are
+// not the material's (another definition's, or cut short) rebuild neither note.
+TEST_F(DerivedTextsAtStart, TheBallastNotesOfALostLineFollowTheEvaluatedRows)
+{
+    const std::string number = "12-3-25034";
+    const std::string id = IdOf(m_before, number);
+    struct Case
+    {
+        const char* name;
+        const char* row;     // the 0.5 mm row as evaluated
+        const char* rebuilt; // field 18 parts 9 and 10
+    };
+    const Case cases[] = {
+        {"0.8 % undersize", "{Unterkorn (GS): @0.5@0.8@<= 1.0@2@}", "0|1"},
+        {"0.2 % undersize", "{Unterkorn (GS): @0.5@0.2@<= 1.0@2@}", "0|0"},
+        {"a row of another definition", "{Unterkorn (GS): @0.25@0.8@<= 1.0@2@}", "|"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string store = m_store;
+        const size_t record = store.find("\r\n00~" + id + "\r\n");
+        const size_t row = store.find("{Unterkorn (GS): @0.5@0.2@<= 1.0@2@}", record);
+        ASSERT_NE(row, std::string::npos);
+        store.replace(row, std::strlen("{Unterkorn (GS): @0.5@0.2@<= 1.0@2@}"), c.row);
+        ShellTestFolder folder;
+        fs::copy(m_folder.Path(), folder.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        ShellTestFolder::Put(folder / "data.db", WithoutLine(store, id, Fld::MaterialTexts));
+        RecordingMessageBox boxes;
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE("start " + std::to_string(start));
+            const CVersuch record = Held(folder.Path(), {number}).at(number);
+            EXPECT_EQ(record.GetFieldPart(Fld::MaterialTexts, Marks::BallastTolerance) + "|"
+                          + record.GetFieldPart(Fld::MaterialTexts, Marks::Undersize),
+                      c.rebuilt);
+            EXPECT_EQ(record.GetFieldPart(Fld::MaterialTexts, Marks::SieveMass), "4010.5");
         }
     }
 }
