@@ -59,8 +59,23 @@ StatAuswertung::StatAuswertung(int sieveCount)
 {
     m_counters.emplace_back(StatZaehler::Conformity, 5);
     m_counters.emplace_back(StatZaehler::Sieve, 0);
-    for (int k = 0; k < 6; ++k)
+    // One counter for each secondary field up to the last that shows a limit; only the fields
+    // that show one count.
+    for (int k = 0; k < kCountedFields; ++k)
         m_counters.emplace_back(StatZaehler::Secondary, k);
+}
+
+bool StatAuswertung::ShowsLimit(int field)
+{
+    // A railway line's limits stand in its first seven fields, another line's in the fields of
+    // its nine limited tests (GetSollSecondaryValues).
+    if (field >= 0 && field < kRailwayFlags)
+        return true;
+    for (int flag = 0; flag < kOtherFlags; ++flag) {
+        if (field == StatTabelle::SecondaryField(flag))
+            return true;
+    }
+    return false;
 }
 
 void StatAuswertung::Add(const std::string& testLine)
@@ -84,7 +99,10 @@ std::string StatAuswertung::CountsText() const
     std::string text =
         "{X" + std::to_string(m_counters[0].Counted()) + ";" + std::to_string(m_counters[1].Counted()) + "}{";
     for (std::size_t k = 2; k < m_counters.size(); ++k)
-        text += (m_counters[k].Counted() ? std::to_string(m_counters[k].Counted()) : std::string()) + ";";
+        text +=
+            (m_counters[k].Counted() && ShowsLimit(static_cast<int>(k - 2)) ? std::to_string(m_counters[k].Counted())
+                                                                            : std::string())
+            + ";";
     return text + "}";
 }
 
@@ -92,7 +110,7 @@ std::string StatAuswertung::OkText() const
 {
     std::string text = "{X" + m_counters[0].OkText() + ";" + m_counters[1].OkText() + "}{";
     for (std::size_t k = 2; k < m_counters.size(); ++k)
-        text += m_counters[k].OkText() + ";";
+        text += (ShowsLimit(static_cast<int>(k - 2)) ? m_counters[k].OkText() : std::string()) + ";";
     return text + "}";
 }
 
@@ -100,7 +118,7 @@ std::string StatAuswertung::PercentText() const
 {
     std::string text = "{X" + m_counters[0].PercentText() + ";" + m_counters[1].PercentText() + "}{";
     for (std::size_t k = 2; k < m_counters.size(); ++k)
-        text += m_counters[k].PercentText() + ";";
+        text += (ShowsLimit(static_cast<int>(k - 2)) ? m_counters[k].PercentText() : std::string()) + ";";
     return text + "}";
 }
 

@@ -38,6 +38,10 @@ private:
     static constexpr int kOtherFlags = 9;
     static constexpr int kOtherColumns = 13; // the secondary group of a non-railway test line
     static constexpr int kCrushedRoundedFlag = 4;
+    // The count rows hold the secondary fields up to the last one that shows a limit.
+    static constexpr int kCountedFields = 12;
+    // Whether a column of the secondary group shows a limit, railway or not: only those count.
+    static bool ShowsLimit(int field);
     std::vector<StatZaehler> m_counters;
     std::vector<std::vector<double>> m_sieves;
     std::vector<std::vector<double>> m_secondary;

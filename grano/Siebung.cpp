@@ -262,12 +262,17 @@ void CSiebung::ComputeWet()
     PctTotalText = Fixed(t, m_pctDecimals);
 
     // What went missing between M2 and the masses weighed (S + p) lay on no sieve: it passed
-    // them all, so the passings count it with the pan, and each sieve passes 100 less what it
-    // and the sieves above it retained. The pan's own shown share stays the fines.
+    // them all, so each sieve passes 100 less what it and the sieves above it retained, taken
+    // unrounded: the rounded fines plus the loss could cross a rounding edge (3.04 shown as
+    // 3.1). The pan's own shown share stays the fines.
     const double m2 = Parse(DryMassAfterText);
     const double washLoss = m2 > 0.0001 ? m2 - entered : 0.0;
-    if (washLoss > 0)
-        share[n - 1] += washLoss * 100.0 / m1;
+    if (washLoss > 0.000001) {
+        double above = 0.0;
+        for (std::size_t i = 0; i + 1 < n; ++i)
+            above += share[i];
+        share[n - 1] = 100.0 - above;
+    }
 
     // Bottom up: each sieve passes what lies below it.
     double p = 0.0;

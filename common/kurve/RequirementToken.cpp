@@ -38,6 +38,21 @@ int RangeDash(const std::string& limit)
 
 } // namespace
 
+bool IsInvertedRange(const std::string& token)
+{
+    const std::string limit = CStringTool::GetField(NormalisedToken(token), '_', 0);
+    const int dash = RangeDash(limit);
+    if (dash < 0)
+        return false;
+    double lo = 0.0;
+    double hi = 0.0;
+    if (!ReadNumber(limit.substr(0, dash), lo))
+        lo = 0.0;
+    if (!ReadNumber(limit.substr(dash + 1), hi))
+        hi = 0.0;
+    return lo > hi;
+}
+
 int EvaluateRequirement(const std::string& token, const std::string& measured)
 {
     if (token.empty() || measured.empty())

@@ -26,6 +26,8 @@ bool StatesLimit(const std::string& token);
 
 // EvaluateRequirement(...) == RequirementMet.
 bool IsRequirementMet(const std::string& token, const std::string& measured);
+// A range whose lower bound lies above its upper one ("30-"): never met, and told when judged.
+bool IsInvertedRange(const std::string& token);
 
 // The entries of a secondary-test list ("[KEY|...][KEY|...]") in order, without their
 // brackets, up to the first empty one.

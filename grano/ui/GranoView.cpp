@@ -163,7 +163,7 @@ bool CGranoView::OnInitialUpdate(std::string& message)
 std::string CGranoView::FrameTitle() const
 {
     const CVersuch& r = m_session.Record();
-    return TranslatedText(7213, "Prüfnummer") + ": " + r.GetFieldPart(Fld::Basic, Basic::TestNumber) + "     "
+    return TranslatedText(7213, "Prüfnummer") + ": " + std::string(r.KnownTestNumber()) + "     "
         + TranslatedText(7214, "Material") + ": "
         + ShownBuiltInMaterialText(r.GetFieldPart(Fld::MaterialTexts, Marks::Designation));
 }

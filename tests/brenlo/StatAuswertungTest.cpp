@@ -75,19 +75,33 @@ TEST(StatAuswertungTest, CountsOfConformingTests)
     a.Add("{2;d;s;n;m;0; }{12;55_*;95;}{35_*;;;;;;}");
     a.Add("{3;d;s;n;m;; }{;;;}{_#;;;;;;}");
     a.Add("{4;d;s;n;m;1; }");
-    EXPECT_EQ(a.CountsText(), "{X4;2}{3;1;;;;;}");
-    EXPECT_EQ(a.OkText(), "{X2;1}{1;1;;;;;}");
-    EXPECT_EQ(a.PercentText(), "{X50;50}{33;100;;;;;}");
+    EXPECT_EQ(a.CountsText(), "{X4;2}{3;1;;;;;;;;;;;}");
+    EXPECT_EQ(a.OkText(), "{X2;1}{1;1;;;;;;;;;;;}");
+    EXPECT_EQ(a.PercentText(), "{X50;50}{33;100;;;;;;;;;;;}");
     // Three sieve columns with two values each: too few for a quantile.
     EXPECT_EQ(a.QuantileText(10), "{;;;}{;;;;;}");
+}
+
+// Every column that shows a limit is counted: the long grains (field 8), the organic matter
+// (6, a railway line's environment) and the particle density (11); a column without a limit
+// (7) is not, whatever it holds.
+TEST(StatAuswertungTest, EveryColumnThatShowsALimitIsCounted)
+{
+    StatAuswertung a(0);
+    a.Add("{1;d;s;n;m;1; }{}{;;;;;;1;x;1.2;;;2.65;}");
+    a.Add("{2;d;s;n;m;1; }{}{;;;;;;;x;4.0_*;;;;}");
+    a.Add("{3;d;s;n;m;1; }{}{;;;;;;;x;;;;2.70_#;}");
+    EXPECT_EQ(a.CountsText(), "{X3;0}{;;;;;;1;;2;;;2;}");
+    EXPECT_EQ(a.OkText(), "{X3;}{;;;;;;1;;1;;;1;}");
+    EXPECT_EQ(a.PercentText(), "{X100;}{;;;;;;100;;50;;;50;}");
 }
 
 TEST(StatAuswertungTest, NoTestsGiveEmptyCounts)
 {
     StatAuswertung a(0);
-    EXPECT_EQ(a.CountsText(), "{X0;0}{;;;;;;}");
-    EXPECT_EQ(a.OkText(), "{X;}{;;;;;;}");
-    EXPECT_EQ(a.PercentText(), "{X;}{;;;;;;}");
+    EXPECT_EQ(a.CountsText(), "{X0;0}{;;;;;;;;;;;;}");
+    EXPECT_EQ(a.OkText(), "{X;}{;;;;;;;;;;;;}");
+    EXPECT_EQ(a.PercentText(), "{X;}{;;;;;;;;;;;;}");
     EXPECT_EQ(a.QuantileText(5), "{}{;;;;;}");
 }
 

@@ -186,7 +186,7 @@ TEST(StatListingTest, HeadsRepeatEveryTwentyFiveTests)
     EXPECT_EQ(kinds[38], "TEXT:");
     EXPECT_EQ(kinds[39], "HORIZ_LINIE:");
     // No statistics rows outside material statistics, but the counts are worked out.
-    EXPECT_EQ(s.Value("S_PRUEFN"), "{X26;26}{;;;;;;}");
+    EXPECT_EQ(s.Value("S_PRUEFN"), "{X26;26}{;;;;;;;;;;;;}");
     EXPECT_EQ(s.Value("S_QUANTIL05"), "{50.0;90.0;}{;;;;;}");
 }
 
@@ -222,7 +222,7 @@ TEST(StatListingTest, StatisticsRowsOfAMaterialStatistic)
                 labels.push_back(line.substr(10, line.find('|') - 10));
         EXPECT_EQ(labels, c.labels) << c.share << c.railway;
         // A computed row replaces the file's value.
-        EXPECT_EQ(s.Value("S_PRUEFN"), "{X0;0}{;;;;;;}");
+        EXPECT_EQ(s.Value("S_PRUEFN"), "{X0;0}{;;;;;;;;;;;;}");
     }
 }
 

@@ -280,3 +280,40 @@ TEST(SiebungTest, WashedPassingsCountTheWashingLossAsPassingEverySieve)
         EXPECT_EQ(sieving.GetCell(CSiebung::Pct2Column, 4), *c.fines ? c.fines : "0.50");
     }
 }
+
+TEST(SiebungTest, WashedPassingsStartFromTheUnroundedSharesAtAFinesRoundingEdge)
+{
+    // M1 1000 g. The pan's running value is 100 less the unrounded shares above it; the rounded
+    // fines plus the loss would move the finest sieve across a rounding edge.
+    struct Case
+    {
+        const char* name;
+        const char* masses;
+        const char* m2;
+        const char* fines; // as the page rounds (M1 - M2 + p) / M1
+        const char* passings;
+        const char* pctTotal;
+    };
+    const Case cases[] = {
+        {"loss of 0.8 g, fines 2.96: 96.96 retained pass 3.04", "0;100;200;300;200;119.6;50;0.8", "971.2", "3.0",
+         "100.0;90.0;70.0;40.0;20.0;8.0;3.0;0.0", "100.0"},
+        {"loss of 0.3 g, fines 3.14: 96.83 retained pass 3.17", "0;100;200;300;200;118.3;50;1.4", "970.0", "3.1",
+         "100.0;90.0;70.0;40.0;20.0;8.2;3.2;0.0", "99.9"},
+        {"no loss, fines 3.04", "0;100;200;300;200;119.6;50;0.8", "970.4", "3.0",
+         "100.0;90.0;70.0;40.0;20.0;8.0;3.0;0.0", "100.0"},
+        {"more weighed than M2: the fines stand", "0;100;200;300;200;119.6;50;0.8", "970.0", "3.1",
+         "100.0;90.1;70.1;40.1;20.1;8.1;3.1;0.0", "100.1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSiebung sieving;
+        sieving.SetPrecision(8, 1, 1, 1);
+        sieving.SetWetInput("4;2;1;0.5;0.25;0.125;0.063", c.masses, "1000.0", "0.1", c.fines, c.m2);
+        const Lists l = Results(sieving);
+        EXPECT_EQ(sieving.PassingList, c.passings);
+        EXPECT_EQ(l.passingValues, c.passings);
+        EXPECT_EQ(sieving.GetCell(CSiebung::PctColumn, 7), c.fines);
+        EXPECT_EQ(sieving.GetCell(CSiebung::Pct2Column, 7), c.fines);
+        EXPECT_EQ(l.pctTotal, c.pctTotal);
+    }
+}

@@ -144,7 +144,7 @@ std::string AlkaliModel::ClassText(int number, bool withFlint)
 
 void AlkaliModel::Load(const CVersuch& record)
 {
-    TestNumber = record.GetFieldPart(Fld::Basic, Basic::TestNumber);
+    TestNumber = std::string(record.KnownTestNumber());
     SetRequirementEntry(record.FindSecondaryTestEntry(Key()));
     SetMapText(std::string(record.GetField(Fld::Alkali)));
     SetGrainClassMasses(record.GetFieldPart(Fld::SievingResults, 0));

@@ -15,7 +15,7 @@ BallastShareModel::BallastShareModel(std::string key, int field) : EditorModel(s
 
 void BallastShareModel::Load(const CVersuch& record)
 {
-    TestNumber = record.GetFieldPart(Fld::Basic, Basic::TestNumber);
+    TestNumber = std::string(record.KnownTestNumber());
     // The requirement comes from the material every time; the stored token is not read.
     RequirementText = MaterialRequirement(record, Key());
     m_stored = std::string(record.GetField(m_field));

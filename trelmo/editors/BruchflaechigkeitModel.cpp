@@ -63,7 +63,7 @@ void BruchflaechigkeitModel::SetRequirementEntry(const std::string& entry)
 
 void BruchflaechigkeitModel::Load(const CVersuch& record)
 {
-    TestNumber = record.GetFieldPart(Fld::Basic, Basic::TestNumber);
+    TestNumber = std::string(record.KnownTestNumber());
     SetRequirementEntry(record.FindSecondaryTestEntry(Key()));
     const std::string field(record.GetField(Fld::Crushed));
     if (field.empty()) {

@@ -14,7 +14,7 @@ FliesskoeffizientModel::FliesskoeffizientModel() : EditorModel("VA_FLIESSK") { }
 
 void FliesskoeffizientModel::Load(const CVersuch& record)
 {
-    TestNumber = record.GetFieldPart(Fld::Basic, Basic::TestNumber);
+    TestNumber = std::string(record.KnownTestNumber());
     if (record.GetField(Fld::FlowOrCrystal).empty()) {
         RequirementText = MaterialRequirement(record, Key());
         return;

@@ -19,7 +19,7 @@ KornformModel::KornformModel() : EditorModel("VA_GS_KORNFORM") { }
 
 void KornformModel::Load(const CVersuch& record)
 {
-    TestNumber = record.GetFieldPart(Fld::Basic, Basic::TestNumber);
+    TestNumber = std::string(record.KnownTestNumber());
     RequirementSet requirements;
     requirements.Set(std::string(record.GetField(Fld::MaterialLine)),
                      std::string(record.GetField(Fld::MaterialRecord)));

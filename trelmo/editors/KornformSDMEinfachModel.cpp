@@ -14,7 +14,7 @@ KornformSDMEinfachModel::KornformSDMEinfachModel() : EditorModel("VA_KORNF") { }
 
 void KornformSDMEinfachModel::Load(const CVersuch& record)
 {
-    TestNumber = record.GetFieldPart(Fld::Basic, Basic::TestNumber);
+    TestNumber = std::string(record.KnownTestNumber());
     const std::string entry = record.FindSecondaryTestEntry(Key());
     HasEntry = !entry.empty();
     const std::string limit = PartList(entry).Get(1);

@@ -47,7 +47,7 @@ KornformSDMModel::KornformSDMModel() : EditorModel("VA_KORNF") { }
 
 void KornformSDMModel::Load(const CVersuch& record)
 {
-    TestNumber = record.GetFieldPart(Fld::Basic, Basic::TestNumber);
+    TestNumber = std::string(record.KnownTestNumber());
     const PartList entry(record.FindSecondaryTestEntry(Key()));
     Limit = entry.Get(1);
     const PartList sizes(record.GetFieldPart(Fld::GradingResults, Grading::SieveLabels), ';');

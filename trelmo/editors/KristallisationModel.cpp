@@ -26,7 +26,7 @@ KristallisationModel::KristallisationModel() : EditorModel("VA_GS_KRISTALL") { }
 
 void KristallisationModel::Load(const CVersuch& record)
 {
-    TestNumber = record.GetFieldPart(Fld::Basic, Basic::TestNumber);
+    TestNumber = std::string(record.KnownTestNumber());
     const PartList parts{std::string(record.GetField(Fld::FlowOrCrystal))};
     const std::string& index = parts.Get(CrystalPart::SaltIndex);
     SaltIndex = index.empty() ? -1 : std::atoi(index.c_str());

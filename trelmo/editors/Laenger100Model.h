@@ -23,4 +23,11 @@ public:
     std::string Caption() const override;
 
     std::string ValueString() const;
+    // A stored share whose sample mass is gone, with the mass as loaded: it is shown and kept
+    // as stored, since nothing can be computed again.
+    bool KeepsStoredResult() const;
+
+private:
+    std::string m_loadedMass;
+    std::string m_stored; // field 16 as loaded
 };

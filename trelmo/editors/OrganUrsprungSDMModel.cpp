@@ -17,7 +17,7 @@ OrganUrsprungSDMModel::OrganUrsprungSDMModel() : EditorModel("VA_ORGAN") { }
 
 void OrganUrsprungSDMModel::Load(const CVersuch& record)
 {
-    TestNumber = record.GetFieldPart(Fld::Basic, Basic::TestNumber);
+    TestNumber = std::string(record.KnownTestNumber());
     Colour = record.GetFieldPart(Fld::Organic, kPartColour);
     // Empty or foreign parts open with "lighter", as a new test does; an index other than 0 or
     // 1 would otherwise be stored as -1 with an empty conclusion.

@@ -47,7 +47,7 @@ PetrographieModel::PetrographieModel() : EditorModel("VA_PETRO")
 
 void PetrographieModel::Load(const CVersuch& record)
 {
-    TestNumber = record.GetFieldPart(Fld::Basic, Basic::TestNumber);
+    TestNumber = std::string(record.KnownTestNumber());
     const std::string stored(record.GetField(Fld::Petro));
     if (stored.empty())
         return;

@@ -36,7 +36,7 @@ PlattigkeitModel::PlattigkeitModel() : EditorModel("VA_PLATT") { }
 
 void PlattigkeitModel::Load(const CVersuch& record)
 {
-    TestNumber = record.GetFieldPart(Fld::Basic, Basic::TestNumber);
+    TestNumber = std::string(record.KnownTestNumber());
     // The requirement is the material's, not the one stored with the last result.
     RequirementText = MaterialRequirement(record, Key());
     m_stored = std::string(record.GetField(Fld::Flakiness));

@@ -29,16 +29,17 @@ std::string ReinheitGSModel::PresetName(int row)
 
 void ReinheitGSModel::Load(const CVersuch& record)
 {
-    TestNumber = record.GetFieldPart(Fld::Basic, Basic::TestNumber);
+    TestNumber = std::string(record.KnownTestNumber());
     SampleMass = record.GetFieldPart(Fld::MaterialTexts, Marks::SieveMass);
     RequirementText = MaterialRequirement(record, Key());
-    const std::string stored(record.GetField(Fld::BallastPurity));
-    if (stored.empty()) {
+    m_stored = std::string(record.GetField(Fld::BallastPurity));
+    if (m_stored.empty()) {
         for (int k = 0; k < kRows; ++k)
             Names[k] = PresetName(k);
+        m_loadedRows = RowsText();
         return;
     }
-    const PartList parts(stored);
+    const PartList parts(m_stored);
     for (int k = 0; k < kRows; ++k) {
         // A preset name is stored in German, as other installations read it, and shown in the
         // window's language.
@@ -46,17 +47,56 @@ void ReinheitGSModel::Load(const CVersuch& record)
         Masses[k] = parts.Get(PurityPart::Mass(k));
         Shares[k] = parts.Get(PurityPart::Share(k));
     }
+    TotalMass = parts.Get(PurityPart::TotalMass);
+    TotalShare = parts.Get(PurityPart::TotalShare);
+    m_loadedRows = RowsText();
+}
+
+bool ReinheitGSModel::HasSampleMass() const
+{
+    // A zero sample mass is no sample mass: it would make every share infinite.
+    return !CStringTool::Trimmed(SampleMass, " \t").empty() && Value(SampleMass) > 0.0;
+}
+
+std::string ReinheitGSModel::RowsText() const
+{
+    std::string rows;
+    for (int k = 0; k < kRows; ++k) {
+        std::string mass = Masses[k];
+        Normalise(mass, 1);
+        rows += CStringTool::Trimmed(Names[k], " \t") + "|" + mass + "|";
+    }
+    return rows;
+}
+
+bool ReinheitGSModel::KeepsStoredResult() const
+{
+    return !HasSampleMass() && !PartList(m_stored).Get(PurityPart::TotalShare).empty() && RowsText() == m_loadedRows;
 }
 
 void ReinheitGSModel::Recalculate()
 {
+    if (KeepsStoredResult()) {
+        const PartList parts(m_stored);
+        for (int k = 0; k < kRows; ++k) {
+            Names[k] = CStringTool::Trimmed(Names[k], " \t");
+            Normalise(Masses[k], 1);
+            Shares[k] = parts.Get(PurityPart::Share(k));
+        }
+        TotalMass = parts.Get(PurityPart::TotalMass);
+        TotalShare = parts.Get(PurityPart::TotalShare);
+        const std::string verdict = parts.Get(PurityPart::Verdict);
+        Evaluation = verdict == "1" ? EvalMet : verdict == "0" ? EvalNotMet : EvalNone;
+        Complete = true;
+        AnyShare = true;
+        return;
+    }
     Complete = true;
     AnyShare = false;
     double massSum = 0.0;
     double shareSum = 0.0;
     const double sample = Value(SampleMass);
-    // A zero sample mass is no sample mass: it would make every share infinite.
-    const bool haveSample = !CStringTool::Trimmed(SampleMass, " \t").empty() && sample > 0.0;
+    const bool haveSample = HasSampleMass();
     for (int k = 0; k < kRows; ++k) {
         Names[k] = CStringTool::Trimmed(Names[k], " \t");
         Normalise(Masses[k], 1);
@@ -102,6 +142,9 @@ std::string ReinheitGSModel::ValueString() const
 
 void ReinheitGSModel::Store(CVersuch& record) const
 {
+    // OK without a change never changes a stored result, even when the sample mass was lost.
+    if (KeepsStoredResult())
+        return;
     record.SetFieldRaw(Fld::BallastPurity, ValueString());
     record.SetTestResult(Key(), Status);
 }

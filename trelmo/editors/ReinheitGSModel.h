@@ -33,4 +33,15 @@ public:
     // The names a new test starts with (rows 1 to 7), in the window's language; they are
     // stored in German.
     static std::string PresetName(int row);
+    // A stored result whose sample mass is gone, with the rows as loaded: it is shown and kept
+    // as stored, since nothing can be computed again.
+    bool KeepsStoredResult() const;
+
+private:
+    bool HasSampleMass() const;
+    // The rows as typed, normalised as a recalculation leaves them.
+    std::string RowsText() const;
+
+    std::string m_loadedRows;
+    std::string m_stored; // field 14 as loaded
 };

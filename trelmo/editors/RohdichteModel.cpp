@@ -23,7 +23,7 @@ double RohdichteModel::WaterDensityAt(double t)
 
 void RohdichteModel::Load(const CVersuch& record)
 {
-    TestNumber = record.GetFieldPart(Fld::Basic, Basic::TestNumber);
+    TestNumber = std::string(record.KnownTestNumber());
     Temperature = record.GetFieldPart(Fld::Armourstone, kPartTemperature);
     M1 = record.GetFieldPart(Fld::Armourstone, kPartM1);
     M2 = record.GetFieldPart(Fld::Armourstone, kPartM1 + 1);

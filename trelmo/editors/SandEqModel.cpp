@@ -24,7 +24,7 @@ SandEqModel::SandEqModel() : EditorModel("VA_SANDEQ") { }
 
 void SandEqModel::Load(const CVersuch& record)
 {
-    TestNumber = record.GetFieldPart(Fld::Basic, Basic::TestNumber);
+    TestNumber = std::string(record.KnownTestNumber());
     // The requirement is read from the material every time; the stored one is only printed.
     const PartList entry(record.FindSecondaryTestEntry(Key()));
     Suffix = entry.Get(1);

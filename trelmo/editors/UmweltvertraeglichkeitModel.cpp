@@ -15,7 +15,7 @@ UmweltvertraeglichkeitModel::UmweltvertraeglichkeitModel() : EditorModel("VA_GS_
 
 void UmweltvertraeglichkeitModel::Load(const CVersuch& record)
 {
-    TestNumber = record.GetFieldPart(Fld::Basic, Basic::TestNumber);
+    TestNumber = std::string(record.KnownTestNumber());
     const std::string stored(record.GetField(Fld::Environment));
     if (stored.empty()) {
         for (int& choice : Choices)

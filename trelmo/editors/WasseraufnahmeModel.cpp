@@ -12,7 +12,7 @@ WasseraufnahmeModel::WasseraufnahmeModel() : EditorModel("VA_GS_WASSER") { }
 
 void WasseraufnahmeModel::Load(const CVersuch& record)
 {
-    TestNumber = record.GetFieldPart(Fld::Basic, Basic::TestNumber);
+    TestNumber = std::string(record.KnownTestNumber());
     // The requirement is read afresh from the material each time; the stored one is not.
     RequirementText = MaterialRequirement(record, Key());
     m_stored = std::string(record.GetField(Fld::Water));

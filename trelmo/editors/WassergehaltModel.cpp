@@ -20,7 +20,7 @@ WassergehaltModel::WassergehaltModel() : EditorModel("VA_WASSERG") { }
 
 void WassergehaltModel::Load(const CVersuch& record)
 {
-    TestNumber = record.GetFieldPart(Fld::Basic, Basic::TestNumber);
+    TestNumber = std::string(record.KnownTestNumber());
     if (record.GetField(Fld::Water).empty()) {
         RequirementText = MaterialRequirement(record, Key());
         return;

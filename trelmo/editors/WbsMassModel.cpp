@@ -105,7 +105,7 @@ bool WbsMassModel::IsClassName(const std::string& name)
 
 void WbsMassModel::Load(const CVersuch& record)
 {
-    TestNumber = record.GetFieldPart(Fld::Basic, Basic::TestNumber);
+    TestNumber = std::string(record.KnownTestNumber());
     LoadText(std::string(record.GetField(Fld::Armourstone)));
 }
 

@@ -70,7 +70,7 @@ int WbsSizeModel::ClassTableRows() const
 
 void WbsSizeModel::Load(const CVersuch& record)
 {
-    TestNumber = record.GetFieldPart(Fld::Basic, Basic::TestNumber);
+    TestNumber = std::string(record.KnownTestNumber());
     LoadText(std::string(record.GetField(Fld::Armourstone)));
 }
 

@@ -14,7 +14,7 @@ ZusammRecycDBKGModel::ZusammRecycDBKGModel() : EditorModel("VA_RCZUS") { }
 
 void ZusammRecycDBKGModel::Load(const CVersuch& record)
 {
-    TestNumber = record.GetFieldPart(Fld::Basic, Basic::TestNumber);
+    TestNumber = std::string(record.KnownTestNumber());
     if (PresetNames) {
         for (std::size_t k = 0; k < std::size(kRecycledPresets); ++k)
             Names[k] = kRecycledPresets[k]->Word();

@@ -21,7 +21,7 @@ ZusammRecycModel::ZusammRecycModel() : EditorModel("VA_RCZUS") { }
 
 void ZusammRecycModel::Load(const CVersuch& record)
 {
-    TestNumber = record.GetFieldPart(Fld::Basic, Basic::TestNumber);
+    TestNumber = std::string(record.KnownTestNumber());
     const PartList entry(record.FindSecondaryTestEntry(Key()));
     const PartList names(entry.Get(1), '@');
     const PartList tokens(entry.Get(2), '@');

@@ -16,6 +16,7 @@
 #include "common/platform/WorkerThreads.h"
 #include "trelmo/records/StoreReader.h"
 #include "trelmo/records/StoreSaveFailure.h"
+#include "trelmo/records/StoreTextIds.h"
 #include "trelmo/records/Versuch.h"
 
 #include <algorithm>
@@ -190,17 +191,24 @@ bool FormatRecords(const RecordRefs& records, Flush&& flush)
 std::string BackupsHint(const fs::path& store)
 {
     std::string names;
+    int count = 0;
     for (const char* suffix : {".01", ".02", ".03", ".04", ".05", ".06", ".07", ".08", ".09", ".10"}) {
         const fs::path backup = store.string() + suffix;
-        if (FileSystem::FileExists(backup))
+        if (FileSystem::FileExists(backup)) {
             names += (names.empty() ? "\"" : ", \"") + backup.filename().string() + "\"";
+            ++count;
+        }
     }
     if (names.empty())
         return std::string();
-    std::string hint = TranslatedText(kTextStoreBackups,
-                                      "Im Daten-Ordner liegen die täglichen Sicherungen %1, die "
-                                      "neueste zuerst: kopieren Sie bei beendetem Programm eine "
-                                      "davon auf \"data.db\", um mit ihr weiterzuarbeiten.");
+    std::string hint = count == 1 ? TranslatedText(kTextStoreBackup,
+                                                   "Im Daten-Ordner liegt die tägliche Sicherung %1: kopieren Sie "
+                                                   "sie bei beendetem Programm auf \"data.db\", um mit ihr "
+                                                   "weiterzuarbeiten.")
+                                  : TranslatedText(kTextStoreBackups,
+                                                   "Im Daten-Ordner liegen die täglichen Sicherungen %1, die "
+                                                   "neueste zuerst: kopieren Sie bei beendetem Programm eine "
+                                                   "davon auf \"data.db\", um mit ihr weiterzuarbeiten.");
     CStringTool::FindReplace(hint, "%1", names, true);
     return hint + "\n\n";
 }

@@ -97,7 +97,7 @@ std::vector<const CVersuch*> CStatisticsSelection::Choose(const std::vector<Row>
             else
                 drop = record.GetFieldPart(Fld::SieveTower, Tower::Sizes) != referenceTower;
             if (!drop && single && line != referenceLine)
-                changed.push_back(record.GetFieldPart(Fld::Basic, Basic::TestNumber) + " : \""
+                changed.push_back(std::string(record.KnownTestNumber()) + " : \""
                                   + CStringTool::GetField(line, ';', MatLine::Designation) + "\"\n");
         }
         if (drop)

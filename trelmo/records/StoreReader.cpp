@@ -6,6 +6,7 @@
 #include "common/platform/ErrorText.h"
 #include "common/platform/TextLines.h"
 #include "common/platform/WorkerThreads.h"
+#include "trelmo/records/GradingMarks.h"
 #include "trelmo/records/RecordFields.h"
 #include "trelmo/records/Versuch.h"
 
@@ -389,9 +390,14 @@ public:
         // a record whose texts change costs no second copy of it.
         record.AssignFields(std::shared_ptr<char>(std::shared_ptr<char>(), m_text.data()), m_ends,
                             whole ? CVersuch::Reading::Whole : CVersuch::Reading::AsRead);
+        // What the grading decided is rebuilt at the start that finds its line lost, as every
+        // later start would find it.
+        const bool marksLost = !whole && record.GetField(Fld::MaterialTexts).empty();
         record.UpgradeLoadedRecord();
         if (m_listTexts)
             record.UpdateListTexts();
+        if (marksLost)
+            GradingMarks::Rebuild(record);
         record.MoveText(Place(record.TextSize()));
     }
 

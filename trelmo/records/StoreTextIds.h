@@ -17,6 +17,7 @@ inline constexpr int kTextStoreDamagedKept = 21810;    // the damaged file is ke
 inline constexpr int kTextStoreDamagedNotKept = 21811; // the damaged file cannot be kept
 inline constexpr int kTextStoreDamagedEnd = 21812;     // the program ends, nothing changed
 inline constexpr int kTextStoreSavedAsLoaded = 21813;  // the next save writes the records as loaded
+inline constexpr int kTextStoreBackup = 21814;         // the one daily backup there is (9951 names several)
 // Records of the damaged file that the copy loaded instead holds in another version (block 22400..22449).
 inline constexpr int kTextStoreOtherInCopy = 22400;
 // Lines of a damaged record placed by their numbers, and files another program saved as UTF-8

@@ -43,10 +43,7 @@ int CDruckSeite::PrintBallastHeader(DeviceContext& dc)
         kindText = MakeTranslatedText(6258, "Baustellenüberw. / Lieferzust.");
     else if (kind == "2")
         kindText = MakeTranslatedText(6259, "Baustellenüberw. / eingeb.Zust.");
-    // Basic data lost and not entered since keep no inspection kind: the test kind the record
-    // kept, which the record list shows as its "Prüfart", is printed.
-    else if (kind.empty() && r.GetField(Fld::Basic).empty() && !r.DerivesFrom({Fld::Basic}))
-        kindText = r.GetTestTypeText();
+    // Basic data lost keep no inspection kind: it prints empty, as every value lost does.
     const Row test[] = {
         {MakeTranslatedText(6253, "Prüf.-Nr.:"), basic(Basic::TestNumber)},
         {MakeTranslatedText(6254, "Betreiber:"), basic(Basic::Operator)},

@@ -71,7 +71,7 @@ int FindRow(const CRecordList& records, const std::string& id)
 
 std::string TestNumberOf(const CVersuch& record)
 {
-    return std::string(record.FieldPartView(Fld::Basic, Basic::TestNumber));
+    return std::string(record.KnownTestNumber());
 }
 
 // Takes the hand-back into the record at that row. A record that holds what it brings has
@@ -154,19 +154,25 @@ void EndRun(MainProgramState& state)
     state.GranoRecordId.clear();
 }
 
-// A file that no run can take is kept beside it before a hand-over replaces it. Its name and
-// the message tell a file that cannot be read whole apart from a whole grading whose record is
-// no longer in the list (deleted or archived since), which the user may still want.
-bool KeepAside(const fs::path& path, const HandBack& handBack, bool whole)
+// A file that no run can take is kept beside it before a hand-over replaces it, and a whole
+// grading whose record is no longer in the list (deleted or archived since), which the user may
+// still want, at the start, report or close that finds it. Its name and the message tell the
+// two apart. handOver: a hand-over waits, which is not made when the file cannot be kept.
+bool KeepAside(const fs::path& path, const HandBack& handBack, bool whole, bool handOver = true)
 {
     std::string why;
     int err = 0;
     const fs::path kept =
         CDamagedStoreCopy::KeepAs(path, whole ? "no-record" : "damaged", std::time(nullptr), &why, &err);
     if (kept.empty()) {
-        ShowMessage(TranslatedText(kTextGranoLeftNotKept,
-                                   "Die Übergabedatei der Siebanalyse enthält eine Siebung, die nicht übernommen "
-                                   "wurde, und kann nicht aufbewahrt werden. Die Siebanalyse wird nicht geöffnet:")
+        ShowMessage((handOver ? TranslatedText(kTextGranoLeftNotKept,
+                                               "Die Übergabedatei der Siebanalyse enthält eine Siebung, die nicht "
+                                               "übernommen wurde, und kann nicht aufbewahrt werden. Die Siebanalyse "
+                                               "wird nicht geöffnet:")
+                              : TranslatedText(kTextGranoGoneNotKept,
+                                               "Die Übergabedatei der Siebanalyse enthält eine Siebung für einen "
+                                               "Datensatz, der nicht mehr in der Datenbank steht, und kann nicht "
+                                               "aufbewahrt werden. Sie bleibt unverändert liegen:"))
                         + "\n" + path.string() + "\n\n" + WriteFailureReason(err, why),
                     "qalo", MsgOk | MsgIconError);
         return false;
@@ -256,7 +262,24 @@ GranoRun::Outcome GranoRun::TakeLeftHandBack(CRecordList& records, const std::fi
                                              bool editGranted, MainProgramState& state, int& row)
 {
     row = -1;
-    if (!editGranted || TakeAny(records, TransferPath(dataFolder), state, row) != Outcome::Taken)
+    if (!editGranted)
+        return Outcome::Nothing;
+    const fs::path path = TransferPath(dataFolder);
+    HandBack handBack;
+    if (SiebTransferFile::ReadHandBack(path, handBack) != Status::Read)
+        return Outcome::Nothing;
+    const int at = FindRow(records, handBack.fields[Fld::Id]);
+    if (at < 0) {
+        // No record will take it: left in the file it would wait for nothing, silently. Once
+        // kept, the file goes, unless the sieve analysis saved another grading meanwhile.
+        std::string bytes;
+        if (KeepAside(path, handBack, true, false) && FileIo::ReadAll(path, bytes) && bytes == handBack.bytes) {
+            std::error_code ec;
+            fs::remove(path, ec);
+        }
+        return Outcome::Nothing;
+    }
+    if (TakeAt(at, records, handBack, path, state, row) != Outcome::Taken)
         return Outcome::Nothing;
     TellTakenLeft(*records.Record(row));
     return Outcome::Taken;

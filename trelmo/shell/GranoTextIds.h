@@ -13,3 +13,4 @@ inline constexpr int kTextGranoLeftNotKept = 20109;     // a grading not taken c
 inline constexpr int kTextGranoDamagedKept = 20110;     // a transfer file that cannot be read whole is kept aside
 inline constexpr int kTextGranoNoRecordKept = 20111;    // a grading of a record no longer in the store is kept aside
 inline constexpr int kTextGranoKeptAs = 20112;          // the name it was kept under follows
+inline constexpr int kTextGranoGoneNotKept = 20113;     // a grading of a record no longer in the store cannot be kept

@@ -26,7 +26,8 @@ SelectionUpdate SelectionUpdate::Compute(const std::vector<const CVersuch*>& sel
         update.single = selected.front();
         update.railway = update.single->IsRailwayMaterial();
         const CVersuch& record = *update.single;
-        one = record.GetFieldPart(Fld::Basic, Basic::TestNumber) + "        "
+        // Of a record whose basic data were lost, the test number its list row shows.
+        one = std::string(record.KnownTestNumber()) + "        "
             + record.GetFieldPart(Fld::MaterialTexts, Marks::Designation) + " ("
             + record.GetFieldPart(Fld::MaterialTexts, Marks::Standard) + ")";
     }

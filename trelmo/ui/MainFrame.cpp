@@ -490,7 +490,7 @@ void CMainFrame::TakeGradingAtTermination()
             != GranoRun::Outcome::Taken)
         return;
     std::fprintf(stderr, "trelmo: terminated; a grading saved in the sieve analysis was taken into %s\n",
-                 std::string(m_view->Records().Record(row)->FieldPartView(Fld::Basic, Basic::TestNumber)).c_str());
+                 std::string(m_view->Records().Record(row)->KnownTestNumber()).c_str());
     std::fflush(stderr);
 }
 

@@ -66,7 +66,7 @@ int CReportPrinter::LayOutJob(const DeviceCapsTable& caps)
         std::string numbers;
         for (const CVersuch* record : selected) {
             if (record && record->CountReportPages() == 0)
-                numbers += (numbers.empty() ? "" : ", ") + record->GetFieldPart(Fld::Basic, Basic::TestNumber);
+                numbers += (numbers.empty() ? "" : ", ") + std::string(record->KnownTestNumber());
         }
         ShowMessage(TranslatedText(kTextNoReportPages, "Für diese Prüfung gibt es keine Seite des Prüfberichts:") + "\n"
                         + numbers,

@@ -65,3 +65,40 @@ TEST(Laenger100ModelTest, EachVariantReadsItsOwnRequirementAndStatus)
         EXPECT_NE(record.GetTestList().find(std::string("[") + key + ":8]"), std::string::npos);
     }
 }
+
+// OK on a stored share whose sample mass (the sieve analysis's) was lost keeps the share, its
+// verdict and the status, unless the mass was changed; with a sample mass OK computes again.
+TEST(Laenger100ModelTest, OkWithoutAChangeKeepsTheStoredShareWhenTheSampleMassIsLost)
+{
+    struct Case
+    {
+        const char* name;
+        const char* sample;
+        const char* mass; // nullptr: as loaded
+        const char* shown;
+        const char* stored;
+        const char* status;
+    } cases[] = {
+        {"sample mass lost, nothing changed", "", nullptr, "3.2", "3.2|6_LE|<= 6|1|||||||58.0", "8"},
+        {"sample mass lost, mass typed again", "", "58", "3.2", "3.2|6_LE|<= 6|1|||||||58.0", "8"},
+        {"sample mass lost, mass changed", "", "60", "", "|6_LE|<= 6|0|||||||60.0", "0"},
+        {"sample mass there", "1160", nullptr, "5.0", "5.0|6_LE|<= 6|1|||||||58.0", "8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CVersuch record = RecordWithMaterial("[VA_100MM|6_LE]");
+        record.SetTestList("[VA_GRUND:1][VA_100MM:8]");
+        record.SetFieldRaw(Fld::Over100mm, "3.2|6_LE|<= 6|1|||||||58.0");
+        record.SetFieldPart(Fld::MaterialTexts, Marks::SieveMass, c.sample);
+        Laenger100Model model;
+        model.Load(record);
+        if (c.mass)
+            model.Mass = c.mass;
+        model.Recalculate();
+        model.Accept();
+        EXPECT_EQ(model.Share, c.shown);
+        model.Store(record);
+        EXPECT_EQ(record.GetField(Fld::Over100mm), c.stored);
+        EXPECT_EQ(record.GetTestList(), std::string("[VA_GRUND:1][VA_100MM:") + c.status + "]");
+    }
+}

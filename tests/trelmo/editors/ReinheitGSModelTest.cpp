@@ -146,3 +146,60 @@ TEST(ReinheitGSModelTest, PresetNamesShowInTheWindowsLanguageAndStoreInGerman)
     EXPECT_EQ(again.Names[2], "clayey constituents");
     EXPECT_EQ(again.Names[7], "Clayey constituents");
 }
+
+// OK on stored shares whose sample mass (the sieve analysis's) was lost keeps the shares, the
+// sum, the verdict and the status, unless a row was changed; with a sample mass OK computes again.
+TEST(ReinheitGSModelTest, OkWithoutAChangeKeepsTheStoredSharesWhenTheSampleMassIsLost)
+{
+    CVersuch stored = RecordWithMaterial("[VA_GS_REINHEIT|1_LE]");
+    stored.SetTestList("[VA_GRUND:1][VA_GS_REINHEIT:0]");
+    ReinheitGSModel entered;
+    entered.Load(stored);
+    entered.SampleMass = "1832.5";
+    entered.Masses[0] = "6.2";
+    entered.Masses[1] = "1.4";
+    for (int k = 2; k < 7; ++k)
+        entered.Masses[k] = "0";
+    entered.Names[7] = "Lehmklumpen";
+    entered.Masses[7] = "8.9";
+    entered.Recalculate();
+    entered.Accept();
+    entered.Store(stored);
+    const std::string value(stored.GetField(Fld::BallastPurity));
+    ASSERT_EQ(PartList(value).Get(PurityPart::TotalShare), "0.9");
+    ASSERT_NE(stored.GetTestList().find("[VA_GS_REINHEIT:8]"), std::string::npos);
+
+    struct Case
+    {
+        const char* name;
+        const char* sample;
+        const char* mass7; // nullptr: as loaded
+        const char* total;
+        const char* status;
+    } cases[] = {
+        {"sample mass lost, nothing changed", "", nullptr, "0.9", "8"},
+        {"sample mass lost, a mass typed again", "", "8,9", "0.9", "8"},
+        {"sample mass lost, a mass changed", "", "9.9", "", "0"},
+        {"sample mass there", "183.25", nullptr, "9.0", "9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CVersuch record = stored;
+        record.SetFieldPart(Fld::MaterialTexts, Marks::SieveMass, c.sample);
+        ReinheitGSModel model;
+        model.Load(record);
+        if (c.mass7)
+            model.Masses[7] = c.mass7;
+        model.Recalculate();
+        model.Accept();
+        EXPECT_EQ(model.TotalShare, c.total);
+        EXPECT_EQ(model.Shares[7].empty(), std::string(c.total).empty());
+        model.Store(record);
+        if (!c.mass7 && !*c.sample) {
+            EXPECT_EQ(record.GetField(Fld::BallastPurity), value);
+        }
+        EXPECT_EQ(PartList(std::string(record.GetField(Fld::BallastPurity))).Get(PurityPart::TotalShare), c.total);
+        EXPECT_NE(record.GetTestList().find(std::string("[VA_GS_REINHEIT:") + c.status + "]"), std::string::npos)
+            << record.GetTestList();
+    }
+}

@@ -497,7 +497,7 @@ TEST(RecordStore, StartDeletesEveryWritesLeftoversAndNothingElse)
 } // namespace
 
 // The message about an unreadable store gives each file's reason in the user's language and
-// names the daily backups that are there, the newest first.
+// names the daily backups that are there, the newest first (one backup is named as one).
 TEST(RecordStore, UnreadableStoreMessageSpeaksOneLanguageAndNamesTheBackups)
 {
     const struct
@@ -507,7 +507,7 @@ TEST(RecordStore, UnreadableStoreMessageSpeaksOneLanguageAndNamesTheBackups)
     } cases[] = {
         {{}, ""},
         {{".01", ".02"}, "Sicherungen \"data.db.01\", \"data.db.02\", die neueste zuerst:"},
-        {{".03"}, "Sicherungen \"data.db.03\", die neueste zuerst:"},
+        {{".03"}, "die tägliche Sicherung \"data.db.03\": kopieren Sie sie"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.named);
@@ -522,7 +522,8 @@ TEST(RecordStore, UnreadableStoreMessageSpeaksOneLanguageAndNamesTheBackups)
         const std::string& text = boxes.Calls()[0].text;
         for (const char* part : {"die Zeile \"DATA_STOP\" fehlt", "die Datei ist nicht vorhanden"})
             EXPECT_NE(text.find(part), std::string::npos) << text;
-        EXPECT_EQ(text.find("Sicherungen") != std::string::npos, *c.named != '\0') << text;
+        EXPECT_EQ(text.find("Sicherung") != std::string::npos, *c.named != '\0') << text;
+        EXPECT_EQ(text.find("Sicherungen") != std::string::npos, c.backups.size() > 1) << text;
         EXPECT_NE(text.find(c.named), std::string::npos) << text;
         EXPECT_EQ(text.find("data.db.10"), std::string::npos) << text;
         for (const char* english : {"No such file", "DATA_STOP line", "cut short"})

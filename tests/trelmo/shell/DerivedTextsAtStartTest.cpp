@@ -7,6 +7,8 @@
 #include "common/platform/RecordingDeviceContext.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/SampleData.h"
+#include "trelmo/editors/Laenger100Model.h"
+#include "trelmo/editors/ReinheitGSModel.h"
 #include "trelmo/records/CustomerMap.h"
 #include "trelmo/records/RecordStore.h"
 #include "trelmo/records/Versuch.h"
@@ -16,6 +18,7 @@
 #include "trelmo/shell/QaloDoc.h"
 #include "trelmo/shell/RawRecordText.h"
 #include "trelmo/shell/RecordList.h"
+#include "trelmo/shell/SelectionUpdate.h"
 #include "trelmo/shell/TestPartStates.h"
 #include "ShellTestFolder.h"
 
@@ -23,6 +26,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -400,11 +404,10 @@ TEST_F(DerivedTextsAtStart, ADamagedRecordPrintsThePageHeadersItPrintedBefore)
                 const std::string label = was[i].substr(0, was[i].find(" | "));
                 if (lost == Fld::Basic && unkept->count(label) != 0)
                     EXPECT_EQ(now[i].substr(0, now[i].find(" | ")), label);
-                // Page X's inspection kind is kept nowhere: the test kind the list row shows
-                // stands for it. The sampling point's parts are all lost: no separators.
-                else if (lost == Fld::Basic && unkept == &unkeptOnPageX && label == "Prüfart:")
-                    EXPECT_EQ(now[i], label + " | " + before.at(number).GetTestTypeText());
-                else if (lost == Fld::Basic && unkept == &unkeptOnPageX && label == "Entnahmestelle:")
+                // Page X's inspection kind is kept nowhere: it prints empty. The sampling
+                // point's parts are all lost: no separators.
+                else if (lost == Fld::Basic && unkept == &unkeptOnPageX
+                         && (label == "Prüfart:" || label == "Entnahmestelle:"))
                     EXPECT_EQ(now[i], label + " | ");
                 else
                     EXPECT_EQ(now[i], was[i]);
@@ -458,6 +461,160 @@ TEST_F(DerivedTextsAtStart, ADamagedRecordOfEveryKindListsAndPrintsAsBeforeFromT
                     EXPECT_EQ(FirstDifference(PageTexts(record), PageTexts(was)), "");
                 }
             }
+        }
+    }
+}
+
+// Records that lost line 18 get back what their grading decided at the start that finds the
+// damage, and keep it at the later starts: the sieved sample mass, which the purity and long-
+// grain editors divide by, the ballast sieve tolerance and the undersize note. Their pages
+// print as before (the tolerance's marks and note too), and each editor's OK without a change
+// stores what was stored.
+TEST_F(DerivedTextsAtStart, WhatAGradingDecidedIsRebuiltFromTheStartThatFindsItsLineLost)
+{
+    // New ballast washed (met by the tolerance at 50 and 63 mm; another with purity and long
+    // grains entered), new ballast dry (an undersize row), recycled ballast, a railway grain
+    // mixture, own materials washed and dry (long grains entered).
+    const std::vector<std::string> numbers = {"12-3-25011", "12-3-25052", "12-3-25034", "12-3-26016",
+                                              "12-3-25019", "12-3-25004", "12-3-26012"};
+    std::vector<std::string> ids;
+    for (const std::string& number : numbers)
+        ids.push_back(IdOf(m_before, number));
+    const std::map<std::string, CVersuch> before = Held(m_folder.Path(), numbers);
+    ASSERT_EQ(before.size(), numbers.size());
+    ASSERT_EQ(before.at("12-3-25011").GetFieldPart(Fld::MaterialTexts, Marks::BallastTolerance), "1");
+    ASSERT_EQ(before.at("12-3-25034").GetFieldPart(Fld::MaterialTexts, Marks::Undersize), "0");
+    ASSERT_FALSE(before.at("12-3-25052").GetField(Fld::BallastPurity).empty());
+
+    // OK without a change in the editor of each stored share, on a copy of the record: the
+    // field it writes and the test-part list.
+    const auto okWithoutChange = [](const CVersuch& record) {
+        std::vector<std::string> stored;
+        CVersuch copy = record;
+        if (!record.GetField(Fld::BallastPurity).empty()) {
+            ReinheitGSModel purity;
+            purity.Load(copy);
+            purity.Recalculate();
+            purity.Accept();
+            purity.Store(copy);
+        }
+        for (const char* key : {"VA_100MM", "VA_GS_LAENGER100"}) {
+            if (record.GetField(Fld::Over100mm).empty() || !record.HasTestPartKey(key))
+                continue;
+            Laenger100Model longGrains(key);
+            longGrains.Load(copy);
+            longGrains.Recalculate();
+            longGrains.Accept();
+            longGrains.Store(copy);
+        }
+        for (const int field : {Fld::BallastPurity, Fld::Over100mm})
+            stored.emplace_back(copy.GetField(field));
+        stored.push_back(copy.GetTestList());
+        return stored;
+    };
+
+    ShellTestFolder folder;
+    CopyWithoutLine(folder, ids, Fld::MaterialTexts);
+    RecordingMessageBox boxes;
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        const std::map<std::string, CVersuch> held = Held(folder.Path(), numbers);
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        ASSERT_EQ(held.size(), numbers.size());
+        for (const std::string& number : numbers) {
+            SCOPED_TRACE(number);
+            const CVersuch& record = held.at(number);
+            const CVersuch& was = before.at(number);
+            for (const int part : {Marks::SieveMass, Marks::BallastTolerance, Marks::Undersize})
+                EXPECT_EQ(record.GetFieldPart(Fld::MaterialTexts, part), was.GetFieldPart(Fld::MaterialTexts, part))
+                    << "part " << part;
+            EXPECT_EQ(FirstDifference(PageTexts(record), PageTexts(was)), "");
+            EXPECT_EQ(okWithoutChange(record), okWithoutChange(was));
+            EXPECT_EQ(okWithoutChange(record)[0], std::string(was.GetField(Fld::BallastPurity)));
+            EXPECT_EQ(okWithoutChange(record)[1], std::string(was.GetField(Fld::Over100mm)));
+        }
+    }
+}
+
+// Records that lost their basic data, from the start that finds the damage on: the status bar
+// names a marked one by the test number its list row shows, and page X prints no inspection
+// kind, neither the one lost nor the test kind that the list row shows.
+TEST_F(DerivedTextsAtStart, ARecordWithoutItsBasicDataIsNamedByItsKeptTestNumberAndPrintsNoLostValue)
+{
+    // Recycled and new railway ballast (two), and sand, whose page A prints the material's test
+    // kind instead.
+    const std::vector<std::string> numbers = {"12-3-26016", "12-3-25026", "12-3-25034", "12-3-25004"};
+    std::vector<std::string> ids;
+    for (const std::string& number : numbers)
+        ids.push_back(IdOf(m_before, number));
+    const std::map<std::string, CVersuch> before = Held(m_folder.Path(), numbers);
+    ASSERT_EQ(before.size(), numbers.size());
+    const auto inspectionKind = [](const CVersuch& record) {
+        for (const std::string& line : PageHeaders(record)) {
+            if (line.rfind("Prüfart:", 0) == 0)
+                return line;
+        }
+        return std::string();
+    };
+    ASSERT_EQ(inspectionKind(before.at("12-3-25034")), "Prüfart: | Eigenüberwachung");
+
+    ShellTestFolder folder;
+    CopyWithoutLine(folder, ids, Fld::Basic);
+    RecordingMessageBox boxes;
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        const std::map<std::string, CVersuch> held = Held(folder.Path(), numbers);
+        ASSERT_EQ(held.size(), numbers.size());
+        for (const std::string& number : numbers) {
+            SCOPED_TRACE(number);
+            const CVersuch& record = held.at(number);
+            ASSERT_TRUE(record.GetField(Fld::Basic).empty());
+            EXPECT_EQ(SelectionUpdate::Compute({&record}).statusText,
+                      SelectionUpdate::Compute({&before.at(number)}).statusText);
+            EXPECT_NE(SelectionUpdate::Compute({&record}).statusText.find(number), std::string::npos);
+            // Page A's test kind is the material's, which the record kept.
+            const bool pageX = PageLettersOf(record).find('X') != std::string::npos;
+            EXPECT_EQ(inspectionKind(record), pageX ? "Prüfart: | " : inspectionKind(before.at(number)));
+        }
+    }
+}
+
+// The ballast notes rebuilt for a lost line 18 follow the grading's evaluated rows: an
+// undersize share between 0.5 and 1 % of a dry sieving sets the undersize note; rows that are
+// not the material's (another definition's, or cut short) rebuild neither note.
+TEST_F(DerivedTextsAtStart, TheBallastNotesOfALostLineFollowTheEvaluatedRows)
+{
+    const std::string number = "12-3-25034";
+    const std::string id = IdOf(m_before, number);
+    struct Case
+    {
+        const char* name;
+        const char* row;     // the 0.5 mm row as evaluated
+        const char* rebuilt; // field 18 parts 9 and 10
+    };
+    const Case cases[] = {
+        {"0.8 % undersize", "{Unterkorn (GS): @0.5@0.8@<= 1.0@2@}", "0|1"},
+        {"0.2 % undersize", "{Unterkorn (GS): @0.5@0.2@<= 1.0@2@}", "0|0"},
+        {"a row of another definition", "{Unterkorn (GS): @0.25@0.8@<= 1.0@2@}", "|"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string store = m_store;
+        const size_t record = store.find("\r\n00~" + id + "\r\n");
+        const size_t row = store.find("{Unterkorn (GS): @0.5@0.2@<= 1.0@2@}", record);
+        ASSERT_NE(row, std::string::npos);
+        store.replace(row, std::strlen("{Unterkorn (GS): @0.5@0.2@<= 1.0@2@}"), c.row);
+        ShellTestFolder folder;
+        fs::copy(m_folder.Path(), folder.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        ShellTestFolder::Put(folder / "data.db", WithoutLine(store, id, Fld::MaterialTexts));
+        RecordingMessageBox boxes;
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE("start " + std::to_string(start));
+            const CVersuch record = Held(folder.Path(), {number}).at(number);
+            EXPECT_EQ(record.GetFieldPart(Fld::MaterialTexts, Marks::BallastTolerance) + "|"
+                          + record.GetFieldPart(Fld::MaterialTexts, Marks::Undersize),
+                      c.rebuilt);
+            EXPECT_EQ(record.GetFieldPart(Fld::MaterialTexts, Marks::SieveMass), "4010.5");
         }
     }
 }

@@ -534,3 +534,36 @@ TEST(GranoRun, AHandOverNeverReplacesAGradingInSilence)
         }
     }
 }
+
+// A grading saved for a record that was deleted (or archived) meanwhile is kept aside under a
+// name of its own and the user told, naming the record, at the next start, report or close of
+// the program that may change data; the view-only program leaves it where it is.
+TEST(GranoRun, AGradingWhoseRecordIsGoneIsKeptAsideAndToldAtTheNextStart)
+{
+    for (const bool editGranted : {true, false}) {
+        SCOPED_TRACE(editGranted);
+        RunFixture f;
+        Leave(f, Left::GradedGone);
+        const std::filesystem::path path = GranoRun::TransferPath(f.folder.Path());
+        const std::string before = Bytes(path);
+        RecordingMessageBox boxes;
+        int row = -7;
+        EXPECT_EQ(GranoRun::TakeLeftHandBack(f.list, f.folder.Path(), editGranted, f.state, row),
+                  GranoRun::Outcome::Nothing);
+        EXPECT_EQ(row, -1);
+        EXPECT_EQ(Masses(f.Record("ID-2")), "");
+        EXPECT_EQ(std::filesystem::exists(path), !editGranted);
+        EXPECT_EQ(KeptCopies(f.folder.Path()), editGranted ? 1 : 0);
+        ASSERT_EQ(boxes.Calls().size(), editGranted ? 1u : 0u);
+        if (editGranted) {
+            const std::string& text = boxes.Calls()[0].text;
+            EXPECT_NE(text.find("nicht mehr in der Datenbank"), std::string::npos) << text;
+            EXPECT_NE(text.find("A-1-0002"), std::string::npos) << text;
+            EXPECT_EQ(Bytes(text.substr(text.rfind('\n') + 1)), before) << text;
+        }
+        // Told once: the next start finds nothing.
+        EXPECT_EQ(GranoRun::TakeLeftHandBack(f.list, f.folder.Path(), editGranted, f.state, row),
+                  GranoRun::Outcome::Nothing);
+        EXPECT_EQ(boxes.Calls().size(), editGranted ? 1u : 0u);
+    }
+}
