@@ -19,8 +19,9 @@ std::vector<QWidget*> ReadingOrder(QWidget* root);
 // Tab enters a group of options on its chosen one.
 void Order(QWidget* root);
 
-// Marks an input that names another (an info line's caption the user may rename): Tab passes
-// it where it stands, but a window never opens on it, so the first key goes to a value.
+// Marks an input that names or qualifies another (an info line's caption the user may rename,
+// the comparison between two limits): Tab passes it where it stands, but a window never opens
+// on it, so the first key goes to a value.
 void MarkCaption(QWidget* input);
 
 // The first input in reading order that a user fills (no button, tab, read-only field or

@@ -8,6 +8,7 @@
 #include "common/platform/MessageBoxHandler.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
+#include "common/ui/FocusChain.h"
 #include "common/ui/PageKeys.h"
 #include "grano/CurveBackConversion.h"
 #include "grano/DrySievingModel.h"
@@ -267,6 +268,16 @@ void CGranoView::ApplyOptions(int curve, int sieving, int decimals)
     m_dry->SetPassingDecimals(decimals);
     m_wet->SetPassingDecimals(decimals);
     RefreshAll();
+    // The page left by the switch makes its masses read-only: the keyboard goes where typing
+    // is taken, on the page shown.
+    QWidget* focus = window()->focusWidget();
+    const auto* line = qobject_cast<const QLineEdit*>(focus);
+    if (focus && (!focus->isVisible() || (line && line->isReadOnly()))) {
+        if (QWidget* first = FocusChain::FirstField(m_tabs->currentWidget()))
+            first->setFocus(Qt::OtherFocusReason);
+        else
+            m_tabs->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void CGranoView::RunEntry(int kind)

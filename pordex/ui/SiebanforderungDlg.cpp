@@ -5,6 +5,8 @@
 #include "common/UnitText.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "common/ui/ControlIds.h"
+#include "common/ui/DialogTools.h"
+#include "common/ui/FocusChain.h"
 #include "common/ui/HilfeDlg.h"
 #include "common/ui/QaloQtApp.h"
 #include "common/ui/TextInputGuard.h"
@@ -48,8 +50,6 @@ CSiebanforderungDlg::CSiebanforderungDlg(std::filesystem::path dataFolder, QWidg
     auto* layout = new QGridLayout(this);
     m_sieve1 = Tagged(new QLineEdit(this), 1082);
     m_sieve2 = Tagged(new QLineEdit(this), 1083);
-    m_sieve1->setReadOnly(true);
-    m_sieve2->setReadOnly(true);
     QPushButton* pick1 = MakeButton(1080, QStringLiteral("..."));
     QPushButton* pick2 = MakeButton(1084, QStringLiteral("..."));
     layout->addWidget(Tagged(new QLabel(QStringLiteral("Sieb [mm]:"), this), 3000), 0, 0);
@@ -68,6 +68,8 @@ CSiebanforderungDlg::CSiebanforderungDlg(std::filesystem::path dataFolder, QWidg
     for (const std::string& r : SieveRequirementForm::Relations())
         m_relation->addItem(ToQ(r));
     m_value = Tagged(new QLineEdit(this), 1026);
+    // The first key goes to a limit: a "-" typed into the comparison would make it a range.
+    FocusChain::MarkCaption(m_relation);
     limitRow->addWidget(m_lower);
     limitRow->addWidget(m_relation);
     limitRow->addWidget(m_value);
@@ -166,6 +168,9 @@ void CSiebanforderungDlg::Set(const std::string& row, const std::string& tower, 
 bool CSiebanforderungDlg::OnInitDialog()
 {
     CqlDialog::OnInitDialog();
+    // The sieves are chosen by their buttons; Tab passes their fields by.
+    SetDlgItemReadOnly(this, 1082, true);
+    SetDlgItemReadOnly(this, 1083, true);
     m_form.Open(m_row, m_lineNames);
     std::string history;
     if (CQaloQtApp* app = CQaloQtApp::Instance())
@@ -215,7 +220,7 @@ void CSiebanforderungDlg::ApplyRules()
 {
     m_lower->setEnabled(m_form.LowerEnabled());
     EnableItem(1029, true);
-    m_value->setReadOnly(m_form.ValueReadOnly());
+    SetDlgItemReadOnly(this, 1026, m_form.ValueReadOnly());
     const bool passing = m_form.PassingChoiceEnabled();
     EnableItem(1050, passing);
     m_passing->setEnabled(passing);

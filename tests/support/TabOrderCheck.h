@@ -220,6 +220,9 @@ private:
     {
         if (!qobject_cast<QComboBox*>(w) && !qobject_cast<QLineEdit*>(w))
             return false;
+        // One the window marks as naming or qualifying another (the comparison between limits).
+        if (w->property("qaloCaption").toBool())
+            return true;
         std::vector<QWidget*> shown(stops);
         for (QLabel* label : root->findChildren<QLabel*>())
             if (label->isVisible() && !label->text().isEmpty())

@@ -5,6 +5,7 @@
 #include "common/platform/Cp1252.h"
 #include "common/platform/FileIo.h"
 #include "common/ui/CommandIds.h"
+#include "common/ui/ControlIds.h"
 #include "common/ui/CopyDataReceiver.h"
 #include "common/ui/DialogTools.h"
 #include "common/ui/QtMessageBoxHandler.h"
@@ -299,11 +300,23 @@ TEST(GranoWindow, OptionsAreKeptInTheRecordAndAskForSaving)
     CMainFrame frame(h.session);
     ASSERT_TRUE(frame.Start());
     CGranoView* view = frame.View();
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    view->DryPage()->MassField(0)->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), view->DryPage()->MassField(0));
     view->ApplyOptions(1, 1, 1);                // polygon, washed, one decimal
     EXPECT_EQ(view->Tabs()->currentIndex(), 0); // the tab stays
     EXPECT_FALSE(h.session.IsDrySieving);
     EXPECT_TRUE(view->DryPage()->MassField(0)->isReadOnly());
     EXPECT_FALSE(view->WetPage()->MassField(0)->isReadOnly());
+    // The keyboard left the mass that no longer takes typing, for something shown that does.
+    QWidget* keyboard = QApplication::focusWidget();
+    ASSERT_NE(keyboard, nullptr);
+    EXPECT_TRUE(keyboard->isVisible());
+    if (const auto* line = qobject_cast<const QLineEdit*>(keyboard)) {
+        EXPECT_FALSE(line->isReadOnly()) << ControlIds::Get(keyboard);
+    }
 
     // Closing asks; "No" reports the record unsaved.
     messages.Script({MsgResult::No});

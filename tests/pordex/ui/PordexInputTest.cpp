@@ -516,3 +516,53 @@ TEST(PordexInput, TowerListsKeepTheKeyboardRowWhenATickRebuildsThem)
 }
 
 } // namespace
+
+// The sieve requirement opens on the first limit a user fills, never on the comparison between
+// the limits (a "-" typed there at once would make the limit a range), and Tab passes the
+// read-only fields by: the sieves, and the value that "=" fixes at 100.
+TEST(PordexInput, SieveRequirementOpensOnALimitAndTabPassesReadOnlyFields)
+{
+    SampleSession sample("pordex-requirement-focus");
+    RecordingMessageBox messages;
+    struct Case
+    {
+        const char* row;
+        int opensOn; // 0: neither limit
+    };
+    const Case cases[] = {
+        {"8.0|90-99|Kornscheide|1|0|1||||0", 1027},
+        {"8.0|90_LE|Kornscheide|1|0|1||||0", 1026},
+        {"8.0|100_EQ|Kornscheide|1|0|1||||0", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        CSiebanforderungDlg requirement(sample.session.DataFolder());
+        requirement.Set(c.row, "0.063 2.0 8.0 16.0", "");
+        requirement.show();
+        QApplication::setActiveWindow(&requirement);
+        QApplication::processEvents();
+        QWidget* focus = requirement.focusWidget();
+        ASSERT_NE(focus, nullptr);
+        if (c.opensOn) {
+            EXPECT_EQ(ControlIds::Get(focus), c.opensOn);
+        }
+        for (const int limit : {1025, 1026, 1027}) {
+            if (limit != c.opensOn) {
+                EXPECT_NE(ControlIds::Get(focus), limit) << "opens on " << limit;
+            }
+        }
+        // A round of Tab from the first field meets no read-only field.
+        QWidget* start = focus;
+        for (int step = 0; step < 40; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* now = QApplication::focusWidget();
+            ASSERT_NE(now, nullptr);
+            if (auto* line = qobject_cast<QLineEdit*>(now); line && !qobject_cast<QComboBox*>(now->parentWidget())) {
+                EXPECT_FALSE(line->isReadOnly()) << "Tab stops on " << ControlIds::Get(now);
+            }
+            if (now == start)
+                break;
+        }
+        requirement.reject();
+    }
+}
