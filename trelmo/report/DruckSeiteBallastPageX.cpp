@@ -45,7 +45,7 @@ int CDruckSeite::PrintBallastHeader(DeviceContext& dc)
         kindText = MakeTranslatedText(6259, "Baustellenüberw. / eingeb.Zust.");
     // Basic data lost and not entered since keep no inspection kind: the test kind the record
     // kept, which the record list shows as its "Prüfart", is printed.
-    else if (kind.empty() && r.GetField(Fld::Basic).empty() && !r.DerivesFrom({Fld::Basic}))
+    else if (kind.empty() && r.BasicDataLost())
         kindText = r.GetTestTypeText();
     const Row test[] = {
         {MakeTranslatedText(6253, "Prüf.-Nr.:"), basic(Basic::TestNumber)},
