@@ -34,10 +34,6 @@ public:
 
 private:
     static constexpr int kSecondaryQuantiles = 5;
-    static constexpr int kRailwayFlags = 7;
-    static constexpr int kOtherFlags = 9;
-    static constexpr int kOtherColumns = 13; // the secondary group of a non-railway test line
-    static constexpr int kCrushedRoundedFlag = 4;
     std::vector<StatZaehler> m_counters;
     std::vector<std::vector<double>> m_sieves;
     std::vector<std::vector<double>> m_secondary;
