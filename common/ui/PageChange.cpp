@@ -2,6 +2,7 @@
 
 #include "common/ui/CommandStart.h"
 #include "common/ui/PageKeys.h"
+#include "common/ui/RefusalNotice.h"
 #include "common/ui/TypedNumberField.h"
 
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <optional>
 #include <utility>
 
 CPageChange::CPageChange(QTabWidget* tabs, Leave leave, Shown shown)
@@ -90,6 +92,10 @@ bool CPageChange::eventFilter(QObject* watched, QEvent* event)
 {
     if (TurnsThePage(watched, event)) {
         m_started = false;
+        // A refusal waits until the mouse button is let go: no box opens under a press.
+        std::optional<CRefusalNotice::Hold> hold;
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+            hold.emplace();
         // A page change that may not start is used up here: the tab widget never sees it.
         if (!Start())
             return true;
