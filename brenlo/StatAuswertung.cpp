@@ -1,7 +1,7 @@
 #include "brenlo/StatAuswertung.h"
 
 #include "brenlo/StatQuantile.h"
-#include "brenlo/StatTabelle.h"
+#include "brenlo/StatSecondaryColumns.h"
 #include "brenlo/Statistik.h"
 #include "brenlo/TestLine.h"
 #include "common/NumberText.h"
@@ -69,12 +69,10 @@ bool StatAuswertung::ShowsLimit(int field)
 {
     // A railway line's limits stand in its first seven fields, another line's in the fields of
     // its nine limited tests (GetSollSecondaryValues).
-    if (field >= 0 && field < kRailwayFlags)
-        return true;
-    for (int flag = 0; flag < kOtherFlags; ++flag) {
-        if (field == StatTabelle::SecondaryField(flag))
-            return true;
-    }
+    for (const bool railway : {true, false})
+        for (int flag = 0; flag < StatSecondaryColumns::Count(railway); ++flag)
+            if (field == StatSecondaryColumns::Field(flag, railway))
+                return true;
     return false;
 }
 
@@ -193,15 +191,12 @@ std::string StatAuswertung::GetSollSecondaryValues(const RequirementSet& require
 {
     // The limits stand in the columns of a test line's secondary group, so that each is drawn
     // and exported over the values it judges.
-    const int flags = railway ? kRailwayFlags : kOtherFlags;
-    std::vector<std::string> limits(static_cast<std::size_t>(railway ? kRailwayFlags : kOtherColumns));
-    for (int flag = 0; flag < flags; ++flag) {
-        const char* key = StatTabelle::SecondaryKey(flag, railway);
-        const int column = railway ? flag : StatTabelle::SecondaryField(flag);
-        // The crushed-faces entry holds the > 50 % limit in field 1 and the limit of the
-        // totally rounded share (the "< 10" column) in field 2.
-        const bool rounded = !railway && flag == kCrushedRoundedFlag;
-        const std::string limit = RequirementField(requirements, key, rounded ? 2 : 1);
+    std::vector<std::string> limits(static_cast<std::size_t>(StatSecondaryColumns::FieldCount(railway)));
+    for (int flag = 0; flag < StatSecondaryColumns::Count(railway); ++flag) {
+        const char* key = StatSecondaryColumns::Key(flag, railway);
+        const int column = StatSecondaryColumns::Field(flag, railway);
+        const auto limitField = static_cast<std::size_t>(StatSecondaryColumns::LimitField(flag, railway));
+        const std::string limit = RequirementField(requirements, key, limitField);
         std::string shown = FormatRequirementValue(limit, 1);
         // The grain-shape limit is mostly a plain number, an upper limit; an absent limit shows
         // nothing rather than a bare "<=".

@@ -34,10 +34,6 @@ public:
 
 private:
     static constexpr int kSecondaryQuantiles = 5;
-    static constexpr int kRailwayFlags = 7;
-    static constexpr int kOtherFlags = 9;
-    static constexpr int kOtherColumns = 13; // the secondary group of a non-railway test line
-    static constexpr int kCrushedRoundedFlag = 4;
     // The count rows hold the secondary fields up to the last one that shows a limit.
     static constexpr int kCountedFields = 12;
     // Whether a column of the secondary group shows a limit, railway or not: only those count.

@@ -2,6 +2,7 @@
 
 #include "brenlo/BrenloTextIds.h"
 #include "brenlo/StatAuswertung.h"
+#include "brenlo/StatSecondaryColumns.h"
 #include "brenlo/Statistik.h"
 #include "brenlo/TestLine.h"
 #include "common/Translate.h"
@@ -29,25 +30,7 @@ std::string Span(int count, const std::string& text)
     return prefix + text;
 }
 
-const char* const kRailwayKeys[7] = {"VA_GS_KORNFORM",   "VA_GS_PLATTIGKEIT", "VA_GS_WASSER", "VA_GS_KRISTALL",
-                                     "VA_GS_LAENGER100", "VA_GS_REINHEIT",    "VA_GS_UMWELT"};
-const char* const kOtherKeys[9] = {"VA_KORNF",   "VA_PLATT", "VA_FLIESSK", "VA_BRUCH", "VA_BRUCH",
-                                   "VA_WASSERG", "VA_ORGAN", "VA_ROHDI",   "VA_100MM"};
-
 } // namespace
-
-int StatTabelle::SecondaryField(int flag)
-{
-    static const int kFields[9] = {0, 1, 2, 3, 4, 5, 6, 11, 8};
-    return flag >= 0 && flag < 9 ? kFields[flag] : -1;
-}
-
-const char* StatTabelle::SecondaryKey(int flag, bool railway)
-{
-    if (railway)
-        return flag >= 0 && flag < 7 ? kRailwayKeys[flag] : nullptr;
-    return flag >= 0 && flag < 9 ? kOtherKeys[flag] : nullptr;
-}
 
 void StatTabelle::Reset()
 {
@@ -106,22 +89,21 @@ void StatTabelle::Build(const CStatistik& statistik, int pageRight, const StatMa
         if (Field(Fields(Group(groups, 0)), 6).size() > 2)
             b.alkali = true;
         const std::vector<std::string> secondary = Fields(Group(groups, 2));
-        for (int i = 0; i < 9; ++i) {
-            const int field = b.railway ? i : SecondaryField(i);
-            if (!b.secondary[i] && !(b.railway && i > 6) && !Field(secondary, static_cast<std::size_t>(field)).empty())
+        for (int i = 0; i < StatSecondaryColumns::Count(b.railway); ++i) {
+            const int field = StatSecondaryColumns::Field(i, b.railway);
+            if (!b.secondary[i] && !Field(secondary, static_cast<std::size_t>(field)).empty())
                 b.secondary[i] = true;
         }
     }
     if (b.railway) {
         b.alkali = false;
         b.petroShown = b.compositionShown = false;
-        for (int i = 0; i < 9; ++i)
-            b.secondary[i] = b.secondary[i] && i < 7 && statistik.IsTestRequired(SecondaryKey(i, true));
     } else {
         b.alkali = b.alkali && statistik.IsTestRequired("VA_ALKALI");
-        for (int i = 0; i < 9; ++i)
-            b.secondary[i] = b.secondary[i] && statistik.IsTestRequired(SecondaryKey(i, false));
     }
+    for (int i = 0; i < StatSecondaryColumns::kMaxCount; ++i)
+        b.secondary[i] = b.secondary[i] && i < StatSecondaryColumns::Count(b.railway)
+            && statistik.IsTestRequired(StatSecondaryColumns::Key(i, b.railway));
 
     // Basic columns.
     AddColumn(3000, T(7359, "Prüf-Nr."), "", "");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brenlo/StatMasse.h"
+#include "brenlo/StatSecondaryColumns.h"
 
 #include <array>
 #include <string>
@@ -20,7 +21,7 @@ struct StatBlock
     int firstComposition = 0, compositionCount = 0;
     bool petroShown = false;
     bool compositionShown = false;
-    std::array<bool, 9> secondary{};
+    std::array<bool, StatSecondaryColumns::kMaxCount> secondary{}; // by flag
     bool railway = false;
     bool alkali = false;
     bool secondaryFits = false;
@@ -47,11 +48,6 @@ public:
     // The three head lines in the language of this moment, for the statistic the table was built
     // for: the heads are built in the window's language, and a printed page may print another.
     std::array<std::string, 3> HeadsNow(const CStatistik& statistik) const;
-
-    // Secondary field read for flag i of a non-railway statistic.
-    static int SecondaryField(int flag);
-    // The test key behind secondary flag i (railway: 0..6, other: 0..8); nullptr past them.
-    static const char* SecondaryKey(int flag, bool railway);
 
     StatBlock block;
     std::vector<int> widths;

@@ -1,5 +1,6 @@
 #include "brenlo/StatZeichner.h"
 
+#include "brenlo/StatSecondaryColumns.h"
 #include "brenlo/TestLine.h"
 #include "common/Translate.h"
 #include "common/platform/DeviceContext.h"
@@ -270,7 +271,7 @@ void StatZeichner::DrawSecondaryCells(DeviceContext* dc, const Rect& row, const 
         return std::string();
     };
     if (m_block.railway) {
-        for (int i = 0; i < 7; ++i) {
+        for (int i = 0; i < StatSecondaryColumns::Count(true); ++i) {
             if (!m_block.secondary[static_cast<std::size_t>(i)])
                 continue;
             std::string value = Field(fields, static_cast<std::size_t>(i));
@@ -280,14 +281,14 @@ void StatZeichner::DrawSecondaryCells(DeviceContext* dc, const Rect& row, const 
         }
         return;
     }
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < StatSecondaryColumns::Count(false); ++i) {
         const bool crushed = i == 3 || i == 4;
         // Both crushed-faces cells whenever their pair of columns is shown.
         const bool shown =
             crushed ? (m_block.secondary[3] || m_block.secondary[4]) : m_block.secondary[static_cast<std::size_t>(i)];
         if (!shown)
             continue;
-        std::string value = Field(fields, static_cast<std::size_t>(StatTabelle::SecondaryField(i)));
+        std::string value = Field(fields, static_cast<std::size_t>(StatSecondaryColumns::Field(i, false)));
         if (i == 6)
             value = yesNo(value, false);
         DrawCell(dc, row, column++, value, out);

@@ -21,13 +21,9 @@ double ValueOrMinusOne(const std::string& text)
 
 } // namespace
 
-std::string SieveRequirementForm::DefaultNames()
-{
-    return kTextOversize.Word() + "|" + kTextUndersize.Word();
-}
-
 std::vector<std::string> SieveRequirementForm::OfferedNames(const std::string& kept)
 {
+    // Before the user has typed any: the two names kept as every kept list keeps them.
     const std::string list = kept.empty() ? kTextOversize.german + std::string("|") + kTextUndersize.german : kept;
     std::vector<std::string> names;
     for (int i = 0; i < CStringTool::GetFieldCount(list, '|'); ++i) {

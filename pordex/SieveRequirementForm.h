@@ -14,10 +14,8 @@ public:
     // The relation list as offered: "<", "<=", ">", ">=", "-", "=".
     static const std::vector<std::string>& Relations();
 
-    // The names offered before the user has typed any, in the window's language.
-    static std::string DefaultNames();
-    // The names offered from the list the settings keep ("|" between them; the defaults when
-    // it is empty): each in the window's language, once. The list keeps program words in
+    // The names offered from the list the settings keep ("|" between them; before the user has
+    // typed any, "Überkorn" and "Unterkorn"): each in the window's language, once. The list keeps program words in
     // German; one an older version kept in English is read as its German word.
     static std::vector<std::string> OfferedNames(const std::string& kept);
     // The list to keep after OK: the name chosen first, then the others offered, at most a

@@ -9,7 +9,7 @@
 #include "brenlo/ui/StatListWidget.h"
 #include "common/Translate.h"
 #include "common/platform/FileDialogHandler.h"
-#include "common/ui/PageKeys.h"
+#include "common/ui/PageChange.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "common/ui/PrintTextIds.h"
 #include "common/ui/QaloQtApp.h"
@@ -41,7 +41,8 @@ CBrenloView::CBrenloView(std::shared_ptr<CBrenloDoc> doc, const StatisticsPrintS
     m_zeichner.SetPositions(m_table);
 
     m_tabs = new QTabWidget(this);
-    PageKeys::Install(m_tabs);
+    // The page changes as a command starts, not while a refusal waits in the window.
+    CPageChange::Install(m_tabs);
     m_list = new StatListWidget(m_lines, m_zeichner, m_tabs);
     m_tabs->addTab(m_list, QString::fromStdString(TranslatedText(7310, "      Tabelle      ")));
     if (!statistik.HasTypFlag('T')) {

@@ -10,7 +10,7 @@
 
 #include <utility>
 
-PageKeys::PageKeys(QTabWidget* tabs) : QObject(tabs), m_tabs(tabs)
+PageKeys::PageKeys(QTabWidget* tabs, ShowPage show) : QObject(tabs), m_tabs(tabs), m_show(std::move(show))
 {
     // Shift turns Tab into Backtab: a key press may come as either form of Ctrl+Shift+Tab.
     const std::pair<QKeySequence, int> steps[] = {{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
@@ -24,10 +24,10 @@ PageKeys::PageKeys(QTabWidget* tabs) : QObject(tabs), m_tabs(tabs)
     }
 }
 
-void PageKeys::Install(QTabWidget* tabs)
+void PageKeys::Install(QTabWidget* tabs, ShowPage show)
 {
     if (tabs && !tabs->findChild<PageKeys*>(QString(), Qt::FindDirectChildrenOnly))
-        new PageKeys(tabs);
+        new PageKeys(tabs, std::move(show));
 }
 
 void PageKeys::Step(int step)
@@ -45,7 +45,8 @@ void PageKeys::Step(int step)
     }
     if (index < 0)
         return;
-    m_tabs->setCurrentIndex(index);
+    if (!m_show(index))
+        return;
     // An input of the page now hidden keeps no keyboard: it goes to the page shown.
     QWidget* focus = QApplication::focusWidget();
     if (focus && focus->isVisible())

@@ -41,9 +41,9 @@ QLabel* Label(QWidget* parent, int id, const char* text)
 
 } // namespace
 
-CPageSetupDlg::CPageSetupDlg(QPrinter& printer, QWidget* parent)
+CPageSetupDlg::CPageSetupDlg(QPrinter& printer, QWidget* parent, FixedMargins fixed)
     : CqlDialog(kTemplateId, parent), m_printer(printer), m_paper(new QComboBox(this)),
-      m_orientation(new QButtonGroup(this))
+      m_orientation(new QButtonGroup(this)), m_fixed(std::move(fixed))
 {
     setWindowTitle(QStringLiteral("Seite einrichten"));
     // It changes no data: the view-only program may set up its pages too.
@@ -99,13 +99,13 @@ CPageSetupDlg::CPageSetupDlg(QPrinter& printer, QWidget* parent)
 
 CPageSetupDlg::~CPageSetupDlg() = default;
 
-bool CPageSetupDlg::Run(QPrinter& printer, QWidget* parent)
+bool CPageSetupDlg::Run(QPrinter& printer, QWidget* parent, FixedMargins fixed)
 {
     if (printer.outputFormat() == QPrinter::NativeFormat) {
         QPageSetupDialog dialog(&printer, parent);
         return dialog.exec() == QDialog::Accepted;
     }
-    CPageSetupDlg dialog(printer, parent);
+    CPageSetupDlg dialog(printer, parent, std::move(fixed));
     return dialog.DoModal() == IDOK;
 }
 
@@ -122,7 +122,11 @@ bool CPageSetupDlg::OnInitDialog()
         m_paper->setCurrentIndex(m_paper->count() - 1);
     }
     m_orientation->button(layout.orientation())->setChecked(true);
-    const QMarginsF margins = layout.margins(QPageLayout::Millimeter);
+    // Margins the pages print with whatever the layout holds change nothing here: shown, not
+    // offered.
+    const QMarginsF margins = m_fixed ? m_fixed(m_printer) : layout.margins(QPageLayout::Millimeter);
+    for (QLineEdit* edit : m_margins)
+        edit->setReadOnly(static_cast<bool>(m_fixed));
     ShowMargin(m_margins[0], margins.left());
     ShowMargin(m_margins[1], margins.top());
     ShowMargin(m_margins[2], margins.right());
@@ -175,7 +179,7 @@ bool CPageSetupDlg::eventFilter(QObject* watched, QEvent* event)
 void CPageSetupDlg::OnOK()
 {
     for (QLineEdit* edit : m_margins) {
-        if (!TakeMargin(edit))
+        if (!m_fixed && !TakeMargin(edit))
             return;
     }
     const auto paper = static_cast<QPageSize::PageSizeId>(m_paper->currentData().toInt());
@@ -183,10 +187,12 @@ void CPageSetupDlg::OnOK()
     layout.setPageSize(QPageSize(paper));
     layout.setOrientation(static_cast<QPageLayout::Orientation>(m_orientation->checkedId()));
     layout.setUnits(QPageLayout::Millimeter);
-    double sides[4];
-    for (int i = 0; i < 4; ++i)
-        sides[i] = TypedNumber::Read(FromQ(m_margins[i]->text()), kMarginField).value;
-    layout.setMargins(QMarginsF(sides[0], sides[1], sides[2], sides[3]));
+    if (!m_fixed) {
+        double sides[4];
+        for (int i = 0; i < 4; ++i)
+            sides[i] = TypedNumber::Read(FromQ(m_margins[i]->text()), kMarginField).value;
+        layout.setMargins(QMarginsF(sides[0], sides[1], sides[2], sides[3]));
+    }
     m_printer.setPageLayout(layout);
     CqlDialog::OnOK();
 }

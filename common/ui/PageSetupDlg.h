@@ -2,6 +2,10 @@
 
 #include "common/ui/QlDialog.h"
 
+#include <QMarginsF>
+
+#include <functional>
+
 class QButtonGroup;
 class QComboBox;
 class QLineEdit;
@@ -32,12 +36,17 @@ public:
         IdBottom,
     };
 
-    explicit CPageSetupDlg(QPrinter& printer, QWidget* parent = nullptr);
+    // The margins (mm, from the paper's edges) a program's pages print with for the printer as it
+    // is set up, whatever margins its page layout holds.
+    using FixedMargins = std::function<QMarginsF(const QPrinter& printer)>;
+
+    // With fixed margins the margin fields show them, read-only, and OK leaves the layout's own.
+    explicit CPageSetupDlg(QPrinter& printer, QWidget* parent = nullptr, FixedMargins fixed = {});
     ~CPageSetupDlg() override;
 
     // The page set-up for the printer: the system's dialog for a printer of the system, else
     // this one. True when the user confirmed.
-    static bool Run(QPrinter& printer, QWidget* parent);
+    static bool Run(QPrinter& printer, QWidget* parent, FixedMargins fixed = {});
 
     // The widest margin a side takes, in mm.
     static constexpr double kMaxMargin = 100.0;
@@ -58,4 +67,5 @@ private:
     QComboBox* m_paper;
     QButtonGroup* m_orientation;
     QLineEdit* m_margins[4]; // left, top, right, bottom
+    FixedMargins m_fixed;
 };

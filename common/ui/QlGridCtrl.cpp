@@ -439,6 +439,11 @@ bool CQlGridCtrl::edit(const QModelIndex& index, EditTrigger trigger, QEvent* ev
     return QTableWidget::edit(index, trigger, event);
 }
 
+bool CQlGridCtrl::WaitsForADoubleClick() const
+{
+    return m_clickEdit->isActive();
+}
+
 void CQlGridCtrl::EndEdit()
 {
     QWidget* editor = QApplication::focusWidget();

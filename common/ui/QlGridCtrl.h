@@ -74,6 +74,8 @@ public:
     // Takes what the open cell editor holds and closes it, as leaving the cell does (a command
     // reached by its key, which leaves the focus in the cell).
     void EndEdit();
+    // A click on the current cell waits for a double click before it opens the cell's editor.
+    bool WaitsForADoubleClick() const;
 
 signals:
     // The user finished editing a cell.

@@ -6,7 +6,7 @@
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
 #include "common/ui/FocusChain.h"
-#include "common/ui/PageKeys.h"
+#include "common/ui/PageChange.h"
 #include "common/ui/QlPropertyPage.h"
 #include "common/ui/QlGridCtrl.h"
 #include "common/ui/TypedNumberField.h"
@@ -21,7 +21,6 @@ CqlPropertySheet::CqlPropertySheet(const QString& caption, QWidget* parent) : QD
 {
     setWindowTitle(caption);
     m_tabs = new QTabWidget(this);
-    PageKeys::Install(m_tabs);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     auto* cancel = new QPushButton(ToQ(TranslatedText(kTextCancelButton, "Abbrechen")), this);
     m_apply = new QPushButton(ToQ(TranslatedText(kTextApplyButton, "Ü&bernehmen")), this);
@@ -43,7 +42,14 @@ CqlPropertySheet::CqlPropertySheet(const QString& caption, QWidget* parent) : QD
     connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
     connect(cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
     connect(m_apply, &QPushButton::clicked, this, [this] { ApplyPages(); });
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) { OnTabChanged(index); });
+    // A page is left as a command starts: not while a refusal waits, of its fields or another.
+    CPageChange::Install(
+        m_tabs,
+        [this](int index) {
+            CqlPropertyPage* old = GetPage(index);
+            return !old || (CTypedNumberField::TakeAll(old) && (!old->IsInitialised() || old->OnKillActive()));
+        },
+        [this](int index) { OnPageShown(index); });
 }
 
 CqlPropertySheet::~CqlPropertySheet() = default;
@@ -82,19 +88,8 @@ bool CqlPropertySheet::SetActivePage(int index)
     return m_activeIndex == index;
 }
 
-void CqlPropertySheet::OnTabChanged(int index)
+void CqlPropertySheet::OnPageShown(int index)
 {
-    if (m_revertingTab)
-        return;
-    CqlPropertyPage* old = GetPage(m_activeIndex);
-    // A page is left as a command starts: not while a refusal of its fields waits.
-    if (old && index != m_activeIndex
-        && (!CCommandStart::Take(this) || (old->IsInitialised() && !old->OnKillActive()))) {
-        m_revertingTab = true;
-        m_tabs->setCurrentIndex(m_activeIndex);
-        m_revertingTab = false;
-        return;
-    }
     m_activeIndex = index;
     CqlPropertyPage* page = GetPage(index);
     if (page && m_firstPageActivated)

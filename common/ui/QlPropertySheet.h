@@ -44,7 +44,7 @@ protected:
     bool ApplyPages();
 
 private:
-    void OnTabChanged(int index);
+    void OnPageShown(int index);
     void UpdateApplyButton();
 
     QTabWidget* m_tabs;
@@ -53,5 +53,4 @@ private:
     int m_activeIndex = -1;
     bool m_initialised = false;
     bool m_firstPageActivated = false;
-    bool m_revertingTab = false;
 };

@@ -9,7 +9,7 @@
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
 #include "common/ui/FocusChain.h"
-#include "common/ui/PageKeys.h"
+#include "common/ui/PageChange.h"
 #include "grano/CurveBackConversion.h"
 #include "grano/DrySievingModel.h"
 #include "grano/GranoSession.h"
@@ -75,7 +75,6 @@ CGranoView::CGranoView(GranoSession& session, QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     m_tabs = new QTabWidget(this);
     ControlIds::Set(m_tabs, IdTabs);
-    PageKeys::Install(m_tabs);
     m_dryPage = new CPropPage1(*m_dry, m_tabs);
     m_wetPage = new CPropPageNass(*m_wet, m_tabs);
     m_chartPage = new CPropPage2(session, *m_values, m_tabs);
@@ -98,7 +97,10 @@ CGranoView::CGranoView(GranoSession& session, QWidget* parent) : QWidget(parent)
     // The entry buttons are the view's own controls; its pages translate themselves.
     TranslateDialog(this, kTemplateId);
 
-    connect(m_tabs, &QTabWidget::currentChanged, this, &CGranoView::OnTabChanged);
+    // The page is left as a command starts: a mass still being typed is taken first, and its
+    // refusal keeps the page.
+    CPageChange::Install(
+        m_tabs, [this](int) { return ModePageWidget()->TakeFields(); }, [this](int) { OnTabChanged(); });
     connect(m_threeSievings, &QPushButton::clicked, this, &CGranoView::OnEntryThreeSievings);
     connect(m_twoStages, &QPushButton::clicked, this, &CGranoView::OnEntryTwoStages);
     for (CSievingPage* page : {static_cast<CSievingPage*>(m_dryPage), static_cast<CSievingPage*>(m_wetPage)}) {
@@ -116,7 +118,7 @@ CGranoView::CGranoView(GranoSession& session, QWidget* parent) : QWidget(parent)
 CGranoView::~CGranoView()
 {
     // The models go before the tab control: a page change while it is taken down finds none.
-    disconnect(m_tabs, nullptr, this, nullptr);
+    CPageChange::Stop(m_tabs);
 }
 
 SievingPageModel& CGranoView::ModePage()
@@ -180,9 +182,8 @@ void CGranoView::RefreshAll()
     m_chartPage->update();
 }
 
-void CGranoView::OnTabChanged(int)
+void CGranoView::OnTabChanged()
 {
-    TakeEditedField();
     m_tabs->setFocus();
 }
 

@@ -73,7 +73,7 @@ public:
     bool TakeEditedField();
 
 private:
-    void OnTabChanged(int index);
+    void OnTabChanged();
     void RefreshAll();
     CSievingPage* ModePageWidget() const;
     // False when a mass still being typed was refused.

@@ -266,8 +266,12 @@ bool CSievingPage::HasPendingInput() const
 
 bool CSievingPage::TakeEditedField()
 {
-    return CCommandStart::Take(window(),
-                               [this] { return !m_model.IsModePage() || !HasPendingInput() || ComputeFromFields(); });
+    return CCommandStart::Take(window(), [this] { return TakeFields(); });
+}
+
+bool CSievingPage::TakeFields()
+{
+    return !m_model.IsModePage() || !HasPendingInput() || ComputeFromFields();
 }
 
 void CSievingPage::UpdateEntryEnabling()

@@ -42,6 +42,8 @@ public:
     // when it was refused, also when its refusal still waits (the menu or button that reached
     // the command took the focus first): it is told first.
     bool TakeEditedField();
+    // The same without the command start, for a command that starts it itself (a page change).
+    bool TakeFields();
     void UpdateEntryEnabling();
 
     // Counters and notes the values page sets after an evaluation.

@@ -95,9 +95,9 @@ std::vector<std::string> Cells(const std::string& line)
 
 // Each limit of the "Sollwerte" row stands over the column whose values it judges, on screen
 // and in the exported text: the crushed faces' > 50 % limit over "> 50", the rounded share's
-// over "< 10", and the 100 mm limit over its column. The records of the sample data,
-// the crushed faces entered as the editor stores them: 12-3-26006 fails the rounded share
-// only, and brenlo marks that value alone.
+// over "< 10", and the 100 mm limit over its column. Records of the sample data, the crushed
+// faces entered as the editor stores them: 12-3-26006 fails the rounded share only, and brenlo
+// marks that value alone.
 TEST(StatListingTest, EachLimitStandsOverItsOwnColumn)
 {
     const std::vector<CVersuch> stored = stored_records::Load(SampleDataFolder());

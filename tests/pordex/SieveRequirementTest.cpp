@@ -144,7 +144,7 @@ TEST(SieveRequirementForm, ProgramNamesShowInTheWindowsLanguageAndStoreInGerman)
 {
     LanguageTestFolder language;
     language.UseShippedEnglish();
-    EXPECT_EQ(SieveRequirementForm::DefaultNames(), "Oversize|Undersize");
+    EXPECT_EQ(SieveRequirementForm::OfferedNames(""), (std::vector<std::string>{"Oversize", "Undersize"}));
     const struct
     {
         const char* stored;
@@ -165,7 +165,7 @@ TEST(SieveRequirementForm, ProgramNamesShowInTheWindowsLanguageAndStoreInGerman)
     }
 
     Language().LanguageCode = "de";
-    EXPECT_EQ(SieveRequirementForm::DefaultNames(), "Überkorn|Unterkorn");
+    EXPECT_EQ(SieveRequirementForm::OfferedNames(""), (std::vector<std::string>{"Überkorn", "Unterkorn"}));
 }
 
 // The list of names the settings keep holds program words in German whatever the window's

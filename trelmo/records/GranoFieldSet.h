@@ -22,12 +22,11 @@ public:
     // stamps the record's last access with the day ("yyyymmdd"): the grading is a test part
     // stored then, as an editor's OK stamps it.
     static void Take(const std::vector<std::string>& handBack, CVersuch& record, const std::string& day);
+    // The edited parts and the grading's status from the hand-back, nothing else; the last
+    // access stays: a hand-back read, not taken by the main program.
+    static void Bring(const std::vector<std::string>& handBack, CVersuch& record);
 
     // Whether the record holds all that the hand-back brings, as it brings it (the stamp is the
     // taking's, not the hand-back's).
     static bool Holds(const CVersuch& record, const std::vector<std::string>& handBack);
-
-private:
-    // The edited parts and the grading's status from the hand-back, nothing else.
-    static void Bring(const std::vector<std::string>& handBack, CVersuch& record);
 };

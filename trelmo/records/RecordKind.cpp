@@ -52,16 +52,12 @@ std::string_view SurvivingId(const CVersuch& record)
     return Part(Group(record.GetField(Fld::MaterialRecord), MatGroup::Identity), '|', 0);
 }
 
-// Without either id: railway ballast is told by its standard, a railway grain mixture by its
-// designation with the material kind the list kept (the mixtures of the three classes share
-// their names).
-std::string KeptTextsId(const CVersuch& record)
+// Without either id: railway ballast is told by its standard (BallastKindOfTexts), a railway
+// grain mixture by its designation with the material kind the list kept (the mixtures of the
+// three classes share their names): the id of the built-in definition so named.
+std::string KeptMixtureId(const CVersuch& record)
 {
     const std::string_view designation = record.FieldPartView(Fld::MaterialTexts, Marks::Designation);
-    const std::string_view ballast =
-        BallastKindOfTexts(record.FieldPartView(Fld::MaterialTexts, Marks::Standard), designation);
-    if (!ballast.empty())
-        return "SDM-DBDBDB-" + std::string(ballast) + "-";
     const std::string_view name =
         designation.empty() ? record.FieldPartView(Fld::ListTexts, ListCol::Designation) : designation;
     const std::string_view materialKind = record.FieldPartView(Fld::ListTexts, ListCol::MaterialKind);
@@ -82,7 +78,16 @@ CRecordKind CRecordKind::Of(const CVersuch& record)
     std::string_view id = SurvivingId(record);
     std::string fromTexts;
     if (id.empty()) {
-        fromTexts = KeptTextsId(record);
+        // Railway ballast told by its texts names no definition, only its kind.
+        const std::string_view ballast =
+            BallastKindOfTexts(record.FieldPartView(Fld::MaterialTexts, Marks::Standard),
+                               record.FieldPartView(Fld::MaterialTexts, Marks::Designation));
+        if (!ballast.empty()) {
+            kind.m_builtIn = true;
+            kind.m_kind = std::string(ballast);
+            return kind;
+        }
+        fromTexts = KeptMixtureId(record);
         id = fromTexts;
     }
     kind.m_builtIn = IsBuiltInMaterial(id);

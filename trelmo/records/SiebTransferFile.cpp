@@ -202,8 +202,7 @@ SiebTransferFile::ReadStatus SiebTransferFile::ReadHandBack(const std::filesyste
     if (fields[Fld::Id] != record.GetField(Fld::Id))
         return ReadStatus::OtherRecord;
     // Read, not taken by the main program: the record keeps its last access.
-    const std::string lastAccess(record.FieldPartView(Fld::Basic, Basic::LastAccess));
-    GranoFieldSet::Take(std::vector<std::string>(fields.begin(), fields.begin() + HandBackFields), record, lastAccess);
+    GranoFieldSet::Bring(std::vector<std::string>(fields.begin(), fields.begin() + HandBackFields), record);
     return ReadStatus::Read;
 }
 

@@ -138,6 +138,11 @@ public:
     // Completes old records once when they are loaded (derived material texts, "x" sieving),
     // when the material line is a source.
     void UpgradeLoadedRecord();
+    // The basic data (field 1) were lost to damage and not entered since: what the record made
+    // of them (its list texts) is what is left of them.
+    bool BasicDataLost() const { return !DerivesFrom({Fld::Basic}); }
+    // The material copy (field 25) was lost to damage and not entered since.
+    bool MaterialCopyLost() const { return !DerivesFrom({Fld::MaterialRecord}); }
     // The test number; of a record whose basic data were lost, the copy its list texts kept.
     std::string_view KnownTestNumber() const;
     // What a page prints of basic-data part n: the part, or, of basic data lost and not entered

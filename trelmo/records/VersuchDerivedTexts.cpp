@@ -182,10 +182,10 @@ std::string_view CVersuch::KnownTestNumber() const
 std::string CVersuch::KeptBasicPart(int n) const
 {
     // Basic data that are there are printed as they are, whatever the list texts hold.
-    if (!GetField(Fld::Basic).empty())
+    if (!BasicDataLost())
         return GetFieldPart(Fld::Basic, n);
     for (const ListColumn& c : kListColumns) {
-        if (c.source.field != Fld::Basic || c.source.part != n || DerivesFrom(c.source))
+        if (c.source.field != Fld::Basic || c.source.part != n)
             continue;
         std::string kept(FieldPartView(Fld::ListTexts, c.column));
         // Back from the list's "yyyy-mm-dd[ hh:mm:ss]" to the stored digits.

@@ -5,7 +5,7 @@
 
 std::string CVersuch::GetTestTypeText() const
 {
-    if (GetField(Fld::MaterialRecord).empty() && !DerivesFrom({Fld::MaterialRecord}))
+    if (MaterialCopyLost())
         return GetFieldPart(Fld::ListTexts, ListCol::TestKind);
     return GetFieldGroupPart(Fld::MaterialRecord, MatGroup::Specs, 2);
 }

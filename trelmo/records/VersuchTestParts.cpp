@@ -25,8 +25,7 @@ bool CVersuch::HasTestPart(const std::string& key) const
         return true;
     // A material copy lost to damage and not entered since: the test list still names the parts
     // the copy had, and their measured values are in the record.
-    const bool copyLost = GetField(Fld::MaterialRecord).empty() && !DerivesFrom({Fld::MaterialRecord});
-    if (copyLost && (key == "VA_SIEBL" || FindTestPart(key)))
+    if (MaterialCopyLost() && (key == "VA_SIEBL" || FindTestPart(key)))
         return GetTestList().find("[" + key + ":") != npos;
     if (key == "VA_SIEBL")
         return !GetFieldGroupPart(25, 1, 2).empty();

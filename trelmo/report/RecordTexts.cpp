@@ -134,7 +134,7 @@ std::string SamplingChoiceText(const CVersuch& record, int numberPart, int textP
 std::string JoinedBasicParts(const CVersuch& record, const std::vector<std::string>& parts,
                              const std::string& separator)
 {
-    if (record.GetField(Fld::Basic).empty() && !record.DerivesFrom({Fld::Basic}))
+    if (record.BasicDataLost())
         return std::string();
     std::string joined;
     for (std::size_t i = 0; i < parts.size(); ++i)

@@ -4,7 +4,6 @@
 #include "common/Translate.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "common/ui/MomentBitteDlg.h"
-#include "common/ui/PageSetupDlg.h"
 #include "common/ui/SingleInstance.h"
 #include "common/ui/Splash.h"
 #include "trelmo/records/RecordStore.h"
@@ -223,7 +222,6 @@ void CQaloWinApp::InstallAppCommands()
 {
     CCommandRegistry& commands = m_frame->Commands();
     commands.SetHandler(57664, [this] { OnAbout(); });
-    commands.SetHandler(57606, [this] { OnPrintSetup(); });
     InstallPrintCommands();
 }
 
@@ -235,6 +233,7 @@ void CQaloWinApp::InstallPrintCommands()
     reports->SetPrintingFlag([this](bool on) { m_frame->m_printing = on; });
     auto anySelected = [view] { return !view->SelectedRows().empty(); };
     CCommandRegistry& commands = m_frame->Commands();
+    commands.SetHandler(57606, [this, reports] { reports->PageSetUp(Printer(), m_frame.get()); });
     commands.SetHandler(
         57607, [this, reports] { reports->Print(Printer(), m_frame.get()); }, anySelected);
     commands.SetHandler(
@@ -247,9 +246,4 @@ void CQaloWinApp::OnAbout()
 {
     CAboutDlg dialog(m_frame.get());
     dialog.DoModal();
-}
-
-void CQaloWinApp::OnPrintSetup()
-{
-    CPageSetupDlg::Run(Printer(), m_frame.get());
 }

@@ -55,8 +55,7 @@ private:
     void ReportBackupFailure(const std::string& why, int err);
     void ShowAlreadyRunning(bool editing);
     void OnAbout();
-    void OnPrintSetup();
-    // Print, direct print and preview of the selected records' reports.
+    // Page set-up, print, direct print and preview of the selected records' reports.
     void InstallPrintCommands();
 
     CLock m_lock;

@@ -5,8 +5,11 @@
 #include "common/Translate.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "common/platform/RecordingDeviceContext.h"
+#include "common/ui/PageSetupDlg.h"
 #include "common/ui/PrintTextIds.h"
 #include "common/ui/QtDeviceContext.h"
+
+#include <QPrinter>
 #include "trelmo/records/Versuch.h"
 #include "trelmo/report/DruckSeite.h"
 #include "trelmo/report/PrintPages.h"
@@ -83,4 +86,24 @@ void CReportPrinter::DrawPage(QtDeviceContext& dc, int page)
     Rect area;
     CQaloApp::GetPrintableRect(Settings(), dc, area);
     m_pages[static_cast<std::size_t>(page - 1)]->PrintPage(dc, area);
+}
+
+QMarginsF CReportPrinter::PaperMargins(const QPrinter& printer)
+{
+    const DeviceCapsTable caps = QtDeviceContext::CapsOf(printer);
+    RecordingDeviceContext dc(caps);
+    // A copy: laying out a page set-up that is not taken changes no printable size.
+    AppSettings settings = Settings();
+    Rect area;
+    CQaloApp::GetPrintableRect(settings, dc, area);
+    // The area counts from the printable area's corner in 0.01 mm, y up.
+    const Size offset = dc.DPtoHIMETRIC(Size{caps.physicalOffsetX, caps.physicalOffsetY});
+    const Size paper = dc.DPtoHIMETRIC(Size{caps.physicalWidth, caps.physicalHeight});
+    return QMarginsF((offset.cx + area.left) / 100.0, (offset.cy - area.top) / 100.0,
+                     (paper.cx - offset.cx - area.right) / 100.0, (paper.cy - offset.cy + area.bottom) / 100.0);
+}
+
+bool CReportPrinter::PageSetUp(QPrinter& printer, QWidget* parent)
+{
+    return CPageSetupDlg::Run(printer, parent, [this](const QPrinter& set) { return PaperMargins(set); });
 }

@@ -2,6 +2,8 @@
 
 #include "common/ui/PagePrinter.h"
 
+#include <QMarginsF>
+
 #include <QObject>
 #include <QString>
 
@@ -54,6 +56,14 @@ public:
     void Preview(QPrinter& printer, QWidget* parent) { m_frame.Preview(printer, parent); }
     // The selected records' reports as one PDF file on A4 portrait sheets.
     bool PrintToPdf(const QString& file) { return m_frame.PrintToPdf(file); }
+
+    // The margins (mm, from the paper's edges) the report prints with on the printer as it is
+    // set up: the settings' left and top ones, and at the right and bottom what the printable
+    // area leaves.
+    QMarginsF PaperMargins(const QPrinter& printer);
+    // The page set-up command: paper and orientation; the report's margins are shown, not
+    // offered, since the report keeps its own.
+    bool PageSetUp(QPrinter& printer, QWidget* parent);
 
 private:
     // The pages of the job, built for every job: a record may have changed meanwhile. -1 (and

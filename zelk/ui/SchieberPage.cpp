@@ -3,6 +3,7 @@
 #include "common/Translate.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
+#include "common/ui/TypedNumberField.h"
 #include "zelk/ZelkPageTextIds.h"
 #include "zelk/ZelkSession.h"
 #include "zelk/ZelkTextIds.h"
@@ -130,6 +131,8 @@ void CSchieberPage::BuildRow(int r, QGridLayout* grid)
     row.price = new QLineEdit;
     row.price->setMaximumWidth(70);
     ControlIds::Set(row.price, 1100 + r);
+    // A slip is refused and the price kept; an emptied field clears the price.
+    CTypedNumberField::Attach(row.price);
     row.priceShare = new QLabel;
     row.priceShare->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ControlIds::Set(row.priceShare, 1120 + r);
@@ -167,27 +170,35 @@ void CSchieberPage::BuildRow(int r, QGridLayout* grid)
     connect(row.style, qOverload<int>(&QComboBox::currentIndexChanged), this, [this, r]() { OnLineCombo(r); });
 }
 
-void CSchieberPage::OnPriceEdited(int r)
+bool CSchieberPage::OnPriceEdited(int r)
 {
     const int slot = m_first + r;
     QLineEdit* edit = m_rows[r].price;
+    if (!CTypedNumberField::Take(edit))
+        return false;
     // The edit shows the price as stored at once, also while it keeps the focus (Enter).
     const std::string price = CZelkSession::NormalisePrice(edit->text().toStdString());
     edit->setText(QString::fromStdString(price));
     if (m_session.SetPrice(slot, price))
         emit Changed();
     Refresh();
+    return true;
 }
 
-void CSchieberPage::Commit()
+bool CSchieberPage::Commit()
 {
     const std::vector<CMaterial>& materials = m_session.Mix().materials;
+    bool taken = true;
     for (int r = 0; r < 10; ++r) {
         const auto slot = static_cast<std::size_t>(m_first + r);
-        if (slot < materials.size()
-            && CZelkSession::NormalisePrice(m_rows[r].price->text().toStdString()) != materials[slot].price)
+        if (slot >= materials.size())
+            continue;
+        if (!CTypedNumberField::Take(m_rows[r].price))
+            taken = false;
+        else if (CZelkSession::NormalisePrice(m_rows[r].price->text().toStdString()) != materials[slot].price)
             OnPriceEdited(r);
     }
+    return taken;
 }
 
 void CSchieberPage::OnColour(int r)

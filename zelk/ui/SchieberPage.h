@@ -24,7 +24,8 @@ public:
     // Shows the session's shares, prices, line layouts and options.
     void Refresh();
     // Takes over a price still being typed, as leaving the edit would; before a save or close.
-    void Commit();
+    // False when one was refused (told, the previous price kept).
+    bool Commit();
     QSlider* Slider(int row) const { return m_rows[row].slider; }
     QLineEdit* PriceEdit(int row) const { return m_rows[row].price; }
     QCheckBox* FixedBox(int row) const { return m_rows[row].fixed; }
@@ -56,7 +57,8 @@ private:
     };
 
     void BuildRow(int r, class QGridLayout* grid);
-    void OnPriceEdited(int r);
+    // False when the typed price was refused.
+    bool OnPriceEdited(int r);
     void OnColour(int r);
     void OnLineCombo(int r);
 

@@ -5,7 +5,8 @@
 #include "common/Translate.h"
 #include "common/platform/FileOps.h"
 #include "common/platform/MessageBoxHandler.h"
-#include "common/ui/PageKeys.h"
+#include "common/ui/CommandStart.h"
+#include "common/ui/PageChange.h"
 #include "zelk/ZelkTextIds.h"
 #include "zelk/ui/KennwertePage.h"
 #include "zelk/ui/MixChart.h"
@@ -62,8 +63,8 @@ CZelkView::CZelkView(CZelkSession& session, std::filesystem::path dataFolder, st
     connect(m_settings, &CSonstigesPage::DesignationChanged, this,
             [this]() { emit TitleChanged(QString::fromStdString(m_session.Title())); });
     connect(m_settings, &CSonstigesPage::TowerChanged, this, &CZelkView::Redraw);
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this]() { Redraw(); });
-    PageKeys::Install(m_tabs);
+    // A price still being typed is taken as its page is left; its refusal keeps the page.
+    CPageChange::Install(m_tabs, {}, [this](int) { Redraw(); });
     Redraw();
 }
 
@@ -93,11 +94,25 @@ bool CZelkView::Write()
     return true;
 }
 
+bool CZelkView::TakeTyped()
+{
+    // A price typed but refused stops the command: the user typed it for the command, not the
+    // previous price put back.
+    if (!CCommandStart::Take(window(), [this] {
+            bool taken = true;
+            for (CSchieberPage* page : m_shares)
+                taken = page->Commit() && taken;
+            return taken;
+        }))
+        return false;
+    m_settings->Commit();
+    return true;
+}
+
 bool CZelkView::OnFileSave()
 {
-    for (CSchieberPage* page : m_shares)
-        page->Commit();
-    m_settings->Commit();
+    if (!TakeTyped())
+        return false;
     if (m_session.NeedsNewFile()) {
         QString designation = QString::fromStdString(m_session.Mix().designation);
         if (AskDesignation(designation) != QDialog::Accepted)
@@ -110,9 +125,8 @@ bool CZelkView::OnFileSave()
 
 bool CZelkView::CanClose()
 {
-    for (CSchieberPage* page : m_shares)
-        page->Commit();
-    m_settings->Commit();
+    if (!TakeTyped())
+        return false;
     switch (m_session.OnClose()) {
     case CZelkSession::CloseStep::Close:
         return true;
@@ -139,34 +153,35 @@ bool CZelkView::CanClose()
     return false;
 }
 
-void CZelkView::CommitEdits()
+bool CZelkView::CommitEdits()
 {
+    if (!TakeTyped())
+        return false;
     // An edit takes its text into the mix when it loses the focus; a print command from the
     // keyboard leaves it focused.
     if (QWidget* focused = focusWidget())
         focused->clearFocus();
+    return true;
 }
 
 void CZelkView::Print(QPrinter& printer)
 {
-    CommitEdits();
-    CMixPrinter(m_session).Print(printer, this);
+    if (CommitEdits())
+        CMixPrinter(m_session).Print(printer, this);
 }
 
 bool CZelkView::PrintDirect(QPrinter& printer)
 {
-    CommitEdits();
-    return CMixPrinter(m_session).PrintDirect(printer);
+    return CommitEdits() && CMixPrinter(m_session).PrintDirect(printer);
 }
 
 void CZelkView::Preview(QPrinter& printer)
 {
-    CommitEdits();
-    CMixPrinter(m_session).Preview(printer, this);
+    if (CommitEdits())
+        CMixPrinter(m_session).Preview(printer, this);
 }
 
 bool CZelkView::PrintToPdf(const std::string& file)
 {
-    CommitEdits();
-    return CMixPrinter(m_session).PrintToPdf(QString::fromStdString(file));
+    return CommitEdits() && CMixPrinter(m_session).PrintToPdf(QString::fromStdString(file));
 }

@@ -56,7 +56,10 @@ signals:
 
 private:
     bool Write();
-    void CommitEdits();
+    // Takes what is typed but not yet taken; false when a price was refused.
+    bool TakeTyped();
+    // TakeTyped, then every edit takes its text as it is left; false as TakeTyped.
+    bool CommitEdits();
 
     CZelkSession& m_session;
     std::filesystem::path m_dataFolder;

@@ -29,6 +29,7 @@
 #include "tests/support/PageKeysCheck.h"
 #include "tests/support/ShownWordsInWindows.h"
 #include "tests/support/TabOrderCheck.h"
+#include "tests/support/WaitingRefusal.h"
 #include "tests/trelmo/records/StatisticsRecords.h"
 #include "trelmo/records/StatisticsFile.h"
 
@@ -42,13 +43,17 @@
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QtTest/QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -149,6 +154,57 @@ TEST(BrenloWindowTest, OpensListsChartsPrintsAndExports)
     if (!shots.isEmpty()) {
         fs::copy_file(csv, fs::path(shots.toStdString()) / "brenlo-export.csv", fs::copy_options::overwrite_existing);
         fs::copy_file(txt, fs::path(shots.toStdString()) / "brenlo-export.txt", fs::copy_options::overwrite_existing);
+    }
+}
+
+// The page changes as a command starts: while a refusal waits in the window, neither the page
+// keys nor a click on the other tab turn the page, and the refusal is told once, when it may be.
+TEST(BrenloWindowTest, AWaitingRefusalKeepsThePage)
+{
+    Folder data;
+    const fs::path file = WriteMaterialFile(data.path);
+    const std::pair<const char*, std::function<void(CBrenloView*)>> ways[] = {
+        {"Ctrl+Tab",
+         [](CBrenloView* view) {
+             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : view->Tabs()->currentWidget(),
+                             Qt::Key_Tab, Qt::ControlModifier);
+         }},
+        {"the Grafik tab by mouse",
+         [](CBrenloView* view) {
+             QTabBar* bar = view->Tabs()->tabBar();
+             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+         }},
+    };
+    for (const auto& [name, turn] : ways) {
+        for (const bool waits : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (waits ? ", a refusal waiting" : ", nothing waiting"));
+            RecordingMessageBox box;
+            CMainFrame frame(data.path, data.path / "qalo.ini");
+            frame.resize(1200, 800);
+            frame.show();
+            ASSERT_TRUE(frame.OpenFile(file));
+            frame.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&frame, hang::kLimitMs));
+            CBrenloView* view = frame.ActiveView();
+            ASSERT_NE(view, nullptr);
+            ASSERT_EQ(view->Tabs()->count(), 2);
+            view->Tabs()->currentWidget()->setFocus();
+            bool turned = false;
+            QObject::connect(view->Tabs(), &QTabWidget::currentChanged, view, [&turned] { turned = true; });
+            std::optional<WaitingRefusal> waiting;
+            if (waits)
+                waiting.emplace(view->window());
+            turn(view);
+            EXPECT_EQ(view->Tabs()->currentIndex(), waits ? 0 : 1);
+            EXPECT_EQ(turned, !waits) << "the page turned and was put back";
+            if (waiting)
+                waiting->LetGo();
+            QTest::qWait(100);
+            ASSERT_EQ(box.Calls().size(), waits ? 1u : 0u);
+            if (waits) {
+                EXPECT_NE(box.Calls().front().text.find("\"abc\""), std::string::npos) << box.Calls().front().text;
+            }
+        }
     }
 }
 

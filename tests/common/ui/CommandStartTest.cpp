@@ -11,6 +11,7 @@
 #include "tests/support/HangLimit.h"
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/UiTestApp.h"
+#include "tests/support/WaitingRefusal.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -26,19 +27,6 @@
 #include <string>
 
 namespace {
-
-// A slip typed into a table cell of the window, refused while the cell is closed: the refusal
-// waits for as long as the hold lives.
-struct WaitingRefusal
-{
-    explicit WaitingRefusal(QWidget* window)
-    {
-        hold.emplace();
-        EXPECT_FALSE(CTypedNumberField::TakeText("abc", "31.0", TypedNumber::Field(), "Länge", window));
-    }
-    void LetGo() { hold.reset(); }
-    std::optional<CRefusalNotice::Hold> hold;
-};
 
 class MassDialog : public CqlDialog
 {
@@ -150,21 +138,34 @@ bool DialogOverTheWindow(bool refusalWaits)
     return shown;
 }
 
-// The sheet's OK or "Übernehmen" clicked, or its other page chosen by a click on its tab.
-bool SheetCommand(bool refusalWaits, const char* command)
+// The sheet's OK or "Übernehmen" clicked, or its other page chosen by a click on its tab or by
+// the page keys. The refusal waits, or is that of a slip still being typed into the page's field.
+bool SheetCommand(bool refusalWaits, const std::string& command, bool typed = false)
 {
     Sheet s;
     EXPECT_TRUE(ShowActive(s.sheet));
     s.first->mass->setFocus();
     s.first->SetModified(true);
     std::optional<WaitingRefusal> waiting;
-    if (refusalWaits)
+    if (refusalWaits && typed) {
+        s.first->mass->selectAll();
+        QTest::keyClicks(s.first->mass, QStringLiteral("abc"));
+    } else if (refusalWaits) {
         waiting.emplace(&s.sheet);
+    }
     bool wentAhead = false;
-    if (std::string(command) == "page") {
+    if (command == "page" || command == "page keys") {
         QTabBar* tabs = s.sheet.findChild<QTabBar*>();
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        // A page turned and put back has shown the next page, and its refusal came over it.
+        bool turned = false;
+        QObject::connect(tabs, &QTabBar::currentChanged, tabs, [&turned] { turned = true; });
+        if (command == "page")
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        else
+            QTest::keyClick(s.first->mass, Qt::Key_Tab, Qt::ControlModifier);
         wentAhead = s.sheet.GetActiveIndex() == 1;
+        EXPECT_EQ(turned, wentAhead) << "the page turned and was put back";
+        EXPECT_EQ(s.first->mass->text(), QStringLiteral("12.5"));
     } else {
         QTest::mouseClick(s.Button(std::string(command) == "OK" ? IDOK : CqlPropertySheet::ID_APPLY_NOW),
                           Qt::LeftButton);
@@ -199,6 +200,10 @@ TEST(CCommandStart, AWaitingRefusalStopsTheCommandHoweverItWasReached)
         {"the sheet's OK", [](bool waits) { return SheetCommand(waits, "OK"); }},
         {"the sheet's Übernehmen", [](bool waits) { return SheetCommand(waits, "apply"); }},
         {"another page of the sheet", [](bool waits) { return SheetCommand(waits, "page"); }},
+        {"another page of the sheet by Ctrl+Tab", [](bool waits) { return SheetCommand(waits, "page keys"); }},
+        {"another page of the sheet over a slip typed", [](bool waits) { return SheetCommand(waits, "page", true); }},
+        {"another page of the sheet by Ctrl+Tab over a slip typed",
+         [](bool waits) { return SheetCommand(waits, "page keys", true); }},
     };
     for (const Way& way : ways) {
         for (const bool waits : {false, true}) {

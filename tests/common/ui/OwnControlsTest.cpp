@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QTableView>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -228,6 +229,42 @@ TEST(CQlGridCtrl, AnEntryIsCommittedOnceWhenItsHandlerTakesTheFocus)
     QApplication::processEvents(); // the editor commits and closes once the key is handled
     EXPECT_EQ(commits, 1);
     EXPECT_EQ(grid->GetCellText(2, 1), "x");
+}
+
+// A click on the current cell opens its editor only once no double click came; the keys typed
+// while it waits go into the cell, the first one too. Driven in this order: the click, then the
+// keys while the wait still runs, then Return.
+TEST(CQlGridCtrl, KeysTypedWhileAClickWaitsForADoubleClickGoIntoTheCell)
+{
+    UiTestApp app;
+    QWidget window;
+    auto* grid = new CQlGridCtrl(&window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(grid);
+    grid->InitLayout(3, 5, 1);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    for (const char* typed : {"45", "7"}) {
+        SCOPED_TRACE(typed);
+        grid->setFocus();
+        grid->setCurrentCell(2, 1);
+        const QModelIndex cell = grid->model()->index(2, 1);
+        ASSERT_TRUE(grid->selectionModel()->isSelected(cell));
+        ASSERT_EQ(QApplication::focusWidget(), grid) << "an editor is open before the click";
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+        ASSERT_TRUE(grid->WaitsForADoubleClick()) << "the click on the current cell started no wait";
+        ASSERT_EQ(QApplication::focusWidget(), grid) << "the click opened the editor at once";
+        for (const char* key = typed; *key; ++key)
+            QTest::keyClick(QApplication::focusWidget(), *key);
+        EXPECT_FALSE(grid->WaitsForADoubleClick());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents(); // the editor commits once the key is handled
+        EXPECT_EQ(grid->GetCellText(2, 1), typed);
+        // No editor opens late over the cell.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        EXPECT_EQ(QApplication::focusWidget(), grid);
+    }
 }
 
 TEST(CQlGridCtrl, CellsHeadersAndChangeMarks)

@@ -58,6 +58,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -883,6 +884,69 @@ TEST(GranoWindow, ASlipStillBeingTypedStopsTheCommandItWasTypedFor)
         messages.Script({MsgResult::No});
         frame.close();
         fs::remove(pdf);
+    }
+}
+
+// A page is left as a command starts: a slip still being typed into a mass is refused once and
+// the page stays, however the user asked for another one (the page keys, a click on a tab); a
+// number still being typed is taken and the page changes.
+TEST(GranoWindow, ASlipStillBeingTypedKeepsThePage)
+{
+    const std::pair<const char*, std::function<void(CMainFrame&, QLineEdit*)>> ways[] = {
+        {"Ctrl+Tab", [](CMainFrame&, QLineEdit* mass) { QTest::keyClick(mass, Qt::Key_Tab, Qt::ControlModifier); }},
+        {"Ctrl+Shift+Tab",
+         [](CMainFrame&, QLineEdit* mass) {
+             QTest::keyClick(mass, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+         }},
+        {"the Grafik tab by mouse",
+         [](CMainFrame& frame, QLineEdit*) {
+             QTabBar* bar = frame.View()->Tabs()->tabBar();
+             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+         }},
+    };
+    const struct
+    {
+        const char* typed;
+        bool refused;
+    } entries[] = {{"abc", true}, {"1e999", true}, {"841.7", false}};
+    for (const auto& [name, turn] : ways) {
+        for (const auto& entry : entries) {
+            SCOPED_TRACE(std::string(name) + ", typed " + entry.typed);
+            RecordingMessageBox messages;
+            HandedOver h("Frostschutzgemisch 0/32");
+            CMainFrame frame(h.session);
+            ASSERT_TRUE(frame.Start());
+            frame.show();
+            frame.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&frame, hang::kLimitMs));
+            QTabWidget* tabs = frame.View()->Tabs();
+            ASSERT_EQ(tabs->currentIndex(), 0);
+            QLineEdit* mass = frame.View()->DryPage()->MassField(2);
+            mass->setFocus();
+            mass->selectAll();
+            QTest::keyClicks(mass, QString::fromLatin1(entry.typed));
+            ASSERT_TRUE(mass->hasFocus());
+            int shownOver = -1; // the page shown when the refusal came
+            QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [&] { shownOver = -2; });
+
+            turn(frame, mass);
+            QTest::qWait(50);
+            if (entry.refused) {
+                EXPECT_EQ(messages.Calls().size(), 1u);
+                for (const auto& call : messages.Calls())
+                    EXPECT_NE(call.text.find(std::string("\"") + entry.typed + "\""), std::string::npos) << call.text;
+                EXPECT_EQ(shownOver, -1) << "the page changed, the refusal came over the next one";
+                EXPECT_EQ(tabs->currentIndex(), 0) << "the page changed";
+                EXPECT_EQ(mass->text(), QStringLiteral("741.7"));
+                EXPECT_EQ(frame.View()->DryPage()->Model().Masses[2], "741.7");
+            } else {
+                EXPECT_TRUE(messages.Calls().empty());
+                EXPECT_NE(tabs->currentIndex(), 0) << "the page did not change";
+                EXPECT_EQ(frame.View()->DryPage()->Model().Masses[2], "841.7");
+            }
+            messages.Script({MsgResult::No});
+            frame.close();
+        }
     }
 }
 

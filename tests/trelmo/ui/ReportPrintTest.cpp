@@ -1,13 +1,23 @@
 // The reports of selected records printed through Qt's printer into a PDF file, read back
 // with the poppler tools.
+#include "common/ui/ControlIds.h"
+#include "common/ui/PageSetupDlg.h"
+#include "common/ui/PagePrinter.h"
 #include "tests/support/RecordingMessageBox.h"
+#include "tests/support/UiTestApp.h"
 #include "tests/trelmo/ui/ReportPdf.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QPrinter>
+#include <QTimer>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -157,4 +167,81 @@ TEST(ReportPrint, PageRangeAndNoSelection)
     EXPECT_FALSE(printer.PrintToPdf(QString::fromStdString((folder.Path() / "no" / "such" / "x.pdf").string())));
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].text.rfind("Der Bericht kann nicht gedruckt werden:", 0), 0u) << boxes.Calls()[0].text;
+}
+
+namespace {
+
+// The margins of what the first sheet of the PDF file prints (mm): the bounds of its dark pixels.
+QMarginsF InkMargins(const std::filesystem::path& pdf)
+{
+    constexpr int kDpi = 100;
+    const std::string pgm = pdf_text::Shell("pdftoppm -gray -r " + std::to_string(kDpi) + " -singlefile '"
+                                            + pdf.string() + "' 2>/dev/null");
+    std::istringstream header(pgm);
+    std::string magic;
+    int width = 0, height = 0, maxValue = 0;
+    header >> magic >> width >> height >> maxValue;
+    const auto begin = static_cast<std::size_t>(header.tellg()) + 1;
+    if (magic != "P5" || width <= 0 || height <= 0 || pgm.size() < begin + std::size_t(width) * std::size_t(height))
+        return {};
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (static_cast<unsigned char>(pgm[begin + std::size_t(y) * std::size_t(width) + std::size_t(x)]) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    const double mm = 25.4 / kDpi;
+    return QMarginsF(left * mm, top * mm, (width - 1 - right) * mm, (height - 1 - bottom) * mm);
+}
+
+} // namespace
+
+// The report keeps its own margins, whatever margins the printer's page layout holds: the page
+// set-up shows those it prints with, read-only, and OK leaves the layout's margins as they were.
+// The sheet's frame lies on the margins shown at the top, right and bottom.
+TEST(ReportPrint, ThePageSetUpShowsTheMarginsTheReportPrintsWith)
+{
+    UiTestApp app;
+    std::vector<CVersuch> records = SampleRecords();
+    PrintRun run("report-margins", ByNumber(records, {"12-3-25009"}));
+    QPrinter qprinter(QPrinter::HighResolution);
+    const std::filesystem::path pdf = run.folder.Path() / "rand.pdf";
+    PagePrinter::SetUpPdf(qprinter, QString::fromStdString(pdf.string()));
+    const QMarginsF layoutMargins = qprinter.pageLayout().margins(QPageLayout::Millimeter);
+
+    std::vector<double> shown;
+    bool readOnly = true;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<CPageSetupDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        for (const int id :
+             {CPageSetupDlg::IdLeft, CPageSetupDlg::IdTop, CPageSetupDlg::IdRight, CPageSetupDlg::IdBottom}) {
+            auto* edit = qobject_cast<QLineEdit*>(ControlIds::Find(dialog, id));
+            ASSERT_NE(edit, nullptr);
+            readOnly = readOnly && edit->isReadOnly();
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, QStringLiteral("30"));
+            shown.push_back(edit->text().toDouble());
+        }
+        QTest::mouseClick(qobject_cast<QWidget*>(ControlIds::Find(dialog, IDOK)), Qt::LeftButton);
+    });
+    EXPECT_TRUE(run.printer.PageSetUp(qprinter, nullptr));
+    EXPECT_TRUE(readOnly) << "a margin field that changes nothing is offered";
+    EXPECT_EQ(qprinter.pageLayout().margins(QPageLayout::Millimeter), layoutMargins);
+    // The settings' left and top margins; at the right and bottom what the printable area leaves
+    // on a layout of 5 mm on every side.
+    const std::vector<double> expected = {17.0, 8.0, 11.0, 15.0};
+    ASSERT_EQ(shown.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(shown[i], expected[i], 0.2) << "side " << i;
+
+    ASSERT_TRUE(run.printer.PrintPages(qprinter));
+    const QMarginsF ink = InkMargins(pdf);
+    EXPECT_NEAR(ink.top(), shown[1], 0.5);
+    EXPECT_NEAR(ink.right(), shown[2], 0.5);
+    EXPECT_NEAR(ink.bottom(), shown[3], 0.5);
 }

@@ -53,6 +53,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QSlider>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -773,6 +774,66 @@ TEST(ZelkWindow, APriceStillBeingTypedIsSavedEveryWay)
         }
         EXPECT_EQ(written, 1);
         EXPECT_TRUE(messages.Calls().empty());
+    }
+}
+
+// A price that is no number is refused with one message, as every number field refuses it, and
+// the price stays: however the field is left, and whatever command the slip was typed for (the
+// next page, saving). An emptied field clears the price; a number is taken.
+TEST(ZelkWindow, APriceThatIsNoNumberIsRefusedAndTheSlipStopsItsCommand)
+{
+    const std::pair<const char*, std::function<void(CMainFrame&, QLineEdit*)>> ways[] = {
+        {"Return", [](CMainFrame&, QLineEdit* price) { QTest::keyClick(price, Qt::Key_Return); }},
+        {"Tab", [](CMainFrame&, QLineEdit* price) { QTest::keyClick(price, Qt::Key_Tab); }},
+        {"Ctrl+Tab", [](CMainFrame&, QLineEdit* price) { QTest::keyClick(price, Qt::Key_Tab, Qt::ControlModifier); }},
+        {"the 11-20 tab by mouse",
+         [](CMainFrame& frame, QLineEdit*) {
+             QTabBar* bar = frame.View()->Tabs()->tabBar();
+             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+         }},
+        {"Ctrl+S", [](CMainFrame&, QLineEdit* price) { QTest::keyClick(price, Qt::Key_S, Qt::ControlModifier); }},
+    };
+    const struct
+    {
+        const char* typed;
+        const char* stored; // nullptr: refused, the price kept
+    } entries[] = {{"abc", nullptr},   {"12abc", nullptr}, {"1,2,3", nullptr},
+                   {"1e999", nullptr}, {"", ""},           {"7,5", "7.50"}};
+    for (const auto& [name, leave] : ways) {
+        for (const auto& entry : entries) {
+            SCOPED_TRACE(std::string(name) + ", typed \"" + entry.typed + "\"");
+            UiTestApp app;
+            RecordingMessageBox messages;
+            Window w;
+            int asked = 0;
+            w.View()->AskDesignation = [&asked](QString&) {
+                ++asked;
+                return int(QDialog::Accepted);
+            };
+            w.frame->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w.frame.get(), hang::kLimitMs));
+            QLineEdit* price = w.View()->SharePage(0)->PriceEdit(1);
+            price->setFocus();
+            price->selectAll();
+            QTest::keyClicks(price, QString::fromLatin1(entry.typed));
+            if (!*entry.typed)
+                QTest::keyClick(price, Qt::Key_Delete);
+            leave(*w.frame, price);
+            QTest::qWait(50);
+            if (!entry.stored) {
+                EXPECT_EQ(messages.Calls().size(), 1u);
+                for (const auto& call : messages.Calls())
+                    EXPECT_NE(call.text.find(std::string("\"") + entry.typed + "\""), std::string::npos) << call.text;
+                EXPECT_EQ(w.session.Mix().materials[1].price, "18.00");
+                EXPECT_EQ(price->text(), QStringLiteral("18.00"));
+                EXPECT_EQ(w.View()->Tabs()->currentIndex(), 0) << "the page changed";
+                EXPECT_EQ(asked, 0) << "the save went ahead";
+            } else {
+                EXPECT_TRUE(messages.Calls().empty());
+                EXPECT_EQ(w.session.Mix().materials[1].price, entry.stored);
+            }
+            messages.Script({MsgResult::No});
+        }
     }
 }
 

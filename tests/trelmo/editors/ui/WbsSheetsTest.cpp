@@ -424,7 +424,18 @@ TEST(WbsSheetsTest, KeysTypedRightAfterAClickOnTheCurrentShapeCellAreTaken)
         QTest::qWait(QApplication::doubleClickInterval() + 100);
         typeAndReturn(QStringLiteral("31"));
         shown.push_back(grid->GetCellText(2, 1));
+        // The case this test is for: the cell current and selected, no editor open, and the keys
+        // typed while the click still waits for a double click. Otherwise the keys open the
+        // editor as on any cell, and what they store tells nothing of the wait.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == grid; }, hang::kLimitMs))
+            << "the editor of the first entry stayed open";
+        QApplication::processEvents();
+        const QModelIndex cell = grid->model()->index(2, 1);
+        EXPECT_EQ(grid->currentIndex(), cell) << "the cell is not the current one";
+        EXPECT_TRUE(grid->selectionModel()->isSelected(cell)) << "the cell is not selected";
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, length);
+        EXPECT_TRUE(grid->WaitsForADoubleClick() && QApplication::focusWidget() == grid)
+            << "the click on the current cell does not wait for a double click";
         typeAndReturn(QStringLiteral("45"));
         QTest::qWait(QApplication::doubleClickInterval() + 100); // no late editor takes the cell
         shown.push_back(grid->GetCellText(2, 1));
