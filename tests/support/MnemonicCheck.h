@@ -153,8 +153,8 @@ private:
                     if (tabs->isTabVisible(t))
                         Add(marks, tabs->tabText(t));
         }
-        // A check box or option whose every letter another control marks has none left (seven
-        // options "E I-O" ... "E III-OF" spell four letters): Tab and the arrows reach it.
+        // A check box or option whose every letter another control marks has none left (six
+        // options "E III-O" ... "E I-OF" share four letters): Tab and the arrows reach it.
         for (const QString& text : choices) {
             const bool letterLeft = std::any_of(text.begin(), text.end(),
                                                 [&](QChar c) { return c.isLetter() && !marks.count(c.toLower()); });
