@@ -4,9 +4,10 @@
 // check boxes, tabs, group boxes and labelled fields it shows together; in a menu, its items.
 // Lists each letter that two of them share, in the language of the moment, and each command
 // that Alt cannot reach at all: a menu bar title, a menu item, a button, a check box or an
-// option button that shows a word but marks no letter. A button of one sign or of signs only ("?", "<", "X", "...") needs none,
-// nor do a dialog's OK, Cancel and default button, which Return and Escape press, nor a
-// button whose label's letter reaches it (rows of buttons of one word).
+// option button that shows a word but marks no letter. A button of one sign or of signs only
+// ("?", "<", "X", "...") needs none, nor do a dialog's OK, Cancel and default button, which
+// Return and Escape press, nor a button whose label's letter reaches it (rows of buttons of one
+// word).
 #include "common/LanguageGlobals.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
