@@ -3,6 +3,7 @@
 #include "common/NumberText.h"
 #include "common/StringTool.h"
 #include "common/UnitText.h"
+#include "common/kurve/BuiltInMaterialText.h"
 #include "common/platform/DeviceContext.h"
 #include "common/platform/SelectionScope.h"
 #include "trelmo/report/DcStateSaver.h"
@@ -131,7 +132,7 @@ void CMixReport::DrawEvaluationTable(DeviceContext& dc, Point o)
     for (const MixEvaluationRow& row : m_session.Mixture().Rows()) {
         y -= MixReportLayout::kEvaluationRowHeight;
         // A label shows once for the rows that follow it with the same one.
-        const std::string label = row.label == previousLabel ? std::string() : row.label;
+        const std::string label = row.label == previousLabel ? std::string() : row.ShownLabel();
         previousLabel = row.label;
         dc.SelectFont(m_normal);
         TextOutTop(dc, o.x, y, label, TextAlign::Right);
@@ -208,8 +209,10 @@ void CMixReport::DrawMaterialTable(DeviceContext& dc, Point o)
         const int y = top - (rowHeight - 310) / 2;
         TextOutTop(dc, left + 100, y, FitTextToWidth(dc, material.GetTestNumber(), designation - left - 200),
                    TextAlign::Left);
-        TextOutTop(dc, designation + 100, y, FitTextToWidth(dc, material.GetDesignation(), share - designation - 200),
-                   TextAlign::Left);
+        TextOutTop(
+            dc, designation + 100, y,
+            FitTextToWidth(dc, ShownMaterialEntryText(material.GetDesignation(), true), share - designation - 200),
+            TextAlign::Left);
         TextOutTop(dc, right - 100, y, FormatDouble(m_session.Shares().GetPermille(i) / 10.0, 1), TextAlign::Right);
         if (swatches && i < CMixFile::kMaxMaterials) {
             const MixLineLayout& layout = mix.layouts[i];

@@ -62,7 +62,7 @@ void CKennwertePage::Refresh()
     m_evaluation->clear();
     std::string previousLabel;
     for (const MixEvaluationRow& row : mixture.Rows()) {
-        const QString label = row.label == previousLabel ? QString() : QString::fromStdString(row.label);
+        const QString label = row.label == previousLabel ? QString() : QString::fromStdString(row.ShownLabel());
         previousLabel = row.label;
         auto* item = new QTreeWidgetItem({label, QString::fromStdString(row.sieve), QString::fromStdString(row.value),
                                           QString::fromStdString(row.limit), QString()});
