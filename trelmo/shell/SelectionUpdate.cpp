@@ -1,6 +1,7 @@
 #include "trelmo/shell/SelectionUpdate.h"
 
 #include "common/Translate.h"
+#include "common/kurve/BuiltInMaterialText.h"
 #include "trelmo/records/Versuch.h"
 
 #include <algorithm>
@@ -27,7 +28,7 @@ SelectionUpdate SelectionUpdate::Compute(const std::vector<const CVersuch*>& sel
         update.railway = update.single->IsRailwayMaterial();
         const CVersuch& record = *update.single;
         one = record.GetFieldPart(Fld::Basic, Basic::TestNumber) + "        "
-            + record.GetFieldPart(Fld::MaterialTexts, Marks::Designation) + " ("
+            + ShownBuiltInMaterialText(record.GetFieldPart(Fld::MaterialTexts, Marks::Designation)) + " ("
             + record.GetFieldPart(Fld::MaterialTexts, Marks::Standard) + ")";
     }
     update.statusText = TranslatedText(5170, "Markiert") + ": " + std::to_string(update.count) + "     " + one;

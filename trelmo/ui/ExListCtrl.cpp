@@ -2,6 +2,7 @@
 
 #include "common/LanguageGlobals.h"
 #include "common/Translate.h"
+#include "common/kurve/BuiltInMaterialText.h"
 #include "common/ui/ControlColorList.h"
 #include "common/ui/ControlIds.h"
 #include "common/Numbers.h"
@@ -288,7 +289,7 @@ void CExListCtrl::TrackRemark(const QPoint& viewportPoint, const QPoint& screenP
     while (!text.empty() && (text.back() == ' ' || text.back() == '\n' || text.back() == '\r' || text.back() == '\t'))
         text.pop_back();
     const std::string title = record->GetFieldPart(Fld::Basic, Basic::TestNumber) + "  "
-        + record->GetFieldPart(Fld::MaterialTexts, Marks::Designation);
+        + ShownBuiltInMaterialText(record->GetFieldPart(Fld::MaterialTexts, Marks::Designation));
     m_remark->SetTexts(title, text);
     m_remark->ShowNear(screenPoint);
     s_hoverRow = row;
