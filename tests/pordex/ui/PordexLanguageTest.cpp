@@ -32,6 +32,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -268,6 +270,42 @@ TEST(PordexLanguage, PickListsShowProgramWordsInTheWindowsLanguage)
         for (const auto& pick : picks)
             EXPECT_EQ(values.spez[pick.list], pick.stored);
     }
+}
+
+// The list editor beside the material type shows the stored program words as the combo does,
+// and an entry it takes back unchanged stays German in the list; a typed entry stays as typed.
+TEST(PordexLanguage, ListEditorShowsThePickListsProgramWordsAsTheCombo)
+{
+    UiTestApp app;
+    ShippedLanguage language("en");
+    TestFolder dir("pordex-list-editor");
+    CopySampleData(dir.Path());
+    PordexSession session;
+    std::string caption, error;
+    ASSERT_TRUE(session.Load(dir.Path(), caption, error)) << error;
+    const std::vector<std::string>& before = session.Specifications().GetList(0);
+    ASSERT_NE(std::find(before.begin(), before.end(), "Gleisschotter"), before.end());
+
+    CMaterialDefinitionDlg definition(session.Specifications(), session.DataFolder());
+    definition.SetValues(DefinitionValues::ForNew({2026, 12, 12}));
+    QString listed;
+    QTimer::singleShot(0, [&] {
+        OnModal<CWerteBearbeitenDlg>([&](CWerteBearbeitenDlg* list) {
+            auto* edit = qobject_cast<QPlainTextEdit*>(ControlIds::Find(list, 8001));
+            listed = edit->toPlainText();
+            edit->setPlainText(edit->toPlainText() + QStringLiteral("\nSchlacke"));
+            ButtonOf(list, IDOK)->click();
+        });
+        ButtonOf(&definition, 1020)->click();
+        definition.reject();
+    });
+    definition.DoModal();
+    EXPECT_TRUE(listed.contains(QStringLiteral("Railway ballast"))) << listed.toStdString();
+    EXPECT_FALSE(listed.contains(QStringLiteral("Gleisschotter"))) << listed.toStdString();
+    const std::vector<std::string>& after = session.Specifications().GetList(0);
+    EXPECT_NE(std::find(after.begin(), after.end(), "Gleisschotter"), after.end());
+    EXPECT_NE(std::find(after.begin(), after.end(), "Schlacke"), after.end());
+    EXPECT_EQ(std::find(after.begin(), after.end(), "Railway ballast"), after.end());
 }
 
 // The composition dialog's name fields show a long constituent's name whole, in both languages:
