@@ -1,6 +1,7 @@
 #include "zelk/MixReport.h"
 
 #include "common/NumberText.h"
+#include "common/SizeText.h"
 #include "common/StringTool.h"
 #include "common/UnitText.h"
 #include "common/kurve/BuiltInMaterialText.h"
@@ -139,7 +140,7 @@ void CMixReport::DrawEvaluationTable(DeviceContext& dc, Point o)
         dc.SelectFont(m_bold);
         TextOutTop(dc, o.x + 1500, y, row.sieve, TextAlign::Center);
         TextOutTop(dc, o.x + 3100, y, row.value, TextAlign::Center);
-        const LimitCell limit = SplitLimit(row.limit);
+        const LimitCell limit = SplitLimit(SizeText(row.limit));
         if (limit.sign.empty()) {
             TextOutTop(dc, o.x + 4400, y, limit.number, TextAlign::Center);
         } else {

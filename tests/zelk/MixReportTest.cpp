@@ -879,3 +879,17 @@ TEST(MixReportTest, DefaultNameAndHeadingAreStoredGerman)
     EXPECT_NE(saved.find("BEZEICHNUNG=[unbenannt]\r\n"), std::string::npos) << saved;
     EXPECT_NE(saved.find("KOPFTEXT_LINKS=[Zelkungsempfehlung]\r\n"), std::string::npos) << saved;
 }
+
+// A limit the definition holds with a decimal comma prints with the page's decimal mark.
+TEST(MixReportTest, CommaLimitPrintsWithThePagesDecimalMark)
+{
+    LanguageTestFolder language;
+    language.UseShippedEnglish();
+    Mix mix("", "0.063|7,5_LE|Feinanteil||0|1||@2|20-40|K\xF6rnung||0|1||");
+    ASSERT_EQ(mix.session.Mixture().Rows().size(), 2u);
+    Printed printed(mix.session);
+    printed.Print();
+    const std::vector<std::string> texts = printed.dc.Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "7.5"), texts.end());
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "7,5"), texts.end());
+}

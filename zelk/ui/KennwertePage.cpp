@@ -1,5 +1,6 @@
 #include "zelk/ui/KennwertePage.h"
 
+#include "common/SizeText.h"
 #include "common/Translate.h"
 #include "zelk/ZelkSession.h"
 
@@ -65,7 +66,7 @@ void CKennwertePage::Refresh()
         const QString label = row.label == previousLabel ? QString() : QString::fromStdString(row.ShownLabel());
         previousLabel = row.label;
         auto* item = new QTreeWidgetItem({label, QString::fromStdString(row.sieve), QString::fromStdString(row.value),
-                                          QString::fromStdString(row.limit), QString()});
+                                          QString::fromStdString(SizeText(row.limit)), QString()});
         for (int c = 0; c < 4; ++c)
             item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
         item->setIcon(4, Face(row.state));
