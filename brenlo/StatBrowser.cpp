@@ -8,7 +8,9 @@
 #include "common/platform/FileIo.h"
 #include "common/platform/FileOps.h"
 #include "common/platform/FileSystem.h"
+#include "trelmo/report/StoredProgramText.h"
 #include "common/ProgramWordTextIds.h"
+#include "common/StoredText.h"
 #include "common/kurve/BuiltInMaterialText.h"
 
 #include <algorithm>
@@ -92,7 +94,10 @@ StatBrowser::Row StatBrowser::MakeRow(const std::filesystem::path& path, const s
     row.sort[6] = created;
     row.shown[7] = row.sort[7] = FieldOf(f, 5);
     row.shown[8] = row.sort[8] = FieldOf(f, 6);
-    row.shown[9] = row.sort[9] = FieldOf(f, 8);
+    // The short test kind is stored German (older files: in the writer's language).
+    row.sort[9] = FieldOf(f, 8);
+    row.shown[9] = StoredProgramText::ShownChoice(
+        row.sort[9], {kTextShortSelfMonitoring, kTextShortSiteDelivered, kTextShortSiteBuiltIn});
     row.shown[10] = row.sort[10] = path.string();
     return row;
 }
