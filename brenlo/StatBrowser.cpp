@@ -8,7 +8,10 @@
 #include "common/platform/FileIo.h"
 #include "common/platform/FileOps.h"
 #include "common/platform/FileSystem.h"
+#include "trelmo/report/StoredProgramText.h"
 #include "common/ProgramWordTextIds.h"
+#include "common/StoredText.h"
+#include "common/kurve/BuiltInMaterialText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -79,8 +82,11 @@ StatBrowser::Row StatBrowser::MakeRow(const std::filesystem::path& path, const s
     row.sort[2] = FieldOf(f, 1);
     row.shown[3] = DateRange(FieldOf(f, 2));
     row.sort[3] = FieldOf(f, 2);
-    row.shown[4] = row.sort[4] = FieldOf(f, 3);
-    row.shown[5] = row.sort[5] = period ? std::string() : FieldOf(f, 7);
+    // A built-in definition's name and kind are stored German and shown in the window's words.
+    row.sort[4] = FieldOf(f, 3);
+    row.shown[4] = ShownBuiltInMaterialText(row.sort[4]);
+    row.sort[5] = period ? std::string() : FieldOf(f, 7);
+    row.shown[5] = ShownBuiltInMaterialText(row.sort[5]);
     const std::string created = FieldOf(f, 4);
     row.shown[6] = created.size() >= 12 ? created.substr(8, 2) + "." + created.substr(5, 2) + "." + created.substr(0, 4)
             + created.substr(created.size() - 6)
@@ -88,7 +94,10 @@ StatBrowser::Row StatBrowser::MakeRow(const std::filesystem::path& path, const s
     row.sort[6] = created;
     row.shown[7] = row.sort[7] = FieldOf(f, 5);
     row.shown[8] = row.sort[8] = FieldOf(f, 6);
-    row.shown[9] = row.sort[9] = FieldOf(f, 8);
+    // The short test kind is stored German (older files: in the writer's language).
+    row.sort[9] = FieldOf(f, 8);
+    row.shown[9] = StoredProgramText::ShownChoice(
+        row.sort[9], {kTextShortSelfMonitoring, kTextShortSiteDelivered, kTextShortSiteBuiltIn});
     row.shown[10] = row.sort[10] = path.string();
     return row;
 }

@@ -5,6 +5,7 @@
 #include "common/Translate.h"
 #include "common/platform/DeviceContext.h"
 #include "common/StoredText.h"
+#include "common/kurve/BuiltInMaterialText.h"
 #include "trelmo/report/StoredProgramText.h"
 
 #include <algorithm>
@@ -199,10 +200,14 @@ namespace {
 // The sieving column: the statistics file holds the word in the language of the program that
 // wrote it; the table shows it in the current language and exports it as stored.
 constexpr int kSievingColumn = 2;
+// A day's or period's statistics name each test's material (a material statistics has no
+// such column).
+constexpr int kMaterialColumn = 4;
 
 std::string ShownSieving(const std::string& stored)
 {
-    return StoredProgramText::Choice(stored, {kTextSievingWet, kTextSievingDry});
+    // In the window's language; on a page (a print scope) in the page's.
+    return StoredProgramText::ShownChoice(stored, {kTextSievingWet, kTextSievingDry});
 }
 
 } // namespace
@@ -221,7 +226,10 @@ void StatZeichner::DrawTestLine(DeviceContext* dc, const Rect& row, const std::s
             cell_format::AppendExportText(*out, field, 1);
         if (dc != nullptr && CellRect(dc, row, i, 1, cell)) {
             DrawFrame(dc, cell);
-            DrawText(dc, cell, i == kSievingColumn ? ShownSieving(field) : field, Align::Left);
+            const std::string shown = i == kSievingColumn ? ShownSieving(field)
+                : i == kMaterialColumn                    ? ShownBuiltInMaterialText(field)
+                                                          : field;
+            DrawText(dc, cell, shown, Align::Left);
         }
     }
     if (m_block.alkali) {

@@ -99,7 +99,10 @@ void CStatistik::ParseStatisticLines()
 
 std::string CStatistik::TestKind() const
 {
-    return StoredProgramText::Choice(Value("PRUEFART"), {kTextSelfMonitoring, kTextSiteDelivered, kTextSiteBuiltIn});
+    // Shown in the window's language, on a page in the page's; a built-in definition's test
+    // type (factory production control) as well.
+    return StoredProgramText::ShownChoice(
+        Value("PRUEFART"), {kTextSelfMonitoring, kTextSiteDelivered, kTextSiteBuiltIn, kTextFactoryControl});
 }
 
 std::string CStatistik::MaterialText() const

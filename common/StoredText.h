@@ -157,6 +157,10 @@ inline constexpr StoredText kTextSiteDelivered{5183, "Baustellenüberwachung / L
 inline constexpr StoredText kTextSiteBuiltIn{5184, "Baustellenüberwachung / eingebauter Zustand"};
 inline constexpr StoredText kTextSievingWet{5401, "Nass"};
 inline constexpr StoredText kTextSievingDry{5402, "Trocken"};
+// The statistics browser's short test kinds.
+inline constexpr StoredText kTextShortSelfMonitoring{5185, "EÜ"};
+inline constexpr StoredText kTextShortSiteDelivered{5186, "BÜ/Lieferzust."};
+inline constexpr StoredText kTextShortSiteBuiltIn{5187, "BÜ/eigeb. Zust."};
 
 // The name and heading the main program writes into a mix it hands to zelk.
 inline constexpr StoredText kTextUnnamedMix{22140, "unbenannt"};
@@ -208,6 +212,9 @@ inline constexpr const StoredText* kStoredWords[] = {
     &kTextSiteBuiltIn,
     &kTextSievingWet,
     &kTextSievingDry,
+    &kTextShortSelfMonitoring,
+    &kTextShortSiteDelivered,
+    &kTextShortSiteBuiltIn,
     &kTextUnnamedMix,
     &kTextMixHeading,
 };

@@ -12,6 +12,7 @@
 #include "common/kurve/RequirementToken.h"
 #include "common/kurve/SplineMonoton.h"
 #include "grano/GranoSession.h"
+#include "common/SizeText.h"
 #include "grano/PrintKeyChoice.h"
 #include "trelmo/records/RecordFields.h"
 
@@ -172,7 +173,7 @@ void ValuesPageModel::Impl::CheckRequirements()
         RequirementRow row{ShownWord(name, kRequirementNames),
                            s2.empty() ? s1 : s1 + " - " + s2,
                            measured,
-                           limitText,
+                           SizeText(limitText), // stored as written, shown with the window's mark
                            marker,
                            state,
                            text};
@@ -216,7 +217,7 @@ void ValuesPageModel::Impl::CheckRequirements()
             state = IsRequirementMet(limit, measured) ? 2 : 1;
         }
         (state == 2 ? met : notMet) += 1;
-        rows.push_back({TranslatedText(7245, "U-Wert"), "", measured, FormatLimitText(limit), "", state, ""});
+        rows.push_back({TranslatedText(7245, "U-Wert"), "", measured, SizeText(FormatLimitText(limit)), "", state, ""});
         r.SetFieldPart(Fld::GradingResults, Grading::CharacteristicNote,
                        kTextNoteRequired.Text() + FormatLimitText(limit) + " "
                            + (state == 1 ? kTextNoteNot.Text() : std::string()) + kTextNoteMet.Text());

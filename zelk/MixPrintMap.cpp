@@ -1,6 +1,7 @@
 #include "zelk/MixPrintMap.h"
 
 #include "common/StringTool.h"
+#include "common/kurve/BuiltInMaterialText.h"
 #include "common/kurve/MaterialRecord.h"
 #include "zelk/MixFile.h"
 #include "zelk/ZelkSession.h"
@@ -42,7 +43,7 @@ MixPrintMap BuildMixPrintMap(const CZelkSession& session)
     map["DATEIPFAD"] = session.Path().string();
     map["KOPFTEXT_LINKS"] = StoredProgramText::Choice(mix.headerLeft, {kTextMixHeading});
     map["KOPFTEXT_RECHTS"] = mix.headerRight;
-    map["MATERIAL"] = session.RequirementText();
+    map["MATERIAL"] = ShownBuiltInMaterialText(session.RequirementText(), true);
     std::string regulation;
     if (session.RequirementChosen()) {
         if (!mix.materialRecord.empty()) {

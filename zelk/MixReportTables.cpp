@@ -1,8 +1,10 @@
 #include "zelk/MixReport.h"
 
 #include "common/NumberText.h"
+#include "common/SizeText.h"
 #include "common/StringTool.h"
 #include "common/UnitText.h"
+#include "common/kurve/BuiltInMaterialText.h"
 #include "common/platform/DeviceContext.h"
 #include "common/platform/SelectionScope.h"
 #include "trelmo/report/DcStateSaver.h"
@@ -131,14 +133,14 @@ void CMixReport::DrawEvaluationTable(DeviceContext& dc, Point o)
     for (const MixEvaluationRow& row : m_session.Mixture().Rows()) {
         y -= MixReportLayout::kEvaluationRowHeight;
         // A label shows once for the rows that follow it with the same one.
-        const std::string label = row.label == previousLabel ? std::string() : row.label;
+        const std::string label = row.label == previousLabel ? std::string() : row.ShownLabel();
         previousLabel = row.label;
         dc.SelectFont(m_normal);
         TextOutTop(dc, o.x, y, label, TextAlign::Right);
         dc.SelectFont(m_bold);
         TextOutTop(dc, o.x + 1500, y, row.sieve, TextAlign::Center);
         TextOutTop(dc, o.x + 3100, y, row.value, TextAlign::Center);
-        const LimitCell limit = SplitLimit(row.limit);
+        const LimitCell limit = SplitLimit(SizeText(row.limit));
         if (limit.sign.empty()) {
             TextOutTop(dc, o.x + 4400, y, limit.number, TextAlign::Center);
         } else {
@@ -208,8 +210,10 @@ void CMixReport::DrawMaterialTable(DeviceContext& dc, Point o)
         const int y = top - (rowHeight - 310) / 2;
         TextOutTop(dc, left + 100, y, FitTextToWidth(dc, material.GetTestNumber(), designation - left - 200),
                    TextAlign::Left);
-        TextOutTop(dc, designation + 100, y, FitTextToWidth(dc, material.GetDesignation(), share - designation - 200),
-                   TextAlign::Left);
+        TextOutTop(
+            dc, designation + 100, y,
+            FitTextToWidth(dc, ShownMaterialEntryText(material.GetDesignation(), true), share - designation - 200),
+            TextAlign::Left);
         TextOutTop(dc, right - 100, y, FormatDouble(m_session.Shares().GetPermille(i) / 10.0, 1), TextAlign::Right);
         if (swatches && i < CMixFile::kMaxMaterials) {
             const MixLineLayout& layout = mix.layouts[i];

@@ -10,6 +10,8 @@
 #include "zelk/ZelkTextIds.h"
 #include "common/kurve/BuiltInMaterialText.h"
 
+#include <map>
+
 namespace {
 
 std::string Field(const std::string& line, int n)
@@ -76,6 +78,14 @@ void CRequirementList::Fill(const std::vector<std::string>& catalogLines, const 
                             const std::set<std::string>* filter)
 {
     m_entries = {{TranslatedText(kTextNoRequirement, "<keine Auswahl>"), ""}};
+    // Built-in definitions of one name (the editions of a regulation, a mixture of each grain
+    // kind): each such entry shows what tells it apart.
+    struct Told
+    {
+        std::string kind;
+        std::string edition;
+    };
+    std::map<std::size_t, Told> builtIns;
     for (const std::string& line : catalogLines) {
         // A damaged definition reads with its fields moved: it is no requirement to choose.
         if (line.empty() || line[0] != '{' || MaterialCatalogFile::IsDamagedLine(line))
@@ -85,10 +95,35 @@ void CRequirementList::Fill(const std::vector<std::string>& catalogLines, const 
         if (!record.HasName())
             continue;
         const bool builtIn = IsBuiltInMaterial(line);
+        if (builtIn)
+            builtIns[m_entries.size()] = {ShownBuiltInMaterialText(record.GetValue("SPEZ_1")),
+                                          record.GetValue("SPEZ_2")};
         m_entries.push_back({(builtIn ? TranslatedText(kTextBuiltInMaterial, "Datenbank Material:    ")
                                       : TranslatedText(kTextOwnMaterial, "Selbstdef. Material:      "))
                                  + ShownBuiltInMaterialText(record.GetValue("BEZEICHNUNG")),
                              FormatMaterialRecord(record)});
+    }
+    std::map<std::string, std::vector<std::size_t>> named;
+    for (const auto& [index, told] : builtIns)
+        named[m_entries[index].text].push_back(index);
+    for (const auto& [text, indices] : named) {
+        if (indices.size() < 2)
+            continue;
+        std::set<std::string> kinds;
+        std::set<std::string> editions;
+        for (std::size_t index : indices) {
+            kinds.insert(builtIns[index].kind);
+            editions.insert(builtIns[index].edition);
+        }
+        for (std::size_t index : indices) {
+            std::string apart;
+            if (kinds.size() > 1)
+                apart = builtIns[index].kind;
+            if (editions.size() > 1)
+                apart += (apart.empty() ? "" : ", ") + builtIns[index].edition;
+            if (!apart.empty())
+                m_entries[index].text += " (" + apart + ")";
+        }
     }
     for (const std::string& line : shippedLines) {
         if (filter && !filter->count(Field(line, 8)))

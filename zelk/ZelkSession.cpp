@@ -5,6 +5,7 @@
 #include "common/Translate.h"
 #include "common/TypedNumber.h"
 #include "common/WriteFailureReason.h"
+#include "common/kurve/BuiltInMaterialText.h"
 #include "common/kurve/MaterialRecord.h"
 #include "common/kurve/RequirementToken.h"
 #include "trelmo/records/TimestampId.h"
@@ -193,7 +194,7 @@ std::string CZelkSession::Title() const
     std::string title = TranslatedText(7154, "qalo Zelkmodul");
     if (!m_mix.designation.empty())
         title += "  -  " + CMixProgramWords::Shown(m_mix.designation, kTextUnnamedMix);
-    std::string requirement = RequirementText();
+    std::string requirement = ShownBuiltInMaterialText(RequirementText());
     requirement.erase(0,
                       requirement.find_first_not_of(' ') == std::string::npos ? requirement.size()
                                                                               : requirement.find_first_not_of(' '));
@@ -221,6 +222,10 @@ bool CZelkSession::Save(const fs::path& dataFolder, std::time_t now, std::string
     // A mix that no file gave a creation stamp (started without a file) is created by this
     // save: the list and the report show its date.
     const bool stamped = NeedsNewFile() && m_mix.created.empty();
+    // A default name or heading in either language is stored German, as a German installation
+    // reads it (an older main program wrote the heading in its window's language).
+    m_mix.designation = CMixProgramWords::Stored(m_mix.designation, kTextUnnamedMix);
+    m_mix.headerLeft = CMixProgramWords::Stored(m_mix.headerLeft, kTextMixHeading);
     if (stamped)
         m_mix.created = MakeTimestampId(now);
     const std::vector<std::string> lines = m_mix.WriteLines(RequirementText());

@@ -100,6 +100,12 @@ std::string ShownName(const std::string& stored, bool printing)
 
 std::string ShownBuiltInMaterialText(const std::string& stored, bool printing)
 {
+    // A text written with blanks around it (a requirement's summary) keeps them.
+    const std::size_t first = stored.find_first_not_of(' ');
+    const std::size_t last = stored.find_last_not_of(' ');
+    if (first != std::string::npos && (first > 0 || last + 1 < stored.size()))
+        return stored.substr(0, first) + ShownBuiltInMaterialText(stored.substr(first, last - first + 1), printing)
+            + stored.substr(last + 1);
     for (const StoredText* word : kDerived) {
         if (stored == word->german)
             return printing ? word->Printed() : word->Word();
@@ -109,4 +115,29 @@ std::string ShownBuiltInMaterialText(const std::string& stored, bool printing)
     if (stored.find("====") != std::string::npos)
         return ShownCaption(stored, printing);
     return stored;
+}
+
+std::string KeptBuiltInMaterialWord(const std::string& text)
+{
+    return KeptWord(text, kDerived);
+}
+
+std::string ShownMaterialEntryText(const std::string& stored, bool printing)
+{
+    // "<test number>   <designation> (<material kind>)": the test number stays as written.
+    const std::size_t gap = stored.find("   ");
+    const std::size_t start = gap == std::string::npos ? 0 : stored.find_first_not_of(' ', gap);
+    if (start == std::string::npos)
+        return stored;
+    const std::string prefix = stored.substr(0, start);
+    const std::string rest = stored.substr(start);
+    const std::string whole = ShownBuiltInMaterialText(rest, printing);
+    if (whole != rest)
+        return prefix + whole;
+    const std::size_t open = rest.rfind(" (");
+    if (open == std::string::npos || rest.back() != ')')
+        return stored;
+    const std::string kind = rest.substr(open + 2, rest.size() - open - 3);
+    return prefix + ShownBuiltInMaterialText(rest.substr(0, open), printing) + " ("
+        + ShownBuiltInMaterialText(kind, printing) + ")";
 }

@@ -18,3 +18,11 @@ inline constexpr StoredText kTextFactoryControl{24124, "Werkseigene Produktionsk
 // page's), sizes with its decimal mark. Any other text (a definition or property the user
 // named) is returned as stored.
 std::string ShownBuiltInMaterialText(const std::string& stored, bool printing = false);
+// What a list of the settings keeps of an entry: a derived property above in either language is
+// its German word (KeptWord), anything else as typed.
+std::string KeptBuiltInMaterialWord(const std::string& text);
+
+// A material's entry as the main program hands it to the mix and statistics files
+// ("12-3-25052   31,5/63 Gleisschotter (neu) - Nasssiebung (Gleisschotter)"): a built-in name
+// and material kind in it shown as ShownBuiltInMaterialText shows them, the rest as stored.
+std::string ShownMaterialEntryText(const std::string& stored, bool printing = false);

@@ -309,7 +309,8 @@ std::string FormatMaterialHtml(const MaterialRecord& record, const std::string& 
     std::map<std::string, std::string> values;
     for (const char* key : {"ID", "BEZEICHNUNG", "SIEBTURM", "CTIME", "MTIME", "SPEZ_1", "SPEZ_2", "SPEZ_3", "WTS",
                             "SIEBANFORDERUNGEN", "GRUNDPR", "GRUNDPRDAT"})
-        values[key] = ReplaceAll(FormatMaterialHtmlField(key, record.GetValue(key)), "{{BR}}", "<br />");
+        values[key] = ReplaceAll(FormatMaterialHtmlField(key, ShownBuiltInMaterialText(record.GetValue(key))), "{{BR}}",
+                                 "<br />");
 
     // The first entry of a key fills its placeholder.
     for (const std::string& entry : SecondaryTestEntries(record.GetValue("NEBENPRUEFUNGEN")))
@@ -358,7 +359,7 @@ std::string FormatSieveRowHtml(const std::string& row)
 
     std::string cell;
     if (!name.empty())
-        cell += EscapeHtml(name) + "{{BR}}";
+        cell += EscapeHtml(ShownWord(name, kRequirementNames)) + "{{BR}}";
     cell += EscapeHtml(CStringTool::GetField(row, '|', 0));
     if (!sieve2.empty())
         cell += "-" + EscapeHtml(sieve2);

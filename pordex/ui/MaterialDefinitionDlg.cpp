@@ -403,12 +403,19 @@ void CMaterialDefinitionDlg::OnEditSpecList(int list)
     SpezChoiceList& choice = m_choices[static_cast<std::size_t>(list)];
     choice.SetSelected(combo->currentIndex());
     const std::string remembered = choice.SelectedText();
-    const std::string before = CSpezifizierungen::TextFromList(m_specifications.GetList(list));
+    // The editor shows the entries as the combo does; a program word comes back German.
+    std::vector<std::string> shown = m_specifications.GetList(list);
+    for (std::string& entry : shown)
+        entry = ShownBuiltInMaterialText(entry);
+    const std::string before = CSpezifizierungen::TextFromList(shown);
     CWerteBearbeitenDlg dlg(before, CatalogueTextRule::FreeText(), this);
     if (dlg.DoModal() != IDOK || dlg.Text() == before)
         return;
+    std::vector<std::string> edited = CSpezifizierungen::ListFromText(dlg.Text());
+    for (std::string& entry : edited)
+        entry = KeptBuiltInMaterialWord(entry);
     std::string error;
-    if (!m_specifications.SetList(list, CSpezifizierungen::ListFromText(dlg.Text()), error))
+    if (!m_specifications.SetList(list, edited, error))
         ShowMessage(error, "pordex", MsgOk | MsgIconError);
     choice.FillItems(m_specifications.GetList(list));
     choice.SelectAfterEdit(remembered);

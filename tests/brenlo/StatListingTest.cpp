@@ -1,13 +1,20 @@
 // The listing of a statistics file and its exported text.
 #include "brenlo/BrenloDoc.h"
 #include "brenlo/StatExport.h"
+#include "brenlo/StatBrowser.h"
 #include "brenlo/StatListing.h"
+#include "brenlo/StatPages.h"
+#include "brenlo/StatPrintPage.h"
 #include "brenlo/StatZeichner.h"
 #include "common/StatisticsPrintSettings.h"
 #include "brenlo/StatLineDrawer.h"
 #include "common/platform/FileIo.h"
 #include "common/platform/RecordingDeviceContext.h"
 #include "common/StringTool.h"
+#include "common/kurve/RequirementSet.h"
+#include "tests/support/BuiltInProgramWords.h"
+#include "tests/support/LanguageTestFolder.h"
+#include "tests/support/ShownWordCheck.h"
 #include "tests/brenlo/ParsedStatistic.h"
 #include "tests/support/SampleData.h"
 #include "tests/support/StoredRecords.h"
@@ -17,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 namespace {
 
@@ -277,4 +285,111 @@ TEST(StatListingTest, ExportFiles)
     EXPECT_NE(message.find("\nDer Daten-Ordner oder die Datei ist nicht vorhanden"), std::string::npos) << message;
     EXPECT_EQ(message.find("No such file"), std::string::npos) << message;
     std::filesystem::remove_all(folder);
+}
+
+namespace {
+
+// Hands every word of the statistic's browser row, of its listing as the window draws it and of
+// its printed pages to the check, in the window's or page's language.
+void CheckStatistic(ShownWordCheck& words, const std::string& where, const std::vector<std::string>& lines,
+                    const StatisticsPrintSettings& settings)
+{
+    const bool window = Language().IsGerman();
+    const bool page = window || Language().PrintGerman;
+    words.ForgetData();
+    for (std::string line : lines) {
+        // The constituents of a composition are typed names; a head shows them word by word.
+        if (line.rfind("VA_RCZUS_MATERIALIEN=", 0) == 0)
+            for (char& c : line)
+                c = c == ',' || c == ':' ? '|' : c;
+        words.AllowData(line);
+    }
+    const std::string file = std::string(where.find(" M ") != std::string::npos ? "M" : "T") + "20260401-102030.sta";
+    words.AllowData(file);
+    CBrenloDoc doc;
+    std::string message;
+    std::string warning;
+    ASSERT_TRUE(doc.Load(FileIo::EncodeTextLines(lines), file, message, warning)) << message;
+    for (const std::string& line : lines) {
+        if (line.rfind("BROWSERINFO=", 0) == 0)
+            for (const std::string& cell : StatBrowser::MakeRow(file, line.substr(12)).shown)
+                words.Check(where + " browser", cell, window);
+    }
+    StatTabelle table;
+    StatZeichner zeichner;
+    const std::vector<std::string> listing = StatListing::Build(doc.Statistik(), settings, table);
+    zeichner.SetPositions(table);
+    RecordingDeviceContext screen(DeviceCapsTable::Screen(1600, 900), MapMode::Text);
+    for (const std::string& line : listing)
+        StatLineDrawer(zeichner).DrawLine(&screen, Rect{0, 0, 4000, 20}, line, nullptr);
+    for (const std::string& text : screen.Texts())
+        words.Check(where + " window", text, window);
+
+    StatTabelle printedTable;
+    printedTable.Build(doc.Statistik(), 21000, StatMasse(), false);
+    const std::vector<StatPageInfo> pages = StatPages::Paginate(doc.Statistik(), printedTable, 28900, true);
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+        RecordingDeviceContext dc;
+        StatPrintPage::Draw(dc, Rect{0, 0, 21000, -29700}, pages[k], static_cast<int>(k) + 1,
+                            static_cast<int>(pages.size()), doc, printedTable, settings, RequirementSet());
+        for (const std::string& text : dc.Texts())
+            words.Check(where + " page " + std::to_string(k + 1), text, page);
+    }
+}
+
+} // namespace
+
+// The statistics files a main program writes of the sample records, a material statistics of
+// each material and a period statistics of them all, written by a German and by an English
+// program and each opened in German, in English and by an English program that prints German:
+// the listing the window draws and the statistics browser's row are in the window's language,
+// the pages in the page's. A built-in definition's name, kind and test type are its words,
+// stored or not.
+TEST(StatListingTest, SampleStatisticsShowAndPrintInTheReadersLanguage)
+{
+    const std::filesystem::path shipped = SourceRoot() / "lang" / "QaloLang-en.txt";
+    ShownWordCheck words(shipped);
+    AddBuiltInProgramWords(words);
+    const std::vector<CVersuch> stored = stored_records::Load(SampleDataFolder());
+    std::map<std::string, std::vector<const CVersuch*>> materials;
+    std::vector<const CVersuch*> all;
+    for (const CVersuch& r : stored) {
+        materials[r.GetFieldPart(Fld::ListTexts, ListCol::Designation)].push_back(&r);
+        all.push_back(&r);
+    }
+    StatisticsPrintSettings settings;
+    settings.Print.fill(true);
+    struct Pass
+    {
+        const char* code;
+        bool printGerman;
+    };
+    LanguageTestFolder language;
+    std::filesystem::copy_file(shipped, language.FileOf("en"));
+    int ballast = 0;
+    for (const char* writer : {"de", "en"}) {
+        Language().LanguageCode = writer;
+        Language().PrintGerman = false;
+        // A material statistics of the plant's own tests, a period statistics of the site's.
+        std::vector<std::pair<std::string, std::vector<std::string>>> files;
+        for (const auto& [name, records] : materials) {
+            files.emplace_back("M " + name,
+                               CStatisticsFile::MaterialLines(records, "M|key|12|3|20000101|20991231|1|0|0|||",
+                                                              *records.front(), stats_records::Now()));
+            ballast += name.find("Gleisschotter") != std::string::npos;
+        }
+        files.emplace_back(
+            "T", CStatisticsFile::PeriodLines(all, "T|12|12|3|20000101|20991231|0|1|0|||", stats_records::Now()));
+        for (const Pass pass : {Pass{"de", false}, Pass{"en", false}, Pass{"en", true}}) {
+            Language().LanguageCode = pass.code;
+            Language().PrintGerman = pass.printGerman;
+            for (const auto& [name, lines] : files)
+                CheckStatistic(words,
+                               std::string(writer) + " file, " + pass.code
+                                   + (pass.printGerman ? " printed German " : " ") + name,
+                               lines, settings);
+        }
+    }
+    EXPECT_GT(ballast, 0);
+    EXPECT_EQ(words.Faults(), "") << "texts not in the window's or page's language";
 }

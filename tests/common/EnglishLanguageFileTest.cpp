@@ -416,6 +416,21 @@ std::size_t Count(const std::string& text, const std::string& part)
     return count;
 }
 
+// An RTF page's text with its "\\'xx" escapes made the cp1252 bytes they stand for.
+std::string RtfText(const std::string& rtf)
+{
+    std::string text;
+    for (std::size_t i = 0; i < rtf.size(); ++i) {
+        if (rtf.compare(i, 2, "\\'") == 0 && i + 3 < rtf.size()) {
+            text += static_cast<char>(std::stoi(rtf.substr(i + 2, 2), nullptr, 16));
+            i += 3;
+        } else {
+            text += rtf[i];
+        }
+    }
+    return text;
+}
+
 std::vector<std::string> Bracketed(const std::string& text)
 {
     static const std::regex kBracket(R"(\[([^\]]*)\])");
@@ -503,17 +518,45 @@ TEST(ShippedLanguageFiles, TranslateEachGlossaryTermOneWay)
          "che",
          "exposed surface"},
         {"werktypische einstufung", "plant-typical classification"},
+        {"werktypische sieblinie", "plant-typical grading"},
+        {"werkstypische sieblinie", "plant-typical grading"},
+        {"werktyp", "plant-typ"},
+        {"werkstyp", "plant-typ"},
+        {"bedingungsgem", "conforming"},
+        {"siebturm", "sieve set"},
+        {"summe flint", "sum of flint"},
+        {"gesamtgehalt", "total content"},
+        {"kreidekrustef\xfc"
+         "hrende flinte",
+         "flints with chalk crust"},
     };
     std::ostringstream report;
-    for (const Translation& t : Translations(ReadFile(EnglishFile()))) {
-        const std::string german = Form(t.german);
-        const std::string english = Form(t.text);
+    const auto compare = [&report](const std::string& where, const std::string& germanText,
+                                   const std::string& englishText) {
+        const std::string german = Form(germanText);
+        const std::string english = Form(englishText);
         for (const auto& [term, word] : kGlossary) {
             if (Count(german, term) > Count(english, word))
-                report << "  " << t.where << ": \"" << t.german << "\" -> \"" << t.text << "\" lacks \"" << word
-                       << "\"\n";
+                report << "  " << where << ": \"" << germanText.substr(0, 200) << "\" -> \""
+                       << englishText.substr(0, 200) << "\" lacks \"" << word << "\"\n";
+        }
+    };
+    for (const Translation& t : Translations(ReadFile(EnglishFile())))
+        compare(t.where, t.german, t.text);
+    // The help pages: each English page beside its German one ("x-en.rtf" and "x.rtf").
+    int pages = 0;
+    for (const char* folder : {"trelmo/hlp", "pordex/hlp", "grano/hlp", "zelk/hlp", "brenlo/hlp"}) {
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(SourceRoot() / folder, ec)) {
+            const std::string name = entry.path().filename().string();
+            if (name.size() < 7 || name.compare(name.size() - 7, 7, "-en.rtf") != 0)
+                continue;
+            const fs::path german = entry.path().parent_path() / (name.substr(0, name.size() - 7) + ".rtf");
+            compare(entry.path().string(), RtfText(ReadFile(german)), RtfText(ReadFile(entry.path())));
+            ++pages;
         }
     }
+    EXPECT_GT(pages, 0);
     EXPECT_TRUE(report.str().empty()) << "a glossary term translated another way:\n" << report.str();
 }
 

@@ -75,20 +75,28 @@ TEST_F(GradingEvaluationTest, EachRowIsMeasuredOnTheCurveAndJudgedAgainstItsLimi
 
 // The requirement names the programs write show in the window's language; the record keeps
 // them in German, as other installations read them, and a name the user gave stays as given.
+// A limit written with a decimal comma shows with the window's decimal mark and is kept as
+// written.
 TEST_F(GradingEvaluationTest, ProgramRequirementNamesShowInTheWindowsLanguage)
 {
     LanguageTestFolder language;
     language.UseShippedEnglish();
     GradingMaterial material;
-    material.rows = "8|70-90|Sieb 8|1||1|||@16|0-10|Überkorn|1|1|1|||@0.063|0-5|Kornscheide (GS)|1||1|||";
+    material.rows = "8|70-90|Sieb 8|1||1|||@16|0-10|Überkorn|1|1|1|||@0.063|0-5|Kornscheide (GS)|1||1|||"
+                    "@0.063|3,5_LE|Feinanteil f3,5|1||1|||";
     std::unique_ptr<GranoRun> run = Run(material);
     ASSERT_TRUE(run);
     std::vector<std::string> names;
-    for (const auto& row : run->values.RequirementRows())
+    std::vector<std::string> limits;
+    for (const auto& row : run->values.RequirementRows()) {
         names.push_back(row.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"Sieb 8", "Oversize", "Separating sieve (GS)"}));
+        limits.push_back(row.limit);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Sieb 8", "Oversize", "Separating sieve (GS)", "Feinanteil f3,5"}));
+    EXPECT_EQ(limits, (std::vector<std::string>{"70-90", "0-10", "0-3", "<= 3.5"}));
     EXPECT_EQ(run->Part(Fld::ShapeSettings, kEvaluatedRows),
-              "{Sieb 8: @8@80@70-90@2@}{Überkorn: @16@0@0-10@2@}{Kornscheide (GS): @0.063@3.0@0-3@2@}");
+              "{Sieb 8: @8@80@70-90@2@}{Überkorn: @16@0@0-10@2@}{Kornscheide (GS): @0.063@3.0@0-3@2@}"
+              "{Feinanteil f3,5: @0.063@3.0@<= 3,5@2@}");
 }
 
 TEST_F(GradingEvaluationTest, PassingsInsideOnAndOutsideALimit)

@@ -1,6 +1,13 @@
 #include "PordexFixture.h"
 
+#include "common/kurve/MaterialCatalog.h"
 #include "common/kurve/MaterialRecord.h"
+#include "common/platform/Cp1252.h"
+#include "common/platform/FileIo.h"
+#include "tests/support/BuiltInProgramWords.h"
+#include "tests/support/LanguageTestFolder.h"
+#include "tests/support/SampleData.h"
+#include "tests/support/ShownWordCheck.h"
 #include "pordex/OverviewExport.h"
 #include "pordex/WtsTable.h"
 
@@ -99,4 +106,56 @@ TEST(WtsTable, MatchesPointsToTheTower)
     EXPECT_EQ(table.Result(), "2 92.5");
     EXPECT_TRUE(table.SetPassing(1, ""));
     EXPECT_EQ(table.Result(), "");
+}
+
+namespace {
+
+// The texts an HTML page shows, one a line (each run between tags), its entities read.
+std::string HtmlTexts(const std::string& html)
+{
+    std::string text = std::regex_replace(html, std::regex("<[^>]*>"), "\n");
+    for (const auto& [entity, character] :
+         {std::pair<const char*, const char*>{"&lt;", "<"}, {"&gt;", ">"}, {"&nbsp;", " "}, {"&amp;", "&"}})
+        text = std::regex_replace(text, std::regex(entity), character);
+    return text;
+}
+
+} // namespace
+
+// The overview of the sample catalogue and the built-in definitions, made in German and in
+// English: every word it writes beside the template's own text is in the window's language.
+TEST(OverviewExport, EveryWordInTheWindowsLanguage)
+{
+    const std::filesystem::path shipped = SourceRoot() / "lang" / "QaloLang-en.txt";
+    ShownWordCheck words(shipped);
+    AddBuiltInProgramWords(words);
+    std::vector<std::string> lines;
+    std::string error;
+    ASSERT_TRUE(LoadMaterialDefinitions(SampleDataFolder(), lines, error, false)) << error;
+    std::vector<MaterialRecord> records;
+    for (const std::string& line : lines) {
+        MaterialRecord record;
+        if (!line.empty() && line[0] == '{' && ParseMaterialRecord(record, line))
+            records.push_back(record);
+    }
+    std::vector<const MaterialRecord*> pointers;
+    for (const MaterialRecord& record : records)
+        pointers.push_back(&record);
+    std::string templateBytes;
+    ASSERT_TRUE(FileIo::ReadAll(SampleDataFolder() / "pordex" / "pordex_template.html", templateBytes));
+    const std::string templateText = Cp1252ToUtf8(templateBytes);
+    std::string catalogue;
+    for (const std::string& line : lines)
+        catalogue += line + "\n";
+    words.AllowData(HtmlTexts(templateText));
+    words.AllowData(catalogue);
+    for (const char* code : {"de", "en"}) {
+        LanguageTestFolder language;
+        std::filesystem::copy_file(shipped, language.FileOf("en"));
+        Language().LanguageCode = code;
+        std::string overview;
+        ASSERT_TRUE(OverviewExport::BuildOverview(templateText, pointers, overview));
+        words.Check(std::string(code) + " overview", HtmlTexts(overview), Language().IsGerman());
+    }
+    EXPECT_EQ(words.Faults(), "") << "texts not in the window's language";
 }

@@ -3,6 +3,7 @@
 // The words of the built-in material definitions, which every program offers and records
 // store: their captions, names (with and without the regulation's edition) and the properties
 // each derives. They are the programs' own words, never a user's data.
+#include "common/StoredText.h"
 #include "common/kurve/BuiltInMaterials.h"
 #include "common/kurve/MaterialRecord.h"
 #include "tests/support/ShownWordCheck.h"
@@ -11,6 +12,9 @@
 
 inline void AddBuiltInProgramWords(ShownWordCheck& check)
 {
+    // The names of the railway-ballast definitions' requirement rows.
+    for (const StoredText* name : kRequirementNames)
+        check.ProgramWord(name->german);
     for (const std::string& line : BuiltInMaterialLines(true)) {
         if (!line.empty() && line[0] == ' ') {
             std::string caption = line;

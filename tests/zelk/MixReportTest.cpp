@@ -5,7 +5,12 @@
 #include "common/StringTool.h"
 #include "common/platform/Cp1252.h"
 #include "common/platform/FileIo.h"
+#include "common/platform/FileOps.h"
 #include "common/platform/RecordingDeviceContext.h"
+#include "common/kurve/BuiltInMaterialText.h"
+#include "common/kurve/BuiltInMaterials.h"
+#include "common/kurve/MaterialCatalog.h"
+#include "tests/support/BuiltInProgramWords.h"
 #include "tests/support/GermanTextCheck.h"
 #include "tests/support/LanguageTestFolder.h"
 #include "tests/support/SampleData.h"
@@ -20,6 +25,7 @@
 #include "zelk/MixFile.h"
 #include "zelk/MixPrintMap.h"
 #include "zelk/MixReport.h"
+#include "zelk/RequirementList.h"
 #include "zelk/ZelkSession.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +33,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <regex>
+#include <set>
 
 namespace {
 
@@ -749,4 +757,139 @@ TEST(MixReportTest, EveryWordPrintedIsInThePagesLanguage)
         check("handed-over mix report", handed, CMixFileExport::PathIn(main.Path()));
     }
     EXPECT_EQ(words.Faults(), "") << "texts not in the page's language";
+}
+
+// The mixes a main program hands over from the sample records of every material kind, each
+// designed for a built-in requirement of every kind, in German, in English and printed German by
+// an English program: the requirement list, the window's title, the evaluation's rows, the
+// material names and every word of the report are in the window's or page's language, and the
+// list tells each entry apart (the editions of a built-in definition share its name).
+TEST(MixReportTest, HandedOverMixesShowAndPrintInTheReadersLanguage)
+{
+    const std::filesystem::path shipped = SourceRoot() / "lang" / "QaloLang-en.txt";
+    ShownWordCheck words(shipped);
+    for (const char* word : {"Cc", "Hazen"})
+        words.AllowNeutral(word);
+    AddBuiltInProgramWords(words);
+    words.ProgramWordOfId(kTextUnnamed);
+    words.ProgramWordOfId(kTextMixRecommendation);
+    std::vector<CVersuch> records;
+    ASSERT_TRUE(LoadTestDatabase(records, SampleDataFolder()));
+    std::map<std::string, std::vector<const CVersuch*>> kinds;
+    for (const CVersuch& r : records) {
+        std::vector<const CVersuch*>& kind = kinds[r.GetFieldPart(Fld::ListTexts, ListCol::MaterialKind)];
+        if (kind.size() < 8)
+            kind.push_back(&r);
+    }
+    std::vector<std::string> catalog;
+    std::string error;
+    ASSERT_TRUE(LoadMaterialDefinitions(SampleDataFolder(), catalog, error, false)) << error;
+    std::string catalogText;
+    for (const std::string& line : catalog)
+        catalogText += line + "\n";
+    struct Pass
+    {
+        const char* code;
+        bool printGerman;
+    };
+    int ballastRows = 0;
+    for (const Pass pass : {Pass{"de", false}, Pass{"en", false}, Pass{"en", true}}) {
+        LanguageTestFolder language;
+        std::filesystem::copy_file(shipped, language.FileOf("en"));
+        Language().LanguageCode = pass.code;
+        Language().PrintGerman = pass.printGerman;
+        const bool window = Language().IsGerman();
+        const bool page = window || pass.printGerman;
+        const std::string where = std::string(pass.code) + (pass.printGerman ? " printed German " : " ");
+
+        words.ForgetData();
+        words.AllowData(catalogText);
+        CRequirementList list;
+        list.Fill(catalog, {}, nullptr);
+        std::set<std::string> texts;
+        std::map<std::string, std::string> chosen; // one built-in definition of each kind
+        for (const CRequirementList::Entry& entry : list.Entries()) {
+            EXPECT_TRUE(texts.insert(entry.text).second) << "twice in the list: " << entry.text;
+            words.Check(where + "requirement list", entry.text, window);
+            if (IsBuiltInMaterial(entry.data))
+                chosen.emplace(std::string(BuiltInMaterialKind(entry.data)), entry.data);
+        }
+        EXPECT_GE(chosen.size(), 5u);
+
+        for (const auto& [kind, handedOver] : kinds) {
+            int skipped = 0;
+            const std::vector<std::string> lines = CMixFileExport::Lines(handedOver, 0, skipped);
+            if (lines.empty())
+                continue;
+            TestFolder main("zelk-handed-over");
+            std::filesystem::create_directories(main / "zelk");
+            ASSERT_TRUE(CMixFileExport::Write(main.Path(), lines));
+            std::string bytes;
+            ASSERT_TRUE(FileIo::ReadAll(CMixFileExport::PathIn(main.Path()), bytes));
+            for (const auto& [builtIn, data] : chosen) {
+                CZelkSession session;
+                ASSERT_EQ(session.Open(CMixFileExport::PathIn(main.Path()).string(), kTower), "");
+                session.ChooseRequirement(data, main.Path());
+                session.Recompute();
+                const std::string mix = where + kind + " mix for " + builtIn + ": ";
+                words.ForgetData();
+                words.AllowData(Cp1252ToUtf8(bytes) + "|" + data + "|" + CMixFileExport::PathIn(main.Path()).string());
+                words.Check(mix + "title", session.Title(), window);
+                for (const CMaterial& material : session.Mix().materials)
+                    words.Check(mix + "material row", ShownMaterialEntryText(material.name), window);
+                for (const MixEvaluationRow& row : session.Mixture().Rows()) {
+                    words.Check(mix + "evaluation row", row.ShownLabel(), window);
+                    ballastRows += builtIn == "GS" ? 1 : 0;
+                }
+                Printed printed(session);
+                printed.Print();
+                for (const std::string& text : printed.dc.Texts())
+                    words.Check(mix + "report", text, page);
+            }
+        }
+    }
+    EXPECT_GT(ballastRows, 0);
+    EXPECT_EQ(words.Faults(), "") << "texts not in the window's or page's language";
+}
+
+// A mix saved unchanged by an English zelk keeps the main program's default name and heading
+// German, also when an older English main program wrote them in English.
+TEST(MixReportTest, DefaultNameAndHeadingAreStoredGerman)
+{
+    LanguageTestFolder language;
+    language.UseShippedEnglish();
+    std::vector<CVersuch> records;
+    ASSERT_TRUE(LoadTestDatabase(records, SampleDataFolder()));
+    int skipped = 0;
+    const std::vector<std::string> lines = CMixFileExport::Lines({&records.at(0)}, 0, skipped);
+    ASSERT_GE(lines.size(), 2u);
+    TestFolder folder("zelk-saved");
+    std::string older;
+    for (const std::string& line : lines)
+        older += line.rfind("BEZEICHNUNG=", 0) == 0 ? "BEZEICHNUNG=[unnamed]\r\n"
+            : line.rfind("KOPFTEXT_LINKS=", 0) == 0 ? "KOPFTEXT_LINKS=[Mix recommendation]\r\n"
+                                                    : line + "\r\n";
+    TestFolder::Put(folder / "zelk" / "mix.qlm", older);
+    CZelkSession session;
+    ASSERT_EQ(session.Open((folder / "zelk" / "mix.qlm").string(), kTower), "");
+    std::string message;
+    ASSERT_TRUE(session.Save(folder.Path(), 0, message, FileOps::System())) << message;
+    std::string saved;
+    ASSERT_TRUE(FileIo::ReadAll(session.Path(), saved));
+    EXPECT_NE(saved.find("BEZEICHNUNG=[unbenannt]\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("KOPFTEXT_LINKS=[Zelkungsempfehlung]\r\n"), std::string::npos) << saved;
+}
+
+// A limit the definition holds with a decimal comma prints with the page's decimal mark.
+TEST(MixReportTest, CommaLimitPrintsWithThePagesDecimalMark)
+{
+    LanguageTestFolder language;
+    language.UseShippedEnglish();
+    Mix mix("", "0.063|7,5_LE|Feinanteil||0|1||@2|20-40|K\xF6rnung||0|1||");
+    ASSERT_EQ(mix.session.Mixture().Rows().size(), 2u);
+    Printed printed(mix.session);
+    printed.Print();
+    const std::vector<std::string> texts = printed.dc.Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "7.5"), texts.end());
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "7,5"), texts.end());
 }

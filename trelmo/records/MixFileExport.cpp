@@ -4,7 +4,7 @@
 #include "common/Numbers.h"
 #include "common/StringTool.h"
 #include "common/Translate.h"
-#include "common/DefaultTextIds.h"
+#include "common/StoredText.h"
 #include "common/WriteFailureReason.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "common/kurve/RequirementToken.h"
@@ -124,9 +124,10 @@ std::vector<std::string> CMixFileExport::Lines(const std::vector<const CVersuch*
         entry.line.replace(entry.line.find(kSharePlaceholder), sizeof kSharePlaceholder - 1, share);
     SortMixEntries(entries);
 
-    std::vector<std::string> lines = {"BEZEICHNUNG=[" + TranslatedText(kTextUnnamed, "unbenannt") + "]",
-                                      "KOPFTEXT_LINKS=[" + TranslatedText(kTextMixRecommendation, "Zelkungsempfehlung")
-                                          + "]",
+    // The default name and heading are stored German, whatever the window's language: zelk
+    // shows them in its own.
+    std::vector<std::string> lines = {"BEZEICHNUNG=[" + std::string(kTextUnnamedMix.german) + "]",
+                                      "KOPFTEXT_LINKS=[" + std::string(kTextMixHeading.german) + "]",
                                       "KOPFTEXT_RECHTS=[]", "ANGELEGT_AM=[" + MakeTimestampId(now) + "]"};
     for (const Entry& entry : entries)
         lines.push_back("MATERIAL=" + entry.line);

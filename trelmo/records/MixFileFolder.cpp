@@ -1,7 +1,9 @@
 #include "trelmo/records/MixFileFolder.h"
 
 #include "common/Numbers.h"
+#include "common/StoredText.h"
 #include "common/StringTool.h"
+#include "common/kurve/BuiltInMaterialText.h"
 #include "common/platform/AtomicFile.h"
 #include "common/platform/Cp1252.h"
 #include "common/platform/FileIo.h"
@@ -59,7 +61,10 @@ CMixFileFolder::Item CMixFileFolder::MakeItem(const fs::path& path, const std::s
     const auto part = [&parts](std::size_t n) { return parts[n]; };
     Item item;
     item.path = path;
-    item.texts = {std::string(), part(0), part(1), part(2), part(3), path.string()};
+    // The default name and a built-in requirement's name are stored German and shown in the
+    // window's words; they sort as stored.
+    item.texts = {std::string(), ShownWord(part(0), {&kTextUnnamedMix}), part(1),
+                  part(2),       ShownBuiltInMaterialText(part(3)),      path.string()};
     item.sortTexts[1] = part(0);
     const long long count = qnum::ScanInt(part(1)).value;
     item.sortTexts[2] = (count >= 0 && count < 10 ? "0" : "") + std::to_string(count);

@@ -3,7 +3,6 @@
 #include "common/CompactDate.h"
 #include "common/StoredText.h"
 #include "common/StringTool.h"
-#include "common/Translate.h"
 #include "common/kurve/MaterialRecord.h"
 #include "common/platform/FileIo.h"
 #include "common/platform/FileOps.h"
@@ -40,11 +39,11 @@ void AddKey(std::vector<std::string>& lines, const CStatisticsFile::KeyMap& keys
 std::string TestKindText(const std::string& filter)
 {
     if (CStringTool::GetField(filter, '|', 6) == "1")
-        return TranslatedText(5185, "EÜ");
+        return kTextShortSelfMonitoring.german;
     if (CStringTool::GetField(filter, '|', 7) == "1")
-        return TranslatedText(5186, "BÜ/Lieferzust.");
+        return kTextShortSiteDelivered.german;
     if (CStringTool::GetField(filter, '|', 8) == "1")
-        return TranslatedText(5187, "BÜ/eigeb. Zust.");
+        return kTextShortSiteBuiltIn.german;
     return std::string();
 }
 
@@ -127,11 +126,11 @@ void CStatisticsFile::WriteStatisticsHeader(const std::vector<const CVersuch*>& 
     keys["DATUMBIS"] = FormatCompactDate(CStringTool::GetField(filter, '|', 5), CompactDateForm::IsoDateOnly);
     keys["MATERIALART"] = first.GetFieldPart(Fld::ListTexts, ListCol::MaterialKind);
     if (CStringTool::GetField(filter, '|', 6) == "1")
-        keys["PRUEFART"] = kTextSelfMonitoring.Text();
+        keys["PRUEFART"] = kTextSelfMonitoring.german;
     else if (CStringTool::GetField(filter, '|', 7) == "1")
-        keys["PRUEFART"] = kTextSiteDelivered.Text();
+        keys["PRUEFART"] = kTextSiteDelivered.german;
     else if (CStringTool::GetField(filter, '|', 8) == "1")
-        keys["PRUEFART"] = kTextSiteBuiltIn.Text();
+        keys["PRUEFART"] = kTextSiteBuiltIn.german;
     keys["BETREIBER"] = first.GetFieldPart(Fld::Basic, Basic::Operator);
     keys["BETREIBER_NR"] = first.GetFieldPart(Fld::Basic, Basic::OperatorNumber);
     keys["WERK"] = first.GetFieldPart(Fld::Basic, Basic::Plant);

@@ -235,10 +235,10 @@ std::string CStatisticsValues::FormatStatisticsTestValues(const CVersuch& record
     std::string sieving;
     switch (record.GetSievingMode()) {
     case 1:
-        sieving = kTextSievingWet.Text();
+        sieving = kTextSievingWet.german;
         break;
     case 2:
-        sieving = kTextSievingDry.Text();
+        sieving = kTextSievingDry.german;
         break;
     default:
         break;

@@ -2,6 +2,7 @@
 #include "trelmo/report/DruckSeite.h"
 
 #include "common/NumberText.h"
+#include "common/SizeText.h"
 #include "common/StringTool.h"
 #include "common/kurve/ReportText.h"
 #include "common/platform/DeviceContext.h"
@@ -234,8 +235,10 @@ void CDruckSeite::PrintResultRow(DeviceContext& dc, int x, int y, const std::str
     }
 }
 
-void CDruckSeite::DrawComparisonValue(DeviceContext& dc, int x, int y, const std::string& text)
+void CDruckSeite::DrawComparisonValue(DeviceContext& dc, int x, int y, const std::string& stored)
 {
+    // A limit prints with the page's decimal mark, whatever mark it was stored with.
+    const std::string text = SizeText(stored, true);
     std::string copy = text;
     if (copy.size() >= 2 && copy.compare(copy.size() - 2, 2, ".0") == 0)
         copy.erase(copy.size() - 2);

@@ -1,6 +1,7 @@
 #include "trelmo/shell/SelectionUpdate.h"
 
 #include "common/Translate.h"
+#include "common/kurve/BuiltInMaterialText.h"
 #include "trelmo/records/Versuch.h"
 
 #include <algorithm>
@@ -28,7 +29,7 @@ SelectionUpdate SelectionUpdate::Compute(const std::vector<const CVersuch*>& sel
         const CVersuch& record = *update.single;
         // Of a record whose basic data were lost, the test number its list row shows.
         one = std::string(record.KnownTestNumber()) + "        "
-            + record.GetFieldPart(Fld::MaterialTexts, Marks::Designation) + " ("
+            + ShownBuiltInMaterialText(record.GetFieldPart(Fld::MaterialTexts, Marks::Designation)) + " ("
             + record.GetFieldPart(Fld::MaterialTexts, Marks::Standard) + ")";
     }
     update.statusText = TranslatedText(5170, "Markiert") + ": " + std::to_string(update.count) + "     " + one;

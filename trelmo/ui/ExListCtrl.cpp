@@ -2,6 +2,7 @@
 
 #include "common/LanguageGlobals.h"
 #include "common/Translate.h"
+#include "common/kurve/BuiltInMaterialText.h"
 #include "common/ui/ControlColorList.h"
 #include "common/ui/ControlIds.h"
 #include "common/Numbers.h"
@@ -287,8 +288,8 @@ void CExListCtrl::TrackRemark(const QPoint& viewportPoint, const QPoint& screenP
     CStringTool::FindReplace(text, "#CRLF#", "\n", true);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\n' || text.back() == '\r' || text.back() == '\t'))
         text.pop_back();
-    const std::string title =
-        std::string(record->KnownTestNumber()) + "  " + record->GetFieldPart(Fld::MaterialTexts, Marks::Designation);
+    const std::string title = std::string(record->KnownTestNumber()) + "  "
+        + ShownBuiltInMaterialText(record->GetFieldPart(Fld::MaterialTexts, Marks::Designation));
     m_remark->SetTexts(title, text);
     m_remark->ShowNear(screenPoint);
     s_hoverRow = row;

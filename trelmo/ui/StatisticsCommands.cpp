@@ -1,6 +1,7 @@
 #include "trelmo/ui/StatisticsCommands.h"
 
 #include "common/Translate.h"
+#include "common/kurve/BuiltInMaterialText.h"
 #include "common/platform/MessageBoxHandler.h"
 #include "trelmo/records/RecordFields.h"
 #include "trelmo/records/StatisticsSelection.h"
@@ -66,8 +67,8 @@ void CStatisticsCommands::RunStatistics(bool material)
     model.TestKindsNotAsked = true;
     model.MaterialMode = material;
     if (material) {
-        model.MaterialText = reference->GetFieldPart(Fld::MaterialTexts, Marks::Designation) + "  ("
-            + reference->GetFieldPart(Fld::ListTexts, ListCol::MaterialKind) + ")";
+        model.MaterialText = ShownBuiltInMaterialText(reference->GetFieldPart(Fld::MaterialTexts, Marks::Designation))
+            + "  (" + ShownBuiltInMaterialText(reference->GetFieldPart(Fld::ListTexts, ListCol::MaterialKind)) + ")";
         std::string tower = reference->GetFieldPart(Fld::SieveTower, Tower::Sizes);
         for (std::size_t at = tower.find(';'); at != std::string::npos; at = tower.find(';', at + 2))
             tower.replace(at, 1, ", ");

@@ -1,5 +1,6 @@
 #include "zelk/ui/KennwertePage.h"
 
+#include "common/SizeText.h"
 #include "common/Translate.h"
 #include "zelk/ZelkSession.h"
 
@@ -62,10 +63,10 @@ void CKennwertePage::Refresh()
     m_evaluation->clear();
     std::string previousLabel;
     for (const MixEvaluationRow& row : mixture.Rows()) {
-        const QString label = row.label == previousLabel ? QString() : QString::fromStdString(row.label);
+        const QString label = row.label == previousLabel ? QString() : QString::fromStdString(row.ShownLabel());
         previousLabel = row.label;
         auto* item = new QTreeWidgetItem({label, QString::fromStdString(row.sieve), QString::fromStdString(row.value),
-                                          QString::fromStdString(row.limit), QString()});
+                                          QString::fromStdString(SizeText(row.limit)), QString()});
         for (int c = 0; c < 4; ++c)
             item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
         item->setIcon(4, Face(row.state));

@@ -1,6 +1,7 @@
 #include "zelk/ui/SchieberPage.h"
 
 #include "common/Translate.h"
+#include "common/kurve/BuiltInMaterialText.h"
 #include "common/ui/ControlIds.h"
 #include "common/ui/DialogTools.h"
 #include "common/ui/TypedNumberField.h"
@@ -33,7 +34,7 @@ QString RowName(const std::string& name)
     const std::string note = "(Brechkorn)";
     for (std::size_t pos; (pos = text.find(note)) != std::string::npos;)
         text.erase(pos, note.size());
-    return QString::fromStdString(text);
+    return QString::fromStdString(ShownMaterialEntryText(text));
 }
 
 // The width and style combos of a row have ids of their own, in pairs.

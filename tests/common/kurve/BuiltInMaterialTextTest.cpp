@@ -72,3 +72,37 @@ TEST(BuiltInMaterialText, EveryBuiltInLineIsTranslated)
         EXPECT_EQ(shown.find(",5"), std::string::npos) << shown;
     }
 }
+
+// The main program hands built-in names on inside longer texts: a requirement's summary with
+// blanks around the name, and a material's entry "<test number>   <designation> (<kind>)" in
+// the mix and statistics files. Each built-in part shows in the window's language (on a page in
+// the page's), the rest as stored.
+TEST(BuiltInMaterialText, NamesInsideHandedOnTexts)
+{
+    LanguageTestFolder language;
+    language.UseShippedEnglish();
+    EXPECT_EQ(ShownBuiltInMaterialText("31,5/63 Gleisschotter (neu) - Nasssiebung    "),
+              "31.5/63 railway ballast (new) - Washed sieving    ");
+    EXPECT_EQ(ShownBuiltInMaterialText("   "), "   ");
+    const struct
+    {
+        const char* stored;
+        const char* english;
+    } cases[] = {
+        {"12-3-25052   31,5/63 Gleisschotter (neu) - Nasssiebung (Gleisschotter)",
+         "12-3-25052   31.5/63 railway ballast (new) - Washed sieving (Railway ballast)"},
+        {"31,5/63 Gleisschotter (neu) - Nasssiebung (Gleisschotter)",
+         "31.5/63 railway ballast (new) - Washed sieving (Railway ballast)"},
+        {"12-3-25004   KG2 (0/32)", "12-3-25004   KG2 (0/32)"},
+        {"12-3-25004   KG1 n.d.Zv. (Brechkorn)", "12-3-25004   KG1 after crushing test (Crushed)"},
+        {"1-1   Sand 0/2 (Brechkorn)", "1-1   Sand 0/2 (Crushed)"},
+        {"1-2   Kies 2/8 (Kies)", "1-2   Kies 2/8 (Kies)"},
+        {"1-3   Kies 8/16", "1-3   Kies 8/16"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ShownMaterialEntryText(c.stored), c.english) << c.stored;
+        Language().PrintGerman = true;
+        EXPECT_EQ(ShownMaterialEntryText(c.stored, true), c.stored) << c.stored;
+        Language().PrintGerman = false;
+    }
+}

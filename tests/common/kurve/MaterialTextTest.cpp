@@ -1,4 +1,5 @@
 #include "common/ProductVersion.h"
+#include "common/kurve/BuiltInMaterials.h"
 #include "common/kurve/MaterialRecord.h"
 #include "common/kurve/MaterialText.h"
 #include "tests/support/LanguageTestFolder.h"
@@ -46,6 +47,26 @@ TEST(MaterialText, HtmlRowFillsPlaceholdersAndEscapesUserText)
               "<td></td><td>&lt;= 15</td>"
               "<td>>50%: <span class=\"bluefont\">90-100%</span>; &lt;10%: <span class=\"bluefont\">0-3%</span>"
               "<br />Fraktionen: 2-8_8-16</td><td></td><td>{UNKNOWN}</td>");
+}
+
+// pordex's overview of a built-in railway-ballast definition in English: its name, kind, test
+// type and the names of its requirement rows are the program's words, in the window's language.
+TEST(MaterialText, HtmlRowOfABuiltInDefinitionInTheWindowsLanguage)
+{
+    LanguageTestFolder language;
+    language.UseShippedEnglish();
+    MaterialRecord record;
+    ASSERT_TRUE(ParseMaterialRecord(record, BuiltInMaterialLines(false).at(1)));
+    ASSERT_EQ(record.GetValue("BEZEICHNUNG"), "31,5/63 Gleisschotter (neu) - Nasssiebung");
+    const std::string html = FormatMaterialHtml(
+        record, "<td>{BEZEICHNUNG}</td><td>{SPEZ_1}</td><td>{SPEZ_3}</td><td>{SIEBANFORDERUNGEN}</td>");
+    EXPECT_EQ(html.find("<td>31.5/63 railway ballast (new) - Washed sieving</td><td>Railway ballast</td>"
+                        "<td>Factory production control</td><td>"),
+              0u)
+        << html;
+    EXPECT_NE(html.find("Oversize (GS)<br />31.5mm"), std::string::npos) << html;
+    for (const char* german : {"Gleisschotter", "Werkseigene", "korn", "Zwischensieb"})
+        EXPECT_EQ(html.find(german), std::string::npos) << german << ": " << html;
 }
 
 TEST(MaterialText, SecondaryTestCells)

@@ -18,9 +18,13 @@
 #include "pordex/ui/SiebanforderungDlg.h"
 #include "pordex/ui/WerteBearbeitenDlg.h"
 #include "OnModal.h"
+#include "common/platform/Cp1252.h"
+#include "common/platform/FileIo.h"
+#include "tests/support/BuiltInProgramWords.h"
 #include "tests/support/LanguageTestFolder.h"
 #include "tests/support/SampleData.h"
 #include "tests/support/ShownTexts.h"
+#include "tests/support/ShownWordCheck.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/UiTestApp.h"
 
@@ -31,6 +35,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <filesystem>
 #include <functional>
@@ -268,6 +274,58 @@ TEST(PordexLanguage, PickListsShowProgramWordsInTheWindowsLanguage)
         for (const auto& pick : picks)
             EXPECT_EQ(values.spez[pick.list], pick.stored);
     }
+}
+
+// The list editors beside the three pick lists show the stored program words as the combos do,
+// in German and in English (every word in the window's language), and an entry taken back
+// unchanged stays German in the list; a typed entry stays as typed.
+TEST(PordexLanguage, ListEditorsShowThePickListsProgramWordsAsTheCombos)
+{
+    UiTestApp app;
+    const std::filesystem::path shipped = SourceRoot() / "lang" / "QaloLang-en.txt";
+    ShownWordCheck words(shipped);
+    AddBuiltInProgramWords(words);
+    for (const char* code : {"de", "en"}) {
+        SCOPED_TRACE(code);
+        ShippedLanguage language(code);
+        TestFolder dir("pordex-list-editor");
+        CopySampleData(dir.Path());
+        PordexSession session;
+        std::string caption, error;
+        ASSERT_TRUE(session.Load(dir.Path(), caption, error)) << error;
+        std::string stored;
+        ASSERT_TRUE(FileIo::ReadAll(dir / "pordex" / "spezifizierungen.dat", stored));
+        words.ForgetData();
+        words.AllowData(Cp1252ToUtf8(stored));
+        for (int list = 0; list < 3; ++list) {
+            CMaterialDefinitionDlg definition(session.Specifications(), session.DataFolder());
+            definition.SetValues(DefinitionValues::ForNew({2026, 12, 12}));
+            QString listed;
+            QTimer::singleShot(0, [&] {
+                OnModal<CWerteBearbeitenDlg>([&](CWerteBearbeitenDlg* editor) {
+                    auto* edit = qobject_cast<QPlainTextEdit*>(ControlIds::Find(editor, 8001));
+                    listed = edit->toPlainText();
+                    edit->setPlainText(edit->toPlainText() + QStringLiteral("\nSchlacke"));
+                    ButtonOf(editor, IDOK)->click();
+                });
+                ButtonOf(&definition, 1020 + list)->click();
+                definition.reject();
+            });
+            definition.DoModal();
+            words.Check(std::string(code) + " list editor " + std::to_string(list), listed.toStdString(),
+                        Language().IsGerman());
+            const std::vector<std::string>& after = session.Specifications().GetList(list);
+            EXPECT_NE(std::find(after.begin(), after.end(), "Schlacke"), after.end());
+            if (list == 0) {
+                EXPECT_TRUE(
+                    listed.contains(QString::fromUtf8(Language().IsGerman() ? "Gleisschotter" : "Railway ballast")))
+                    << listed.toStdString();
+                EXPECT_NE(std::find(after.begin(), after.end(), "Gleisschotter"), after.end());
+                EXPECT_EQ(std::find(after.begin(), after.end(), "Railway ballast"), after.end());
+            }
+        }
+    }
+    EXPECT_EQ(words.Faults(), "") << "texts not in the window's language";
 }
 
 // The composition dialog's name fields show a long constituent's name whole, in both languages:

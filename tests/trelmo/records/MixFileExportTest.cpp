@@ -39,7 +39,8 @@ TEST(MixFileExportTest, TmpFileOfThreeGradings)
     EXPECT_EQ(TestFolder::Get(data / "zelk" / "tmp.qlm"), expected);
 }
 
-// The defaults the user may overwrite in zelk are written in the user's language.
+// The defaults the user may overwrite in zelk are stored German whatever the window's language:
+// zelk shows them in its own, and a German installation reads them as its words.
 TEST(MixFileExportTest, EnglishDefaultsOfTheHandedOverMix)
 {
     LanguageTestFolder language;
@@ -48,8 +49,8 @@ TEST(MixFileExportTest, EnglishDefaultsOfTheHandedOverMix)
     int skipped = 0;
     const std::vector<std::string> lines = CMixFileExport::Lines({&a}, Now(), skipped);
     ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[0], "BEZEICHNUNG=[unnamed]");
-    EXPECT_EQ(lines[1], "KOPFTEXT_LINKS=[Mix recommendation]");
+    EXPECT_EQ(lines[0], "BEZEICHNUNG=[unbenannt]");
+    EXPECT_EQ(lines[1], "KOPFTEXT_LINKS=[Zelkungsempfehlung]");
 }
 
 TEST(MixFileExportTest, SortByDesignation)

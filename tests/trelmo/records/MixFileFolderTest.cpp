@@ -1,6 +1,7 @@
 // The mix files as the mix-file manager lists them, and its file operations on a temporary
 // folder, each also with a failing step.
 #include "tests/support/FaultyFileOps.h"
+#include "tests/support/LanguageTestFolder.h"
 #include "tests/trelmo/records/RecordsTestFolder.h"
 #include "trelmo/records/MixFileFolder.h"
 
@@ -138,4 +139,20 @@ TEST(MixFileFolderTest, MoveAndDelete)
     EXPECT_TRUE(CMixFileFolder::Delete(zelk / "a.qlm", &error, FileOps::System()));
     EXPECT_FALSE(TestFolder::Exists(zelk / "a.qlm"));
     EXPECT_TRUE(CMixFileFolder::Delete(zelk / "a.qlm", &error, FileOps::System())); // already gone
+}
+
+// The summary a zelk save writes holds the default name and a built-in requirement's name in
+// German: the list shows them in the window's words and sorts them as stored.
+TEST(MixFileFolderTest, ProgramWordsOfTheSummaryInTheWindowsLanguage)
+{
+    LanguageTestFolder language;
+    language.UseShippedEnglish();
+    const CMixFileFolder::Item item =
+        CMixFileFolder::MakeItem("/x/1.qlm", "unbenannt|2|05.03.2024|31,5/63 Gleisschotter (neu) - Nasssiebung    ");
+    EXPECT_EQ(item.texts[1], "unnamed");
+    EXPECT_EQ(item.texts[4], "31.5/63 railway ballast (new) - Washed sieving    ");
+    EXPECT_EQ(item.sortTexts[1], "unbenannt");
+    const CMixFileFolder::Item own = CMixFileFolder::MakeItem("/x/2.qlm", "Beton|9|05.03.2024|C25/30");
+    EXPECT_EQ(own.texts[1], "Beton");
+    EXPECT_EQ(own.texts[4], "C25/30");
 }

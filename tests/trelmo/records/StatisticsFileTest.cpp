@@ -5,6 +5,7 @@
 #include "tests/support/RecordingMessageBox.h"
 #include "tests/support/SampleRecords.h"
 #include "tests/support/FaultyFileOps.h"
+#include "tests/support/LanguageTestFolder.h"
 #include "tests/trelmo/records/RecordsTestFolder.h"
 #include "tests/trelmo/records/StatisticsRecords.h"
 #include "trelmo/records/StatisticsFile.h"
@@ -391,4 +392,22 @@ TEST(StatisticsFileTest, RailwayBallastPeriodFile)
     EXPECT_EQ(line("VERSUCH"),
               "{12-3-7;03.03.2025;Trocken;DIN EN 12620;Gleisschotter 31,5/63;0; }{2;60;100}"
               "{31_#;;;;;;1_*;}{;}{}{}");
+}
+
+// The program words a statistics file holds (the test kind, its short form, the sieving) are
+// written German by an English program too: other installations read them, and brenlo shows
+// them in its own language.
+TEST(StatisticsFileTest, ProgramWordsAreWrittenGermanInEveryLanguage)
+{
+    LanguageTestFolder language;
+    language.UseShippedEnglish();
+    CVersuch r = MakeRecord("12-3-7", "20250303", Kies(), "16;8;2", "100;60;2", "[VA_GRUND:1][VA_SIEBL:1]");
+    const std::vector<std::string> lines =
+        CStatisticsFile::PeriodLines({&r}, "T|12|12|3|20250301|20250331|1|0|0|||", Now());
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    EXPECT_NE(text.find("\nPRUEFART=Eigenüberwachung\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("|EÜ\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(";Trocken;"), std::string::npos) << text;
 }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <regex>
 #include <set>
 
 using namespace reporttest;
@@ -351,4 +352,25 @@ TEST(EnglishPages, CheckFindsGermanTextsButNotDataOrEnglish)
     };
     for (const Case& c : cases)
         EXPECT_EQ(check.Check("t", c.text).empty(), !c.german) << c.text;
+}
+
+// A limit stored with a decimal comma ("<= 1,5", as the definition's editor wrote it) prints
+// with the page's decimal mark: on an English page no limit or value reads "1,5".
+TEST(EnglishPages, StoredLimitsPrintWithThePagesDecimalMark)
+{
+    LanguageTestFolder language;
+    language.UseShippedEnglish();
+    static const std::regex kCommaNumber(R"(^[<>= ]*\d+,\d+( ?- ?\d+(,\d+)?)?$)");
+    std::string faults;
+    int pointLimits = 0;
+    for (const CVersuch& sample : SampleRecords()) {
+        CVersuch record = sample;
+        for (const auto& [where, text] : PrintedTexts(record)) {
+            if (std::regex_match(text, kCommaNumber))
+                faults += sample.GetFieldPart(Fld::Basic, Basic::TestNumber) + " " + where + ": " + text + "\n";
+            pointLimits += text == "1.5";
+        }
+    }
+    EXPECT_EQ(faults, "");
+    EXPECT_GT(pointLimits, 0);
 }

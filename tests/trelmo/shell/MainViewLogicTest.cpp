@@ -1,6 +1,11 @@
 #include "common/ProductVersion.h"
 #include "common/QaloApp.h"
+#include "tests/support/BuiltInProgramWords.h"
+#include "tests/support/LanguageTestFolder.h"
 #include "tests/support/RecordingMessageBox.h"
+#include "tests/support/SampleData.h"
+#include "tests/support/ShownWordCheck.h"
+#include "trelmo/records/RecordStore.h"
 #include "trelmo/shell/MainProgramState.h"
 #include "trelmo/shell/PlantIdentity.h"
 #include "trelmo/shell/SelectionUpdate.h"
@@ -208,4 +213,30 @@ TEST(WindowPlacement, RestoreRules)
     ASSERT_TRUE(WindowPlacement::Restore(maximised, 1920, 1080, 32, 32, placement));
     EXPECT_EQ(placement.showCmd, WindowPlacement::kShowMaximized);
     EXPECT_EQ(placement.x1, 10);
+}
+
+// The status bar with each sample record marked, in German and in English: a built-in
+// definition's name shows in the window's words; the test number, a user's name and the
+// regulation as stored.
+TEST(MainViewLogicTest, StatusTextOfEverySampleRecordInTheWindowsLanguage)
+{
+    const std::filesystem::path shipped = SourceRoot() / "lang" / "QaloLang-en.txt";
+    ShownWordCheck words(shipped);
+    AddBuiltInProgramWords(words);
+    std::vector<CVersuch> records;
+    ASSERT_TRUE(LoadTestDatabase(records, SampleDataFolder()));
+    for (const char* code : {"de", "en"}) {
+        LanguageTestFolder language;
+        std::filesystem::copy_file(shipped, language.FileOf("en"));
+        Language().LanguageCode = code;
+        for (const CVersuch& r : records) {
+            words.ForgetData();
+            words.AllowData(r.GetFieldPart(Fld::Basic, Basic::TestNumber) + "|"
+                            + r.GetFieldPart(Fld::MaterialTexts, Marks::Designation) + "|"
+                            + r.GetFieldPart(Fld::MaterialTexts, Marks::Standard));
+            words.Check(std::string(code) + " " + r.GetFieldPart(Fld::Basic, Basic::TestNumber),
+                        SelectionUpdate::Compute({&r}).statusText, Language().IsGerman());
+        }
+    }
+    EXPECT_EQ(words.Faults(), "") << "texts not in the window's language";
 }

@@ -1,7 +1,11 @@
 // The statistics and mix commands in the main window on a copy of the sample data: the
 // statistics dialog opened from the panel writes a file and offers the statistics program, the
 // mix module writes the mix file, and the missing companions say so.
+#include "tests/support/BuiltInProgramWords.h"
+#include "tests/support/LanguageTestFolder.h"
 #include "tests/support/RecordingMessageBox.h"
+#include "tests/support/ShownWordsInWindows.h"
+#include "common/platform/Cp1252.h"
 #include "common/ui/ControlIds.h"
 #include "tests/support/TestFolder.h"
 #include "tests/trelmo/ui/SampleDataWindow.h"
@@ -14,6 +18,7 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -116,4 +121,67 @@ TEST_F(StatisticsCommandsUiTest, MixFileManagerFromTheMenu)
     EXPECT_TRUE(m_frame->Commands().Run(9004));
     Settle();
     EXPECT_TRUE(opened);
+}
+
+// With each sample record marked, in German and in English: the status bar and the material
+// statistics dialog show every word in the window's language, and so does the mix list with a
+// mix designed for a built-in requirement (the summary zelk writes).
+TEST_F(StatisticsCommandsUiTest, StatusBarAndDialogsOfEverySampleRecordInTheWindowsLanguage)
+{
+    const fs::path shipped = SourceRoot() / "lang" / "QaloLang-en.txt";
+    ShownWordCheck words(shipped);
+    ShownWordsInWindows shown(words);
+    AddBuiltInProgramWords(words);
+    words.ProgramWordOfId(22140);
+    TestFolder::Put(m_data / "zelk" / "250101120000.qlm",
+                    "BEZEICHNUNG=[unbenannt]\r\nLISTCTRLDATEN=[unbenannt|2|01.01.2025|31,5/63 Gleisschotter (neu) - "
+                    "Nasssiebung    ]\r\n");
+    // The catalogue, the customers and the mix file's path are stored data.
+    std::string catalogue;
+    ASSERT_TRUE(FileIo::ReadAll(m_data / "pordex" / "material_def.dat", catalogue));
+    std::string customers;
+    ASSERT_TRUE(FileIo::ReadAll(m_data / "kunden.dat", customers));
+    catalogue = Cp1252ToUtf8(catalogue + "\n" + customers) + "\n" + (m_data / "zelk" / "250101120000.qlm").string();
+    int dialogs = 0;
+    for (const char* code : {"de", "en"}) {
+        LanguageTestFolder language;
+        fs::copy_file(shipped, language.FileOf("en"));
+        Language().LanguageCode = code;
+        OpenWindow();
+        for (int row = 0; row < Model().rowCount(); ++row) {
+            const CVersuch& record = *Model().Record(row);
+            const std::string where = std::string(code) + " " + NumberAt(row);
+            words.ForgetData();
+            words.AllowData(catalogue + "|" + m_data.string() + "|" + record.GetFieldPart(Fld::Basic, Basic::TestNumber)
+                            + "|" + record.GetFieldPart(Fld::MaterialTexts, Marks::Designation) + "|"
+                            + record.GetFieldPart(Fld::MaterialTexts, Marks::Standard) + "|"
+                            + record.GetFieldPart(Fld::Basic, Basic::Operator) + "|"
+                            + record.GetFieldPart(Fld::Basic, Basic::Plant));
+            Select({row}, row);
+            shown.Take(where + " status bar", m_frame->statusBar());
+            QTimer::singleShot(0, [&] {
+                if (auto* dialog = qobject_cast<CStatistikDlg*>(QApplication::activeModalWidget())) {
+                    shown.Take(where + " material statistics", dialog);
+                    ++dialogs;
+                    dialog->reject();
+                }
+            });
+            View().PanelButton(CForm1View::IdMaterialStatistics)->click();
+            Settle();
+        }
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<CZelkungsverwaltungDlg*>(QApplication::activeModalWidget())) {
+                shown.Take(std::string(code) + " mixes", dialog);
+                ++dialogs;
+                dialog->EndDialog(IDCANCEL);
+            }
+        });
+        m_frame->Commands().UpdateAll();
+        EXPECT_TRUE(m_frame->Commands().Run(9004));
+        Settle();
+        m_frame.reset();
+        m_doc.reset();
+    }
+    EXPECT_GT(dialogs, 2 * 40);
+    EXPECT_EQ(words.Faults(), "") << "texts not in the window's language";
 }

@@ -37,6 +37,10 @@
 #include "zelk/ui/SollPage.h"
 #include "zelk/ui/SonstigesPage.h"
 #include "zelk/ui/ZelkView.h"
+#include "trelmo/records/MixFileExport.h"
+#include "trelmo/records/RecordFields.h"
+#include "trelmo/records/RecordStore.h"
+#include "trelmo/records/Versuch.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -61,6 +65,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -870,4 +875,71 @@ TEST(ZelkWindow, CtrlTabStepsThePagesWhateverHasTheFocus)
             EXPECT_EQ(tabs->currentIndex(), (page + count - 1) % count);
         }
     }
+}
+
+// The window over the mixes a main program hands over from sample records of railway ballast
+// and of a grain class, each designed for every built-in requirement the list offers of the
+// railway ballast and grain kinds, in German and in English: every word the window shows (title,
+// material rows, requirement list, evaluation rows) is in its language.
+TEST(ZelkWindow, HandedOverMixesShowInTheWindowsLanguage)
+{
+    RecordingMessageBox messages;
+    const std::filesystem::path shipped = SourceRoot() / "lang" / "QaloLang-en.txt";
+    ShownWordCheck words(shipped);
+    ShownWordsInWindows shown(words);
+    AddBuiltInProgramWords(words);
+    words.ProgramWordOfId(kTextUnnamed);
+    words.ProgramWordOfId(kTextMixRecommendation);
+    for (const char* word : {"Cc", "Hazen"})
+        words.AllowNeutral(word);
+    std::vector<CVersuch> records;
+    ASSERT_TRUE(LoadTestDatabase(records, SampleDataFolder()));
+    std::map<std::string, std::vector<const CVersuch*>> mixes;
+    for (const CVersuch& r : records) {
+        const std::string kind = r.GetFieldPart(Fld::ListTexts, ListCol::MaterialKind);
+        if ((kind == "Gleisschotter" || kind == "Brechkorn") && mixes[kind].size() < 3)
+            mixes[kind].push_back(&r);
+    }
+    ASSERT_EQ(mixes.size(), 2u);
+    for (const char* code : {"de", "en"}) {
+        SCOPED_TRACE(code);
+        LanguageTestFolder language;
+        std::filesystem::copy_file(shipped, language.FileOf("en"));
+        Language().LanguageCode = code;
+        TestFolder data("zelk-handed-over-window");
+        CopySampleData(data.Path());
+        std::filesystem::create_directories(data / "zelk");
+        for (const auto& [kind, handedOver] : mixes) {
+            int skipped = 0;
+            ASSERT_TRUE(CMixFileExport::Write(data.Path(), CMixFileExport::Lines(handedOver, 0, skipped)));
+            CZelkSession session;
+            ASSERT_EQ(session.Open(CMixFileExport::PathIn(data.Path()).string(), kTower), "");
+            CMainFrame frame(new CZelkView(session, data.Path(), data.Path(), false));
+            frame.resize(1150, 860);
+            frame.show();
+            QApplication::processEvents();
+            words.ForgetData();
+            for (const char* file : {"pordex/material_def.dat", "zelk/tmp.qlm"}) {
+                std::string bytes;
+                ASSERT_TRUE(FileIo::ReadAll(data / file, bytes));
+                words.AllowData(Cp1252ToUtf8(bytes));
+            }
+            words.AllowData(data.Path().string());
+            QListWidget* list = frame.View()->RequirementPage()->List();
+            int chosen = 0;
+            for (int row = 0; row < list->count(); ++row) {
+                const std::string entry = list->item(row)->text().toStdString();
+                if (entry.find("31") == std::string::npos && entry.find("KG1") == std::string::npos)
+                    continue;
+                list->setCurrentRow(row);
+                QApplication::processEvents();
+                ++chosen;
+                shown.Take(std::string(code) + " " + kind + " mix, " + entry + ":", &frame);
+            }
+            EXPECT_GT(chosen, 2);
+            frame.View()->AskDesignation = [](QString&) { return int(CNeuesGezelkDlg::kDontSave); };
+            frame.close();
+        }
+    }
+    EXPECT_EQ(words.Faults(), "") << "texts not in the window's language";
 }
