@@ -36,6 +36,16 @@ int RangeDash(const std::string& limit)
     return CStringTool::FindChar(limit, '-', 1);
 }
 
+// The bounds of a range limit around its dash. A bound without a number reads 0, so "30-" is
+// the inverted range 30 to 0: reported and never met, rather than silently no requirement.
+void RangeBounds(const std::string& limit, int dash, double& lo, double& hi)
+{
+    if (!ReadNumber(limit.substr(0, dash), lo))
+        lo = 0.0;
+    if (!ReadNumber(limit.substr(dash + 1), hi))
+        hi = 0.0;
+}
+
 } // namespace
 
 bool IsInvertedRange(const std::string& token)
@@ -46,10 +56,7 @@ bool IsInvertedRange(const std::string& token)
         return false;
     double lo = 0.0;
     double hi = 0.0;
-    if (!ReadNumber(limit.substr(0, dash), lo))
-        lo = 0.0;
-    if (!ReadNumber(limit.substr(dash + 1), hi))
-        hi = 0.0;
+    RangeBounds(limit, dash, lo, hi);
     return lo > hi;
 }
 
@@ -68,14 +75,9 @@ int EvaluateRequirement(const std::string& token, const std::string& measured)
 
     const int dash = RangeDash(limit);
     if (dash >= 0) {
-        // A bound without a number reads 0, so "30-" is the inverted range 30 to 0: reported
-        // and never met, rather than silently no requirement.
         double lo = 0.0;
         double hi = 0.0;
-        if (!ReadNumber(limit.substr(0, dash), lo))
-            lo = 0.0;
-        if (!ReadNumber(limit.substr(dash + 1), hi))
-            hi = 0.0;
+        RangeBounds(limit, dash, lo, hi);
         if (lo > hi)
             ShowMessage(kInvertedRangeMessage, std::string(), MsgOk);
         return lo <= value && value <= hi ? RequirementMet : RequirementNotMet;
