@@ -14,6 +14,7 @@
 #include "grano/GranoSession.h"
 #include "common/SizeText.h"
 #include "grano/PrintKeyChoice.h"
+#include "trelmo/records/BallastTolerance.h"
 #include "trelmo/records/RecordFields.h"
 
 #include <cmath>
@@ -111,7 +112,7 @@ void ValuesPageModel::Impl::CheckRequirements()
     failing.clear();
     rows.clear();
     met = notMet = 0;
-    bool met50 = false, met63 = false, alt50 = false, alt63 = false;
+    BallastTolerance tolerance;
     const int dec = Decimals();
     const double top = curve ? xAxis.DeviceToValue(static_cast<int>(curve->GetMaxPunkt().x)) : 0.0;
     std::string items;
@@ -152,17 +153,13 @@ void ValuesPageModel::Impl::CheckRequirements()
             state = IsRequirementMet(limit, measured) ? 2 : 1;
         if (r.IsRailwayMaterial()) {
             if (x1 == 0.5) {
-                const bool under = limit == "1.0_LE" && y >= 0.5 && y <= 1.00001
-                    && r.GetFieldPart(Fld::SievingOptions, Sieving::Dry) == "1";
+                const bool under =
+                    BallastTolerance::Undersize(limit, y, r.GetFieldPart(Fld::SievingOptions, Sieving::Dry) == "1");
                 r.SetFieldPart(Fld::MaterialTexts, Marks::Undersize, under ? "1" : "0");
                 if (under)
                     marker = "**";
-            } else if (x1 == 50 || x1 == 63) {
-                const bool ownMet = state == 2;
-                const bool alt = IsRequirementMet(x1 == 50 ? "65-100_D" : "97-100_D", measured);
-                (x1 == 50 ? met50 : met63) = ownMet;
-                (x1 == 50 ? alt50 : alt63) = alt;
-                if (state == 1 && alt) {
+            } else if (BallastTolerance::Covers(x1)) {
+                if (tolerance.Take(x1, state == 2, measured) && state == 1) {
                     marker = "*";
                     state = 2;
                 }
@@ -189,7 +186,7 @@ void ValuesPageModel::Impl::CheckRequirements()
                 failing.push_back(s2);
         }
     }
-    alternativeRuleMet = session.IsBallastEN13450 && (!met50 || !met63) && notMet == 0 && alt50 && alt63;
+    alternativeRuleMet = tolerance.Holds(session.IsBallastEN13450, notMet != 0);
     r.SetFieldPart(Fld::MaterialTexts, Marks::BallastTolerance, alternativeRuleMet ? "1" : "0");
 
     // The printed characteristic values: chosen by key, so that a translated label still prints.

@@ -4,6 +4,7 @@
 #include "common/StringTool.h"
 #include "common/kurve/RequirementSet.h"
 #include "common/kurve/RequirementToken.h"
+#include "trelmo/records/BallastTolerance.h"
 #include "trelmo/records/RecordFields.h"
 #include "trelmo/records/Versuch.h"
 
@@ -63,7 +64,7 @@ void RebuildRailwayNotes(CVersuch& record)
     const bool dry = record.GetFieldPart(Fld::SievingOptions, Sieving::Dry) == "1";
     // The U value's row is judged in the status only.
     bool notMet = record.GetTestList().find("[VA_SIEBL:9]") != std::string::npos;
-    bool met50 = false, met63 = false, alt50 = false, alt63 = false;
+    BallastTolerance tolerance;
     std::string undersize;
     std::size_t k = 0;
     for (int i = 0; i < requirements.GetSieveRowCount(); ++i) {
@@ -80,14 +81,11 @@ void RebuildRailwayNotes(CVersuch& record)
             continue;
         const double x1 = TextToDouble(s1);
         if (x1 == 0.5) {
-            const double y = TextToDouble(row.measured);
-            undersize = limit == "1.0_LE" && y >= 0.5 && y <= 1.00001 && dry ? "1" : "0";
-        } else if (x1 == 50 || x1 == 63) {
+            undersize = BallastTolerance::Undersize(limit, TextToDouble(row.measured), dry) ? "1" : "0";
+        } else if (BallastTolerance::Covers(x1)) {
             // Read at start-up, where no message may be shown: an inverted range is never met.
             const bool own = !row.measured.empty() && !IsInvertedRange(limit) && IsRequirementMet(limit, row.measured);
-            const bool alt = IsRequirementMet(x1 == 50 ? "65-100_D" : "97-100_D", row.measured);
-            (x1 == 50 ? met50 : met63) = own;
-            (x1 == 50 ? alt50 : alt63) = alt;
+            tolerance.Take(x1, own, row.measured);
         }
     }
     if (k != stored.size())
@@ -96,8 +94,8 @@ void RebuildRailwayNotes(CVersuch& record)
     // list texts rebuild it, on a copy, so that a reader that keeps the list texts keeps them.
     CVersuch withStandard = record;
     withStandard.UpdateListTexts();
-    const bool tolerance = withStandard.IsNormEN13450() && (!met50 || !met63) && !notMet && alt50 && alt63;
-    record.SetFieldPart(Fld::MaterialTexts, Marks::BallastTolerance, tolerance ? "1" : "0");
+    const bool holds = tolerance.Holds(withStandard.IsNormEN13450(), notMet);
+    record.SetFieldPart(Fld::MaterialTexts, Marks::BallastTolerance, holds ? "1" : "0");
     if (!undersize.empty())
         record.SetFieldPart(Fld::MaterialTexts, Marks::Undersize, undersize);
 }
